@@ -1,0 +1,1 @@
+#include "injection_container.h"
