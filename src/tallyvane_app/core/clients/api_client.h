@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/utils/json.h"
+#include "qo_widgets/extensions/view_context.h"
+
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QSslConfiguration>
+#include <QUrl>
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+class PreferenceStore;
+class QNetworkReply;
+
+// The decoded reply body of a successful request (object, array, text, number,
+// boolean), or nothing after any failure.
+using ApiReply = std::optional<Json>;
+
+struct ApiClientOptions
+{
+    QUrl endpoint; // an origin: scheme, host, optional port
+    std::chrono::milliseconds connectTimeout{50'000};
+    std::chrono::milliseconds receiveTimeout{30'000};
+    std::optional<QSslConfiguration> sslConfiguration;
+};
+
+// The single door to the back end. Failures never reach the caller as exceptions:
+// they become an error toast on the caller's context and an empty result.
+class ApiClient : public QObject
+{
+    Q_OBJECT
+public:
+    ApiClient(std::shared_ptr<PreferenceStore> preferences, ApiClientOptions options);
+    ~ApiClient() override;
+
+    // Paths are absolute ("/api/..."); ids inside them are encoded with ApiPath.
+    QCoro::Task<ApiReply> getRequest(QString path, ViewContext context);
+    QCoro::Task<ApiReply> postRequest(QString path, Json data, ViewContext context);
+    QCoro::Task<ApiReply> putRequest(QString path, Json data, ViewContext context);
+    QCoro::Task<ApiReply> deleteRequest(QString path, ViewContext context);
+
+    const ApiClientOptions &options() const { return m_options; }
+
+    // The options the next ApiClient made by the service locator takes (start-up sets
+    // the endpoint; tests point it at their back end).
+    static void setDefaultOptions(ApiClientOptions options);
+    static ApiClientOptions defaultOptions();
+
+private:
+    QCoro::Task<ApiReply> handleRequest(QByteArray verb, QString path, std::optional<Json> body,
+                                        ViewContext context);
+    void handleErrorResponse(const ApiReply &body, const ViewContext &context);
+
+    std::shared_ptr<PreferenceStore> m_preferences;
+    ApiClientOptions m_options;
+    QNetworkAccessManager *m_network;
+};

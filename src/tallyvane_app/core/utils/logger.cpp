@@ -1,0 +1,21 @@
+#include "core/utils/logger.h"
+
+Q_LOGGING_CATEGORY(lcApp, "tallyvane")
+
+void Logger::e(const QString &message, const QString &error) const
+{
+    if (error.isEmpty())
+        qCCritical(lcApp).noquote() << message;
+    else
+        qCCritical(lcApp).noquote() << message << error;
+}
+
+void Logger::e(const QString &message, const std::exception &error) const
+{
+    e(message, QString::fromUtf8(error.what()));
+}
+
+void Logger::i(const QString &message) const
+{
+    qCInfo(lcApp).noquote() << message;
+}
