@@ -1,0 +1,32 @@
+#include "core/utils/fixed_width.h"
+
+namespace FixedWidth {
+
+QString clean(const QString &value)
+{
+    QString out = value;
+    for (QChar &c : out) {
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    }
+    return out;
+}
+
+QString padLeft(const QString &value, int width, QChar fill)
+{
+    return clean(value).rightJustified(width, fill, false);
+}
+
+QString padLeftKeepLast(const QString &value, int width, QChar fill)
+{
+    const QString padded = clean(value).rightJustified(width, fill, false);
+    return padded.size() > width ? padded.right(width) : padded;
+}
+
+QString padRightCut(const QString &value, int width)
+{
+    return clean(value).leftJustified(width, QLatin1Char(' '), true);
+}
+
+} // namespace FixedWidth

@@ -1,0 +1,24 @@
+#include "core/utils/text_file_writer.h"
+
+#include <QSaveFile>
+
+namespace TextFileWriter {
+
+QString writeUtf8(const QString &path, const QString &text)
+{
+    // No QIODevice::Text: the lines end in "\n" on every platform.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) != bytes.size()) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        return error.isEmpty() ? QStringLiteral("short write") : error;
+    }
+    if (!file.commit())
+        return file.errorString().isEmpty() ? QStringLiteral("commit failed") : file.errorString();
+    return QString();
+}
+
+} // namespace TextFileWriter

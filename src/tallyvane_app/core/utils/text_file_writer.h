@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// Writes a whole text file as UTF-8 through an atomic replace: a failed or short
+// write leaves any earlier file untouched.
+namespace TextFileWriter {
+
+// Empty on success, else why the write failed.
+QString writeUtf8(const QString &path, const QString &text);
+
+} // namespace TextFileWriter
