@@ -1,0 +1,84 @@
+#pragma once
+
+#include "qo_widgets/widgets/list/t_list_paging.h"
+#include "qo_widgets/widgets/list/t_search_timer.h"
+#include "qo_widgets/widgets/list/t_selection_mode.h"
+
+#include <QList>
+#include <QObject>
+#include <QSet>
+
+#include <memory>
+#include <optional>
+
+// What every list controller shares whatever its item type: paging, search and
+// the derived paging values. Views and bars talk to this side only.
+class TListControllerBase : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int localSearchDelayMs = 750;
+    static constexpr int serverSearchDelayMs = 2500;
+
+    TListControllerBase(bool serverSide, TSelectionMode selectionMode, QObject *parent = nullptr);
+    ~TListControllerBase() override;
+
+    virtual const TListPaging &paging() const = 0;
+    virtual int totalDisplayItems() const = 0;
+
+    bool isServerSide() const { return m_serverSide; }
+    TSelectionMode selectionMode() const { return m_selectionMode; }
+    bool isDisposed() const { return m_disposed; }
+    bool isLoading() const { return paging().loading; }
+    bool isFetching() const { return paging().fetching; }
+    bool isEmpty() const { return totalDisplayItems() == 0; }
+
+    // Paging.
+    void handleRefresh();
+    void handleLoadMore();
+    void handlePageChange(int page);
+    void handleItemsPerPageChange(int itemsPerPage);
+    void handleSearchChange(const QString &text);
+    void goToNextPage();
+    void goToPreviousPage();
+
+    int totalPages() const;
+    int pageStartedAt() const;
+    int pageEndedAt() const;
+    QString paginationInfo() const;
+    int computedItemsPerPage() const;
+    QList<int> computeItemsPerPageOptions() const;
+    bool canGoToNextPage() const;
+    bool canGoToPreviousPage() const;
+    bool isCursorPagination() const { return !paging().cursorHistory.isEmpty(); }
+
+    virtual void clearError() = 0;
+    void cancelPendingOperations();
+    virtual void dispose();
+
+    int searchDelayMs() const { return m_serverSide ? serverSearchDelayMs : localSearchDelayMs; }
+    // Replaces the timer of the search pause (tests fire it by hand).
+    void setSearchTimer(std::unique_ptr<TSearchTimer> timer);
+    int pendingRequestCount() const { return int(m_pendingRequestIds.size()); }
+
+signals:
+    void stateChanged();
+
+protected:
+    virtual void executePaginationAction(int page, std::optional<int> itemsPerPage,
+                                         std::optional<QString> search,
+                                         std::optional<QVariant> cursor, bool append) = 0;
+    void releaseListeners();
+
+    int m_requestCounter = 0;
+    QSet<int> m_pendingRequestIds;
+    // The last loader request that failed was an append, so load-more retries it.
+    bool m_lastFailureWasAppend = false;
+
+private:
+    bool m_serverSide;
+    TSelectionMode m_selectionMode;
+    bool m_disposed = false;
+    std::unique_ptr<TSearchTimer> m_searchTimer;
+};
