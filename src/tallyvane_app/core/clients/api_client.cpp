@@ -136,8 +136,17 @@ QCoro::Task<ApiReply> ApiClient::deleteRequest(QString path, ViewContext context
     return handleRequest("DELETE", std::move(path), std::nullopt, std::move(context));
 }
 
+QCoro::Task<ApiOutcome> ApiClient::postRequestOutcome(QString path, Json data, ViewContext context)
+{
+    ApiOutcome outcome;
+    outcome.reply = co_await handleRequest("POST", std::move(path), std::move(data),
+                                           std::move(context), &outcome.succeeded);
+    co_return outcome;
+}
+
 QCoro::Task<ApiReply> ApiClient::handleRequest(QByteArray verb, QString path,
-                                               std::optional<Json> body, ViewContext context)
+                                               std::optional<Json> body, ViewContext context,
+                                               bool *succeeded)
 {
     // The origin plus the absolute path, joined as text: resolving a relative URL
     // would let a path starting "//" switch host.
@@ -225,6 +234,8 @@ QCoro::Task<ApiReply> ApiClient::handleRequest(QByteArray verb, QString path,
             TToastService::error(context, unexpectedLaterText);
             co_return std::nullopt;
         }
+        if (succeeded)
+            *succeeded = true;
         co_return decoded.value;
     }
 

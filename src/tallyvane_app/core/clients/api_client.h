@@ -21,6 +21,14 @@ class QNetworkReply;
 // boolean), or nothing after any failure.
 using ApiReply = std::optional<Json>;
 
+// A reply together with whether the request succeeded: a 2xx reply with an empty
+// JSON body succeeds with no body, which an ApiReply alone cannot tell from a failure.
+struct ApiOutcome
+{
+    bool succeeded = false;
+    ApiReply reply;
+};
+
 struct ApiClientOptions
 {
     QUrl endpoint; // an origin: scheme, host, optional port
@@ -43,6 +51,8 @@ public:
     QCoro::Task<ApiReply> postRequest(QString path, Json data, ViewContext context);
     QCoro::Task<ApiReply> putRequest(QString path, Json data, ViewContext context);
     QCoro::Task<ApiReply> deleteRequest(QString path, ViewContext context);
+    // postRequest for callers that must know whether the service accepted the request.
+    QCoro::Task<ApiOutcome> postRequestOutcome(QString path, Json data, ViewContext context);
 
     const ApiClientOptions &options() const { return m_options; }
 
@@ -53,7 +63,7 @@ public:
 
 private:
     QCoro::Task<ApiReply> handleRequest(QByteArray verb, QString path, std::optional<Json> body,
-                                        ViewContext context);
+                                        ViewContext context, bool *succeeded = nullptr);
     void handleErrorResponse(const ApiReply &body, const ViewContext &context);
 
     std::shared_ptr<PreferenceStore> m_preferences;
