@@ -1,1 +1,72 @@
 #include "injection_container.h"
+
+#include "core/clients/api_client.h"
+#include "core/utils/preference_store.h"
+#include "features/authentication/auth_injection.h"
+
+// Feature module headers: one line each, in the order of the calls below.
+
+// processing times module header
+
+// processing stocks module header
+
+// work-order times module header
+
+ServiceLocator &sl()
+{
+    static ServiceLocator locator;
+    return locator;
+}
+
+QCoro::Task<> initializeDependencies()
+{
+    ServiceLocator &locator = sl();
+    locator.registerSingleton<PreferenceStore>(PreferenceStore::instance());
+    locator.registerLazySingleton<ApiClient>([](ServiceLocator &s) {
+        return std::make_shared<ApiClient>(s.get<PreferenceStore>(), ApiClient::defaultOptions());
+    });
+
+    // The feature modules, in this fixed order. A factory may depend on a key that a
+    // later module registers: nothing is looked up until every module has run.
+    authenticationModule(locator);
+
+    // activity types
+
+    // companies
+
+    // options
+
+    // trades persons
+
+    // operators
+
+    // operator options
+
+    // operator trades persons
+
+    // operator work centres
+
+    // readers
+
+    // reader readings
+
+    // work centres
+
+    // work orders
+
+    // securities
+
+    // users
+
+    // products
+
+    // reports
+
+    // processing times
+
+    // processing stocks
+
+    // work-order times
+
+    co_return;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "features/authentication/domain/entities/user_entity.h"
+#include "features/users/data/models/update_user_request_model.h"
+#include "qo_widgets/extensions/view_context.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+class UserRepository
+{
+public:
+    virtual ~UserRepository() = default;
+
+    virtual QCoro::Task<UserEntity> getUser(ViewContext context) = 0;
+    virtual QCoro::Task<std::optional<UserEntity>> updateUser(UpdateUserRequestModel request,
+                                                              ViewContext context) = 0;
+};

@@ -1,0 +1,140 @@
+#include "features/authentication/presentation/services/login_service.h"
+
+#include "core/enums/user_role.h"
+#include "core/utils/logger.h"
+#include "core/utils/preference_store.h"
+#include "features/authentication/data/auth_preference_keys.h"
+#include "features/authentication/data/datasources/authentication_local_data_source.h"
+#include "features/authentication/domain/usecases/login_use_case.h"
+#include "features/authentication/domain/usecases/logout_use_case.h"
+#include "features/authentication/domain/usecases/relogin_use_case.h"
+#include "qo_widgets/widgets/toast/t_toast_service.h"
+
+#include <stdexcept>
+
+namespace {
+AuthState &authStateRef()
+{
+    static AuthState state = AuthState::initial;
+    return state;
+}
+
+LoginService::Navigator &navigatorRef()
+{
+    static LoginService::Navigator navigator;
+    return navigator;
+}
+
+// Clears the running flag however the sign-in ends, also when its task is dropped.
+struct RunningGuard
+{
+    bool &flag;
+    explicit RunningGuard(bool &f) : flag(f) { flag = true; }
+    ~RunningGuard() { flag = false; }
+};
+} // namespace
+
+LoginService::LoginService(std::shared_ptr<LoginUseCase> loginUseCase,
+                           std::shared_ptr<SaveAuthDataUseCase>,
+                           std::shared_ptr<LogoutUseCase> logoutUseCase,
+                           std::shared_ptr<GetLoggedInUserDetailsUsecase>,
+                           std::shared_ptr<ReLoginUseCase> reLoginUseCase,
+                           std::shared_ptr<AuthenticationLocalDataSource> localDataSource)
+    : m_loginUseCase(std::move(loginUseCase))
+    , m_logoutUseCase(std::move(logoutUseCase))
+    , m_reLoginUseCase(std::move(reLoginUseCase))
+    , m_localDataSource(std::move(localDataSource))
+{
+}
+
+AuthState LoginService::authState()
+{
+    return authStateRef();
+}
+
+void LoginService::setAuthState(AuthState state)
+{
+    authStateRef() = state;
+}
+
+void LoginService::setNavigator(Navigator navigator)
+{
+    navigatorRef() = std::move(navigator);
+}
+
+void LoginService::navigate(const ViewContext &context, const QString &location)
+{
+    if (const auto &navigator = navigatorRef())
+        navigator(context, location);
+}
+
+QCoro::Task<AuthState> LoginService::login(LoginRequestModel request, ViewContext context)
+{
+    if (m_loginRunning)
+        co_return authState();
+    RunningGuard running(m_loginRunning);
+
+    try {
+        const auto store = PreferenceStore::instance();
+        const bool rememberMe = request.rememberMe;
+        const auto model = co_await m_loginUseCase->execute(std::move(request), context);
+        if (!model)
+            throw std::runtime_error("Login failed");
+        if (rememberMe)
+            store->setBool(AuthPreferenceKeys::isAuthenticated, true);
+        setAuthState(AuthState::authenticated);
+        // The name shown in the layout follows whoever signed in last.
+        m_cachedUserName = m_localDataSource->userName();
+        TToastService::success(context, QStringLiteral("Login Successful"));
+
+        const UserRole role = m_localDataSource->role();
+        logger.i(QStringLiteral("User Role: ") + UserRoleX::name(role));
+        // Other roles go by way of the sign-in page, whose redirect moves a signed-in
+        // user on to the processing times.
+        if (role == UserRole::superUser || role == UserRole::admin)
+            navigate(context, QStringLiteral("/processing-time"));
+        else
+            navigate(context, QStringLiteral("/login"));
+        co_return AuthState::authenticated;
+    } catch (const std::exception &error) {
+        setAuthState(AuthState::failed);
+        logger.e(QStringLiteral("Login failed:"), error);
+    } catch (...) {
+        setAuthState(AuthState::failed);
+        logger.e(QStringLiteral("Login failed:"), QStringLiteral("unknown error"));
+    }
+    co_return AuthState::failed;
+}
+
+QCoro::Task<> LoginService::logout(ViewContext context)
+{
+    try {
+        co_await m_logoutUseCase->execute();
+        setAuthState(AuthState::initial);
+        m_cachedUserName.reset();
+        TToastService::success(context, QStringLiteral("Logout Successful"));
+        navigate(context, QStringLiteral("/login"));
+    } catch (...) {
+        // A failed sign-out changes nothing; the use case has written its line.
+    }
+}
+
+QCoro::Task<> LoginService::initializeAuthState()
+{
+    try {
+        const auto store = PreferenceStore::instance();
+        const bool mustSignIn = co_await m_reLoginUseCase->execute();
+        store->setBool(AuthPreferenceKeys::isAuthenticated, !mustSignIn);
+        setAuthState(mustSignIn ? AuthState::initial : AuthState::authenticated);
+        m_cachedUserName = m_localDataSource->userName();
+    } catch (...) {
+        setAuthState(AuthState::initial);
+    }
+}
+
+std::optional<QString> LoginService::currentUserName() const
+{
+    if (m_cachedUserName)
+        return m_cachedUserName;
+    return m_localDataSource->userName();
+}

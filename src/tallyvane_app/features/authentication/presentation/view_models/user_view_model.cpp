@@ -1,0 +1,42 @@
+#include "features/authentication/presentation/view_models/user_view_model.h"
+
+#include "features/authentication/domain/entities/user_entity.h"
+
+UserViewModel UserViewModel::fromEntity(const UserEntity &entity)
+{
+    return UserViewModel{entity.id,         entity.firstName, entity.lastName,
+                         entity.userName,   entity.email,     entity.phoneNumber,
+                         entity.role,       entity.licenseeId, entity.tenantId};
+}
+
+Json UserViewModel::toJson() const
+{
+    Json json = Json::object();
+    json["id"] = JsonX::optStr(id);
+    json["firstName"] = JsonX::optStr(firstName);
+    json["lastName"] = JsonX::optStr(lastName);
+    json["userName"] = JsonX::optStr(userName);
+    json["email"] = JsonX::optStr(email);
+    json["phoneNumber"] = JsonX::optStr(phoneNumber);
+    json["role"] = JsonX::optStr(role);
+    json["licenseeId"] = JsonX::optStr(licenseeId);
+    json["tenantId"] = JsonX::optStr(tenantId);
+    return json;
+}
+
+UserViewModel UserViewModel::copyWith(const std::optional<QString> &newEmail,
+                                      const std::optional<QString> &newFirstName,
+                                      const std::optional<QString> &newLastName,
+                                      const std::optional<QString> &newPhoneNumber) const
+{
+    UserViewModel copy = *this;
+    if (newEmail)
+        copy.email = newEmail;
+    if (newFirstName)
+        copy.firstName = newFirstName;
+    if (newLastName)
+        copy.lastName = newLastName;
+    if (newPhoneNumber)
+        copy.phoneNumber = newPhoneNumber;
+    return copy;
+}

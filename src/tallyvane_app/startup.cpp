@@ -1,0 +1,40 @@
+#include "startup.h"
+
+#include "core/clients/api_client.h"
+#include "core/clients/server_endpoint.h"
+#include "core/utils/preference_store.h"
+#include "features/authentication/data/datasources/authentication_local_data_source.h"
+#include "features/authentication/presentation/services/login_service.h"
+#include "injection_container.h"
+#include "preference_store_key_value_adapter.h"
+#include "qo_widgets/helpers/appearance/appearance_preferences.h"
+
+#include <memory>
+
+QCoro::Task<> initializeAuth()
+{
+    co_await sl().get<LoginService>()->initializeAuthState();
+}
+
+QCoro::Task<StartupOutcome> runStartup(QStringList arguments)
+{
+    const auto preferences = PreferenceStore::instance();
+
+    // A first run starts with the sidebar minified; a stored choice is kept.
+    if (!preferences->contains(AppearancePreferences::sidebarMinifiedKey))
+        preferences->setBool(AppearancePreferences::sidebarMinifiedKey, true);
+
+    co_await initializeApp(std::make_shared<PreferenceStoreKeyValueAdapter>());
+
+    const ServerEndpoint::Resolved endpoint = ServerEndpoint::resolve(arguments);
+    if (!endpoint.error.isEmpty())
+        co_return StartupOutcome{2, endpoint.error};
+    ApiClientOptions options = ApiClient::defaultOptions();
+    options.endpoint = endpoint.origin;
+    ApiClient::setDefaultOptions(options);
+
+    co_await initializeDependencies();
+    co_await initializeAuth();
+    co_await sl().get<AuthenticationLocalDataSource>()->loadPermissionsCache();
+    co_return StartupOutcome{};
+}
