@@ -3,6 +3,8 @@
 
 #include "qo_widgets/widgets/list/t_list_controller.h"
 
+#include "support/manual_scheduler.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -11,43 +13,6 @@ namespace {
 using Controller = TListController<ListTestRow, int>;
 
 int rowKey(const ListTestRow &row) { return row.id; }
-
-// The search pause, fired by hand.
-class ManualSearchTimer : public TSearchTimer
-{
-public:
-    int *lastDelay = nullptr;
-    std::function<void()> *slot = nullptr;
-    void start(int delayMs, std::function<void()> action) override
-    {
-        *lastDelay = delayMs;
-        *slot = std::move(action);
-    }
-    void cancel() override { *slot = nullptr; }
-};
-
-struct TimerProbe
-{
-    int delay = -1;
-    std::function<void()> pending;
-
-    std::unique_ptr<TSearchTimer> make()
-    {
-        auto timer = std::make_unique<ManualSearchTimer>();
-        timer->lastDelay = &delay;
-        timer->slot = &pending;
-        return timer;
-    }
-    bool fire()
-    {
-        if (!pending)
-            return false;
-        auto action = std::move(pending);
-        pending = nullptr;
-        action();
-        return true;
-    }
-};
 
 std::unique_ptr<Controller> localController(int count, int pageSize,
                                             TSelectionMode mode = TSelectionMode::none)
@@ -175,13 +140,12 @@ void TstListController::localSearch()
     const QList<ListTestRow> items{{1, "AB one"}, {2, "cAb"}, {3, "a b"},
                                    {4, "xxab"}, {5, "none"}, {6, "Ab"}};
     Controller controller(&rowKey, {}, {.items = items, .itemsPerPage = 10});
-    TimerProbe timer;
-    controller.setSearchTimer(timer.make());
+    ManualScheduler clock;
     controller.handleSearchChange(QStringLiteral("x"));
-    timer.fire();
+    clock.advance(750);
     controller.handlePageChange(1);
     controller.handleSearchChange(query);
-    timer.fire();
+    clock.advance(750);
     QCOMPARE(controller.state().page, 1);
     QCOMPARE(controller.state().search, query);
     QCOMPARE(shownIds(controller), ids);
@@ -270,10 +234,9 @@ void TstListController::loaderRequestCarriesState()
     ScriptedPageLoader loader;
     Controller controller(&rowKey, loader.loader(), {.itemsPerPage = 15});
     QCOMPARE(loader.count(), 0);
-    TimerProbe timer;
-    controller.setSearchTimer(timer.make());
+    ManualScheduler clock;
     controller.handleSearchChange(search);
-    timer.fire();
+    clock.advance(2500);
     controller.handleRefresh();
     QVERIFY(loader.count() >= 1);
     const TLoadOptions &options = loader.last()->options;
@@ -480,17 +443,18 @@ void TstListController::searchDebounce()
                           {.items = server ? QList<ListTestRow>{} : ScriptedPageLoader::rows(30),
                            .itemsPerPage = 10});
     QCOMPARE(controller.searchDelayMs(), delay);
-    TimerProbe timer;
-    controller.setSearchTimer(timer.make());
+    ManualScheduler clock;
     QSignalSpy spy(&controller, &TListControllerBase::stateChanged);
 
     controller.handleSearchChange(QStringLiteral("R"));
+    clock.advance(delay - 1);
     controller.handleSearchChange(QStringLiteral("Ro"));
+    clock.advance(delay - 1);
     controller.handleSearchChange(QStringLiteral("Row 2"));
-    QCOMPARE(timer.delay, delay);
+    clock.advance(delay - 1);
     QCOMPARE(spy.count(), 0);
-    QVERIFY(timer.fire());
-    QVERIFY(!timer.fire());
+    clock.advance(1);
+    QCOMPARE(clock.pendingCount(), 0);
     QCOMPARE(controller.state().search, QStringLiteral("Row 2"));
     if (server) {
         QCOMPARE(loader.count(), 1);
@@ -501,11 +465,11 @@ void TstListController::searchDebounce()
     // The same text again, and clearing an empty search, load nothing.
     spy.clear();
     controller.handleSearchChange(QStringLiteral("Row 2"));
-    QVERIFY(timer.fire());
+    clock.advance(delay);
     QCOMPARE(spy.count(), 0);
     controller.handleSearchChange(QString());
     controller.cancelPendingOperations();
-    QVERIFY(!timer.fire());
+    clock.advance(delay);
     QCOMPARE(controller.state().search, QStringLiteral("Row 2"));
 }
 

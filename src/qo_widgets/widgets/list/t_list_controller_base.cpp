@@ -1,13 +1,11 @@
 #include "qo_widgets/widgets/list/t_list_controller_base.h"
 
-#include "qo_widgets/widgets/list/t_qtimer_search_timer.h"
-
 #include <algorithm>
 #include <set>
 
 TListControllerBase::TListControllerBase(bool serverSide, TSelectionMode selectionMode, QObject *parent)
     : QObject(parent), m_serverSide(serverSide), m_selectionMode(selectionMode),
-      m_searchTimer(std::make_unique<TQTimerSearchTimer>())
+      m_debouncer(serverSide ? serverSearchDelayMs : localSearchDelayMs, this)
 {
 }
 
@@ -58,7 +56,7 @@ void TListControllerBase::handleSearchChange(const QString &text)
 {
     if (m_disposed)
         return;
-    m_searchTimer->start(searchDelayMs(), [this, text] {
+    m_debouncer.run([this, text] {
         if (text != paging().search)
             executePaginationAction(1, std::nullopt, text, std::nullopt, false);
     });
@@ -150,22 +148,16 @@ bool TListControllerBase::canGoToPreviousPage() const
 
 void TListControllerBase::cancelPendingOperations()
 {
-    m_searchTimer->cancel();
+    m_debouncer.cancel();
     m_pendingRequestIds.clear();
 }
 
 void TListControllerBase::dispose()
 {
     m_disposed = true;
+    m_debouncer.dispose();
     cancelPendingOperations();
     releaseListeners();
-}
-
-void TListControllerBase::setSearchTimer(std::unique_ptr<TSearchTimer> timer)
-{
-    if (m_searchTimer)
-        m_searchTimer->cancel();
-    m_searchTimer = std::move(timer);
 }
 
 void TListControllerBase::releaseListeners()

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "qo_widgets/helpers/t_debouncer.h"
 #include "qo_widgets/widgets/list/t_list_paging.h"
-#include "qo_widgets/widgets/list/t_search_timer.h"
 #include "qo_widgets/widgets/list/t_selection_mode.h"
 
 #include <QList>
@@ -58,8 +58,6 @@ public:
     virtual void dispose();
 
     int searchDelayMs() const { return m_serverSide ? serverSearchDelayMs : localSearchDelayMs; }
-    // Replaces the timer of the search pause (tests fire it by hand).
-    void setSearchTimer(std::unique_ptr<TSearchTimer> timer);
     int pendingRequestCount() const { return int(m_pendingRequestIds.size()); }
 
 signals:
@@ -80,5 +78,5 @@ private:
     bool m_serverSide;
     TSelectionMode m_selectionMode;
     bool m_disposed = false;
-    std::unique_ptr<TSearchTimer> m_searchTimer;
+    TDebouncer m_debouncer;
 };
