@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHashFunctions>
+#include <QString>
+
+#include <optional>
+
+struct WorkOrderTimeEntity;
+
+// One row of the work-order-times table.
+struct WorkOrderTimeViewModel
+{
+    std::optional<QString> timeId;
+    QString operationNumber;
+    QString workOrderId;
+    QString userName;
+    QString workOrderNumber;
+    std::optional<QString> classificationDescription;
+    QString workCenterName;
+    std::optional<QDateTime> startTime;
+    std::optional<QDateTime> endTime;
+
+    static WorkOrderTimeViewModel fromEntity(const WorkOrderTimeEntity &entity);
+
+    // "dd MMM yyyy" over "HH:mm", in the zone the service sent; "—" when absent.
+    QString formattedStart() const;
+    QString formattedEnd() const;
+    // Whole minutes from start to end (cut towards zero) over 60; 0 without both.
+    double calculatedHours() const;
+    QString formattedHours() const; // one decimal
+
+    // Rows are the same record when id, operation and work order agree.
+    friend bool operator==(const WorkOrderTimeViewModel &a, const WorkOrderTimeViewModel &b)
+    {
+        return a.timeId == b.timeId && a.operationNumber == b.operationNumber
+            && a.workOrderId == b.workOrderId;
+    }
+};
+
+size_t qHash(const WorkOrderTimeViewModel &row, size_t seed = 0) noexcept;
