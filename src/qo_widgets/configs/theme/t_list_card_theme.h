@@ -15,6 +15,8 @@ struct TListCardTheme
     QColor selectedBackground;
     QColor hoverBackground;
     QMarginsF padding{15, 5, 15, 5};
+    double levelIndent = 18;
+    bool showSelectionIndicator = true;
     // Empty builders mean the built-in indicator and content.
     std::function<QWidget *(QWidget *parent, bool selected)> indicatorBuilder;
     std::function<QWidget *(QWidget *parent)> contentBuilder;

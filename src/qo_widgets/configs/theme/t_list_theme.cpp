@@ -5,6 +5,7 @@ TListTheme TListTheme::defaultTheme(const TColorScheme &scheme)
     TListTheme t;
     t.loadingBarColor = scheme.primary.color();
     t.background = scheme.surface;
+    t.animationBuilder = &TListAnimationBuilders::staggered;
     return t;
 }
 

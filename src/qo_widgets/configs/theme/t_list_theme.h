@@ -1,6 +1,8 @@
 #pragma once
 
 #include "qo_widgets/configs/theme/t_color_scheme.h"
+#include "qo_widgets/widgets/list/t_grid_delegate.h"
+#include "qo_widgets/widgets/list/t_list_animation.h"
 
 class QWidget;
 
@@ -19,6 +21,17 @@ struct TListTheme
     std::function<QWidget *(QWidget *parent)> infiniteScrollFooterBuilder;
     QColor loadingBarColor;
     QColor background;
+
+    // The list view's builders and switches. Builders get the list as parent, so a
+    // control they make finds the list's controller through TListScope.
+    TListAnimationBuilder animationBuilder; // empty: no entry animation
+    std::function<QWidget *(QWidget *parent)> loadingBuilder; // empty: the built-in bar
+    std::function<QWidget *(QWidget *parent)> headerBuilder;
+    std::function<QWidget *(QWidget *parent)> footerBuilder;
+    bool headerSticky = false;
+    bool footerSticky = false;
+    std::optional<TGridMode> grid;
+    std::function<TGridDelegate(const QWidget *list)> gridDelegate;
 
     static TListTheme defaultTheme(const TColorScheme &scheme);
     TListTheme copyWith(std::optional<bool> infiniteScroll) const;

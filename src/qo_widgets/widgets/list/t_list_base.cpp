@@ -1,0 +1,197 @@
+#include "qo_widgets/widgets/list/t_list_base.h"
+
+#include "qo_widgets/widgets/list/t_list_controller_base.h"
+#include "qo_widgets/widgets/list/t_list_infinite_footer.h"
+#include "qo_widgets/widgets/list/t_list_loading_bar.h"
+#include "qo_widgets/widgets/list/t_list_rows.h"
+#include "qo_widgets/widgets/list/t_list_view.h"
+
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+TListBase::TListBase(TListControllerBase *controller, TListTheme theme, QWidget *parent)
+    : QWidget(parent), m_controller(controller), m_theme(std::move(theme))
+{
+}
+
+TListBase::~TListBase() = default;
+
+void TListBase::start(TListRows *rows, const std::function<QWidget *(QWidget *)> &beforeItemsBuilder)
+{
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_view = new TListView(rows, this);
+
+    QWidget *header = m_theme.headerBuilder ? m_theme.headerBuilder(this) : nullptr;
+    QWidget *footer = m_theme.footerBuilder ? m_theme.footerBuilder(this) : nullptr;
+    QWidget *before = beforeItemsBuilder ? beforeItemsBuilder(this) : nullptr;
+    QWidget *infinite = nullptr;
+    if (m_theme.infiniteScroll)
+        infinite = m_theme.infiniteScrollFooterBuilder ? m_theme.infiniteScrollFooterBuilder(this)
+                                                       : new TListInfiniteFooter(this);
+    if (header && m_theme.headerSticky) {
+        m_layout->addWidget(header);
+        header->setObjectName(QStringLiteral("list_header"));
+        m_header = header;
+        header = nullptr;
+    }
+    if (m_theme.showLoadingBar) {
+        m_loadingBar = m_theme.loadingBuilder ? m_theme.loadingBuilder(this) : new TListLoadingBar(this);
+        m_layout->addWidget(m_loadingBar);
+        m_loadingBar->hide();
+    }
+    m_layout->addWidget(m_view, 1);
+    m_view->setParts(header, before, infinite, footer && !m_theme.footerSticky ? footer : nullptr);
+    if (footer && m_theme.footerSticky) {
+        footer->setObjectName(QStringLiteral("list_footer"));
+        m_layout->addWidget(footer);
+        m_footer = footer;
+    }
+    if (m_theme.grid)
+        m_view->setGrid(m_theme.grid, [this] {
+            return m_theme.gridDelegate ? m_theme.gridDelegate(this) : TGridDelegate{.crossAxisCount = 1};
+        });
+
+    m_entry = new QVariantAnimation(this);
+    m_entry->setStartValue(0.0);
+    m_entry->setEndValue(1.0);
+    m_entry->setDuration(m_theme.entryAnimationMs);
+    connect(m_entry, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        m_view->setAnimation(m_theme.animationBuilder, value.toDouble());
+    });
+    connect(m_view, &TListView::reachedEnd, this, &TListBase::loadMoreIfAtEnd);
+    bindController(m_controller);
+}
+
+void TListBase::bindController(TListControllerBase *controller)
+{
+    if (m_controller && m_controller != controller)
+        disconnect(m_controller, nullptr, this, nullptr);
+    m_controller = controller;
+    if (!m_controller)
+        return;
+    m_providedItemsPerPage = m_controller->paging().itemsPerPage;
+    connect(m_controller, &TListControllerBase::stateChanged, this, &TListBase::onStateChanged,
+            Qt::UniqueConnection);
+    onStateChanged();
+}
+
+void TListBase::setTheme(const TListTheme &theme)
+{
+    const bool durationChanged = theme.entryAnimationMs != m_theme.entryAnimationMs;
+    m_theme = theme;
+    if (durationChanged && m_entry)
+        m_entry->setDuration(m_theme.entryAnimationMs);
+}
+
+double TListBase::animationValue() const
+{
+    if (!m_entry || !animationEnabled())
+        return 1;
+    if (m_entry->state() == QAbstractAnimation::Running)
+        return m_entry->currentValue().toDouble();
+    return m_entryStarted ? 1 : 0;
+}
+
+bool TListBase::animationEnabled() const
+{
+    return m_theme.staggeredEntry && bool(m_theme.animationBuilder) && m_theme.entryAnimationMs > 0;
+}
+
+void TListBase::onStateChanged()
+{
+    if (!m_controller || !m_view)
+        return;
+    const TListPaging &state = m_controller->paging();
+    const bool empty = m_controller->isEmpty();
+
+    if (animationEnabled()) {
+        if (empty && m_entryStarted && m_entry->state() != QAbstractAnimation::Running) {
+            m_entryStarted = false;
+            m_view->setAnimation(m_theme.animationBuilder, 0);
+        } else if (!empty && !m_entryStarted) {
+            m_entryStarted = true;
+            m_view->setAnimation(m_theme.animationBuilder, 0);
+            QPointer<TListBase> self(this);
+            QTimer::singleShot(0, this, [self] {
+                if (self)
+                    self->m_entry->start();
+            });
+        }
+    }
+
+    if (m_loadingBar)
+        m_loadingBar->setVisible(state.loading && empty);
+    TListView::Content content = TListView::Content::rows;
+    if (state.error)
+        content = TListView::Content::error;
+    else if (!state.loading && empty)
+        content = TListView::Content::empty;
+    m_view->setContent(content, state.error ? state.error->details : QString());
+    m_view->syncRows();
+    scheduleFillCheck();
+}
+
+void TListBase::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    handleAutoItemsPerPage();
+    scheduleFillCheck();
+}
+
+void TListBase::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    handleAutoItemsPerPage();
+}
+
+void TListBase::handleAutoItemsPerPage()
+{
+    if (!m_controller || !isVisible())
+        return;
+    const std::optional<int> n = m_autoPageSize.decide(m_providedItemsPerPage,
+                                                       m_controller->paging().itemsPerPage, height());
+    if (!n)
+        return;
+    // After the current frame, and only while the list is still empty and idle, so
+    // a load that started meanwhile is not doubled.
+    QPointer<TListControllerBase> controller = m_controller;
+    const int size = *n;
+    QTimer::singleShot(0, this, [controller, size] {
+        if (!controller || !controller->isEmpty() || controller->isFetching())
+            return;
+        if (controller->paging().itemsPerPage == size)
+            controller->handleRefresh();
+        else
+            controller->handleItemsPerPageChange(size);
+    });
+}
+
+void TListBase::scheduleFillCheck()
+{
+    if (!m_theme.infiniteScroll || m_fillCheckPending)
+        return;
+    m_fillCheckPending = true;
+    QPointer<TListBase> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (!self)
+            return;
+        self->m_fillCheckPending = false;
+        // Rows that do not fill the view give no scroll to react to: keep loading.
+        if (self->m_view->verticalScrollBar()->maximum() == 0)
+            self->loadMoreIfAtEnd();
+    });
+}
+
+void TListBase::loadMoreIfAtEnd()
+{
+    if (!m_theme.infiniteScroll || !m_controller || !isVisible())
+        return;
+    const TListPaging &state = m_controller->paging();
+    if (m_controller->isEmpty() || state.error || state.fetching || !state.hasMoreItems)
+        return;
+    m_controller->handleLoadMore();
+}

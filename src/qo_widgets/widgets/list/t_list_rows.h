@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// What a list view needs of the shown rows, whatever their item type.
+class TListRows
+{
+public:
+    struct Stamp
+    {
+        const void *data = nullptr;
+        bool selected = false;
+        bool expanded = false;
+        friend bool operator==(const Stamp &, const Stamp &) = default;
+    };
+
+    virtual ~TListRows() = default;
+    virtual int rowCount() const = 0;
+    virtual QString rowKey(int index) const = 0;
+    // Equal stamps: the row shows the same thing, its control can stay.
+    virtual Stamp rowStamp(int index) const = 0;
+    virtual QWidget *buildRow(int index, QWidget *parent) = 0;
+};

@@ -1,0 +1,345 @@
+#include "qo_widgets/widgets/list/t_list_view.h"
+
+#include "qo_widgets/widgets/list/t_list_message.h"
+
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QScrollBar>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+TListView::TListView(TListRows *rows, QWidget *parent) : QAbstractScrollArea(parent), m_rows(rows)
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    verticalScrollBar()->setSingleStep(40);
+    viewport()->setAutoFillBackground(false);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value >= verticalScrollBar()->maximum())
+            emit reachedEnd();
+    });
+}
+
+TListView::~TListView() = default;
+
+void TListView::setParts(QWidget *header, QWidget *beforeItems, QWidget *infiniteFooter, QWidget *footer)
+{
+    m_header = header;
+    m_before = beforeItems;
+    m_infinite = infiniteFooter;
+    m_footer = footer;
+    const QList<QPair<QWidget *, const char *>> parts{{header, "list_header"},
+                                                      {beforeItems, "list_before_items"},
+                                                      {infiniteFooter, "list_infinite_scroll_footer"},
+                                                      {footer, "list_footer"}};
+    for (const auto &[part, name] : parts) {
+        if (!part)
+            continue;
+        part->setParent(viewport());
+        part->setObjectName(QString::fromLatin1(name));
+        part->show();
+    }
+    relayout();
+}
+
+void TListView::setGrid(std::optional<TGridMode> mode, std::function<TGridDelegate()> delegate)
+{
+    m_gridMode = mode;
+    m_gridDelegate = std::move(delegate);
+    m_heightCache.clear();
+    m_measuredWidth = -1;
+    relayout();
+}
+
+void TListView::setContent(Content content, const QString &errorDetails)
+{
+    if (content == m_content && errorDetails == m_errorDetails)
+        return;
+    m_content = content;
+    m_errorDetails = errorDetails;
+    if (m_message) {
+        m_message->hide();
+        m_message->deleteLater();
+        m_message = nullptr;
+    }
+    if (content == Content::empty)
+        m_message = TListMessage::buildEmptyState(viewport());
+    else if (content == Content::error)
+        m_message = TListMessage::buildErrorState(errorDetails, viewport());
+    if (m_message)
+        m_message->show();
+    syncRows();
+}
+
+QWidget *TListView::rowWidget(const QString &key) const
+{
+    const auto it = m_built.constFind(key);
+    return it == m_built.constEnd() ? nullptr : it->widget;
+}
+
+QRect TListView::rowRect(int index) const
+{
+    return index >= 0 && size_t(index) < m_rects.size() ? m_rects[size_t(index)] : QRect();
+}
+
+bool TListView::isAtEnd() const
+{
+    return verticalScrollBar()->value() >= verticalScrollBar()->maximum();
+}
+
+int TListView::estimate() const
+{
+    if (m_heightCache.isEmpty())
+        return 40;
+    qint64 sum = 0;
+    for (int h : m_heightCache)
+        sum += h;
+    return int(sum / m_heightCache.size());
+}
+
+void TListView::dropRow(const QString &key)
+{
+    const auto it = m_built.find(key);
+    if (it == m_built.end())
+        return;
+    // The row may be the one whose tap caused this change: delete it later.
+    it->widget->hide();
+    it->widget->deleteLater();
+    m_built.erase(it);
+}
+
+void TListView::syncRows()
+{
+    const int count = m_content == Content::rows ? m_rows->rowCount() : 0;
+    m_keys.clear();
+    m_keys.reserve(count);
+    QHash<QString, int> indexOf;
+    indexOf.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const QString key = m_rows->rowKey(i);
+        m_keys.append(key);
+        indexOf.insert(key, i);
+    }
+    const QList<QString> builtKeys = m_built.keys();
+    for (const QString &key : builtKeys) {
+        const auto at = indexOf.constFind(key);
+        if (at == indexOf.constEnd() || m_rows->rowStamp(*at) != m_built[key].stamp) {
+            dropRow(key);
+            m_heightCache.remove(key);
+        } else {
+            m_built[key].index = *at;
+        }
+    }
+    const int guess = estimate();
+    m_heights.assign(size_t(count), guess);
+    for (int i = 0; i < count; ++i)
+        m_heights[size_t(i)] = m_heightCache.value(m_keys[i], guess);
+    relayout();
+}
+
+int TListView::measure(QWidget *widget, int width) const
+{
+    const int h = widget->hasHeightForWidth() ? widget->heightForWidth(width) : widget->sizeHint().height();
+    return std::max({h, widget->minimumSizeHint().height(), 1});
+}
+
+int TListView::cellWidth() const
+{
+    const int w = viewport()->width();
+    if (!m_gridMode)
+        return w;
+    return int(std::floor(m_gridDelegate().cellWidth(w)));
+}
+
+void TListView::relayout()
+{
+    if (m_inLayout)
+        return;
+    m_inLayout = true;
+    for (int pass = 0; pass < 4; ++pass) {
+        const int w = viewport()->width();
+        const int cw = cellWidth();
+        if (cw != m_measuredWidth) {
+            m_measuredWidth = cw;
+            m_heightCache.clear();
+            for (auto it = m_built.begin(); it != m_built.end(); ++it) {
+                const int h = measure(it->widget, cw);
+                m_heightCache.insert(it.key(), h);
+                m_heights[size_t(it->index)] = h;
+            }
+        }
+        int y = 0;
+        const auto partRect = [&](QWidget *part) {
+            if (!part)
+                return QRect();
+            const QRect r(0, y, w, measure(part, w));
+            y += r.height();
+            return r;
+        };
+        m_headerRect = partRect(m_header);
+        m_beforeRect = partRect(m_before);
+        const int contentTop = y;
+        m_rects.assign(m_heights.size(), QRect());
+        if (m_message) {
+            y += measure(m_message, w);
+        } else if (!m_gridMode) {
+            for (size_t i = 0; i < m_heights.size(); ++i) {
+                m_rects[i] = QRect(0, y, w, m_heights[i]);
+                y += m_heights[i];
+            }
+        } else {
+            const TGridDelegate delegate = m_gridDelegate();
+            const int columns = delegate.columnCount(w);
+            const double gapX = delegate.crossAxisSpacing;
+            const int gapY = int(delegate.mainAxisSpacing);
+            const auto xOf = [&](int column) { return int(std::floor(column * (cw + gapX))); };
+            if (*m_gridMode == TGridMode::aligned) {
+                for (size_t start = 0; start < m_heights.size(); start += size_t(columns)) {
+                    const size_t end = std::min(m_heights.size(), start + size_t(columns));
+                    int rowHeight = 0;
+                    for (size_t i = start; i < end; ++i)
+                        rowHeight = std::max(rowHeight, m_heights[i]);
+                    if (start > 0)
+                        y += gapY;
+                    for (size_t i = start; i < end; ++i)
+                        m_rects[i] = QRect(xOf(int(i - start)), y, cw, rowHeight);
+                    y += rowHeight;
+                }
+            } else {
+                std::vector<int> tops(size_t(columns), y);
+                for (size_t i = 0; i < m_heights.size(); ++i) {
+                    const auto shortest = std::min_element(tops.begin(), tops.end());
+                    const int column = int(shortest - tops.begin());
+                    m_rects[i] = QRect(xOf(column), *shortest, cw, m_heights[i]);
+                    *shortest += m_heights[i] + gapY;
+                }
+                if (!m_heights.empty())
+                    y = *std::max_element(tops.begin(), tops.end()) - gapY;
+            }
+        }
+        m_contentRect = QRect(0, contentTop, w, y - contentTop);
+        m_infiniteRect = partRect(m_infinite);
+        m_footerRect = partRect(m_footer);
+        m_contentHeight = y;
+        // Always scrollable content: the range may be 0, never negative.
+        verticalScrollBar()->setRange(0, std::max(0, m_contentHeight - viewport()->height()));
+        verticalScrollBar()->setPageStep(std::max(1, viewport()->height()));
+        if (!placeRows())
+            break;
+    }
+    m_inLayout = false;
+}
+
+void TListView::placePart(QWidget *part, const QRect &rect, int offset)
+{
+    if (part)
+        part->setGeometry(rect.translated(0, -offset));
+}
+
+void TListView::applyFrame(QWidget *widget, int index, QRect rect, int offset)
+{
+    TListAnimationFrame frame;
+    if (m_animation && m_animationValue < 1)
+        frame = m_animation(m_animationValue, index);
+    widget->setGeometry(rect.translated(int(std::round(frame.offsetX)), -offset));
+    auto *effect = qobject_cast<QGraphicsOpacityEffect *>(widget->graphicsEffect());
+    if (frame.opacity < 1) {
+        if (!effect) {
+            effect = new QGraphicsOpacityEffect(widget);
+            widget->setGraphicsEffect(effect);
+        }
+        effect->setOpacity(frame.opacity);
+    } else if (effect) {
+        widget->setGraphicsEffect(nullptr);
+    }
+}
+
+// Builds the rows in view and drops the others; true when a new measurement
+// moved the layout, so it has to run again.
+bool TListView::placeRows()
+{
+    const int offset = verticalScrollBar()->value();
+    placePart(m_header, m_headerRect, offset);
+    placePart(m_before, m_beforeRect, offset);
+    placePart(m_infinite, m_infiniteRect, offset);
+    placePart(m_footer, m_footerRect, offset);
+    if (m_message)
+        m_message->setGeometry(m_contentRect.translated(0, -offset));
+
+    const int top = offset;
+    const int bottom = offset + viewport()->height();
+    int first = 0;
+    int last = int(m_rects.size());
+    if (!m_gridMode) {
+        const auto begin = std::lower_bound(m_rects.begin(), m_rects.end(), top,
+                                            [](const QRect &r, int y) { return r.bottom() < y; });
+        first = int(begin - m_rects.begin());
+        const auto end = std::lower_bound(begin, m_rects.end(), bottom,
+                                          [](const QRect &r, int y) { return r.top() < y; });
+        last = int(end - m_rects.begin());
+    }
+    QSet<QString> wanted;
+    bool moved = false;
+    const int cw = m_measuredWidth;
+    for (int i = first; i < last; ++i) {
+        const QRect &r = m_rects[size_t(i)];
+        if (r.bottom() < top || r.top() >= bottom)
+            continue;
+        const QString &key = m_keys[i];
+        wanted.insert(key);
+        auto it = m_built.find(key);
+        if (it == m_built.end()) {
+            QWidget *widget = m_rows->buildRow(i, viewport());
+            widget->setObjectName(QStringLiteral("list_item_") + key);
+            it = m_built.insert(key, {widget, m_rows->rowStamp(i), i});
+            const int h = measure(widget, cw);
+            m_heightCache.insert(key, h);
+            if (h != m_heights[size_t(i)]) {
+                m_heights[size_t(i)] = h;
+                moved = true;
+            }
+            widget->show();
+        }
+    }
+    const QList<QString> builtKeys = m_built.keys();
+    for (const QString &key : builtKeys) {
+        if (!wanted.contains(key))
+            dropRow(key);
+    }
+    for (const Built &built : std::as_const(m_built))
+        applyFrame(built.widget, built.index, m_rects[size_t(built.index)], offset);
+    return moved;
+}
+
+void TListView::setAnimation(TListAnimationBuilder builder, double value)
+{
+    m_animation = std::move(builder);
+    m_animationValue = value;
+    const int offset = verticalScrollBar()->value();
+    for (const Built &built : std::as_const(m_built))
+        applyFrame(built.widget, built.index, m_rects[size_t(built.index)], offset);
+}
+
+void TListView::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    relayout();
+}
+
+void TListView::scrollContentsBy(int, int)
+{
+    if (!m_inLayout)
+        relayout();
+}
+
+bool TListView::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutRequest) {
+        relayout();
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "qo_widgets/widgets/list/t_grid_delegate.h"
+#include "qo_widgets/widgets/list/t_list_animation.h"
+#include "qo_widgets/widgets/list/t_list_rows.h"
+
+#include <QAbstractScrollArea>
+#include <QHash>
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class TListMessage;
+
+// The scroll area of a list: header, the block before the rows, the rows (as a
+// list or a grid) or the empty or error message, the infinite-scroll footer and
+// the footer. Only the rows in view have controls; the others are measured
+// estimates until they scroll in.
+class TListView : public QAbstractScrollArea
+{
+    Q_OBJECT
+
+public:
+    enum class Content { rows, empty, error };
+
+    TListView(TListRows *rows, QWidget *parent = nullptr);
+    ~TListView() override;
+
+    void setParts(QWidget *header, QWidget *beforeItems, QWidget *infiniteFooter, QWidget *footer);
+    void setGrid(std::optional<TGridMode> mode, std::function<TGridDelegate()> delegate);
+    void setContent(Content content, const QString &errorDetails = QString());
+    Content content() const { return m_content; }
+    TListMessage *message() const { return m_message; }
+
+    // The rows changed: keeps the controls of unchanged rows, drops the rest.
+    void syncRows();
+    void setAnimation(TListAnimationBuilder builder, double value);
+
+    int builtRowCount() const { return int(m_built.size()); }
+    QWidget *rowWidget(const QString &key) const;
+    QRect rowRect(int index) const; // in content coordinates
+    int contentHeight() const { return m_contentHeight; }
+    bool isAtEnd() const;
+
+signals:
+    void reachedEnd();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool viewportEvent(QEvent *event) override;
+
+private:
+    struct Built
+    {
+        QWidget *widget;
+        TListRows::Stamp stamp;
+        int index;
+    };
+
+    void relayout();
+    bool placeRows();
+    void placePart(QWidget *part, const QRect &rect, int offset);
+    int measure(QWidget *widget, int width) const;
+    int cellWidth() const;
+    int estimate() const;
+    void dropRow(const QString &key);
+    void applyFrame(QWidget *widget, int index, QRect rect, int offset);
+
+    TListRows *m_rows;
+    QPointer<QWidget> m_header, m_before, m_infinite, m_footer;
+    TListMessage *m_message = nullptr;
+    Content m_content = Content::rows;
+    QString m_errorDetails;
+    std::optional<TGridMode> m_gridMode;
+    std::function<TGridDelegate()> m_gridDelegate;
+
+    QList<QString> m_keys;
+    std::vector<int> m_heights;
+    std::vector<QRect> m_rects;
+    QHash<QString, int> m_heightCache;
+    QHash<QString, Built> m_built;
+    QRect m_headerRect, m_beforeRect, m_contentRect, m_infiniteRect, m_footerRect;
+    int m_contentHeight = 0;
+    int m_measuredWidth = -1;
+    bool m_inLayout = false;
+
+    TListAnimationBuilder m_animation;
+    double m_animationValue = 1;
+};

@@ -1,0 +1,433 @@
+#include "list_test_row.h"
+#include "scripted_page_loader.h"
+
+#include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/widgets/list/t_list.h"
+#include "qo_widgets/widgets/list/t_list_animation.h"
+#include "qo_widgets/widgets/list/t_list_auto_page_size.h"
+#include "qo_widgets/widgets/list/t_list_infinite_footer.h"
+#include "qo_widgets/widgets/list/t_list_message.h"
+#include "qo_widgets/widgets/list/t_list_view.h"
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QtTest>
+
+namespace {
+
+using Controller = TListController<ListTestRow, int>;
+using List = TList<ListTestRow, int>;
+
+int rowKey(const ListTestRow &row) { return row.id; }
+
+TListTheme plainTheme()
+{
+    TListTheme theme = ViewContextX::theme().listTheme;
+    theme.animationBuilder = nullptr; // rows settle at once
+    return theme;
+}
+
+// Lets the list's after-frame steps and queued loader replies run.
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TstListView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void autoPageSize_data();
+    void autoPageSize();
+    void firstPageFromHeight();
+    void ownPageSizeIsKept();
+    void buildsOnlyVisibleRows();
+    void statesBeforeDuringAndAfterLoad();
+    void errorShowsDetails();
+    void emptyMessageByWidth_data();
+    void emptyMessageByWidth();
+    void infiniteScrollAppendsAndFooterFollows();
+    void loadMoreFillsTheView();
+    void gridColumns_data();
+    void gridColumns();
+    void selectionIndicator_data();
+    void selectionIndicator();
+    void tapReachesCallback();
+    void staggeredStarts_data();
+    void staggeredStarts();
+    void controllerGoneBeforeList();
+};
+
+void TstListView::autoPageSize_data()
+{
+    QTest::addColumn<int>("provided");
+    QTest::addColumn<int>("controllerSize");
+    QTest::addColumn<QList<double>>("heights"); // -1 stands for unbounded
+    QTest::addColumn<QList<int>>("applied");    // 0: nothing applied
+
+    QTest::newRow("600 high") << 0 << 0 << QList<double>{600} << QList<int>{15};
+    QTest::newRow("30 high") << 0 << 0 << QList<double>{30} << QList<int>{1};
+    QTest::newRow("5000 high") << 0 << 0 << QList<double>{5000} << QList<int>{100};
+    QTest::newRow("only grows") << 0 << 0 << QList<double>{600, 400, 600, 800}
+                                << QList<int>{15, 0, 0, 20};
+    QTest::newRow("own size once") << 7 << 7 << QList<double>{600, 900} << QList<int>{7, 0};
+    QTest::newRow("unbounded, no size") << 0 << 0 << QList<double>{-1} << QList<int>{10};
+    QTest::newRow("unbounded, sized") << 0 << 5 << QList<double>{-1} << QList<int>{0};
+    QTest::newRow("no height") << 0 << 0 << QList<double>{0} << QList<int>{0};
+}
+
+void TstListView::autoPageSize()
+{
+    QFETCH(int, provided);
+    QFETCH(int, controllerSize);
+    QFETCH(QList<double>, heights);
+    QFETCH(QList<int>, applied);
+
+    TListAutoPageSize picker;
+    for (int i = 0; i < heights.size(); ++i) {
+        const std::optional<double> height =
+            heights[i] < 0 ? std::nullopt : std::optional<double>(heights[i]);
+        QCOMPARE(picker.decide(provided, controllerSize, height).value_or(0), applied[i]);
+    }
+}
+
+void TstListView::firstPageFromHeight()
+{
+    ScriptedPageLoader loader;
+    const QList<ListTestRow> all = ScriptedPageLoader::rows(60);
+    loader.immediate = [&all](const TLoadOptions &o) { return ScriptedPageLoader::page(all, o); };
+    Controller controller(&rowKey, loader.loader());
+    List list(&controller, plainTheme());
+    list.resize(300, 600);
+    list.show();
+    QCOMPARE(loader.count(), 0);
+    settle();
+    QCOMPARE(loader.count(), 1);
+    QCOMPARE(loader.last()->options.page, 1);
+    QCOMPARE(loader.last()->options.itemsPerPage, 15);
+
+    list.resize(300, 400);
+    settle();
+    list.resize(300, 800);
+    settle();
+    QCOMPARE(loader.count(), 1);
+    QCOMPARE(controller.state().itemsPerPage, 15);
+}
+
+void TstListView::ownPageSizeIsKept()
+{
+    ScriptedPageLoader loader;
+    loader.immediate = [](const TLoadOptions &o) {
+        return ScriptedPageLoader::page(ScriptedPageLoader::rows(30), o);
+    };
+    Controller controller(&rowKey, loader.loader(), {.itemsPerPage = 7});
+    List list(&controller, plainTheme());
+    list.resize(300, 900);
+    list.show();
+    settle();
+    QCOMPARE(loader.count(), 1);
+    QCOMPARE(loader.last()->options.itemsPerPage, 7);
+}
+
+void TstListView::buildsOnlyVisibleRows()
+{
+    Controller controller(&rowKey, {}, {.items = ScriptedPageLoader::rows(1000), .itemsPerPage = 100});
+    List list(&controller, plainTheme());
+    list.resize(300, 400);
+    list.show();
+    settle();
+    QCOMPARE(controller.state().displayItems.size(), 100);
+    const int built = list.view()->builtRowCount();
+    QVERIFY2(built > 0 && built <= 12, qPrintable(QString::number(built)));
+    QVERIFY(list.view()->rowWidget(QStringLiteral("1")));
+    QVERIFY(!list.view()->rowWidget(QStringLiteral("100")));
+
+    QScrollBar *bar = list.view()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    settle();
+    QVERIFY(list.view()->rowWidget(QStringLiteral("100")));
+    QVERIFY(!list.view()->rowWidget(QStringLiteral("1")));
+    QVERIFY(list.view()->builtRowCount() <= 12);
+    QCOMPARE(list.view()->rowWidget(QStringLiteral("100"))->objectName(), QStringLiteral("list_item_100"));
+}
+
+void TstListView::statesBeforeDuringAndAfterLoad()
+{
+    ScriptedPageLoader loader;
+    Controller controller(&rowKey, loader.loader());
+    List list(&controller, plainTheme());
+    list.resize(300, 400);
+    list.show();
+    QCOMPARE(list.view()->content(), TListView::Content::empty);
+    QVERIFY(list.loadingBar()->isHidden());
+
+    settle(); // the first page is asked for
+    QCOMPARE(loader.count(), 1);
+    QCOMPARE(list.view()->content(), TListView::Content::rows);
+    QVERIFY(!list.view()->message());
+    QVERIFY(list.loadingBar()->isVisible());
+    QCOMPARE(list.loadingBar()->height(), 4);
+
+    loader.last()->answer(ScriptedPageLoader::page(ScriptedPageLoader::rows(30), loader.last()->options));
+    settle();
+    QVERIFY(list.loadingBar()->isHidden());
+    QVERIFY(list.view()->builtRowCount() > 0);
+
+    // A reload shows the old rows and no bar.
+    controller.handleRefresh();
+    QVERIFY(list.loadingBar()->isHidden());
+    QVERIFY(list.view()->builtRowCount() > 0);
+}
+
+void TstListView::errorShowsDetails()
+{
+    ScriptedPageLoader loader;
+    Controller controller(&rowKey, loader.loader(), {.itemsPerPage = 10});
+    List list(&controller, plainTheme());
+    list.resize(400, 400);
+    list.show();
+    settle();
+    loader.last()->fail(QStringLiteral("Connection refused"));
+    settle();
+    QCOMPARE(list.view()->content(), TListView::Content::error);
+    const auto labels = list.view()->message()->findChildren<QLabel *>();
+    QStringList texts;
+    for (QLabel *label : labels)
+        texts << label->text();
+    QVERIFY(texts.contains(QStringLiteral("An error occurred")));
+    QVERIFY(texts.contains(QStringLiteral("Connection refused")));
+    QCOMPARE(list.view()->message()->objectName(), QStringLiteral("list_error_message"));
+
+    controller.handleRefresh();
+    QCOMPARE(list.view()->content(), TListView::Content::rows);
+}
+
+void TstListView::emptyMessageByWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("full");
+    QTest::newRow("250") << 250 << false;
+    QTest::newRow("251") << 251 << true;
+}
+
+void TstListView::emptyMessageByWidth()
+{
+    QFETCH(int, width);
+    QFETCH(bool, full);
+    Controller controller(&rowKey);
+    List list(&controller, plainTheme());
+    list.resize(width + list.view()->verticalScrollBar()->sizeHint().width() * 0, 300);
+    list.show();
+    settle();
+    TListMessage *message = list.view()->message();
+    QVERIFY(message);
+    message->resize(width, 200);
+    QCOMPARE(message->isFull(), full);
+}
+
+void TstListView::infiniteScrollAppendsAndFooterFollows()
+{
+    ScriptedPageLoader loader;
+    const QList<ListTestRow> all = ScriptedPageLoader::rows(25);
+    TListTheme theme = plainTheme().copyWith(true);
+    Controller controller(&rowKey, loader.loader(), {.itemsPerPage = 10});
+    List list(&controller, theme);
+    list.resize(300, 200);
+    list.show();
+    settle();
+    loader.last()->answer(ScriptedPageLoader::page(all, loader.last()->options));
+    settle();
+    auto *footer = list.findChild<TListInfiniteFooter *>();
+    QVERIFY(footer);
+    QCOMPARE(footer->mode(), TListInfiniteFooter::Mode::gap);
+
+    QScrollBar *bar = list.view()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QCOMPARE(loader.count(), 2);
+    QCOMPARE(loader.last()->options.page, 2);
+    QCOMPARE(footer->mode(), TListInfiniteFooter::Mode::loading);
+    // No second request while one runs.
+    bar->setValue(bar->maximum() - 1);
+    bar->setValue(bar->maximum());
+    QCOMPARE(loader.count(), 2);
+
+    loader.last()->answer(ScriptedPageLoader::page(all, loader.last()->options));
+    settle();
+    QCOMPARE(controller.state().displayItems.size(), 20);
+    bar->setValue(bar->maximum());
+    loader.last()->answer(ScriptedPageLoader::page(all, loader.last()->options));
+    settle();
+    QCOMPARE(controller.state().displayItems.size(), 25);
+    QCOMPARE(footer->mode(), TListInfiniteFooter::Mode::end);
+}
+
+void TstListView::loadMoreFillsTheView()
+{
+    ScriptedPageLoader loader;
+    const QList<ListTestRow> all = ScriptedPageLoader::rows(100);
+    loader.immediate = [&all](const TLoadOptions &o) { return ScriptedPageLoader::page(all, o); };
+    Controller controller(&rowKey, loader.loader(), {.itemsPerPage = 3});
+    List list(&controller, plainTheme().copyWith(true));
+    list.resize(300, 600);
+    list.show();
+    for (int i = 0; i < 20; ++i)
+        settle();
+    QVERIFY2(loader.count() >= 5, qPrintable(QString::number(loader.count())));
+    QVERIFY(list.view()->verticalScrollBar()->maximum() > 0);
+    const int requests = loader.count();
+    settle();
+    QCOMPARE(loader.count(), requests); // filled: it stops
+}
+
+void TstListView::gridColumns_data()
+{
+    QTest::addColumn<std::optional<int>>("count");
+    QTest::addColumn<std::optional<double>>("extent");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("columns");
+
+    QTest::newRow("one column") << std::optional<int>(1) << std::optional<double>() << 1000 << 1;
+    QTest::newRow("cells of at most 350 in 1000") << std::optional<int>() << std::optional<double>(350)
+                                                  << 1000 << 3;
+    QTest::newRow("cells of at most 350 in 300") << std::optional<int>() << std::optional<double>(350)
+                                                 << 300 << 1;
+}
+
+void TstListView::gridColumns()
+{
+    QFETCH(std::optional<int>, count);
+    QFETCH(std::optional<double>, extent);
+    QFETCH(int, width);
+    QFETCH(int, columns);
+
+    const TGridDelegate delegate{.crossAxisCount = count, .maxCrossAxisExtent = extent};
+    QCOMPARE(delegate.columnCount(width), columns);
+
+    for (TGridMode mode : {TGridMode::aligned, TGridMode::masonry}) {
+        Controller controller(&rowKey, {}, {.items = ScriptedPageLoader::rows(6), .itemsPerPage = 6});
+        TListTheme theme = plainTheme();
+        theme.grid = mode;
+        theme.gridDelegate = [delegate](const QWidget *) { return delegate; };
+        List list(&controller, theme);
+        list.resize(width, 600);
+        list.show();
+        settle();
+        QSet<int> xs;
+        for (int i = 0; i < 6; ++i)
+            xs.insert(list.view()->rowRect(i).x());
+        QCOMPARE(int(xs.size()), std::min(columns, 6));
+    }
+}
+
+void TstListView::selectionIndicator_data()
+{
+    QTest::addColumn<TSelectionMode>("mode");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("other");
+    QTest::newRow("single") << TSelectionMode::single << "check" << "";
+    QTest::newRow("multiple") << TSelectionMode::multiple << "ticked box" << "box";
+}
+
+void TstListView::selectionIndicator()
+{
+    QFETCH(TSelectionMode, mode);
+    QFETCH(QString, selected);
+    QFETCH(QString, other);
+
+    Controller controller(&rowKey, {},
+                          {.items = ScriptedPageLoader::rows(5), .itemsPerPage = 5, .selectionMode = mode});
+    controller.selectItemKey(2);
+    List list(&controller, plainTheme());
+    list.resize(300, 400);
+    list.show();
+    settle();
+    auto *card2 = qobject_cast<TListCard *>(list.view()->rowWidget(QStringLiteral("2")));
+    auto *card3 = qobject_cast<TListCard *>(list.view()->rowWidget(QStringLiteral("3")));
+    QVERIFY(card2 && card3);
+    QCOMPARE(card2->indicator(), selected);
+    QCOMPARE(card3->indicator(), other);
+    QCOMPARE(card2->config().title, QStringLiteral("Row 2"));
+
+    // A selection change rebuilds only the rows whose flags changed.
+    controller.selectItemKey(3);
+    settle();
+    QVERIFY(list.view()->rowWidget(QStringLiteral("3")) != card3);
+    QCOMPARE(list.view()->rowWidget(QStringLiteral("4")) != nullptr, true);
+}
+
+void TstListView::tapReachesCallback()
+{
+    Controller controller(&rowKey, {},
+                          {.items = ScriptedPageLoader::rows(5), .itemsPerPage = 5,
+                           .selectionMode = TSelectionMode::single});
+    int tapped = 0;
+    List list(&controller, plainTheme(),
+              {.onTap = [&](const TListItem<ListTestRow, int> &row) {
+                  tapped = row.key();
+                  controller.selectItemKey(row.key());
+              }});
+    list.resize(300, 400);
+    list.show();
+    settle();
+    QWidget *card = list.view()->rowWidget(QStringLiteral("4"));
+    QTest::mouseClick(card, Qt::LeftButton);
+    settle();
+    QCOMPARE(tapped, 4);
+    QCOMPARE(controller.state().selectedKeys.values(), QList<int>{4});
+    auto *rebuilt = qobject_cast<TListCard *>(list.view()->rowWidget(QStringLiteral("4")));
+    QCOMPARE(rebuilt->indicator(), QStringLiteral("check"));
+}
+
+void TstListView::staggeredStarts_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<double>("begin");
+    QTest::newRow("first") << 0 << 0.0;
+    QTest::newRow("third") << 2 << 0.2;
+    QTest::newRow("ninth") << 8 << 0.8;
+    QTest::newRow("twentieth") << 19 << 0.8;
+}
+
+void TstListView::staggeredStarts()
+{
+    QFETCH(int, index);
+    QFETCH(double, begin);
+    QCOMPARE(TListAnimationBuilders::staggered(begin, index).opacity, 0.0);
+    QCOMPARE(TListAnimationBuilders::staggered(begin, index).offsetX, 50.0);
+    QVERIFY(TListAnimationBuilders::staggered(begin + 0.01, index).opacity > 0);
+    QCOMPARE(TListAnimationBuilders::staggered(1.0, index).opacity, 1.0);
+    QCOMPARE(TListAnimationBuilders::staggered(1.0, index).offsetX, 0.0);
+}
+
+void TstListView::controllerGoneBeforeList()
+{
+    ScriptedPageLoader loader;
+    auto controller = std::make_unique<Controller>(&rowKey, loader.loader(),
+                                                   TListControllerOptions<ListTestRow>{.itemsPerPage = 5});
+    auto list = std::make_unique<List>(controller.get(), ViewContextX::theme().listTheme);
+    list->resize(300, 400);
+    list->show();
+    settle();
+    loader.last()->answer(ScriptedPageLoader::page(ScriptedPageLoader::rows(5), loader.last()->options));
+    settle();
+    controller->handleRefresh();
+    list.reset(); // the view goes while a load runs
+    loader.last()->answer(ScriptedPageLoader::page(ScriptedPageLoader::rows(5), loader.last()->options));
+    QCOMPARE(controller->state().displayItems.size(), 5);
+
+    list = std::make_unique<List>(controller.get(), ViewContextX::theme().listTheme);
+    list->resize(300, 400);
+    list->show();
+    settle();
+    controller.reset(); // and the controller before its view
+    list->resize(300, 500);
+    settle();
+    QVERIFY(!list->typedController());
+}
+
+QTEST_MAIN(TstListView)
+#include "tst_list_view.moc"
