@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Passwords are kept as libsodium Argon2id strings, never in the clear.
+class PasswordHasher
+{
+public:
+    static QByteArray hash(const QString &password);
+    static bool verify(const QByteArray &stored, const QString &password);
+    // A random password for a demo account: letters, digits and one of each kind the
+    // client's password rules ask for.
+    static QString generate();
+};

@@ -1,0 +1,27 @@
+#include "core/http_reply.h"
+
+HttpReply HttpReply::json(const Json &value, int status)
+{
+    return {status, QByteArrayLiteral("application/json; charset=utf-8"),
+            QByteArray::fromStdString(value.dump())};
+}
+
+HttpReply HttpReply::text(const QString &value, int status)
+{
+    return {status, QByteArrayLiteral("text/plain; charset=utf-8"), value.toUtf8()};
+}
+
+HttpReply HttpReply::noContent()
+{
+    return {204, {}, {}};
+}
+
+HttpReply HttpReply::error(int status, const QString &message, const QString &tag)
+{
+    Json item = Json::object();
+    item["message"] = toStd(message);
+    item["tag"] = toStd(tag);
+    Json body = Json::object();
+    body["errors"] = Json::array({item});
+    return json(body, status);
+}

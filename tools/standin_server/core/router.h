@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/api_request.h"
+#include "core/http_reply.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+using RouteHandler = std::function<HttpReply(ApiRequest &)>;
+
+struct RouteOptions
+{
+    // Sign-in and the token-based password reset are the only routes open without a token.
+    bool requiresToken = true;
+    // A permission claim the caller's role must hold; empty for none.
+    QString claim;
+    // The route reads a JSON object body.
+    bool readsBody = false;
+};
+
+struct Route
+{
+    QString method;
+    QStringList segments; // literal text, or "{name}" for a capture
+    RouteHandler handler;
+    RouteOptions options;
+};
+
+// Matches a method and a decoded path to a route. Literal segments compare without regard to
+// case, as the service's own routing does; a capture takes one whole segment, even an empty one.
+class Router
+{
+public:
+    enum class Outcome { Matched, NoPath, WrongMethod };
+
+    struct Match
+    {
+        Outcome outcome = Outcome::NoPath;
+        const Route *route = nullptr;
+        QHash<QString, QString> params;
+    };
+
+    void add(const QString &method, const QString &pattern, RouteHandler handler,
+             RouteOptions options = {});
+    Match match(const QString &method, const QStringList &segments) const;
+
+    static QStringList splitPath(const QByteArray &encodedPath);
+
+private:
+    std::vector<Route> m_routes;
+};

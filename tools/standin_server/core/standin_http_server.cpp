@@ -1,0 +1,123 @@
+#include "core/standin_http_server.h"
+
+#include "core/api_error.h"
+#include "storage/sql.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QUrl>
+
+Q_LOGGING_CATEGORY(lcStandin, "tallyvane.standin")
+
+namespace {
+
+QString methodName(QHttpServerRequest::Method method)
+{
+    switch (method) {
+    case QHttpServerRequest::Method::Get: return QStringLiteral("GET");
+    case QHttpServerRequest::Method::Post: return QStringLiteral("POST");
+    case QHttpServerRequest::Method::Put: return QStringLiteral("PUT");
+    case QHttpServerRequest::Method::Delete: return QStringLiteral("DELETE");
+    case QHttpServerRequest::Method::Patch: return QStringLiteral("PATCH");
+    case QHttpServerRequest::Method::Head: return QStringLiteral("HEAD");
+    case QHttpServerRequest::Method::Options: return QStringLiteral("OPTIONS");
+    default: return QStringLiteral("OTHER");
+    }
+}
+
+Json parseBody(const QByteArray &body)
+{
+    Json parsed = Json::parse(body.constData(), body.constData() + body.size(), nullptr, false);
+    if (parsed.is_discarded())
+        throw ApiError(400, QStringLiteral("The request body is not valid JSON."),
+                       QStringLiteral("Bad request"));
+    if (!parsed.is_object())
+        throw ApiError(400, QStringLiteral("The request body must be a JSON object."),
+                       QStringLiteral("Bad request"));
+    return parsed;
+}
+
+} // namespace
+
+StandinHttpServer::StandinHttpServer(const Router &router, const Authenticator &authenticator,
+                                     QObject *parent)
+    : QAbstractHttpServer(parent), m_router(router), m_authenticator(authenticator)
+{
+}
+
+bool StandinHttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    const QString method = methodName(request.method());
+    const QString path = request.url().path(QUrl::FullyEncoded);
+    const HttpReply reply = dispatch(request, method, path);
+    // The path only: bodies and headers may carry passwords and tokens.
+    qCInfo(lcStandin).noquote() << method << path << reply.status;
+    respond(request, socket, reply);
+    return true;
+}
+
+void StandinHttpServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    respond(request, socket,
+            HttpReply::error(404, QStringLiteral("No such endpoint."), QStringLiteral("Not found")));
+}
+
+HttpReply StandinHttpServer::dispatch(const QHttpServerRequest &request, const QString &method,
+                                      const QString &path) const
+{
+    try {
+        if (request.body().size() > maxBodyBytes)
+            return HttpReply::error(413, QStringLiteral("The request body is too large."),
+                                    QStringLiteral("Bad request"));
+
+        const Router::Match match = m_router.match(method, Router::splitPath(path.toUtf8()));
+        if (match.outcome == Router::Outcome::NoPath)
+            return HttpReply::error(404, QStringLiteral("No endpoint at ") + path
+                                        + QLatin1Char('.'),
+                                    QStringLiteral("Not found"));
+        if (match.outcome == Router::Outcome::WrongMethod)
+            return HttpReply::error(405, method + QStringLiteral(" is not allowed on ") + path
+                                        + QLatin1Char('.'),
+                                    QStringLiteral("Not allowed"));
+
+        const Route &route = *match.route;
+        ApiRequest apiRequest;
+        apiRequest.method = method;
+        apiRequest.path = path;
+        apiRequest.params = match.params;
+        if (route.options.requiresToken) {
+            apiRequest.principal = m_authenticator.authenticate(request.value("Authorization"));
+            if (!route.options.claim.isEmpty() && !apiRequest.principal->has(route.options.claim))
+                throw ApiError::forbidden(QStringLiteral("The role ") + apiRequest.principal->role
+                                          + QStringLiteral(" does not hold ")
+                                          + route.options.claim + QLatin1Char('.'));
+        }
+        if (route.options.readsBody)
+            apiRequest.body = parseBody(request.body());
+        return route.handler(apiRequest);
+    } catch (const ApiError &error) {
+        return HttpReply::error(error.status(), error.message(), error.tag());
+    } catch (const SqlFailure &failure) {
+        if (failure.isConstraint())
+            return HttpReply::error(409,
+                                    QStringLiteral("The change conflicts with other records."),
+                                    QStringLiteral("Conflict"));
+        qCWarning(lcStandin).noquote() << "database failure:" << failure.what();
+    } catch (const std::exception &failure) {
+        qCWarning(lcStandin).noquote() << "handler failure:" << failure.what();
+    }
+    return HttpReply::error(500, QStringLiteral("An internal error occurred."),
+                            QStringLiteral("Server error"));
+}
+
+void StandinHttpServer::respond(const QHttpServerRequest &request, QTcpSocket *socket,
+                                const HttpReply &reply)
+{
+    QHttpServerResponder responder = makeResponder(request, socket);
+    const auto status = QHttpServerResponder::StatusCode(reply.status);
+    if (reply.contentType.isEmpty() && reply.body.isEmpty()) {
+        responder.write(QHttpServerResponder::HeaderList{}, status);
+        return;
+    }
+    responder.write(reply.body, reply.contentType, status);
+}

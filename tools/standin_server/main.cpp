@@ -1,0 +1,96 @@
+#include "auth/authenticator.h"
+#include "auth/token_service.h"
+#include "core/standin_http_server.h"
+#include "seed/demo_seeder.h"
+#include "standin_api.h"
+#include "standin_options.h"
+#include "storage/database.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHostAddress>
+#include <QSslCertificate>
+#include <QSslKey>
+
+#include <sodium.h>
+
+#include <cstdio>
+
+namespace {
+
+void say(const QString &line)
+{
+    std::fprintf(stdout, "%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+[[noreturn]] void fail(const QString &message)
+{
+    std::fprintf(stderr, "standin_server: %s\n", qPrintable(message));
+    std::exit(1);
+}
+
+void printAccounts(const QList<OrganisationSeeder::Account> &accounts, bool generated)
+{
+    say(generated ? QStringLiteral("Demo accounts (their passwords are shown only this once):")
+                  : QStringLiteral("Demo accounts (all with the password given):"));
+    for (const auto &account : accounts) {
+        QString line = QStringLiteral("  %1 %2").arg(account.userName, -16).arg(account.role, -16);
+        if (generated)
+            line += account.password;
+        say(line.trimmed().prepend(QStringLiteral("  ")));
+    }
+}
+
+void setUpTls(StandinHttpServer &server, const StandinOptions &options)
+{
+    QFile certFile(options.tlsCertificatePath);
+    QFile keyFile(options.tlsKeyPath);
+    if (!certFile.open(QIODevice::ReadOnly) || !keyFile.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("cannot read the TLS certificate or key"));
+    const QSslCertificate certificate(&certFile, QSsl::Pem);
+    const QByteArray keyPem = keyFile.readAll();
+    QSslKey key(keyPem, QSsl::Rsa, QSsl::Pem);
+    if (key.isNull())
+        key = QSslKey(keyPem, QSsl::Ec, QSsl::Pem);
+    if (certificate.isNull() || key.isNull())
+        fail(QStringLiteral("the TLS certificate or key is not PEM"));
+    server.sslSetup(certificate, key);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("standin_server"));
+    if (sodium_init() < 0)
+        fail(QStringLiteral("libsodium failed to start"));
+    const StandinOptions options = StandinOptions::parse(app.arguments());
+
+    Database database(options.databasePath);
+    if (database.isNew()) {
+        DemoSeeder::Options seed;
+        seed.password = options.demoPassword;
+        seed.withDemoRecords = options.withDemoRecords;
+        say(QStringLiteral("Created the demo database ") + options.databasePath);
+        printAccounts(DemoSeeder::seed(database.sql(), seed), !options.demoPassword.has_value());
+    }
+
+    const TokenService tokens(database.signingKey(), options.tokenLifetimeSeconds);
+    const Authenticator authenticator(database.sql(), tokens);
+    const StandinApi api(database.sql(), tokens);
+    StandinHttpServer server(api.router(), authenticator);
+
+    const bool tls = !options.tlsCertificatePath.isEmpty();
+    if (tls)
+        setUpTls(server, options);
+    // Loopback only: the stand-in is for trying the client on this machine.
+    const quint16 port = server.listen(QHostAddress::LocalHost, options.port);
+    if (port == 0)
+        fail(QStringLiteral("cannot listen on 127.0.0.1:%1").arg(options.port));
+    say(QStringLiteral("Listening on %1://127.0.0.1:%2")
+            .arg(tls ? QStringLiteral("https") : QStringLiteral("http"))
+            .arg(port));
+    return app.exec();
+}

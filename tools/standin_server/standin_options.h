@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The command line of the stand-in.
+struct StandinOptions
+{
+    quint16 port = 0;
+    QString databasePath;
+    QString tlsCertificatePath;
+    QString tlsKeyPath;
+    std::optional<QString> demoPassword;
+    bool withDemoRecords = true;
+    qint64 tokenLifetimeSeconds = 12 * 60 * 60;
+
+    // Exits with a message on a malformed command line.
+    static StandinOptions parse(const QStringList &arguments);
+};

@@ -1,0 +1,60 @@
+#include "storage/database.h"
+
+#include "storage/schema.h"
+#include "storage/transaction.h"
+
+#include <QSqlError>
+#include <QUuid>
+
+#include <sodium.h>
+
+namespace {
+
+QSqlDatabase openConnection(const QString &connection, const QString &path)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    db.setDatabaseName(path);
+    if (!db.open())
+        throw SqlFailure(QStringLiteral("cannot open ") + path + QStringLiteral(": ")
+                         + db.lastError().text());
+    return db;
+}
+
+} // namespace
+
+Database::Database(const QString &path)
+    : m_connection(QUuid::createUuid().toString(QUuid::WithoutBraces)),
+      m_sql(openConnection(m_connection, path))
+{
+    m_sql.run(QStringLiteral("PRAGMA foreign_keys = ON"));
+    m_sql.run(QStringLiteral("PRAGMA journal_mode = WAL"));
+    if (m_sql.scalar(QStringLiteral("PRAGMA user_version")).toInt() == 0) {
+        Transaction transaction(m_sql.database());
+        Schema::create(m_sql);
+        transaction.commit();
+        m_isNew = true;
+    }
+}
+
+Database::~Database()
+{
+    {
+        QSqlDatabase db = m_sql.database();
+        db.close();
+    }
+    m_sql = Sql(QSqlDatabase());
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+QByteArray Database::signingKey()
+{
+    const QVariant stored = m_sql.scalar(
+        QStringLiteral("SELECT value FROM settings WHERE key = 'token_signing_key'"));
+    if (!stored.isNull())
+        return stored.toByteArray();
+    QByteArray key(32, Qt::Uninitialized);
+    randombytes_buf(key.data(), size_t(key.size()));
+    m_sql.run(QStringLiteral("INSERT INTO settings (key, value) VALUES ('token_signing_key', ?)"),
+              {key});
+    return key;
+}

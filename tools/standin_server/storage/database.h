@@ -1,0 +1,28 @@
+#pragma once
+
+#include "storage/sql.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The SQLite file of one stand-in: opened once, created with its schema when new.
+class Database
+{
+public:
+    explicit Database(const QString &path);
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    // True when this run created the schema, so the file still wants its seed.
+    bool isNew() const { return m_isNew; }
+    const Sql &sql() const { return m_sql; }
+
+    // The token signing key, made at random the first time and kept in the file.
+    QByteArray signingKey();
+
+private:
+    QString m_connection;
+    Sql m_sql;
+    bool m_isNew = false;
+};

@@ -1,0 +1,139 @@
+#include "users/users_endpoints.h"
+
+#include "auth/password_hasher.h"
+#include "auth/permission_catalogue.h"
+#include "core/api_error.h"
+#include "core/body_reader.h"
+#include "core/ids.h"
+#include "core/paged_query.h"
+#include "core/sql_values.h"
+#include "users/user_rows.h"
+
+namespace {
+
+RouteOptions needs(const QString &claim, bool readsBody = false)
+{
+    RouteOptions options;
+    options.claim = claim;
+    options.readsBody = readsBody;
+    return options;
+}
+
+} // namespace
+
+void UsersEndpoints::registerRoutes(Router &router)
+{
+    router.add(QStringLiteral("POST"), QStringLiteral("/api/Users/paginated-list"),
+               [this](ApiRequest &r) { return list(r); }, needs(Permissions::usersView, true));
+    router.add(QStringLiteral("POST"), QStringLiteral("/api/Users/api/users"),
+               [this](ApiRequest &r) { return create(r); }, needs(Permissions::usersModify, true));
+    router.add(QStringLiteral("PUT"), QStringLiteral("/api/Users/{id}"),
+               [this](ApiRequest &r) { return update(r); }, needs(Permissions::usersModify, true));
+    router.add(QStringLiteral("DELETE"), QStringLiteral("/api/Users/{id}/delete"),
+               [this](ApiRequest &r) { return remove(r); }, needs(Permissions::usersDelete));
+    router.add(QStringLiteral("GET"), QStringLiteral("/api/Users/{id}/activate"),
+               [this](ApiRequest &r) { return setLocked(r, false); },
+               needs(Permissions::usersModify));
+    router.add(QStringLiteral("GET"), QStringLiteral("/api/Users/{id}/deactivate"),
+               [this](ApiRequest &r) { return setLocked(r, true); },
+               needs(Permissions::usersModify));
+}
+
+void UsersEndpoints::requireUser(const QString &id) const
+{
+    if (m_sql.scalar(QStringLiteral("SELECT 1 FROM users WHERE id = ?"), {id}).isNull())
+        throw ApiError::notFound(QStringLiteral("User"));
+}
+
+HttpReply UsersEndpoints::list(const ApiRequest &request) const
+{
+    PagedQuery query(m_sql, UserRows::select(), UserRows::from());
+    const PagedQuery::Columns columns = {
+        {QStringLiteral("userName"), QStringLiteral("u.user_name")},
+        {QStringLiteral("firstName"), QStringLiteral("u.first_name")},
+        {QStringLiteral("lastName"), QStringLiteral("u.last_name")},
+        {QStringLiteral("email"), QStringLiteral("u.email")},
+        {QStringLiteral("phoneNumber"), QStringLiteral("u.phone_number")},
+        {QStringLiteral("role"), QStringLiteral("r.name")},
+    };
+    query.searchIn(columns).sortBy(columns, QStringLiteral("u.user_name, u.id"));
+    return HttpReply::json(query.run(PageRequest::fromBody(request.body), &UserRows::account));
+}
+
+HttpReply UsersEndpoints::create(const ApiRequest &request) const
+{
+    const BodyReader body(request.body);
+    const QString userName = body.requiredText("username").trimmed();
+    const QString password = body.text("password");
+    if (password.isEmpty())
+        throw ApiError::badRequest(QStringLiteral("A password is required."));
+    if (password != body.text("conformPassword"))
+        throw ApiError::badRequest(QStringLiteral("The passwords do not match."));
+    const QString roleName = body.requiredText("role");
+    const QVariant roleId =
+        m_sql.scalar(QStringLiteral("SELECT id FROM roles WHERE name = ?"), {roleName});
+    if (roleId.isNull())
+        throw ApiError::badRequest(QStringLiteral("There is no role ") + roleName + QLatin1Char('.'));
+
+    // Only a super-user places accounts in another company; everyone else adds to their own.
+    int companyId = request.caller().companyId;
+    if (request.caller().isSuperUser()) {
+        bool ok = false;
+        companyId = body.requiredText("companyId").trimmed().toInt(&ok);
+        if (!ok || m_sql.scalar(QStringLiteral("SELECT 1 FROM companies WHERE id = ?"), {companyId})
+                       .isNull())
+            throw ApiError::badRequest(QStringLiteral("There is no company ")
+                                       + body.text("companyId") + QLatin1Char('.'));
+    }
+    if (!m_sql.scalar(QStringLiteral("SELECT 1 FROM users WHERE user_name = ?"), {userName}).isNull())
+        throw ApiError::conflict(QStringLiteral("The user name ") + userName
+                                 + QStringLiteral(" is already taken."));
+
+    const QString id = Ids::create();
+    m_sql.run(QStringLiteral("INSERT INTO users (id, user_name, password_hash, first_name, "
+                             "last_name, email, phone_number, role_id, company_id) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {id, userName, PasswordHasher::hash(password), emptyAsNull(body.text("firstName")),
+               emptyAsNull(body.text("lastName")), emptyAsNull(body.text("email")),
+               emptyAsNull(body.text("phoneNumber")), roleId, companyId});
+    return HttpReply::json(UserRows::fetchAccount(m_sql, id));
+}
+
+HttpReply UsersEndpoints::update(const ApiRequest &request) const
+{
+    const QString id = request.param(QStringLiteral("id"));
+    requireUser(id);
+    const BodyReader body(request.body);
+    // A trades-person rename sends only the names; null leaves a value as it is.
+    m_sql.run(QStringLiteral("UPDATE users SET first_name = COALESCE(?, first_name), "
+                             "last_name = COALESCE(?, last_name), email = COALESCE(?, email), "
+                             "phone_number = COALESCE(?, phone_number) WHERE id = ?"),
+              {orNull(body.optionalText("firstName")), orNull(body.optionalText("lastName")),
+               orNull(body.optionalText("email")), orNull(body.optionalText("phoneNumber")), id});
+    return HttpReply::json(UserRows::fetchAccount(m_sql, id));
+}
+
+HttpReply UsersEndpoints::remove(const ApiRequest &request) const
+{
+    const QString id = request.param(QStringLiteral("id"));
+    requireUser(id);
+    try {
+        m_sql.run(QStringLiteral("DELETE FROM users WHERE id = ?"), {id});
+    } catch (const SqlFailure &failure) {
+        if (!failure.isConstraint())
+            throw;
+        throw ApiError::conflict(
+            QStringLiteral("The user is linked to a trades person and cannot be deleted."));
+    }
+    return HttpReply::text(QStringLiteral("User deleted."));
+}
+
+HttpReply UsersEndpoints::setLocked(const ApiRequest &request, bool locked) const
+{
+    const QString id = request.param(QStringLiteral("id"));
+    requireUser(id);
+    m_sql.run(QStringLiteral("UPDATE users SET locked = ? WHERE id = ?"), {locked ? 1 : 0, id});
+    if (locked)
+        return HttpReply::text(QStringLiteral("User locked."));
+    return HttpReply::json(UserRows::fetchAccount(m_sql, id));
+}
