@@ -144,6 +144,14 @@ QCoro::Task<ApiOutcome> ApiClient::postRequestOutcome(QString path, Json data, V
     co_return outcome;
 }
 
+QCoro::Task<ApiOutcome> ApiClient::deleteRequestOutcome(QString path, ViewContext context)
+{
+    ApiOutcome outcome;
+    outcome.reply = co_await handleRequest("DELETE", std::move(path), std::nullopt,
+                                           std::move(context), &outcome.succeeded);
+    co_return outcome;
+}
+
 QCoro::Task<ApiReply> ApiClient::handleRequest(QByteArray verb, QString path,
                                                std::optional<Json> body, ViewContext context,
                                                bool *succeeded)

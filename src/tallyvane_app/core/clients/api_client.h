@@ -51,8 +51,10 @@ public:
     QCoro::Task<ApiReply> postRequest(QString path, Json data, ViewContext context);
     QCoro::Task<ApiReply> putRequest(QString path, Json data, ViewContext context);
     QCoro::Task<ApiReply> deleteRequest(QString path, ViewContext context);
-    // postRequest for callers that must know whether the service accepted the request.
+    // postRequest and deleteRequest for callers that must know whether the service
+    // accepted the request.
     QCoro::Task<ApiOutcome> postRequestOutcome(QString path, Json data, ViewContext context);
+    QCoro::Task<ApiOutcome> deleteRequestOutcome(QString path, ViewContext context);
 
     const ApiClientOptions &options() const { return m_options; }
 

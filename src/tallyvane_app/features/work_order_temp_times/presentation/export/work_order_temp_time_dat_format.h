@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+struct WorkOrderTempTimeViewModel;
+
+// The "upload.dat" line of one processing time: ten fixed-width fields run together,
+// 58 characters unless a work-order number, user number or hours text is longer.
+namespace WorkOrderTempTimeDatFormat {
+
+// Without the line feed. Throws std::invalid_argument for an end time that is not
+// ISO 8601.
+QString toDatString(const WorkOrderTempTimeViewModel &row);
+
+} // namespace WorkOrderTempTimeDatFormat

@@ -1,0 +1,208 @@
+#include "features/work_order_temp_times/presentation/view-models/work_order_temp_times_view_model.h"
+
+#include "core/utils/date_time_helper.h"
+#include "features/work_order_temp_times/domain/entities/work_order_temp_time_entity.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+// The value written as fixed-point text and read back, as the totals are shown.
+double roundedThroughText(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals).toDouble();
+}
+
+QString formattedOrDash(const std::optional<QString> &time)
+{
+    if (!time || time->trimmed().isEmpty())
+        return QStringLiteral("-");
+    return DateTimeHelper::utcStringToFormattedDate(*time);
+}
+} // namespace
+
+WorkOrderTempTimeViewModel WorkOrderTempTimeViewModel::fromEntity(const WorkOrderTempTimeEntity &entity)
+{
+    WorkOrderTempTimeViewModel out;
+    out.tempTimeId = entity.tempTimeId;
+    out.userId = entity.userId;
+    out.operationNumber = entity.operationNumber;
+    out.userName = entity.userName;
+    out.userNumber = entity.userNumber;
+    out.workOrderId = entity.workOrderId;
+    out.workOrderNumber = entity.workOrderNumber;
+    out.workOrderNumberDigit = entity.workOrderNumberDigit;
+    out.operatorId = entity.operatorId;
+    out.operatorNumber = entity.operatorNumber;
+    out.operatorNumberDigit = entity.operatorNumberDigit;
+    out.classificationId = entity.classificationId;
+    out.classificationCode = entity.classificationCode;
+    out.classificationDescription = entity.classificationDescription;
+    out.workCenterId = entity.workCenterId;
+    out.workCentreCode = entity.workCentreCode;
+    out.workCenterName = entity.workCenterName;
+    out.workCenterDescription = entity.workCenterDescription;
+    out.startTime = entity.startTime;
+    out.startRecordId = entity.startRecordId;
+    out.startReaderId = entity.startReaderId;
+    out.endTime = entity.endTime;
+    out.endRecordId = entity.endRecordId;
+    out.endReaderId = entity.endReaderId;
+    out.hours = entity.hours;
+    out.total = entity.total;
+    out.dailyTotal = entity.dailyTotal;
+    out.sent = entity.sent;
+    out.sendTime = entity.sendTime;
+    out.converted = entity.converted;
+    return out;
+}
+
+WorkOrderTempTimeViewModel WorkOrderTempTimeViewModel::copyWith(const Changes &changes) const
+{
+    WorkOrderTempTimeViewModel out = *this;
+    auto take = [](auto &field, const auto &change) {
+        if (change)
+            field = *change;
+    };
+    take(out.classificationCode, changes.classificationCode);
+    take(out.classificationDescription, changes.classificationDescription);
+    take(out.classificationId, changes.classificationId);
+    take(out.dailyTotal, changes.dailyTotal);
+    take(out.endTime, changes.endTime);
+    take(out.endTimeAutoFilled, changes.endTimeAutoFilled);
+    take(out.hours, changes.hours);
+    take(out.isEdited, changes.isEdited);
+    take(out.sent, changes.sent);
+    take(out.startTime, changes.startTime);
+    take(out.total, changes.total);
+    take(out.workOrderNumber, changes.workOrderNumber);
+    return out;
+}
+
+bool WorkOrderTempTimeViewModel::hasNoEndTime() const
+{
+    return !endTime || endTime->trimmed().isEmpty();
+}
+
+QDateTime WorkOrderTempTimeViewModel::formattedStartDate() const
+{
+    if (!startTime)
+        return QDateTime::currentDateTime();
+    return DateTimeHelper::utcStringToDateTime(*startTime);
+}
+
+QDateTime WorkOrderTempTimeViewModel::formattedEndDate() const
+{
+    if (!endTime)
+        return formattedStartDate();
+    return DateTimeHelper::utcStringToDateTime(*endTime);
+}
+
+QString WorkOrderTempTimeViewModel::formattedStartTime() const
+{
+    return startTime ? DateTimeHelper::utcStringToFormattedDate(*startTime) : QStringLiteral("-");
+}
+
+QString WorkOrderTempTimeViewModel::formattedEndTime() const
+{
+    return endTime ? DateTimeHelper::utcStringToFormattedDate(*endTime) : QStringLiteral("-");
+}
+
+QString WorkOrderTempTimeViewModel::formattedSendTime() const
+{
+    return formattedOrDash(sendTime);
+}
+
+QString WorkOrderTempTimeViewModel::effectiveOperationNumber() const
+{
+    const QString operation = operationNumber.trimmed();
+    return operation.isEmpty() ? operatorNumber.trimmed() : operation;
+}
+
+QString WorkOrderTempTimeViewModel::personKey(const WorkOrderTempTimeViewModel &row)
+{
+    if (row.userNumber) {
+        const QString number = row.userNumber->trimmed();
+        if (!number.isEmpty())
+            return number;
+    }
+    const QString user = row.userId.trimmed();
+    if (!user.isEmpty())
+        return user;
+    if (row.userName)
+        return *row.userName;
+    return row.tempTimeId;
+}
+
+double WorkOrderTempTimeViewModel::hoursBetween(const QDateTime &start, const QDateTime &end)
+{
+    // Between the two instants, so a day with a clock change counts its real length.
+    const qint64 minutes = start.msecsTo(end) / 60'000; // truncates toward zero
+    return std::max(0.0, roundedThroughText(static_cast<double>(minutes) / 60.0, 2));
+}
+
+double WorkOrderTempTimeViewModel::roundHoursDisplay(double value)
+{
+    return roundedThroughText(value, 1);
+}
+
+WorkOrderTempTimeViewModel WorkOrderTempTimeViewModel::applyDefaultEndTimeIfNull(const QDateTime &time) const
+{
+    if (!hasNoEndTime())
+        return *this;
+    return copyWith({.endTime = DateTimeHelper::toUtcIsoString(time),
+                     .endTimeAutoFilled = true,
+                     .hours = hoursBetween(formattedStartDate(), time)});
+}
+
+QList<WorkOrderTempTimeViewModel> WorkOrderTempTimeViewModel::withCalculatedTotals(
+    const QList<WorkOrderTempTimeViewModel> &rows)
+{
+    if (rows.isEmpty())
+        return rows;
+
+    struct Day
+    {
+        double sum = 0.0;
+        qsizetype carrier = -1;
+        QDateTime carrierStart;
+    };
+    // One pass: the person and the local calendar day of the start pick the group.
+    QHash<std::pair<QString, qint64>, qsizetype> dayIndex;
+    std::vector<Day> days;
+    std::vector<qsizetype> dayOfRow(static_cast<std::size_t>(rows.size()));
+    dayIndex.reserve(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const WorkOrderTempTimeViewModel &row = rows[i];
+        const QDateTime start = row.formattedStartDate();
+        const auto key = std::make_pair(personKey(row), start.date().toJulianDay());
+        auto it = dayIndex.constFind(key);
+        if (it == dayIndex.cend()) {
+            it = dayIndex.insert(key, static_cast<qsizetype>(days.size()));
+            days.push_back(Day{});
+        }
+        Day &day = days[static_cast<std::size_t>(*it)];
+        day.sum += row.hours;
+        // Among equal starts the later row carries the total.
+        if (day.carrier < 0 || !(day.carrierStart < start)) {
+            day.carrier = i;
+            day.carrierStart = start;
+        }
+        dayOfRow[static_cast<std::size_t>(i)] = *it;
+    }
+
+    QList<WorkOrderTempTimeViewModel> out;
+    out.reserve(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const Day &day = days[static_cast<std::size_t>(dayOfRow[static_cast<std::size_t>(i)])];
+        const double total = day.carrier == i ? roundHoursDisplay(day.sum) : 0.0;
+        WorkOrderTempTimeViewModel row = rows[i];
+        row.dailyTotal = total;
+        row.total = total;
+        out.append(std::move(row));
+    }
+    return out;
+}

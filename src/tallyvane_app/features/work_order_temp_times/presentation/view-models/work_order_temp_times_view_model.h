@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+struct WorkOrderTempTimeEntity;
+
+// One processing time as the tables, the export line and the edit flow work on it:
+// the record's fields plus two local flags. Times stay ISO 8601 texts; every reader
+// converts them to local time.
+struct WorkOrderTempTimeViewModel
+{
+    QString tempTimeId;
+    QString userId;
+    QString operationNumber;
+    std::optional<QString> userName;
+    std::optional<QString> userNumber;
+    QString workOrderId;
+    QString workOrderNumber;
+    int workOrderNumberDigit = 0;
+    QString operatorId;
+    QString operatorNumber;
+    int operatorNumberDigit = 0;
+    QString classificationId;
+    QString classificationCode;
+    std::optional<QString> classificationDescription;
+    QString workCenterId;
+    QString workCentreCode;
+    QString workCenterName;
+    std::optional<QString> workCenterDescription;
+    std::optional<QString> startTime;
+    std::optional<QString> startRecordId;
+    std::optional<QString> startReaderId;
+    std::optional<QString> endTime;
+    std::optional<QString> endRecordId;
+    std::optional<QString> endReaderId;
+    double hours = 0.0;
+    double total = 0.0;
+    double dailyTotal = 0.0;
+    bool sent = false;
+    std::optional<QString> sendTime;
+    bool converted = false;
+    // A local edit or send-flag change the screen still highlights.
+    bool isEdited = false;
+    // The end time is the controller's default end time; the record had none.
+    bool endTimeAutoFilled = false;
+
+    static WorkOrderTempTimeViewModel fromEntity(const WorkOrderTempTimeEntity &entity);
+
+    // The only fields a copy may change; an absent value keeps the old one, so no
+    // copy can clear a field.
+    struct Changes
+    {
+        std::optional<QString> classificationCode;
+        std::optional<QString> classificationDescription;
+        std::optional<QString> classificationId;
+        std::optional<double> dailyTotal;
+        std::optional<QString> endTime;
+        std::optional<bool> endTimeAutoFilled;
+        std::optional<double> hours;
+        std::optional<bool> isEdited;
+        std::optional<bool> sent;
+        std::optional<QString> startTime;
+        std::optional<double> total;
+        std::optional<QString> workOrderNumber;
+    };
+    WorkOrderTempTimeViewModel copyWith(const Changes &changes = {}) const;
+
+    bool hasNoEndTime() const;
+    // Local date-times; the start is now when missing, the end the start when missing.
+    // Both throw std::invalid_argument for a text that is not ISO 8601.
+    QDateTime formattedStartDate() const;
+    QDateTime formattedEndDate() const;
+    // "dd-MM-yyyy hh:mm AM" in local time, "-" when missing.
+    QString formattedStartTime() const;
+    QString formattedEndTime() const;
+    QString formattedSendTime() const;
+
+    QString effectiveOperationNumber() const;
+    // Whose daily total a row counts towards.
+    static QString personKey(const WorkOrderTempTimeViewModel &row);
+    // Elapsed whole minutes as hours with two decimals, never below 0.
+    static double hoursBetween(const QDateTime &start, const QDateTime &end);
+    static double roundHoursDisplay(double value);
+
+    // A row without an end time ends at time (written as UTC), with its hours up to it.
+    WorkOrderTempTimeViewModel applyDefaultEndTimeIfNull(const QDateTime &time) const;
+
+    // Each person's day total (one decimal) on the row that starts first that local
+    // day; every other row gets 0. Rows keep their order.
+    static QList<WorkOrderTempTimeViewModel> withCalculatedTotals(
+        const QList<WorkOrderTempTimeViewModel> &rows);
+
+    friend bool operator==(const WorkOrderTempTimeViewModel &,
+                           const WorkOrderTempTimeViewModel &) = default;
+};
