@@ -5,12 +5,13 @@
 #include "features/authentication/auth_injection.h"
 
 // Feature module headers: one line each, in the order of the calls below.
+#include "features/WorkOrders/presentation/work_order_injection.h"
 
 // processing times module header
 
 // processing stocks module header
 
-// work-order times module header
+#include "features/work_order_times/work_order_time_injection.h"
 
 ServiceLocator &sl()
 {
@@ -53,6 +54,7 @@ QCoro::Task<> initializeDependencies()
     // work centres
 
     // work orders
+    iniWorkOrderModuleInjection(locator);
 
     // securities
 
@@ -67,6 +69,7 @@ QCoro::Task<> initializeDependencies()
     // processing stocks
 
     // work-order times
+    iniWorkOrderTimesModuleInjection(locator);
 
     co_return;
 }
