@@ -1,0 +1,67 @@
+#include "qo_widgets/widgets/tabs/tab_renderer.h"
+
+#include "qo_widgets/extensions/view_context_x.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+TabRenderer::TabRenderer(QWidget *parent) : QWidget(parent), m_label(new QLabel(this))
+{
+    m_label->setTextFormat(Qt::PlainText);
+    m_label->setAlignment(Qt::AlignCenter);
+    m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setCursor(Qt::PointingHandCursor);
+}
+
+TabRenderer *TabRenderer::buildDefaultTab(bool isSelected, std::function<void()> onTap, const TTab &tab,
+                                          QWidget *parent)
+{
+    auto *renderer = new TabRenderer(parent);
+    renderer->update(tab, isSelected, std::move(onTap));
+    return renderer;
+}
+
+void TabRenderer::update(const TTab &tab, bool isSelected, std::function<void()> onTap)
+{
+    m_tab = tab;
+    m_selected = isSelected;
+    m_onTap = std::move(onTap);
+    const TColorScheme &scheme = ViewContextX::colorScheme(this);
+    m_label->setText(tab.label);
+    m_label->setFont(ViewContextX::font(this, 13, isSelected ? QFont::Normal : QFont::Light));
+    QPalette palette = m_label->palette();
+    const QColor selectedInk =
+        scheme.onPrimaryContainer.isValid() ? scheme.onPrimaryContainer : scheme.onPrimary;
+    palette.setColor(QPalette::WindowText, isSelected ? selectedInk : scheme.onSurface);
+    m_label->setPalette(palette);
+    setObjectName(QStringLiteral("tab_%1").arg(tab.value));
+    updateGeometry();
+    QWidget::update();
+}
+
+QSize TabRenderer::sizeHint() const
+{
+    const QSize label = m_label->sizeHint();
+    return QSize(label.width() + 16, label.height() + 12 + 1);
+}
+
+void TabRenderer::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_label->setGeometry(rect().adjusted(8, 6, -8, -7));
+}
+
+void TabRenderer::paintEvent(QPaintEvent *)
+{
+    if (!m_selected)
+        return;
+    QPainter p(this);
+    p.fillRect(QRect(0, height() - 1, width(), 1), ViewContextX::colorScheme(this).primary.color());
+}
+
+void TabRenderer::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onTap)
+        m_onTap();
+}
