@@ -7,7 +7,7 @@
 // Feature module headers: one line each, in the order of the calls below.
 #include "features/WorkOrders/presentation/work_order_injection.h"
 
-// processing times module header
+#include "features/work_order_temp_times/work_order_temp_time_injection.h"
 
 // processing stocks module header
 
@@ -65,6 +65,7 @@ QCoro::Task<> initializeDependencies()
     // reports
 
     // processing times
+    iniWorkOrderTempTimesModuleInjection(locator);
 
     // processing stocks
 

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "features/work_order_temp_times/presentation/controllers/update_totals_result.h"
+#include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_filters.h"
+#include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_pipeline.h"
+#include "features/work_order_temp_times/presentation/forms/temp_time_form_values.h"
+#include "qo_widgets/extensions/view_context.h"
+#include "qo_widgets/widgets/list/t_load_options.h"
+#include "qo_widgets/widgets/list/t_load_result.h"
+
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+class BulkCreateWorkOrderTimeUseCase;
+class BulkUpdateUseCase;
+class CreateWorkOrderTimeUseCase;
+class GetConvertedTempTimesUseCase;
+class GetWorkOrderTempTimesUseCase;
+class UpdateWorkOrderTempTimeUseCase;
+struct UpdateWorkOrderTempTimeRequestModel;
+
+// Raised when Update Totals is asked for while it or a send is still running.
+class TempTimesBusyError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The processing-times screen's state and logic. The lists are fetched whole (100 a
+// page) on every first-page request, prepared, cached per filter combination and
+// cut into pages locally. Edited rows and the send queue override what the service
+// sends until a send clears them. One instance lives for the whole run; its caches
+// belong to the signed-in user and company and are dropped when another signs in.
+class WorkOrderTempTimeController
+{
+public:
+    using Row = WorkOrderTempTimeViewModel;
+
+    WorkOrderTempTimeController(std::shared_ptr<GetWorkOrderTempTimesUseCase> getWorkOrderTempTimesUseCase,
+                                std::shared_ptr<UpdateWorkOrderTempTimeUseCase> updateWorkOrderTempTimeUseCase,
+                                std::shared_ptr<GetConvertedTempTimesUseCase> getConvertedTempTimesUseCase,
+                                std::shared_ptr<BulkCreateWorkOrderTimeUseCase> bulkCreateWorkOrderTimeUseCase,
+                                std::shared_ptr<CreateWorkOrderTimeUseCase> createWorkOrderTimeUseCase,
+                                std::shared_ptr<BulkUpdateUseCase> bulkUpdateUseCase);
+    ~WorkOrderTempTimeController();
+
+    // The end time given to records without one; the screen sets it when it opens.
+    void setDefaultEndTime(std::optional<QDateTime> time) { m_pipeline.defaultEndTime = std::move(time); }
+    std::optional<QDateTime> defaultEndTime() const { return m_pipeline.defaultEndTime; }
+
+    // Page loaders of the Active and Sent lists; a page below 2 refetches the list.
+    // A failed fetch throws.
+    QCoro::Task<TLoadResult<Row>> loadMore(TLoadOptions options, ViewContext context);
+    QCoro::Task<TLoadResult<Row>> loadConverted(TLoadOptions options, ViewContext context);
+
+    void setFilters(WorkOrderTempTimeFilters filters);
+    const WorkOrderTempTimeFilters &filters() const { return m_filters; }
+
+    QCoro::Task<QList<Row>> getMarkedForSendItems(ViewContext context);
+    QCoro::Task<bool> toggleSent(Row row, bool sent, ViewContext context);
+    // The saved row, or nothing when the save failed (already reported).
+    QCoro::Task<std::optional<Row>> updateWorkOrderTempTime(TempTimeFormValues form, Row row,
+                                                            ViewContext context);
+    // Throws when the fetch fails, and TempTimesBusyError while a send or another
+    // update is running.
+    QCoro::Task<UpdateTotalsResult> updateTotals(ViewContext context);
+    // The send flow: "upload.dat", work-order times, the sent marks. True only when
+    // every step succeeded; false at once while another send or update runs.
+    QCoro::Task<bool> saveToUploadFile(ViewContext context);
+
+    void resetEditedHighlights() { m_pipeline.resetEditedHighlights(); }
+
+    const WorkOrderTempTimePipeline &pipeline() const { return m_pipeline; }
+
+private:
+    // Clears the busy flag however the operation ends.
+    struct BusyScope
+    {
+        explicit BusyScope(bool &flag) : m_flag(flag) { m_flag = true; }
+        ~BusyScope() { m_flag = false; }
+        BusyScope(const BusyScope &) = delete;
+        BusyScope &operator=(const BusyScope &) = delete;
+        bool &m_flag;
+    };
+
+    struct Fetched
+    {
+        QList<Row> rows;
+        WorkOrderTempTimeFilters filters; // what the fetch asked for
+    };
+
+    QCoro::Task<Fetched> fetchAll(bool converted, ViewContext context);
+    QCoro::Task<QList<Row>> getPreparedActive(ViewContext context, bool force);
+    QCoro::Task<QList<Row>> getPreparedConverted(ViewContext context, bool force);
+    static TLoadResult<Row> paginatePrepared(const QList<Row> &rows, const TLoadOptions &options);
+    static UpdateWorkOrderTempTimeRequestModel buildUpdateRequest(const Row &row);
+
+    QCoro::Task<int> persistTotalsToApi(ViewContext context, const QList<Row> &fetched,
+                                        const QList<Row> &prepared);
+    void applyCalculatedTotalsLocally(const QList<Row> &prepared,
+                                      const WorkOrderTempTimeFilters &filters);
+    Row rememberEditedWithSendQueue(const Row &row);
+    void invalidatePreparedCache();
+    void ensureSessionOwner();
+    QCoro::Task<std::optional<QString>> writeToFile(QString text, ViewContext context);
+
+    std::shared_ptr<GetWorkOrderTempTimesUseCase> m_getWorkOrderTempTimesUseCase;
+    std::shared_ptr<UpdateWorkOrderTempTimeUseCase> m_updateWorkOrderTempTimeUseCase;
+    std::shared_ptr<GetConvertedTempTimesUseCase> m_getConvertedTempTimesUseCase;
+    std::shared_ptr<BulkCreateWorkOrderTimeUseCase> m_bulkCreateWorkOrderTimeUseCase;
+    std::shared_ptr<CreateWorkOrderTimeUseCase> m_createWorkOrderTimeUseCase;
+    std::shared_ptr<BulkUpdateUseCase> m_bulkUpdateUseCase;
+
+    WorkOrderTempTimePipeline m_pipeline;
+    std::optional<QList<Row>> m_preparedActive;
+    std::optional<QList<Row>> m_preparedConverted;
+    std::optional<WorkOrderTempTimeFilters> m_preparedActiveKey;
+    std::optional<WorkOrderTempTimeFilters> m_preparedConvertedKey;
+    WorkOrderTempTimeFilters m_filters;
+    QString m_sessionOwner;
+    // One send or Update Totals at a time: both rebuild the same local state.
+    bool m_busy = false;
+};

@@ -1,0 +1,92 @@
+#include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_pipeline.h"
+
+WorkOrderTempTimePipeline::Row WorkOrderTempTimePipeline::toViewModel(Row row)
+{
+    if (defaultEndTime && row.hasNoEndTime())
+        row = row.applyDefaultEndTimeIfNull(*defaultEndTime);
+    row = mergeEditedFields(row);
+    if (const Row *queued = m_sendQueue.find(row.tempTimeId))
+        row.sent = queued->sent;
+    // Fewer than 8 hours of a finished record are sent without asking; the rule
+    // only ever sets the flag.
+    if (!row.hasNoEndTime() && row.hours < 8.0 && !row.sent) {
+        row.sent = true;
+        syncSendQueue(row);
+    }
+    return row;
+}
+
+WorkOrderTempTimePipeline::Row WorkOrderTempTimePipeline::mergeEditedFields(const Row &row) const
+{
+    const auto it = m_editedRows.constFind(row.tempTimeId);
+    if (it == m_editedRows.cend())
+        return row;
+    const Row &entry = *it;
+    if (!entry.isEdited)
+        return row.copyWith({.endTimeAutoFilled = entry.endTimeAutoFilled, .sent = entry.sent});
+    return row.copyWith({.classificationCode = entry.classificationCode,
+                         .classificationDescription = entry.classificationDescription,
+                         .classificationId = entry.classificationId,
+                         .endTime = entry.endTime,
+                         .endTimeAutoFilled = entry.endTimeAutoFilled,
+                         .hours = entry.hours,
+                         .isEdited = entry.isEdited,
+                         .sent = entry.sent,
+                         .startTime = entry.startTime,
+                         .workOrderNumber = entry.workOrderNumber});
+}
+
+QList<WorkOrderTempTimePipeline::Row> WorkOrderTempTimePipeline::prepareForDisplay(const QList<Row> &rows) const
+{
+    if (rows.isEmpty())
+        return rows;
+    QList<Row> merged;
+    merged.reserve(rows.size());
+    for (const Row &row : rows)
+        merged.append(mergeEditedFields(row));
+    return WorkOrderTempTimeViewModel::withCalculatedTotals(merged);
+}
+
+void WorkOrderTempTimePipeline::syncSendQueue(const Row &row)
+{
+    if (row.sent)
+        m_sendQueue.upsert(row.tempTimeId, row);
+    else
+        m_sendQueue.remove(row.tempTimeId);
+}
+
+void WorkOrderTempTimePipeline::cacheEditedRow(const Row &row)
+{
+    m_editedRows.insert(row.tempTimeId, row);
+    m_sendQueue.upsert(row.tempTimeId, row);
+}
+
+void WorkOrderTempTimePipeline::clearEditedRows(const QStringList &ids)
+{
+    for (const QString &id : ids)
+        m_editedRows.remove(id);
+}
+
+void WorkOrderTempTimePipeline::removeFromSendQueue(const QStringList &ids)
+{
+    for (const QString &id : ids)
+        m_sendQueue.remove(id);
+}
+
+void WorkOrderTempTimePipeline::resetEditedHighlights()
+{
+    for (auto it = m_editedRows.begin(); it != m_editedRows.end(); ++it)
+        it->isEdited = false;
+}
+
+void WorkOrderTempTimePipeline::clear()
+{
+    m_editedRows.clear();
+    m_sendQueue.clear();
+}
+
+const WorkOrderTempTimePipeline::Row *WorkOrderTempTimePipeline::editedRow(const QString &id) const
+{
+    const auto it = m_editedRows.constFind(id);
+    return it == m_editedRows.cend() ? nullptr : &*it;
+}
