@@ -1,0 +1,74 @@
+#include "features/work_order_temp_stocks/data/models/work_order_temp_stock_model.h"
+
+#include "core/utils/date_time_helper.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+const Json *present(const Json &json, const char *key)
+{
+    const auto it = json.find(key);
+    return it == json.end() || it->is_null() ? nullptr : &*it;
+}
+
+// Ids and codes: the text of whatever value came, "" for none.
+QString anyText(const Json &json, const char *key)
+{
+    const Json *value = present(json, key);
+    return value ? JsonX::textForm(*value) : QString();
+}
+
+// A number truncated toward zero; 0 for none.
+int truncatedInt(const Json &json, const char *key)
+{
+    const Json *value = present(json, key);
+    if (!value)
+        return 0;
+    if (!value->is_number())
+        throw JsonError(std::string("\"") + key + "\": expected a number");
+    const double truncated = std::trunc(value->get<double>());
+    // Out-of-range values would be undefined behaviour in the cast.
+    if (!(truncated >= std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    if (truncated > std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(truncated);
+}
+
+} // namespace
+
+WorkOrderTempStockModel WorkOrderTempStockModel::fromJson(const Json &json)
+{
+    if (!json.is_object())
+        throw JsonError("processing stock: expected an object");
+    WorkOrderTempStockModel m;
+    m.tempStockId = anyText(json, "tempStockId");
+    m.userId = anyText(json, "userId");
+    m.userName = JsonX::optString(json, "userName");
+    m.firstName = JsonX::optString(json, "firstName");
+    m.lastName = JsonX::optString(json, "lastName");
+    m.userNumber = JsonX::optString(json, "userNumber");
+    m.workOrderId = anyText(json, "workOrderId");
+    m.workOrderNumber = anyText(json, "workOrderNumber");
+    m.workOrderNumberDigit = truncatedInt(json, "workOrderNumberDigit");
+    m.workCentreId = anyText(json, "workCentreId");
+    m.workCentreCode = anyText(json, "workCentreCode");
+    m.workCenterName = JsonX::optString(json, "workCenterName");
+    m.workCenterDescription = JsonX::optString(json, "workCenterDescription");
+    m.partNumber = anyText(json, "partNumber");
+    m.quantity = truncatedInt(json, "quantity");
+    const auto status = json.find("status");
+    m.status = TempStockStatusX::fromJson(status == json.end() ? Json(nullptr) : *status);
+    m.scanTime = JsonX::optString(json, "scanTime");
+    m.sent = JsonX::optBool(json, "sent").value_or(false);
+    const Json *sendTime = present(json, "sendTime");
+    if (!sendTime)
+        sendTime = present(json, "SendTime");
+    m.sendTime = DateTimeHelper::parseOptionalIsoString(sendTime ? *sendTime : Json(nullptr));
+    m.converted = JsonX::optBool(json, "converted").value_or(false);
+    m.notes = JsonX::optString(json, "notes");
+    return m;
+}

@@ -1,0 +1,60 @@
+#include "features/work_order_temp_stocks/data/repositories/work_order_temp_stock_repository_impl.h"
+
+#include "features/work_order_temp_stocks/data/datasources/work_order_temp_stock_remote_data_source.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcTempStockRepository, "tallyvane.temp_stocks.repository")
+
+namespace {
+
+PaginatedResult<WorkOrderTempStockEntity> toEntities(const PaginatedResult<WorkOrderTempStockModel> &page)
+{
+    return page.map<WorkOrderTempStockEntity>(&WorkOrderTempStockEntity::fromModel);
+}
+
+} // namespace
+
+WorkOrderTempStockRepositoryImpl::WorkOrderTempStockRepositoryImpl(
+    std::shared_ptr<WorkOrderTempStockRemoteDataSource> remoteDataSource)
+    : m_remoteDataSource(std::move(remoteDataSource))
+{
+}
+
+QCoro::Task<PaginatedResult<WorkOrderTempStockEntity>>
+WorkOrderTempStockRepositoryImpl::getWorkOrderTempStocks(WorkOrderTempStockSearchRequest request,
+                                                         ViewContext context)
+{
+    co_return toEntities(co_await m_remoteDataSource->getWorkOrderTempStocks(std::move(request),
+                                                                             std::move(context)));
+}
+
+QCoro::Task<PaginatedResult<WorkOrderTempStockEntity>>
+WorkOrderTempStockRepositoryImpl::getConvertedTempStocks(WorkOrderTempStockSearchRequest request,
+                                                         ViewContext context)
+{
+    co_return toEntities(co_await m_remoteDataSource->getConvertedTempStocks(std::move(request),
+                                                                             std::move(context)));
+}
+
+QCoro::Task<std::optional<WorkOrderTempStockEntity>>
+WorkOrderTempStockRepositoryImpl::update(QString id, UpdateWorkOrderTempStockRequestModel request,
+                                         ViewContext context)
+{
+    try {
+        const WorkOrderTempStockModel model =
+            co_await m_remoteDataSource->update(std::move(id), std::move(request), std::move(context));
+        co_return WorkOrderTempStockEntity::fromModel(model);
+    } catch (const std::exception &error) {
+        qCWarning(lcTempStockRepository).noquote() << "update failed:" << error.what();
+    } catch (...) {
+        qCWarning(lcTempStockRepository) << "update failed";
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<bool> WorkOrderTempStockRepositoryImpl::bulkUpdate(QStringList tempStockIds,
+                                                               ViewContext context)
+{
+    return m_remoteDataSource->bulkUpdate(std::move(tempStockIds), std::move(context));
+}

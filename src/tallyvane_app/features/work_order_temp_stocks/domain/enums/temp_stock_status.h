@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/utils/json.h"
+
+#include <QList>
+#include <QString>
+
+// Whether stock went out to a work order or came back from it.
+enum class TempStockStatus { issue, returnStock };
+
+namespace TempStockStatusX {
+
+const QList<TempStockStatus> &values();
+
+// What the service and the export file carry: 1 for issue, 2 for return.
+int code(TempStockStatus status);
+QString label(TempStockStatus status); // "Issue", "Return"
+QString toString(TempStockStatus status); // "TempStockStatus.issue"
+
+// Lenient: anything that is not clearly a return counts as an issue.
+TempStockStatus fromJson(const Json &value);
+
+} // namespace TempStockStatusX

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "features/work_order_temp_stocks/domain/repositories/work_order_temp_stock_repository.h"
+
+#include <memory>
+
+class GetConvertedTempStocksUseCase
+{
+public:
+    explicit GetConvertedTempStocksUseCase(std::shared_ptr<WorkOrderTempStockRepository> repository);
+
+    QCoro::Task<PaginatedResult<WorkOrderTempStockEntity>> call(WorkOrderTempStockSearchRequest request, ViewContext context);
+
+private:
+    std::shared_ptr<WorkOrderTempStockRepository> m_repository;
+};
