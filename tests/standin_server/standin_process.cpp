@@ -1,0 +1,70 @@
+#include "standin_server/standin_process.h"
+
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+#include <QtTest>
+
+QString StandinProcess::password()
+{
+    return QStringLiteral("Test-pass-42!");
+}
+
+StandinProcess::StandinProcess()
+{
+    m_process.setProcessChannelMode(QProcess::SeparateChannels);
+    m_process.setReadChannel(QProcess::StandardOutput);
+}
+
+StandinProcess::~StandinProcess()
+{
+    stop();
+}
+
+QString StandinProcess::databasePath() const
+{
+    return m_dir.filePath(QStringLiteral("standin.db"));
+}
+
+bool StandinProcess::start(const QStringList &extraArguments)
+{
+    const QString program = qEnvironmentVariable("TALLYVANE_STANDIN_SERVER");
+    if (program.isEmpty()) {
+        qWarning("TALLYVANE_STANDIN_SERVER is not set");
+        return false;
+    }
+    QStringList arguments = {QStringLiteral("--port"), QStringLiteral("0"),
+                             QStringLiteral("--database"), databasePath()};
+    if (!extraArguments.contains(QStringLiteral("--demo-password-file")))
+        arguments << QStringLiteral("--demo-password") << password();
+    arguments << extraArguments;
+    m_process.start(program, arguments);
+    if (!m_process.waitForStarted(10000))
+        return false;
+
+    static const QRegularExpression listening(QStringLiteral("Listening on (https?)://127\\.0\\.0\\.1:(\\d+)"));
+    const QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired()) {
+        if (!m_process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())))
+            && m_process.state() != QProcess::Running)
+            break;
+        m_output += QString::fromUtf8(m_process.readAllStandardOutput());
+        const QRegularExpressionMatch match = listening.match(m_output);
+        if (match.hasMatch()) {
+            m_origin = QUrl(match.captured(1) + QStringLiteral("://127.0.0.1:") + match.captured(2));
+            return true;
+        }
+    }
+    qWarning("stand-in did not start: %s", m_process.readAllStandardError().constData());
+    return false;
+}
+
+void StandinProcess::stop()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.terminate();
+    if (!m_process.waitForFinished(5000)) {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+
+// The stand-in executable started on a free loopback port with a fresh database in a
+// private folder; stopped when this goes.
+class StandinProcess
+{
+public:
+    // The password of every demo account the tests start with.
+    static QString password();
+
+    StandinProcess();
+    ~StandinProcess();
+    StandinProcess(const StandinProcess &) = delete;
+    StandinProcess &operator=(const StandinProcess &) = delete;
+
+    // Starts the server with these extra arguments and waits for its listening line.
+    bool start(const QStringList &extraArguments = {});
+    void stop();
+
+    QUrl origin() const { return m_origin; }
+    QString databasePath() const;
+    QString folder() const { return m_dir.path(); }
+    // What the server wrote to its standard output so far.
+    QString output() const { return m_output; }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    QString m_output;
+    QUrl m_origin;
+};

@@ -1,0 +1,205 @@
+#include "standin_server/standin_client.h"
+#include "standin_server/standin_process.h"
+
+#include <QtTest>
+
+using Json = StandinClient::Json;
+
+// The claims of each role, enforced per endpoint, changed through the role permission
+// endpoint, and the company a caller may see.
+class TstStandinPermissions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void missingClaimIsRefused_data();
+    void missingClaimIsRefused();
+    void grantedClaimTakesEffectAtOnce();
+    void usersAdministration();
+    void companiesOfOtherRoles();
+
+private:
+    StandinClient::Reply call(const QString &user, const QByteArray &method, const QString &path,
+                              const Json &body = Json::object());
+
+    StandinProcess m_server;
+    QHash<QString, QString> m_tokens;
+};
+
+void TstStandinPermissions::initTestCase()
+{
+    QVERIFY(m_server.start());
+    for (const char *user : {"superuser", "admin", "timeadmin", "inventoryadmin", "guest", "customer"}) {
+        StandinClient client(m_server.origin());
+        const Json reply = client.signIn(QString::fromLatin1(user), StandinProcess::password());
+        QVERIFY(reply.contains("token"));
+        m_tokens.insert(QString::fromLatin1(user), QString::fromStdString(reply["token"].get<std::string>()));
+    }
+}
+
+StandinClient::Reply TstStandinPermissions::call(const QString &user, const QByteArray &method,
+                                                 const QString &path, const Json &body)
+{
+    StandinClient client(m_server.origin());
+    client.setToken(m_tokens.value(user));
+    return client.send(method, path, method == "GET" || method == "DELETE"
+                                         ? QByteArray()
+                                         : QByteArray::fromStdString(body.dump()));
+}
+
+void TstStandinPermissions::missingClaimIsRefused_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("claim");
+    QTest::newRow("guest, users list") << "guest" << QByteArray("POST") << "/api/Users/paginated-list"
+                                       << "Permissions.Users.View";
+    QTest::newRow("time admin, delete user") << "timeadmin" << QByteArray("DELETE") << "/api/Users/x/delete"
+                                             << "Permissions.Users.Delete";
+    QTest::newRow("time admin, lock user") << "timeadmin" << QByteArray("GET") << "/api/Users/x/deactivate"
+                                           << "Permissions.Users.Modify";
+    QTest::newRow("inventory admin, processing times")
+        << "inventoryadmin" << QByteArray("POST") << "/api/WorkOrderTempTimes/pagination"
+        << "Permissions.Navigations.WorkOrderTempTimes";
+    QTest::newRow("inventory admin, raw times")
+        << "inventoryadmin" << QByteArray("POST") << "/api/WorkOrderTempTimes/raw-times/pagination"
+        << "Permissions.Navigations.WorkOrderTempTimes";
+    QTest::newRow("customer, work-order times")
+        << "customer" << QByteArray("POST") << "/api/WorkOrderTimes/pagination"
+        << "Permissions.Navigations.WorkOrderTimes";
+    QTest::newRow("time admin, products") << "timeadmin" << QByteArray("POST") << "/api/Products/pagination"
+                                          << "Permissions.Navigations.Products";
+    QTest::newRow("guest, reset token") << "guest" << QByteArray("POST")
+                                        << "/api/Authentication/forgotPassword"
+                                        << "Permissions.Users.Modify";
+    QTest::newRow("guest, grant claims") << "guest" << QByteArray("PUT") << "/api/Roles/Guest/Permissions"
+                                         << "Permissions.Users.Modify";
+}
+
+void TstStandinPermissions::missingClaimIsRefused()
+{
+    QFETCH(QString, user);
+    QFETCH(QByteArray, method);
+    QFETCH(QString, path);
+    QFETCH(QString, claim);
+    const StandinClient::Reply reply = call(user, method, path, StandinClient::searchRequest(1, 10));
+    QCOMPARE(reply.status, 403);
+    QVERIFY2(reply.errorMessage().contains(claim), qPrintable(reply.errorMessage()));
+}
+
+void TstStandinPermissions::grantedClaimTakesEffectAtOnce()
+{
+    const QString list = QStringLiteral("/api/Users/paginated-list");
+    QCOMPARE(call(QStringLiteral("guest"), "POST", list, StandinClient::searchRequest(1, 10)).status, 403);
+
+    const Json roles = call(QStringLiteral("admin"), "GET", QStringLiteral("/api/Roles")).json();
+    Json guestRole;
+    for (const Json &role : roles) {
+        if (role["name"] == "Guest")
+            guestRole = role;
+    }
+    QVERIFY(guestRole.is_object());
+    const Json grant = {{"roleId", guestRole["id"]},
+                        {"roleClaims", Json::array({{{"type", "Permission"},
+                                                     {"value", "Permissions.Users.View"},
+                                                     {"selected", true}}})}};
+    const StandinClient::Reply granted = call(QStringLiteral("admin"), "PUT", QStringLiteral("/api/Roles/Guest/Permissions"), grant);
+    QCOMPARE(granted.status, 200);
+    QCOMPARE(granted.json(), grant);
+
+    // The guest's token is unchanged; the service reads the role's claims at each request.
+    QCOMPARE(call(QStringLiteral("guest"), "POST", list, StandinClient::searchRequest(1, 10)).status, 200);
+    const Json claims = call(QStringLiteral("guest"), "GET", QStringLiteral("/api/Roles/Guest/Policies/Users/Permissions")).json();
+    QCOMPARE(claims[0], Json({{"type", "Permission"}, {"value", "Permissions.Users.View"}, {"selected", true}}));
+    QCOMPARE(claims[1]["selected"], Json(false));
+
+    Json revoke = grant;
+    revoke["roleClaims"][0]["selected"] = false;
+    QCOMPARE(call(QStringLiteral("admin"), "PUT", QStringLiteral("/api/Roles/Guest/Permissions"), revoke).status, 200);
+    QCOMPARE(call(QStringLiteral("guest"), "POST", list, StandinClient::searchRequest(1, 10)).status, 403);
+
+    Json wrongRole = grant;
+    wrongRole["roleId"] = "not-the-guest-role";
+    QCOMPARE(call(QStringLiteral("admin"), "PUT", QStringLiteral("/api/Roles/Guest/Permissions"), wrongRole).status, 400);
+    Json unknownClaim = grant;
+    unknownClaim["roleClaims"][0]["value"] = "Permissions.Everything.All";
+    QCOMPARE(call(QStringLiteral("admin"), "PUT", QStringLiteral("/api/Roles/Guest/Permissions"), unknownClaim).status, 400);
+}
+
+void TstStandinPermissions::usersAdministration()
+{
+    const Json created = call(QStringLiteral("admin"), "POST", QStringLiteral("/api/Users/api/users"),
+                              {{"username", "k.ward"},
+                               {"password", "Ward-pass-9!"},
+                               {"conformPassword", "Ward-pass-9!"},
+                               {"firstName", "Kim"},
+                               {"lastName", "Ward"},
+                               {"email", "k.ward@example.org"},
+                               {"phoneNumber", "0412345678"},
+                               {"role", "TimeAdmin"},
+                               {"companyId", "2"}})
+                             .json();
+    std::vector<std::string> keys;
+    for (auto it = created.begin(); it != created.end(); ++it)
+        keys.push_back(it.key());
+    QCOMPARE(keys, (std::vector<std::string>{"id", "firstName", "lastName", "userName", "email",
+                                             "phoneNumber", "companyId", "role", "licenseeId",
+                                             "tenantId", "isLockoutEnabled"}));
+    // An admin adds accounts to its own company, whatever the body says.
+    QCOMPARE(created["companyId"], Json(1));
+    QCOMPARE(created["role"], Json("TimeAdmin"));
+    StandinClient newcomer(m_server.origin());
+    QVERIFY(newcomer.signIn(QStringLiteral("K.Ward"), QStringLiteral("Ward-pass-9!")).contains("token"));
+
+    const QString id = QString::fromStdString(created["id"].get<std::string>());
+    const Json renamed = call(QStringLiteral("admin"), "PUT", QStringLiteral("/api/Users/") + id,
+                              {{"firstName", "Kimberly"}, {"lastName", "Ward"}, {"email", nullptr},
+                               {"phoneNumber", nullptr}})
+                             .json();
+    QCOMPARE(renamed["firstName"], Json("Kimberly"));
+    QCOMPARE(renamed["email"], Json("k.ward@example.org"));
+
+    QCOMPARE(call(QStringLiteral("admin"), "POST", QStringLiteral("/api/Users/api/users"),
+                  {{"username", "k.ward"}, {"password", "x"}, {"conformPassword", "x"}, {"role", "Guest"}})
+                 .status,
+             409);
+    const StandinClient::Reply removed = call(QStringLiteral("admin"), "DELETE", QStringLiteral("/api/Users/%1/delete").arg(id));
+    QCOMPARE(removed.status, 200);
+    QVERIFY(removed.contentType.startsWith("text/plain"));
+    QCOMPARE(newcomer.get(QStringLiteral("/api/User")).status, 401);
+
+    // An account behind a trades person stays.
+    const Json person = call(QStringLiteral("admin"), "POST", QStringLiteral("/api/TradesPersons/pagination"),
+                             StandinClient::searchRequest(1, 1))
+                            .json()["items"][0];
+    QCOMPARE(call(QStringLiteral("admin"), "DELETE",
+                  QStringLiteral("/api/Users/%1/delete").arg(QString::fromStdString(person["userId"].get<std::string>())))
+                 .status,
+             409);
+}
+
+void TstStandinPermissions::companiesOfOtherRoles()
+{
+    const QString list = QStringLiteral("/api/Companies/pagination");
+    QCOMPARE(call(QStringLiteral("superuser"), "POST", list, StandinClient::searchRequest(1, 10)).json()["totalCount"], Json(2));
+    const Json own = call(QStringLiteral("admin"), "POST", list, StandinClient::searchRequest(1, 10)).json();
+    QCOMPARE(own["totalCount"], Json(1));
+    QCOMPARE(own["items"][0]["companyId"], Json("1"));
+
+    QCOMPARE(call(QStringLiteral("admin"), "GET", QStringLiteral("/api/Companies/1")).status, 200);
+    QCOMPARE(call(QStringLiteral("admin"), "GET", QStringLiteral("/api/Companies/2")).status, 404);
+    QCOMPARE(call(QStringLiteral("superuser"), "GET", QStringLiteral("/api/Companies/2")).status, 200);
+    const Json update = {{"name", "Quarry Lane Engineering"}, {"code", "QLE"}, {"description", nullptr}};
+    QCOMPARE(call(QStringLiteral("admin"), "PUT", QStringLiteral("/api/Companies/1"), update).status, 200);
+    QCOMPARE(call(QStringLiteral("admin"), "PUT", QStringLiteral("/api/Companies/2"), update).status, 403);
+    QCOMPARE(call(QStringLiteral("admin"), "POST", QStringLiteral("/api/Companies"),
+                  {{"name", "New"}, {"code", "NEW"}, {"description", nullptr}})
+                 .status,
+             403);
+    QCOMPARE(call(QStringLiteral("admin"), "GET", QStringLiteral("/api/Companies/archive/1")).status, 403);
+}
+
+QTEST_MAIN(TstStandinPermissions)
+#include "tst_standin_permissions.moc"
