@@ -42,7 +42,6 @@ TButtonStyle TButtonTheme::buildButtonStyle(const TWidgetTheme &theme, const TBu
     s.fontSize = size.fontSize;
     s.fontWeight = TVariantX::fontWeight(theme.variant);
     s.letterSpacing = 0.65;
-    s.radius = 6;
     return s;
 }
 
@@ -56,5 +55,14 @@ TButtonTheme TButtonTheme::copyWith(const std::optional<TWidgetTheme> &newBase,
     if (newSize)
         t.size = *newSize;
     t.buttonStyle = newStyle ? *newStyle : buildButtonStyle(t.baseTheme, t.size);
+    t.buttonStyle.shape = t.shape;
+    return t;
+}
+
+TButtonTheme TButtonTheme::withShape(const TCornerRadii &newShape) const
+{
+    TButtonTheme t = *this;
+    t.shape = newShape;
+    t.buttonStyle.shape = newShape;
     return t;
 }

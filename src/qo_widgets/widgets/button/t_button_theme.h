@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qo_widgets/configs/theme/state_value_helper.h"
+#include "qo_widgets/configs/theme/t_corner_radii.h"
 #include "qo_widgets/configs/theme/t_color_scheme.h"
 #include "qo_widgets/configs/theme/t_widget_theme.h"
 #include "qo_widgets/widgets/button/t_button_size.h"
@@ -27,7 +28,7 @@ struct TButtonStyle
     double fontSize = 13;
     QFont::Weight fontWeight = QFont::Normal;
     double letterSpacing = 0.65;
-    double radius = 6;
+    TCornerRadii shape = TCornerRadii::all(6);
 };
 
 // The default look of all buttons, carried by the theme extension.
@@ -35,7 +36,7 @@ struct TButtonTheme
 {
     TWidgetTheme baseTheme;
     TButtonSize size = TButtonSize::lg();
-    double shapeRadius = 6; // the button shape: a rounded rectangle
+    TCornerRadii shape = TCornerRadii::all(6);
     TButtonStyle buttonStyle;
 
     static TButtonTheme defaultTheme(const TColorScheme &scheme);
@@ -45,4 +46,6 @@ struct TButtonTheme
     TButtonTheme copyWith(const std::optional<TWidgetTheme> &baseTheme,
                           const std::optional<TButtonStyle> &buttonStyle = std::nullopt,
                           const std::optional<TButtonSize> &size = std::nullopt) const;
+    // A copy with another shape (the button group rounds only its outer corners).
+    TButtonTheme withShape(const TCornerRadii &shape) const;
 };

@@ -1,0 +1,147 @@
+#include "qo_widgets/widgets/tooltip/t_tooltip_controller.h"
+
+#include "qo_widgets/configs/theme/t_palettes.h"
+#include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/t_scheduler.h"
+
+#include <QEasingCurve>
+#include <QEvent>
+#include <QVariantAnimation>
+
+TTooltipController::TTooltipController(QWidget *target, const Config &config)
+    : QObject(target), TPopupMixin(target), m_config(config), m_target(target),
+      m_animation(new QVariantAnimation(this))
+{
+    target->installEventFilter(this);
+    target->setAttribute(Qt::WA_Hover);
+    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+        m_value = v.toDouble();
+        applyValue();
+    });
+    connect(m_animation, &QVariantAnimation::finished, this, [this] {
+        // The closing run has ended: hide the overlay.
+        if (m_value <= 0)
+            hideOverlayChild();
+    });
+}
+
+void TTooltipController::setConfig(const Config &config)
+{
+    m_config = config;
+}
+
+void TTooltipController::setMessage(const QString &message)
+{
+    m_config.message = message;
+}
+
+void TTooltipController::setColor(const TSwatch &color)
+{
+    m_config.color = color;
+}
+
+TTooltipBubble *TTooltipController::bubble() const
+{
+    return static_cast<TTooltipBubble *>(overlayChild());
+}
+
+TSwatch TTooltipController::bubbleColor() const
+{
+    return m_config.color.isValid() ? m_config.color : TPalettes::primary();
+}
+
+bool TTooltipController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_target) {
+        switch (event->type()) {
+        case QEvent::Enter: onPointerEnter(); break;
+        case QEvent::Leave: onPointerExit(); break;
+        case QEvent::Hide:
+        case QEvent::DeferredDelete:
+            m_hovered = false;
+            hideOverlayChild();
+            break;
+        default: break; // a press on the control does nothing
+        }
+    }
+    return false;
+}
+
+void TTooltipController::onPointerEnter()
+{
+    m_hovered = true;
+    // Plain delayed checks: only the hover flag at the time of the check counts.
+    TScheduler::instance().schedule(m_config.showDelayMs, this, [this] {
+        if (m_hovered && m_target->isVisible())
+            showPopup();
+    });
+}
+
+void TTooltipController::onPointerExit()
+{
+    m_hovered = false;
+    scheduleHideCheck();
+}
+
+void TTooltipController::scheduleHideCheck()
+{
+    TScheduler::instance().schedule(m_config.hideDelayMs, this, [this] {
+        if (!m_hovered)
+            hidePopup();
+    });
+}
+
+void TTooltipController::showPopup()
+{
+    showOverlayChild();
+    if (isPopupOpen())
+        animateTo(1.0);
+}
+
+void TTooltipController::hidePopup()
+{
+    if (!isPopupOpen())
+        return;
+    animateTo(0.0);
+}
+
+void TTooltipController::animateTo(double target)
+{
+    m_animation->stop();
+    const double distance = std::abs(target - m_value);
+    if (distance == 0) {
+        if (target <= 0)
+            hideOverlayChild();
+        return;
+    }
+    m_animation->setStartValue(m_value);
+    m_animation->setEndValue(target);
+    m_animation->setDuration(std::max(1, int(animationMs * distance)));
+    m_animation->start();
+}
+
+void TTooltipController::applyValue()
+{
+    if (TTooltipBubble *b = bubble())
+        b->setProgress(QEasingCurve(QEasingCurve::OutCubic).valueForProgress(m_value));
+}
+
+TPopupOverlayChild *TTooltipController::buildAnchoredOverlayChild(const TPopupLayoutInfo &)
+{
+    TTooltipBubble::Config c;
+    c.message = m_config.message;
+    c.theme = ViewContextX::getWidgetTheme(m_target, ViewContextX::theme(m_target).tooltipVariant, bubbleColor());
+    c.sizeStyle = tooltipSizeStyle(TTooltipSize::small);
+    c.margin = QMarginsF();
+    c.offset = 5;
+    c.maxWidth = 250;
+    c.onTap = [this] { hidePopup(); };
+    c.onEnter = [this] { m_hovered = true; };
+    c.onExit = [this] {
+        m_hovered = false;
+        scheduleHideCheck();
+    };
+    auto *bubble = new TTooltipBubble(c);
+    bubble->setProgress(QEasingCurve(QEasingCurve::OutCubic).valueForProgress(m_value));
+    return bubble;
+}
