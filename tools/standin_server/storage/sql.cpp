@@ -2,14 +2,6 @@
 
 #include <QSqlError>
 
-SqlFailure::SqlFailure(const QString &text) : std::runtime_error(text.toStdString()) {}
-
-bool SqlFailure::isConstraint() const
-{
-    return QString::fromUtf8(what()).contains(QLatin1String("constraint failed"),
-                                              Qt::CaseInsensitive);
-}
-
 QSqlQuery Sql::run(const QString &statement, const QVariantList &values) const
 {
     QSqlQuery query(m_db);

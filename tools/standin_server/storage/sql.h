@@ -5,15 +5,9 @@
 #include <QString>
 #include <QVariantList>
 
-#include <optional>
-#include <stdexcept>
+#include "storage/sql_failure.h"
 
-class SqlFailure : public std::runtime_error
-{
-public:
-    explicit SqlFailure(const QString &text);
-    bool isConstraint() const;
-};
+#include <optional>
 
 // Runs statements with bound values only; a failed statement throws SqlFailure.
 class Sql
