@@ -9,7 +9,7 @@
 
 #include "features/work_order_temp_times/work_order_temp_time_injection.h"
 
-// processing stocks module header
+#include "features/work_order_temp_stocks/work_order_temp_stock_injection.h"
 
 #include "features/work_order_times/work_order_time_injection.h"
 
@@ -68,6 +68,7 @@ QCoro::Task<> initializeDependencies()
     iniWorkOrderTempTimesModuleInjection(locator);
 
     // processing stocks
+    iniWorkOrderTempStocksModuleInjection(locator);
 
     // work-order times
     iniWorkOrderTimesModuleInjection(locator);
