@@ -16,7 +16,8 @@ QCoro::Task<> initializeAuth()
     co_await sl().get<LoginService>()->initializeAuthState();
 }
 
-QCoro::Task<StartupOutcome> runStartup(QStringList arguments)
+namespace {
+QCoro::Task<StartupOutcome> startupSteps(QStringList arguments)
 {
     const auto preferences = PreferenceStore::instance();
 
@@ -37,4 +38,15 @@ QCoro::Task<StartupOutcome> runStartup(QStringList arguments)
     co_await initializeAuth();
     co_await sl().get<AuthenticationLocalDataSource>()->loadPermissionsCache();
     co_return StartupOutcome{};
+}
+} // namespace
+
+QCoro::Task<StartupOutcome> runStartup(QStringList arguments)
+{
+    // A failing step ends start-up before any window exists, with its reason.
+    try {
+        co_return co_await startupSteps(std::move(arguments));
+    } catch (const std::exception &error) {
+        co_return StartupOutcome{1, QStringLiteral("start-up failed: ") + QString::fromUtf8(error.what())};
+    }
 }
