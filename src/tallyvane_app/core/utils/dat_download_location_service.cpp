@@ -65,8 +65,13 @@ QCoro::Task<> DatDownloadLocationService::setSavedPath(DatDownloadType type, QSt
 
 QCoro::Task<std::optional<QString>> DatDownloadLocationService::pickDirectory(QString title)
 {
-    auto &picker = pickerRef();
-    const std::optional<QString> chosen = picker ? co_await picker(title) : co_await systemPicker(title);
+    // No co_await inside a conditional expression: g++ 12 destroys the temporaries of
+    // the branch not taken and corrupts the heap.
+    std::optional<QString> chosen;
+    if (auto &picker = pickerRef())
+        chosen = co_await picker(title);
+    else
+        chosen = co_await systemPicker(title);
     if (!chosen || chosen->trimmed().isEmpty())
         co_return std::nullopt;
     co_return chosen->trimmed();

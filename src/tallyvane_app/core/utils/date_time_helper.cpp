@@ -37,7 +37,11 @@ std::optional<QDateTime> DateTimeHelper::fromTextFieldValue(const std::optional<
     const QTime time(m.captured(4).toInt(), m.captured(5).toInt());
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
-    return QDateTime(date, time, Qt::LocalTime);
+    // A wall-clock time skipped by a daylight-saving change does not exist either.
+    QDateTime local(date, time, Qt::LocalTime);
+    if (!local.isValid())
+        return std::nullopt;
+    return local;
 }
 
 std::optional<QString> DateTimeHelper::parseOptionalIsoString(const Json &value)
