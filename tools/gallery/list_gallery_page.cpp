@@ -77,6 +77,7 @@ ListGalleryPage::ListGalleryPage(QWidget *parent) : QWidget(parent), m_parts(new
         TListControllerOptions<Sample>{.itemsPerPage = 10, .itemToString = text});
 
     const TListTheme theme = ViewContextX::theme(this).listTheme;
+    setMinimumHeight(520); // lists take their page size from their height
     auto *layout = new QHBoxLayout(this);
     layout->setSpacing(24);
 
