@@ -61,15 +61,23 @@ QList<ReceivedRequest> StockServer::requestsTo(const QString &path) const
 
 ScriptedResponse StockServer::page(const QList<Json> &records, const ReceivedRequest &request) const
 {
+    if (beforePage)
+        beforePage(request);
     if (activeFailure)
         return *activeFailure;
     const Json body = request.json();
+    // Only the work-order filter is applied; the others are checked in the bodies.
+    QList<Json> matching;
+    for (const Json &record : records) {
+        if (!body.contains("workOrderNumber") || record["workOrderNumber"] == body["workOrderNumber"])
+            matching << record;
+    }
     const int number = body.value("pageNumber", 1);
     const int size = body.value("pageSize", 10);
-    const int total = static_cast<int>(records.size());
+    const int total = static_cast<int>(matching.size());
     Json items = Json::array();
     for (int i = (number - 1) * size; i < std::min(total, number * size); ++i)
-        items.push_back(records.at(i));
+        items.push_back(matching.at(i));
     const int pages = (total + size - 1) / size;
     return ScriptedResponse::json(Json{{"items", items},
                                        {"pageNumber", number},
@@ -90,8 +98,19 @@ ScriptedResponse StockServer::dispatch(const ReceivedRequest &request)
     if (request.method == "PUT" && request.path.startsWith(putPrefix)) {
         if (putFailure)
             return *putFailure;
-        Json echo = stock(QUrl::fromPercentEncoding(request.path.mid(putPrefix.size()).toUtf8()));
+        // The service keeps what was put.
+        const QString id = QUrl::fromPercentEncoding(request.path.mid(putPrefix.size()).toUtf8());
+        Json echo = stock(id);
         const Json body = request.json();
+        for (QList<Json> *list : {&active, &converted}) {
+            for (Json &record : *list) {
+                if (record["tempStockId"] != Json(id.toStdString()))
+                    continue;
+                for (const auto &[key, value] : body.items())
+                    record[key] = value;
+                echo = record;
+            }
+        }
         for (const auto &[key, value] : body.items())
             echo[key] = value;
         return ScriptedResponse::json(echo);

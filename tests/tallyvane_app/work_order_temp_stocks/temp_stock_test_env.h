@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -37,8 +38,8 @@ QCoro::Task<std::optional<QString>> failureOf(QCoro::Task<T> task)
 Json stock(const QString &id, const Json &overrides = Json::object());
 
 // The stock routes of the service over two lists the test fills in: pages cut by
-// "pageNumber" and "pageSize", PUT echoing the record with the body's values, bulk
-// marking answering the scripted reply.
+// "pageNumber" and "pageSize" (and the work-order filter), PUT storing the body's
+// values into the record and echoing it, bulk marking answering the scripted reply.
 class StockServer
 {
 public:
@@ -53,6 +54,8 @@ public:
     // When set, PUT answers this instead of the echo.
     std::optional<ScriptedResponse> putFailure;
     ScriptedResponse bulkReply = ScriptedResponse::empty(204);
+    // Runs before a pagination request is answered (to change things mid-fetch).
+    std::function<void(const ReceivedRequest &)> beforePage;
 
     QList<ReceivedRequest> requestsTo(const QString &path) const;
 
