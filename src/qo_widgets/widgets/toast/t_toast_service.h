@@ -1,11 +1,15 @@
 #pragma once
 
+#include "qo_widgets/configs/theme/t_swatch.h"
 #include "qo_widgets/extensions/view_context.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
 #include <optional>
+
+class TToastCard;
 
 enum class TToastKind { success, error, warning };
 
@@ -16,8 +20,9 @@ struct TToastRecord
     std::optional<QString> title;
 };
 
-// Short messages to the user. No instances: every operation is static and takes the
-// calling screen's context.
+// Short messages to the user, shown as timed cards at the top of the calling screen's
+// window (or of the main window when that screen is gone; dropped when there is none).
+// No instances: every operation is static and takes the calling screen's context.
 class TToastService
 {
 public:
@@ -28,10 +33,18 @@ public:
     static void warning(const ViewContext &context, const QString &message,
                         const std::optional<QString> &title = std::nullopt);
 
+    // A toast in any palette with any icon.
+    static void show(const ViewContext &context, const QString &message, const TSwatch &palette,
+                     const QString &icon, const std::optional<QString> &title = std::nullopt);
+
+    // The toasts shown in a window now, oldest first.
+    static QList<TToastCard *> shownToasts(QWidget *window);
+
     // Seam for tests: every toast is also handed to the observer, in order.
     using Observer = std::function<void(const ViewContext &, const TToastRecord &)>;
     static void setObserver(Observer observer);
 
 private:
-    static void show(const ViewContext &context, TToastRecord record);
+    static void present(const ViewContext &context, const TToastRecord &record, const TSwatch &palette,
+                        const QString &icon);
 };

@@ -1,0 +1,216 @@
+#include "qo_widgets/widgets/modal/t_modal.h"
+
+#include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/t_shadow_painter.h"
+#include "qo_widgets/helpers/t_theme_watcher.h"
+#include "qo_widgets/widgets/icon/t_icon.h"
+#include "qo_widgets/widgets/modal/t_modal_geometry.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+// The header title: one line, cut with an ellipsis, never pushing the close control out.
+class ElidedTitle : public QWidget
+{
+public:
+    ElidedTitle(const QString &text, QWidget *parent) : QWidget(parent), m_text(text)
+    {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        setAccessibleName(text);
+    }
+    QSize sizeHint() const override { return {0, fontMetrics().height()}; }
+    QSize minimumSizeHint() const override { return {0, fontMetrics().height()}; }
+    QString shownText() const { return fontMetrics().elidedText(m_text, Qt::ElideRight, width()); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setPen(ViewContextX::colorScheme(this).onSurface);
+        p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shownText());
+    }
+
+private:
+    QString m_text;
+};
+
+// The box absorbs every press inside it.
+class Box : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ViewContextX::colorScheme(this).surface);
+        p.drawRoundedRect(QRectF(rect()), 12, 12);
+    }
+};
+} // namespace
+
+TModal::TModal(const Config &config, std::function<void()> onClose, QWidget *window)
+    : QWidget(window), m_config(config), m_onClose(std::move(onClose)), m_window(window), m_box(new Box(this)),
+      m_boxLayout(new QVBoxLayout(m_box)), m_scroll(new QScrollArea(m_box))
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::StrongFocus);
+    m_boxLayout->setContentsMargins(0, 0, 0, 0);
+    m_boxLayout->setSpacing(0);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    m_mobileHeader = ViewContextX::isMobile(window);
+    buildHeader();
+    m_boxLayout->addWidget(m_scroll, 1);
+    window->installEventFilter(this);
+    new TThemeWatcher(this, [this] {
+        // Crossing the mobile width changes the header's form.
+        if (ViewContextX::isMobile(m_window) != m_mobileHeader) {
+            m_mobileHeader = !m_mobileHeader;
+            delete m_header;
+            m_header = nullptr;
+            m_closeControl = nullptr;
+            buildHeader();
+        }
+        update();
+        m_box->update();
+    });
+}
+
+void TModal::buildHeader()
+{
+    const bool showClose = m_config.showCloseButton.value_or(false);
+    if (!m_config.title && !showClose)
+        return;
+    m_header = new QWidget(m_box);
+    auto *row = new QHBoxLayout(m_header);
+    row->setSpacing(6);
+    QWidget *title = m_config.title ? static_cast<QWidget *>(new ElidedTitle(*m_config.title, m_header))
+                                    : new QWidget(m_header);
+    if (m_config.title)
+        title->setFont(ViewContextX::font(this, 18, QFont::Light));
+    else
+        title->setFixedSize(0, 0);
+    m_backArrow = false;
+    if (m_mobileHeader) {
+        row->setContentsMargins(10, 15, 10, 10);
+        if (showClose) {
+            TIcon::Config back;
+            back.icon = QStringLiteral("arrow_back_ios_new_rounded");
+            back.size = 21;
+            back.padding = QMarginsF(3, 3, 3, 1.2);
+            back.borderRadius = 10;
+            back.onTap = [this] { requestClose(); };
+            m_closeControl = new TIcon(back, m_header);
+            m_backArrow = true;
+            row->addWidget(m_closeControl);
+        }
+        row->addWidget(title, 1);
+    } else {
+        row->setContentsMargins(25, 15, 15, 5);
+        row->addWidget(title, 1);
+        if (showClose) {
+            m_closeControl = TIcon::close([this] { requestClose(); }, 20, std::nullopt, m_header);
+            row->addWidget(m_closeControl);
+        }
+    }
+    m_boxLayout->insertWidget(0, m_header);
+}
+
+void TModal::setBody(QWidget *body)
+{
+    m_body = body;
+    auto *holder = new QWidget;
+    holder->setAutoFillBackground(false);
+    auto *l = new QVBoxLayout(holder);
+    l->setContentsMargins(0, 0, 0, 0);
+    if (body)
+        l->addWidget(body);
+    m_scroll->setWidget(holder);
+    relayout();
+}
+
+void TModal::setFooter(QWidget *footer)
+{
+    if (m_footer)
+        m_footer->deleteLater();
+    m_footer = footer;
+    if (footer)
+        m_boxLayout->addWidget(footer);
+    relayout();
+}
+
+void TModal::relayout()
+{
+    const QSizeF window = m_window->size();
+    setGeometry(QRect(QPoint(0, 0), m_window->size()));
+    const double width = TModalGeometry::width(window.width(), m_config.width, m_config.fullscreen);
+    const int w = int(std::min(width, std::max(0.0, window.width() - 15)));
+    double contentH = 0;
+    if (m_header)
+        contentH += m_header->sizeHint().height();
+    if (QWidget *inner = m_scroll->widget())
+        contentH += inner->hasHeightForWidth() ? inner->heightForWidth(w) : inner->sizeHint().height();
+    if (m_footer)
+        contentH += m_footer->hasHeightForWidth() ? m_footer->heightForWidth(w) : m_footer->sizeHint().height();
+    const QSizeF box = TModalGeometry::boxSize(window, width, contentH, m_config.fullscreen);
+    const QPointF pos = TModalGeometry::boxPosition(window, box, ViewContextX::isDesktop(m_window));
+    m_box->setGeometry(QRectF(pos, box).toRect());
+}
+
+void TModal::requestClose()
+{
+    if (m_onClose) {
+        const auto onClose = m_onClose;
+        onClose();
+    }
+}
+
+void TModal::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The standard dialog barrier: black at 54 %.
+    p.fillRect(rect(), QColor(0, 0, 0, 138));
+    TShadowPainter::paintElevation(p, QRectF(m_box->geometry()), 12, 12, QColor(0, 0, 0, 90));
+}
+
+void TModal::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (!m_config.persistent)
+        requestClose();
+}
+
+void TModal::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        if (!m_config.persistent)
+            requestClose();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool TModal::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Resize)
+        relayout();
+    return false;
+}

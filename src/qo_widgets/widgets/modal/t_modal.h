@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QScrollArea;
+class QVBoxLayout;
+
+struct TModalConfig
+{
+    bool persistent = false;
+    std::optional<double> width; // 500
+    std::optional<QString> title;
+    std::optional<bool> showCloseButton;
+    bool fullscreen = false;
+};
+
+// A dialog over the whole window: a dimmed page and the box with an optional header, the
+// body (scrolling once the box has reached its largest size) and an optional footer.
+// It closes on a press outside the box and on Escape unless persistent.
+class TModal : public QWidget
+{
+    Q_OBJECT
+public:
+    using Config = TModalConfig;
+
+    TModal(const Config &config, std::function<void()> onClose, QWidget *window);
+
+    void setBody(QWidget *body);
+    void setFooter(QWidget *footer);
+
+    const Config &config() const { return m_config; }
+    QWidget *box() const { return m_box; }
+    QWidget *header() const { return m_header; }
+    QWidget *body() const { return m_body; }
+    QWidget *footer() const { return m_footer; }
+    QScrollArea *scrollArea() const { return m_scroll; }
+    QWidget *closeControl() const { return m_closeControl; }
+    bool showsBackArrow() const { return m_backArrow; }
+
+    // Places the box for the window's current size.
+    void relayout();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildHeader();
+    void requestClose();
+
+    Config m_config;
+    std::function<void()> m_onClose;
+    QWidget *m_window;
+    QWidget *m_box;
+    QVBoxLayout *m_boxLayout;
+    QWidget *m_header = nullptr;
+    QScrollArea *m_scroll;
+    QPointer<QWidget> m_body;
+    QPointer<QWidget> m_footer;
+    QWidget *m_closeControl = nullptr;
+    bool m_backArrow = false;
+    bool m_mobileHeader = false;
+};

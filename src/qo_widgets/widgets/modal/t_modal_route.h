@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <any>
+#include <coroutine>
+#include <memory>
+#include <optional>
+
+class TModal;
+
+// One open dialog: the overlay widget and the result handed back when it closes.
+class TModalRoute : public QObject
+{
+    Q_OBJECT
+public:
+    // Shared with the awaiting caller, which may outlive the route.
+    struct State
+    {
+        bool closed = false;
+        std::optional<std::any> result;
+        std::coroutine_handle<> waiting;
+    };
+
+    explicit TModalRoute(QObject *parent = nullptr);
+    ~TModalRoute() override;
+
+    void setModal(TModal *modal);
+    TModal *modal() const { return m_modal; }
+    bool isClosed() const { return m_state->closed; }
+    std::shared_ptr<State> state() const { return m_state; }
+
+    // Closes the dialog with an optional result; later calls do nothing.
+    void close(std::optional<std::any> result = std::nullopt);
+
+    // co_await route->closedAwaiter(): resumes on the next turn of the event loop after
+    // the dialog closed.
+    struct Awaiter
+    {
+        std::shared_ptr<State> state;
+        bool await_ready() const noexcept { return state->closed; }
+        void await_suspend(std::coroutine_handle<> h) noexcept { state->waiting = h; }
+        std::optional<std::any> await_resume() { return state->result; }
+    };
+    Awaiter closedAwaiter() const { return {m_state}; }
+
+signals:
+    void closed();
+
+private:
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+    QPointer<TModal> m_modal;
+};

@@ -1,0 +1,168 @@
+#include "qo_widgets/widgets/toast/t_toast_card.h"
+
+#include "qo_widgets/configs/theme/t_fonts.h"
+#include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/t_scheduler.h"
+#include "qo_widgets/widgets/button/t_button.h"
+#include "qo_widgets/widgets/icon/t_icon.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVariantAnimation>
+#include <QVBoxLayout>
+
+namespace {
+TCard::Config cardConfig(const TWidgetTheme &theme, bool mobile, bool hasTitle)
+{
+    TCard::Config c;
+    c.elevation = 8;
+    c.color = theme.background;
+    c.shadowColor = theme.shadow;
+    c.borderColor = theme.border.value_or(QColor(0, 0, 0, 0));
+    if (!mobile)
+        c.margin = QMarginsF(5, 5, 35, 2);
+    const double v = hasTitle ? 6 : 10;
+    c.padding = QMarginsF(12, v, 12, v);
+    return c;
+}
+
+QLabel *plainLabel(const QString &text, const QFont &font, const QColor &color, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    // Messages come from the server: never interpreted as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setWordWrap(true);
+    label->setFont(font);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, color);
+    label->setPalette(p);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    return label;
+}
+} // namespace
+
+TToastCard::TToastCard(const Content &content, bool mobile, QWidget *parent)
+    : TCard({}, nullptr, parent), m_content(content), m_opacity(new QGraphicsOpacityEffect(this)),
+      m_fade(new QVariantAnimation(this))
+{
+    const TWidgetTheme &theme =
+        ViewContextX::getWidgetTheme(parent, ViewContextX::theme(parent).toastVariant, content.palette);
+    setConfig(cardConfig(theme, mobile, content.title.has_value()));
+
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    auto *icon = new TIcon({.icon = content.icon, .size = 20, .color = theme.foreground}, row);
+    layout->addWidget(icon, 0, Qt::AlignVCenter);
+
+    auto *texts = new QWidget(row);
+    auto *column = new QVBoxLayout(texts);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(1);
+    if (content.title) {
+        m_title = plainLabel(*content.title, ViewContextX::font(parent, 14, QFont::Normal), theme.foreground, texts);
+        column->addWidget(m_title);
+    }
+    m_message = plainLabel(content.message, ViewContextX::font(parent, 13, QFont::Light), theme.foreground, texts);
+    column->addWidget(m_message);
+    layout->addWidget(texts, 1);
+
+    TButtonConfig close;
+    close.type = TButtonType::text;
+    close.size = TButtonSize::xs();
+    close.color = content.palette;
+    close.icon = QStringLiteral("close_rounded");
+    close.onPressed = [this](const TButtonPressOptions &) { dismiss(); };
+    m_close = new TButton(close, row);
+    layout->addWidget(m_close, 0, Qt::AlignVCenter);
+    setChild(row);
+
+    m_opacity->setOpacity(0);
+    setGraphicsEffect(m_opacity);
+    connect(m_fade, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &v) { m_opacity->setOpacity(v.toDouble()); });
+}
+
+TToastCard::~TToastCard()
+{
+    if (m_timer)
+        TScheduler::instance().cancel(m_timer);
+}
+
+double TToastCard::opacity() const
+{
+    return m_opacity->opacity();
+}
+
+void TToastCard::start()
+{
+    fadeTo(1.0, {});
+    schedule(lifetimeMs);
+}
+
+void TToastCard::schedule(qint64 ms)
+{
+    m_remainingMs = ms;
+    m_dueMs = TScheduler::instance().nowMs() + ms;
+    m_timer = TScheduler::instance().schedule(int(ms), this, [this] {
+        m_timer = 0;
+        dismiss();
+    });
+}
+
+qint64 TToastCard::remainingMs() const
+{
+    if (m_paused || !m_timer)
+        return m_remainingMs;
+    return std::max<qint64>(0, m_dueMs - TScheduler::instance().nowMs());
+}
+
+void TToastCard::enterEvent(QEnterEvent *event)
+{
+    TCard::enterEvent(event);
+    if (m_dismissing || m_paused || !m_timer)
+        return;
+    m_remainingMs = remainingMs();
+    TScheduler::instance().cancel(m_timer);
+    m_timer = 0;
+    m_paused = true;
+}
+
+void TToastCard::leaveEvent(QEvent *event)
+{
+    TCard::leaveEvent(event);
+    if (!m_paused || m_dismissing)
+        return;
+    m_paused = false;
+    schedule(m_remainingMs);
+}
+
+void TToastCard::dismiss()
+{
+    if (m_dismissing)
+        return;
+    m_dismissing = true;
+    if (m_timer) {
+        TScheduler::instance().cancel(m_timer);
+        m_timer = 0;
+    }
+    fadeTo(0.0, [this] {
+        emit dismissed();
+        deleteLater();
+    });
+}
+
+void TToastCard::fadeTo(double value, std::function<void()> done)
+{
+    m_fade->stop();
+    disconnect(m_fade, &QVariantAnimation::finished, this, nullptr);
+    m_fade->setStartValue(m_opacity->opacity());
+    m_fade->setEndValue(value);
+    m_fade->setDuration(fadeMs);
+    if (done)
+        connect(m_fade, &QVariantAnimation::finished, this, std::move(done));
+    m_fade->start();
+}

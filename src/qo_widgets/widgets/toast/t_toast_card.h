@@ -1,0 +1,72 @@
+#pragma once
+
+#include "qo_widgets/configs/theme/t_swatch.h"
+#include "qo_widgets/widgets/card/t_card.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+
+class QGraphicsOpacityEffect;
+class QVariantAnimation;
+class QLabel;
+class TButton;
+
+// One toast: a card with the kind's icon, an optional title, the message and a close
+// button. It closes itself after three seconds, not counting the time the mouse rests on
+// it, and fades in and out over 300 ms.
+class TToastCard : public TCard
+{
+    Q_OBJECT
+public:
+    struct Content
+    {
+        QString message;
+        std::optional<QString> title;
+        TSwatch palette;
+        QString icon;
+    };
+
+    TToastCard(const Content &content, bool mobile, QWidget *parent = nullptr);
+    ~TToastCard() override;
+
+    static constexpr int lifetimeMs = 3000;
+    static constexpr int fadeMs = 300;
+
+    void start();
+    // Fades out and then deletes itself.
+    void dismiss();
+
+    bool isPaused() const { return m_paused; }
+    bool isDismissing() const { return m_dismissing; }
+    qint64 remainingMs() const;
+    const Content &content() const { return m_content; }
+    QLabel *titleLabel() const { return m_title; }
+    QLabel *messageLabel() const { return m_message; }
+    TButton *closeButton() const { return m_close; }
+    double opacity() const;
+
+signals:
+    void dismissed();
+
+protected:
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    void schedule(qint64 ms);
+    void fadeTo(double value, std::function<void()> done);
+
+    Content m_content;
+    QLabel *m_title = nullptr;
+    QLabel *m_message = nullptr;
+    TButton *m_close = nullptr;
+    QGraphicsOpacityEffect *m_opacity;
+    QVariantAnimation *m_fade;
+    quint64 m_timer = 0;
+    qint64 m_dueMs = 0;
+    qint64 m_remainingMs = lifetimeMs;
+    bool m_paused = false;
+    bool m_dismissing = false;
+};

@@ -1,0 +1,362 @@
+#include "qo_widgets/widgets/alert/t_alert_service.h"
+#include "qo_widgets/widgets/button/t_button.h"
+#include "qo_widgets/widgets/icon/t_icon.h"
+#include "qo_widgets/widgets/modal/t_modal_geometry.h"
+#include "qo_widgets/widgets/modal/t_modal_service.h"
+#include "qo_widgets/widgets/toast/t_toast_area.h"
+#include "qo_widgets/widgets/toast/t_toast_service.h"
+#include "qo_widgets/configs/theme/color_x.h"
+#include "support/manual_scheduler.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <QCoroTask>
+
+namespace {
+struct Window
+{
+    QWidget widget;
+    Window(int w = 1200, int h = 800)
+    {
+        widget.resize(w, h);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    }
+};
+
+QWidget *label(const QString &text, int height = 80)
+{
+    auto *l = new QLabel(text);
+    l->setFixedHeight(height);
+    return l;
+}
+
+TModal *openModal(QWidget *window)
+{
+    const auto routes = TModalService::openRoutes(window);
+    return routes.isEmpty() ? nullptr : routes.last()->modal();
+}
+
+void click(QWidget *w, QPoint at)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, at);
+}
+} // namespace
+
+class TestModal : public QObject
+{
+    Q_OBJECT
+private slots:
+    void widthRules_data();
+    void widthRules();
+    void placement();
+    void resultOfClose();
+    void dismissal_data();
+    void dismissal();
+    void headerForms();
+    void longTitleIsElided();
+    void tallBodyScrollsInsideTheBox();
+    void goneScreenFallsBackOrDrops();
+    void toastsStayAboveDialogs();
+    void alertPresets_data();
+    void alertPresets();
+    void alertClosesFirstThenRunsTheCallback();
+    void alertCancelRunsNothingAndShowReturnsAtOnce();
+    void twoQuickPressesRunTheCallbackOnce();
+};
+
+void TestModal::widthRules_data()
+{
+    QTest::addColumn<double>("window");
+    QTest::addColumn<std::optional<double>>("requested");
+    QTest::addColumn<bool>("fullscreen");
+    QTest::addColumn<double>("width");
+    QTest::newRow("default 500") << 1200.0 << std::optional<double>() << false << 500.0;
+    QTest::newRow("960 on 800") << 800.0 << std::optional<double>(960) << false << 785.0;
+    QTest::newRow("100 gives 250") << 1200.0 << std::optional<double>(100) << false << 250.0;
+    QTest::newRow("fullscreen") << 1000.0 << std::optional<double>() << true << 1000.0;
+    // Below 265 wide the box takes the window less 15.
+    QTest::newRow("tiny window") << 200.0 << std::optional<double>() << false << 185.0;
+}
+
+void TestModal::widthRules()
+{
+    QFETCH(double, window);
+    QFETCH(std::optional<double>, requested);
+    QFETCH(bool, fullscreen);
+    QFETCH(double, width);
+    QCOMPARE(TModalGeometry::width(window, requested, fullscreen), width);
+}
+
+void TestModal::placement()
+{
+    QCOMPARE(TModalGeometry::boxSize(QSizeF(1000, 700), 1000, 0, true), QSizeF(985, 685));
+    QCOMPARE(TModalGeometry::boxSize(QSizeF(1000, 700), 500, 100, false), QSizeF(500, 250));
+    QCOMPARE(TModalGeometry::boxSize(QSizeF(1000, 700), 500, 2000, false), QSizeF(500, 685));
+    QCOMPARE(TModalGeometry::boxPosition(QSizeF(1200, 800), QSizeF(500, 400), true), QPointF(350, 110));
+    QCOMPARE(TModalGeometry::boxPosition(QSizeF(900, 800), QSizeF(500, 400), false), QPointF(200, 200));
+
+    Window w(1200, 800);
+    TModalService::show<int>(ViewContext(&w.widget), [](const TModalContext<int> &) { return label(QStringLiteral("x"), 300); });
+    TModal *modal = openModal(&w.widget);
+    QVERIFY(modal);
+    QCOMPARE(modal->box()->width(), 500);
+    QCOMPARE(modal->box()->x(), 350);
+    QVERIFY(!modal->header()); // no title, no close button
+}
+
+void TestModal::resultOfClose()
+{
+    Window w;
+    std::optional<std::optional<QString>> result;
+    auto run = [&]() -> QCoro::Task<> {
+        result = co_await TModalService::show<QString>(ViewContext(&w.widget), [](const TModalContext<QString> &m) {
+            TButtonConfig ok;
+            ok.text = QStringLiteral("OK");
+            ok.onTap = [m] { m.close(QStringLiteral("chosen")); };
+            return new TButton(ok);
+        });
+    };
+    auto task = run();
+    TModal *modal = openModal(&w.widget);
+    QVERIFY(modal);
+    auto *ok = modal->findChild<TButton *>();
+    QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+    QTRY_VERIFY(result.has_value());
+    QCOMPARE(*result, std::optional<QString>(QStringLiteral("chosen")));
+    QTRY_VERIFY(!openModal(&w.widget));
+}
+
+void TestModal::dismissal_data()
+{
+    QTest::addColumn<bool>("persistent");
+    QTest::addColumn<bool>("escape");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("escape closes") << false << true << true;
+    QTest::newRow("outside tap closes") << false << false << true;
+    QTest::newRow("persistent ignores escape") << true << true << false;
+    QTest::newRow("persistent ignores outside tap") << true << false << false;
+}
+
+void TestModal::dismissal()
+{
+    QFETCH(bool, persistent);
+    QFETCH(bool, escape);
+    QFETCH(bool, closes);
+    Window w;
+    std::optional<std::optional<int>> result;
+    auto run = [&]() -> QCoro::Task<> {
+        result = co_await TModalService::show<int>(
+            ViewContext(&w.widget), [](const TModalContext<int> &) { return label(QStringLiteral("body")); },
+            {.persistent = persistent});
+    };
+    auto task = run();
+    TModal *modal = openModal(&w.widget);
+    // Inside the box nothing happens.
+    click(modal->box(), modal->box()->rect().center());
+    QVERIFY(openModal(&w.widget));
+    if (escape)
+        QTest::keyClick(modal, Qt::Key_Escape);
+    else
+        click(modal, QPoint(5, 5));
+    if (closes) {
+        QTRY_VERIFY(result.has_value());
+        QVERIFY(!result->has_value());
+    } else {
+        QTest::qWait(20);
+        QVERIFY(!result.has_value());
+        QVERIFY(openModal(&w.widget));
+    }
+}
+
+void TestModal::headerForms()
+{
+    {
+        Window w(1200);
+        TModalService::show<int>(ViewContext(&w.widget), [](const TModalContext<int> &) { return label("b"); },
+                                 {.showCloseButton = true, .title = QStringLiteral("User Profile")});
+        TModal *modal = openModal(&w.widget);
+        QVERIFY(modal->header());
+        QVERIFY(!modal->showsBackArrow());
+        auto *close = qobject_cast<TIcon *>(modal->closeControl());
+        QCOMPARE(close->config().icon, QStringLiteral("cancel_outlined"));
+        QVERIFY(close->x() > modal->box()->width() / 2);
+        QTest::mouseClick(close, Qt::LeftButton);
+        QTRY_VERIFY(!openModal(&w.widget));
+    }
+    {
+        Window w(500);
+        TModalService::show<int>(ViewContext(&w.widget), [](const TModalContext<int> &) { return label("b"); },
+                                 {.showCloseButton = true, .title = QStringLiteral("User Profile")});
+        TModal *modal = openModal(&w.widget);
+        QVERIFY(modal->showsBackArrow());
+        auto *back = qobject_cast<TIcon *>(modal->closeControl());
+        QCOMPARE(back->config().icon, QStringLiteral("arrow_back_ios_new_rounded"));
+        QVERIFY(back->x() < 40);
+        // Mobile: centred.
+        QCOMPARE(modal->box()->geometry().center().y(), w.widget.rect().center().y());
+    }
+}
+
+void TestModal::longTitleIsElided()
+{
+    Window w(1200);
+    TModalService::show<int>(ViewContext(&w.widget), [](const TModalContext<int> &) { return label("b"); },
+                             {.showCloseButton = true, .title = QString(200, QLatin1Char('W'))});
+    TModal *modal = openModal(&w.widget);
+    QTRY_VERIFY(modal->closeControl()->isVisible());
+    const QRect close = modal->closeControl()->geometry();
+    QVERIFY(close.right() <= modal->header()->width());
+    QVERIFY(close.width() > 0);
+}
+
+void TestModal::tallBodyScrollsInsideTheBox()
+{
+    Window w(1200, 600);
+    TModalService::show<int>(
+        ViewContext(&w.widget), [](const TModalContext<int> &) { return label(QStringLiteral("tall"), 2000); },
+        {.title = QStringLiteral("Long")},
+        [](const TModalContext<int> &) { return label(QStringLiteral("footer"), 40); });
+    TModal *modal = openModal(&w.widget);
+    QCOMPARE(modal->box()->height(), 585);
+    QTRY_VERIFY(modal->scrollArea()->verticalScrollBar()->maximum() > 0);
+    QTRY_VERIFY(modal->footer()->isVisible());
+    QVERIFY(modal->footer()->geometry().bottom() <= modal->box()->height());
+}
+
+void TestModal::goneScreenFallsBackOrDrops()
+{
+    ViewContext ctx;
+    {
+        QWidget screen;
+        ctx = ViewContext(&screen);
+    }
+    std::optional<std::optional<int>> result;
+    auto run = [&]() -> QCoro::Task<> {
+        result = co_await TModalService::show<int>(ctx, [](const TModalContext<int> &) { return label("x"); });
+    };
+    auto task = run();
+    QTRY_VERIFY(result.has_value()); // dropped: nothing to show it on
+    QVERIFY(!result->has_value());
+
+    Window main;
+    ViewContext::setMainWindow(&main.widget);
+    TAlertService::confirmDelete(ctx, [] {});
+    QVERIFY(TAlertService::shownAlert(&main.widget));
+    ViewContext::setMainWindow(nullptr);
+}
+
+void TestModal::toastsStayAboveDialogs()
+{
+    Window w;
+    TModalService::show<int>(ViewContext(&w.widget), [](const TModalContext<int> &) { return label("x"); });
+    TToastService::success(ViewContext(&w.widget), QStringLiteral("Saved"));
+    TModalService::show<int>(ViewContext(&w.widget), [](const TModalContext<int> &) { return label("y"); });
+    auto *area = w.widget.findChild<TToastArea *>();
+    QTRY_COMPARE(w.widget.children().last(), static_cast<QObject *>(area));
+}
+
+void TestModal::alertPresets_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<QString>("confirm");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("delete") << 0 << "Delete" << "delete_forever_rounded" << "#F77572";
+    QTest::newRow("restore") << 1 << "Restore" << "unarchive_rounded" << "#3AB7F6";
+    QTest::newRow("archive") << 2 << "Archive" << "archive_rounded" << "#F77572";
+}
+
+void TestModal::alertPresets()
+{
+    QFETCH(int, preset);
+    QFETCH(QString, confirm);
+    QFETCH(QString, icon);
+    QFETCH(QString, colour);
+    Window w;
+    const ViewContext ctx(&w.widget);
+    if (preset == 0)
+        TAlertService::confirmDelete(ctx, [] {});
+    else if (preset == 1)
+        TAlertService::confirmRestore(ctx, [] {});
+    else
+        TAlertService::confirmArchive(ctx, [] {});
+    TAlert *alert = TAlertService::shownAlert(&w.widget);
+    QVERIFY(alert);
+    QCOMPARE(*alert->confirmButton()->config().text, confirm);
+    QCOMPARE(*alert->cancelButton()->config().text, QStringLiteral("Cancel"));
+    auto *i = qobject_cast<TIcon *>(alert->iconWidget());
+    QCOMPARE(i->config().icon, icon);
+    QCOMPARE(i->config().size, 64.0);
+    QCOMPARE(ColorX::hex(*i->config().color), colour);
+    QCOMPARE(alert->cancelButton()->resolvedWidgetTheme().variant, TVariant::softText);
+    QVERIFY(alert->cancelButton()->width() >= 100);
+    QVERIFY(alert->confirmButton()->width() >= 80);
+    const QStringList texts = [&] {
+        QStringList out;
+        for (auto *l : alert->findChildren<QLabel *>())
+            out << l->text();
+        return out;
+    }();
+    QVERIFY(texts.contains(QStringLiteral("Are you sure?")));
+    QVERIFY(texts.contains(QStringLiteral("Do you really want to %1 this item?").arg(confirm.toLower())));
+}
+
+void TestModal::alertClosesFirstThenRunsTheCallback()
+{
+    Window w;
+    bool openWhenRun = true;
+    TAlertService::confirmDelete(ViewContext(&w.widget), [&] {
+        openWhenRun = !TModalService::openRoutes(&w.widget).isEmpty();
+    });
+    TButton *del = TAlertService::shownAlert(&w.widget)->confirmButton();
+    QTest::mouseClick(del, Qt::LeftButton, {}, del->rect().center());
+    QVERIFY(!openWhenRun);
+}
+
+void TestModal::alertCancelRunsNothingAndShowReturnsAtOnce()
+{
+    Window w;
+    int confirmed = 0;
+    int cancelled = 0;
+    bool resumed = false;
+    auto run = [&]() -> QCoro::Task<> {
+        co_await TAlertService::show(ViewContext(&w.widget), {QStringLiteral("Yes"), [&] { ++confirmed; }},
+                                     QStringLiteral("Are you sure you want to enable this permission?"),
+                                     QStringLiteral("Confirm Enable"),
+                                     AlertButton{QStringLiteral("No"), [&] { ++cancelled; }});
+        resumed = true;
+    };
+    auto task = run();
+    QVERIFY(resumed);
+    TAlert *alert = TAlertService::shownAlert(&w.widget);
+    QCOMPARE(*alert->cancelButton()->config().text, QStringLiteral("No"));
+    QTest::mouseClick(alert->cancelButton(), Qt::LeftButton, {}, alert->cancelButton()->rect().center());
+    QCOMPARE(cancelled, 1);
+    QCOMPARE(confirmed, 0);
+
+    // Escape closes without running anything.
+    TAlertService::confirmRestore(ViewContext(&w.widget), [&] { ++confirmed; });
+    QTest::keyClick(openModal(&w.widget), Qt::Key_Escape);
+    QTRY_VERIFY(!TAlertService::shownAlert(&w.widget));
+    QCOMPARE(confirmed, 0);
+}
+
+void TestModal::twoQuickPressesRunTheCallbackOnce()
+{
+    ManualScheduler clock;
+    Window w;
+    int deleted = 0;
+    TAlertService::confirmDelete(ViewContext(&w.widget), [&] { ++deleted; });
+    QPointer<TButton> del = TAlertService::shownAlert(&w.widget)->confirmButton();
+    QTest::mouseClick(del, Qt::LeftButton, {}, del->rect().center());
+    if (del)
+        QTest::mouseClick(del, Qt::LeftButton, {}, del->rect().center());
+    QCOMPARE(deleted, 1);
+}
+
+QTEST_MAIN(TestModal)
+#include "tst_modal.moc"

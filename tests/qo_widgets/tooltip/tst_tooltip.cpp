@@ -1,0 +1,219 @@
+#include "qo_widgets/widgets/button/t_button.h"
+#include "qo_widgets/widgets/overlay/t_overlay_layer.h"
+#include "qo_widgets/widgets/tooltip/t_tooltip.h"
+#include "qo_widgets/widgets/tooltip/t_tooltip_placement.h"
+#include "support/manual_scheduler.h"
+
+#include <QEnterEvent>
+#include <QtTest>
+
+using TTooltipPlacement::place;
+using TTooltipPlacement::resolveAutoPosition;
+using R = TTooltipResolvedPosition;
+
+namespace {
+void enter(QWidget *w)
+{
+    QEnterEvent e(QPointF(2, 2), w->mapTo(w->window(), QPointF(2, 2)), w->mapToGlobal(QPointF(2, 2)));
+    QCoreApplication::sendEvent(w, &e);
+}
+
+void leave(QWidget *w)
+{
+    QEvent e(QEvent::Leave);
+    QCoreApplication::sendEvent(w, &e);
+}
+} // namespace
+
+class TestTooltip : public QObject
+{
+    Q_OBJECT
+private slots:
+    void slideDirection_data();
+    void slideDirection();
+    void side_data();
+    void side();
+    void sideWidthLimitComesFromTheRoom();
+    void tinyWindowStillPlaces();
+    void shortCrossingOpensNothing();
+    void bubbleKeepsItOpenAndLeavingClosesIt();
+    void longMessageWrapsWithin250();
+    void buttonTooltipShowsAboveTheContent();
+};
+
+void TestTooltip::slideDirection_data()
+{
+    QTest::addColumn<QRectF>("control");
+    QTest::addColumn<R>("expected");
+    // Window 800 x 600.
+    QTest::newRow("60 below") << QRectF(100, 500, 50, 40) << R::bottom;
+    QTest::newRow("59 below, room above") << QRectF(100, 501, 50, 40) << R::top;
+    QTest::newRow("flat window, room right") << QRectF(100, 10, 50, 20) << R::right;
+    QTest::newRow("flat window, room left only") << QRectF(600, 10, 50, 20) << R::left;
+    QTest::newRow("no room anywhere, more below") << QRectF(10, 5, 780, 20) << R::bottom;
+    QTest::newRow("no room anywhere, equal") << QRectF(10, 10, 780, 20) << R::top;
+}
+
+void TestTooltip::slideDirection()
+{
+    QFETCH(QRectF, control);
+    QFETCH(R, expected);
+    const QSizeF window = control.top() < 30 ? QSizeF(800, 40) : QSizeF(800, 600);
+    QCOMPARE(resolveAutoPosition(control, window), expected);
+    QCOMPARE(resolveAutoPosition(control, QSizeF()), R::bottom);
+}
+
+void TestTooltip::side_data()
+{
+    QTest::addColumn<QRectF>("control");
+    QTest::addColumn<QSizeF>("window");
+    QTest::addColumn<R>("side");
+    QTest::addColumn<TArrowDirection>("arrow");
+    QTest::addColumn<QPointF>("position");
+    const QSizeF bubble(120, 30);
+    // Above when the whole bubble fits there, centred on the control.
+    QTest::newRow("above") << QRectF(300, 300, 100, 40) << QSizeF(800, 600) << R::top << TArrowDirection::down
+                           << QPointF(290, 265);
+    // At the top edge: to the right, vertically centred, arrow pointing left.
+    QTest::newRow("top edge goes right") << QRectF(300, 10, 100, 40) << QSizeF(800, 600) << R::right
+                                         << TArrowDirection::left << QPointF(405, 15);
+    QTest::newRow("no room right goes left") << QRectF(680, 10, 100, 40) << QSizeF(800, 600) << R::left
+                                             << TArrowDirection::right << QPointF(555, 15);
+    // Neither side: below only with more room below than above.
+    QTest::newRow("neither side, below") << QRectF(10, 10, 780, 40) << QSizeF(800, 600) << R::bottom
+                                         << TArrowDirection::up << QPointF(340, 55);
+    QTest::newRow("small window, equal room, above") << QRectF(10, 20, 780, 20) << QSizeF(800, 60) << R::top
+                                                     << TArrowDirection::down << QPointF(340, 0);
+    Q_UNUSED(bubble)
+}
+
+void TestTooltip::side()
+{
+    QFETCH(QRectF, control);
+    QFETCH(QSizeF, window);
+    QFETCH(R, side);
+    QFETCH(TArrowDirection, arrow);
+    QFETCH(QPointF, position);
+    const auto r = place(control, window, QSizeF(120, 30), QMarginsF(), 5);
+    QCOMPARE(r.side, side);
+    QCOMPARE(r.arrow, arrow);
+    QCOMPARE(r.position, position);
+}
+
+void TestTooltip::sideWidthLimitComesFromTheRoom()
+{
+    // Room right 800 - 500 - 5 - 10 = 285: limit 250.
+    QCOMPARE(place(QRectF(400, 0, 100, 40), QSizeF(800, 600), QSizeF(60, 30), {}, 5).widthLimit, 250.0);
+    // Room right 800 - 600 - 5 - 10 = 185.
+    QCOMPARE(place(QRectF(500, 0, 100, 40), QSizeF(800, 600), QSizeF(60, 30), {}, 5).widthLimit, 185.0);
+    // Left side with little room: at least 100.
+    const auto left = place(QRectF(160, 0, 630, 40), QSizeF(800, 600), QSizeF(80, 30), {}, 5);
+    QCOMPARE(left.side, R::left);
+    QCOMPARE(left.widthLimit, 145.0);
+}
+
+void TestTooltip::tinyWindowStillPlaces()
+{
+    // Narrower and lower than the bubble: pinned to the top-left, no failure.
+    const auto r = place(QRectF(5, 5, 20, 10), QSizeF(40, 20), QSizeF(120, 30), {}, 5);
+    QCOMPARE(r.position, QPointF(0, 0));
+}
+
+void TestTooltip::shortCrossingOpensNothing()
+{
+    ManualScheduler clock;
+    QWidget window;
+    window.resize(600, 400);
+    auto *target = new QWidget(&window);
+    target->setGeometry(100, 100, 80, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TTooltipController tooltip(target, {.message = QStringLiteral("Hello")});
+    enter(target);
+    clock.advance(99);
+    leave(target);
+    clock.advance(200);
+    QVERIFY(!tooltip.isPopupOpen());
+    enter(target);
+    clock.advance(100);
+    QVERIFY(tooltip.isPopupOpen());
+    QVERIFY(tooltip.bubble());
+    QCOMPARE(tooltip.bubble()->parentWidget(), &window);
+}
+
+void TestTooltip::bubbleKeepsItOpenAndLeavingClosesIt()
+{
+    ManualScheduler clock;
+    QWidget window;
+    window.resize(600, 400);
+    auto *target = new QWidget(&window);
+    target->setGeometry(100, 100, 80, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TTooltipController tooltip(target, {.message = QStringLiteral("Hello")});
+    enter(target);
+    clock.advance(100);
+    QTRY_COMPARE(tooltip.animationValue(), 1.0);
+    // Across the gap within 50 ms.
+    leave(target);
+    clock.advance(20);
+    enter(tooltip.bubble());
+    clock.advance(100);
+    QVERIFY(tooltip.isPopupOpen());
+    QCOMPARE(tooltip.animationValue(), 1.0);
+    leave(tooltip.bubble());
+    clock.advance(49);
+    QCOMPARE(tooltip.animationValue(), 1.0);
+    clock.advance(1);
+    QTRY_VERIFY(!tooltip.isPopupOpen());
+    QVERIFY(!tooltip.bubble());
+}
+
+void TestTooltip::longMessageWrapsWithin250()
+{
+    ManualScheduler clock;
+    QWidget window;
+    window.resize(800, 600);
+    auto *target = new QWidget(&window);
+    target->setGeometry(300, 300, 80, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TTooltipController tooltip(target, {.message = QString(QStringLiteral("A fairly long explanation ")).repeated(6)});
+    enter(target);
+    clock.advance(100);
+    const QRectF bubble = tooltip.bubble()->bubbleRect();
+    QVERIFY(bubble.width() <= 250);
+    QVERIFY(bubble.height() > 3 * 16);
+    QCOMPARE(tooltip.bubble()->placement().side, R::top);
+    QCOMPARE(tooltip.bubble()->slideDirection(), R::bottom);
+}
+
+void TestTooltip::buttonTooltipShowsAboveTheContent()
+{
+    ManualScheduler clock;
+    QWidget window;
+    window.resize(600, 400);
+    TButtonConfig c;
+    c.icon = QStringLiteral("logout_rounded");
+    c.tooltip = QStringLiteral("Logout");
+    c.onTap = [] {};
+    auto *button = new TButton(c, &window);
+    button->move(200, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    enter(button);
+    clock.advance(100);
+    QTRY_COMPARE(button->tooltipController()->animationValue(), 1.0);
+    auto *bubble = button->tooltipController()->bubble();
+    QVERIFY(bubble);
+    QCOMPARE(TOverlayLayer::of(&window)->entries(), QList<QWidget *>{bubble});
+    QCOMPARE(bubble->message(), QStringLiteral("Logout"));
+    // The bubble is painted in the tonal colours of the button's colour.
+    const QImage image = window.grab().toImage();
+    const QRectF r = bubble->bubbleRect();
+    const QColor inside = image.pixelColor(r.center().toPoint() + QPoint(int(r.width() / 2) - 4, 0));
+    QCOMPARE(inside.name(), QStringLiteral("#f0f9fb"));
+}
+
+QTEST_MAIN(TestTooltip)
+#include "tst_tooltip.moc"

@@ -1,0 +1,66 @@
+#include "gallery_window.h"
+
+#include "qo_widgets/configs/theme/t_theme_host.h"
+#include "qo_widgets/extensions/view_context.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QTimer>
+
+namespace {
+void settle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Writes light and dark, desktop and mobile pictures of the page and of the overlays.
+int screenshots(GalleryWindow &window, const QString &dir)
+{
+    QDir().mkpath(dir);
+    for (bool dark : {false, true}) {
+        for (bool mobile : {false, true}) {
+            window.setDark(dark);
+            window.setMobile(mobile);
+            window.rebuild();
+            settle(400);
+            const QString name = QStringLiteral("%1/gallery-%2-%3.png")
+                                     .arg(dir, dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                                          mobile ? QStringLiteral("mobile") : QStringLiteral("desktop"));
+            window.page()->grab().save(name);
+        }
+        window.setMobile(false);
+        window.rebuild();
+        settle(300);
+        window.showOverlays();
+        settle(900);
+        window.grab().save(QStringLiteral("%1/overlays-%2.png").arg(dir, dark ? QStringLiteral("dark") : QStringLiteral("light")));
+        window.rebuild();
+        settle(200);
+    }
+    return 0;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("qo_widgets gallery"));
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    QCommandLineOption shots(QStringLiteral("screenshot"), QStringLiteral("Write pictures into <dir> and quit."),
+                             QStringLiteral("dir"));
+    parser.addOption(shots);
+    parser.process(app);
+
+    TThemeHost::instance().setApplyToApplication(true);
+    GalleryWindow window;
+    ViewContext::setMainWindow(&window);
+    window.resize(1280, 900);
+    window.show();
+    if (parser.isSet(shots))
+        return screenshots(window, parser.value(shots));
+    return app.exec();
+}
