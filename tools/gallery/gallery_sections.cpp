@@ -1,5 +1,7 @@
 #include "gallery_sections.h"
 
+#include "list_gallery_page.h"
+
 #include "qo_widgets/configs/theme/t_palettes.h"
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/widgets/alert/t_alert_service.h"
@@ -9,10 +11,13 @@
 #include "qo_widgets/widgets/card/t_card.h"
 #include "qo_widgets/widgets/icon/t_icon.h"
 #include "qo_widgets/widgets/image/t_image.h"
+#include "qo_widgets/widgets/image/t_image_shimmer.h"
 #include "qo_widgets/widgets/modal/t_modal_service.h"
 #include "qo_widgets/widgets/toast/t_toast_service.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -42,8 +47,11 @@ struct Section
         column->setSpacing(12);
         const TColorScheme &s = ViewContextX::colorScheme(parent);
         column->addWidget(text(title, 18, QFont::Normal, s.onSurface, body));
-        if (!subtitle.isEmpty())
-            column->addWidget(text(subtitle, 13, QFont::Light, s.onSurfaceVariant, body));
+        if (!subtitle.isEmpty()) {
+            QLabel *sub = text(subtitle, 13, QFont::Light, s.onSurfaceVariant, body);
+            sub->setWordWrap(true);
+            column->addWidget(sub);
+        }
         TCard::Config c;
         c.elevation = 0;
         c.padding = QMarginsF(22, 18, 22, 20);
@@ -309,14 +317,39 @@ QWidget *images(QWidget *parent)
     none.backgroundColor = ViewContextX::colorScheme(parent).surfaceContainerHighest;
     none.caption = QStringLiteral("No picture");
     row->layout()->addWidget(new TImage(none, row));
-    TImage::Config loading = none;
-    // A loopback address nobody answers on: the shimmer runs until the attempt fails.
-    loading.url = QStringLiteral("http://127.0.0.1:9/never.png");
-    loading.caption = QStringLiteral("Loading");
-    row->layout()->addWidget(new TImage(loading, row));
+    // What an image shows while its download runs.
+    auto *loading = new QWidget(row);
+    auto *lh = new QHBoxLayout(loading);
+    lh->setContentsMargins(0, 0, 0, 0);
+    lh->setSpacing(7);
+    auto *shimmerBox = new TCard({.margin = QMarginsF(), .borderRadius = 4.0, .padding = QMarginsF(1.5, 1.5, 1.5, 1.5)},
+                                 new TImageShimmer(40, 40), loading);
+    shimmerBox->setFixedSize(45, 45);
+    lh->addWidget(shimmerBox, 0, Qt::AlignTop);
+    lh->addWidget(text(QStringLiteral("Loading"), 15, QFont::Normal, ViewContextX::colorScheme(parent).onSurface, loading),
+                  0, Qt::AlignTop);
+    row->layout()->addWidget(loading);
     TImage::Config big = TImage::profile(QString());
     big.size = 72;
     row->layout()->addWidget(new TImage(big, row));
+    return s.card;
+}
+
+QWidget *lists(QWidget *parent)
+{
+    Section s(QStringLiteral("Lists"), QStringLiteral("A paged list with its bar, cards in a grid, and a list that loads more as it scrolls."), parent);
+    // Wider than a phone: it scrolls sideways there.
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    auto *lists = new ListGalleryPage;
+    lists->setMinimumWidth(700);
+    scroll->setWidget(lists);
+    scroll->setMinimumHeight(lists->sizeHint().height() + 16);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    s.column->addWidget(scroll);
     return s.card;
 }
 

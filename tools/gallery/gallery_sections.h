@@ -9,5 +9,6 @@ QWidget *buttons(QWidget *parent);
 QWidget *buttonGroups(QWidget *parent);
 QWidget *iconsAndCards(QWidget *parent);
 QWidget *images(QWidget *parent);
+QWidget *lists(QWidget *parent);
 QWidget *feedback(QWidget *parent);
 } // namespace GallerySections

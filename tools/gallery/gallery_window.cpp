@@ -81,7 +81,8 @@ void GalleryWindow::rebuild()
     title.setColor(QPalette::WindowText, Qt::white);
     m_title->setPalette(title);
 
-    auto *page = new QWidget;
+    // Made inside the window, so that every control measures the right width from the start.
+    auto *page = new QWidget(m_scroll->viewport());
     QPalette p = page->palette();
     p.setColor(QPalette::Window, scheme.isDark ? scheme.background : scheme.surfaceContainerLow);
     page->setPalette(p);
@@ -95,6 +96,7 @@ void GalleryWindow::rebuild()
     column->addWidget(GallerySections::buttonGroups(page));
     column->addWidget(GallerySections::iconsAndCards(page));
     column->addWidget(GallerySections::images(page));
+    column->addWidget(GallerySections::lists(page));
     column->addWidget(GallerySections::feedback(page));
     column->addStretch(1);
     m_scroll->setWidget(page); // deletes the old page

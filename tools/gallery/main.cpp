@@ -25,11 +25,14 @@ int screenshots(GalleryWindow &window, const QString &dir)
             window.setDark(dark);
             window.setMobile(mobile);
             window.rebuild();
-            settle(400);
+            settle(1200);
             const QString name = QStringLiteral("%1/gallery-%2-%3.png")
                                      .arg(dir, dark ? QStringLiteral("dark") : QStringLiteral("light"),
                                           mobile ? QStringLiteral("mobile") : QStringLiteral("desktop"));
-            window.page()->grab().save(name);
+            // The whole page, not only what the window shows of it.
+            QWidget *page = window.page();
+            page->resize(page->width(), std::max(page->height(), page->sizeHint().height()));
+            page->grab().save(name);
         }
         window.setMobile(false);
         window.rebuild();

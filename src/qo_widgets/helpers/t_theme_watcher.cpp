@@ -17,8 +17,10 @@ TThemeWatcher::TThemeWatcher(QWidget *widget, std::function<void()> onChange)
 void TThemeWatcher::watchWindow()
 {
     QWidget *window = m_widget->window();
-    if (window == m_window)
+    if (window == m_window) {
+        m_breakpoint = ScreenMetricsX::breakpoint(window->width());
         return;
+    }
     if (m_window && m_window != m_widget)
         m_window->removeEventFilter(this);
     m_window = window;
@@ -32,6 +34,14 @@ bool TThemeWatcher::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_widget && event->type() == QEvent::ParentChange) {
         watchWindow();
         notify();
+    } else if (watched == m_widget && event->type() == QEvent::Show) {
+        // An ancestor may have been moved into another window meanwhile; Qt tells only
+        // the widget that moved.
+        const QPointer<QWidget> before = m_window;
+        const TBreakpoint breakpoint = m_breakpoint;
+        watchWindow();
+        if (m_window != before || m_breakpoint != breakpoint)
+            notify();
     } else if (watched == m_window && event->type() == QEvent::Resize) {
         const TBreakpoint now = ScreenMetricsX::breakpoint(m_window->width());
         if (now != m_breakpoint) {

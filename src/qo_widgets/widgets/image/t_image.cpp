@@ -24,6 +24,7 @@ TImage::TImage(const Config &config, QWidget *parent) : QWidget(parent), TPopupM
     setAttribute(Qt::WA_TranslucentBackground);
     new TThemeWatcher(this, [this] {
         layoutCaption();
+        updateGeometry();
         update();
     });
     reload();
