@@ -78,3 +78,7 @@ bool equalsEach(const A &a, const B &b)
 }
 
 } // namespace ListX
+
+namespace IterableX {
+using ListX::equalsEach;
+} // namespace IterableX

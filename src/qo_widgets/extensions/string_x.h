@@ -11,3 +11,8 @@ bool isNullOrBlank(const QString &text);
 // The first occurrence of pattern is neither at the start nor at the end of text.
 bool containsInMiddle(const QString &text, const QString &pattern);
 } // namespace StringX
+
+// The same operations on a text that is always present.
+namespace StringNonNullX {
+using StringX::containsInMiddle;
+} // namespace StringNonNullX

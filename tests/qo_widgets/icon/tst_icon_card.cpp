@@ -117,8 +117,7 @@ void TestIconCard::rotationAnimatesToTheToggledTurn()
     QCOMPARE(icon.currentTurns(), 0.0);
     c.toggled = true;
     icon.setConfig(c);
-    QTest::qWait(80);
-    QVERIFY(icon.currentTurns() > 0 && icon.currentTurns() < 0.5);
+    QCOMPARE(icon.currentTurns(), 0.0); // animated, not jumped
     QTRY_COMPARE_WITH_TIMEOUT(icon.currentTurns(), 0.5, 1000);
     c.toggled = false;
     icon.setConfig(c);

@@ -2,6 +2,7 @@
 #include "qo_widgets/widgets/overlay/t_overlay_layer.h"
 #include "qo_widgets/widgets/tooltip/t_tooltip.h"
 #include "qo_widgets/widgets/tooltip/t_tooltip_placement.h"
+#include "qo_widgets/widgets/tooltip/measure_size.h"
 #include "support/manual_scheduler.h"
 
 #include <QEnterEvent>
@@ -39,6 +40,7 @@ private slots:
     void bubbleKeepsItOpenAndLeavingClosesIt();
     void longMessageWrapsWithin250();
     void buttonTooltipShowsAboveTheContent();
+    void measureSizeReportsOnlyChanges();
 };
 
 void TestTooltip::slideDirection_data()
@@ -213,6 +215,18 @@ void TestTooltip::buttonTooltipShowsAboveTheContent()
     const QRectF r = bubble->bubbleRect();
     const QColor inside = image.pixelColor(r.center().toPoint() + QPoint(int(r.width() / 2) - 4, 0));
     QCOMPARE(inside.name(), QStringLiteral("#f0f9fb"));
+}
+
+void TestTooltip::measureSizeReportsOnlyChanges()
+{
+    QWidget child;
+    QList<QSize> reported;
+    new MeasureSize(&child, [&](QSize s) { reported << s; });
+    child.resize(50, 20);
+    child.show();
+    child.resize(50, 20);
+    child.resize(60, 20);
+    QTRY_COMPARE(reported, (QList<QSize>{QSize(50, 20), QSize(60, 20)}));
 }
 
 QTEST_MAIN(TestTooltip)
