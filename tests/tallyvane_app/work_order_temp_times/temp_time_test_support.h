@@ -1,5 +1,9 @@
 #pragma once
 
+#include "features/work_order_temp_times/data/model/work_order_temp_time_model.h"
+#include "features/work_order_temp_times/domain/entities/work_order_temp_time_entity.h"
+#include "features/work_order_temp_times/presentation/view-models/work_order_temp_times_view_model.h"
+
 #include <QString>
 
 #include <nlohmann/json.hpp>
@@ -95,6 +99,13 @@ inline Json record(const QString &id, const Json &overrides = Json::object())
     for (auto it = overrides.begin(); it != overrides.end(); ++it)
         json[it.key()] = it.value();
     return json;
+}
+
+// The same record as a row, straight from the wire form.
+inline WorkOrderTempTimeViewModel row(const QString &id, const Json &overrides = Json::object())
+{
+    return WorkOrderTempTimeViewModel::fromEntity(
+        WorkOrderTempTimeEntity::fromModel(WorkOrderTempTimeModel::fromJson(record(id, overrides))));
 }
 
 // One page of a paged reply.

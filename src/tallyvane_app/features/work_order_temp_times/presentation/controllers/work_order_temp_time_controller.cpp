@@ -13,6 +13,7 @@
 #include "qo_widgets/widgets/toast/t_toast_service.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 constexpr int fetchPageSize = 100;
@@ -90,12 +91,16 @@ WorkOrderTempTimeController::fetchAll(bool converted, ViewContext context)
     Fetched fetched;
     fetched.filters = m_filters;
     const WorkOrderTempTimeFilters filters = fetched.filters;
-    const QList<WorkOrderTempTimeEntity> entities = co_await fetchAllPages<WorkOrderTempTimeEntity>(
+    // A named function, not a lambda temporary inside the co_await: g++ 12 destroys
+    // such temporaries twice.
+    const std::function<QCoro::Task<PaginatedResult<WorkOrderTempTimeEntity>>(int)> fetchPage =
         [this, converted, filters, context](int page) {
             const WorkOrderTempTimeSearchRequest request = searchRequest(page, filters);
             return converted ? m_getConvertedTempTimesUseCase->call(request, context)
                              : m_getWorkOrderTempTimesUseCase->call(request, context);
-        });
+        };
+    const QList<WorkOrderTempTimeEntity> entities =
+        co_await fetchAllPages<WorkOrderTempTimeEntity>(fetchPage);
     fetched.rows.reserve(entities.size());
     for (const WorkOrderTempTimeEntity &entity : entities)
         fetched.rows.append(m_pipeline.toViewModel(WorkOrderTempTimeViewModel::fromEntity(entity)));
@@ -106,8 +111,10 @@ QCoro::Task<QList<WorkOrderTempTimeController::Row>>
 WorkOrderTempTimeController::getPreparedActive(ViewContext context, bool force)
 {
     ensureSessionOwner();
+    // An explicit copy: QCoro's co_return moves from any non-const lvalue, which
+    // would empty the cache.
     if (!force && m_preparedActive && m_preparedActiveKey == m_filters)
-        co_return *m_preparedActive;
+        co_return QList<Row>(*m_preparedActive);
     Fetched fetched = co_await fetchAll(false, context);
     QList<Row> prepared = m_pipeline.prepareForDisplay(fetched.rows);
     m_preparedActive = prepared;
@@ -120,7 +127,7 @@ WorkOrderTempTimeController::getPreparedConverted(ViewContext context, bool forc
 {
     ensureSessionOwner();
     if (!force && m_preparedConverted && m_preparedConvertedKey == m_filters)
-        co_return *m_preparedConverted;
+        co_return QList<Row>(*m_preparedConverted); // a copy, as above
     Fetched fetched = co_await fetchAll(true, context);
     QList<Row> prepared = m_pipeline.prepareForDisplay(fetched.rows);
     prepared.removeIf([](const Row &row) { return !row.sent; });

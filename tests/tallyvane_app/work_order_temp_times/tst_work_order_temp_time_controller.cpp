@@ -1,0 +1,436 @@
+#include "core/utils/preference_store.h"
+#include "support/toast_recorder.h"
+#include "temp_time_stack.h"
+#include "temp_time_test_support.h"
+
+#include <QtTest>
+
+using namespace TempTimeTest;
+using Row = WorkOrderTempTimeViewModel;
+Q_DECLARE_METATYPE(Json)
+
+namespace {
+TLoadOptions pageOf(int page, int itemsPerPage)
+{
+    TLoadOptions options;
+    options.page = page;
+    options.itemsPerPage = itemsPerPage;
+    return options;
+}
+
+QList<Json> records(int count)
+{
+    QList<Json> out;
+    for (int i = 0; i < count; ++i)
+        out.append(record(QStringLiteral("t%1").arg(i), {{"hours", 9.0}}));
+    return out;
+}
+
+QStringList ids(const QList<Row> &rows)
+{
+    QStringList out;
+    for (const Row &r : rows)
+        out.append(r.tempTimeId);
+    return out;
+}
+
+QDateTime localAt(int day, int hour, int minute = 0)
+{
+    return QDateTime(QDate(2024, 3, day), QTime(hour, minute), Qt::LocalTime);
+}
+} // namespace
+
+// The processing-time controller's lists, cache, send flag, edits and totals against
+// the test back end. Local time is Europe/Berlin (UTC+1 in March).
+class TestWorkOrderTempTimeController : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void fetchesEveryPageWithTheFilters();
+    void pagesComeFromTheCache();
+    void emptyAndFailedLists();
+    void sentListKeepsSentRows();
+    void filtersAreTakenOnceAtTheStartOfAFetch();
+    void toggleSent();
+    void toggleSentFailure();
+    void editSaves_data();
+    void editSaves();
+    void editedRowOverlaysLaterLoads();
+    void updateTotals();
+    void updateTotalsWithNothingToSave();
+    void updateTotalsStopsWhenTheScreenIsGone();
+    void cachesBelongToOneUser();
+
+private:
+    QCoro::Task<TLoadResult<Row>> load(int page, int itemsPerPage = 10)
+    {
+        return m_stack->controller().loadMore(pageOf(page, itemsPerPage), m_stack->context());
+    }
+    int activeRequests() const
+    {
+        return m_stack->requestLines({TempTimeStack::activePath}).size();
+    }
+
+    std::unique_ptr<ScopedTimeZone> m_tz;
+    std::unique_ptr<TempTimeStack> m_stack;
+};
+
+void TestWorkOrderTempTimeController::init()
+{
+    m_tz = std::make_unique<ScopedTimeZone>("Europe/Berlin");
+    m_stack = std::make_unique<TempTimeStack>();
+}
+
+void TestWorkOrderTempTimeController::cleanup()
+{
+    m_stack.reset();
+    m_tz.reset();
+}
+
+void TestWorkOrderTempTimeController::fetchesEveryPageWithTheFilters()
+{
+    m_stack->active = records(250);
+    m_stack->controller().setFilters({.startTimeFrom = localAt(1, 0),
+                                      .startTimeTo = std::nullopt,
+                                      .tradesPersonNumber = " ",
+                                      .workCentreCode = "WC1",
+                                      .workOrderNumber = std::nullopt});
+    const auto page = run(load(1));
+    QVERIFY(page.value);
+    QCOMPARE(page.value->items.size(), 10);
+    QCOMPARE(page.value->totalItems, 250);
+    QCOMPARE(page.value->hasNextPage, std::optional<bool>(true));
+
+    const QList<Json> bodies = m_stack->bodies("POST", TempTimeStack::activePath);
+    QCOMPARE(bodies.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        Json expected = {{"pageNumber", i + 1}, {"pageSize", 100}, {"search", nullptr},
+                         {"searchColumn", nullptr}, {"sortColumnName", nullptr},
+                         {"sortDirection", nullptr}, {"startTimeFrom", "2024-02-29T23:00:00.000Z"},
+                         {"workCentreCode", "WC1"}};
+        QCOMPARE(bodies[i], expected);
+    }
+}
+
+void TestWorkOrderTempTimeController::pagesComeFromTheCache()
+{
+    m_stack->active = records(25);
+    QVERIFY(run(load(1)).value);
+    QCOMPARE(activeRequests(), 1);
+
+    const auto third = run(load(3));
+    QCOMPARE(ids(third.value->items), (QStringList{"t20", "t21", "t22", "t23", "t24"}));
+    QCOMPARE(third.value->hasNextPage, std::optional<bool>(false));
+    const auto fourth = run(load(4));
+    QVERIFY(fourth.value->items.isEmpty());
+    QCOMPARE(fourth.value->totalItems, 25);
+    QCOMPARE(run(load(2, 0)).value->items.size(), 0); // no page size: one page of all
+    QCOMPARE(run(load(1, 0)).value->items.size(), 25);
+    QCOMPARE(activeRequests(), 2); // only the two page-1 requests went out
+
+    // A filter change drops the cache: even a later page fetches again.
+    m_stack->controller().setFilters({.workOrderNumber = "12345"});
+    QVERIFY(run(load(2)).value);
+    QCOMPARE(activeRequests(), 3);
+}
+
+void TestWorkOrderTempTimeController::emptyAndFailedLists()
+{
+    const auto empty = run(load(1));
+    QVERIFY(empty.value);
+    QVERIFY(empty.value->items.isEmpty());
+    QCOMPARE(empty.value->totalItems, 0);
+    QCOMPARE(empty.value->hasNextPage, std::optional<bool>(false));
+
+    m_stack->backend().on("POST", TempTimeStack::activePath,
+                          ScriptedResponse::json(Json{{"message", "Down"}}, 500));
+    ToastRecorder toasts;
+    QVERIFY(run(load(1)).error); // the list shows its error state
+    QCOMPARE(toasts.lines(), QStringList{"error|-|Error: Down"});
+}
+
+void TestWorkOrderTempTimeController::sentListKeepsSentRows()
+{
+    m_stack->converted = {record("s1", {{"sent", true}, {"hours", 9.0}}),
+                          record("s2", {{"sent", false}, {"hours", 9.0}})};
+    const auto page = run(m_stack->controller().loadConverted(pageOf(1, 10), m_stack->context()));
+    QCOMPARE(ids(page.value->items), QStringList{"s1"});
+    QCOMPARE(m_stack->requestLines(), QStringList{"POST " + TempTimeStack::convertedPath});
+}
+
+void TestWorkOrderTempTimeController::filtersAreTakenOnceAtTheStartOfAFetch()
+{
+    m_stack->active = records(150);
+    auto &controller = m_stack->controller();
+    controller.setFilters({.workCentreCode = "WC1"});
+    m_stack->onActivePage = [&controller](int page) {
+        if (page == 1)
+            controller.setFilters({.workCentreCode = "WC2"});
+    };
+    const auto first = run(load(1));
+    QCOMPARE(first.value->totalItems, 150);
+    const QList<Json> bodies = m_stack->bodies("POST", TempTimeStack::activePath);
+    QCOMPARE(bodies.size(), 2);
+    QCOMPARE(bodies[1]["workCentreCode"], "WC1"); // the second page kept the fetch's filters
+
+    // The list was kept for WC1, so a page under WC2 is fetched afresh.
+    m_stack->onActivePage = nullptr;
+    QVERIFY(run(load(2)).value);
+    const QList<Json> later = m_stack->bodies("POST", TempTimeStack::activePath);
+    QCOMPARE(later.size(), 4);
+    QCOMPARE(later[2]["workCentreCode"], "WC2");
+}
+
+void TestWorkOrderTempTimeController::toggleSent()
+{
+    m_stack->active = {record("t1", {{"hours", 9.0}})};
+    auto &controller = m_stack->controller();
+    const Row shown = run(load(1)).value->items[0];
+    QVERIFY(!shown.sent);
+
+    ToastRecorder toasts;
+    QCOMPARE(run(controller.toggleSent(shown, true, m_stack->context())).value, std::optional<bool>(true));
+    const QList<Json> puts = m_stack->bodies("PUT", "/api/WorkOrderTempTimes/t1");
+    QCOMPARE(puts.size(), 1);
+    QCOMPARE(QString::fromStdString(puts[0].dump()),
+             R"({"workOrderNumber":"12345","startDate":"2024-03-05T08:00:00.000",)"
+             R"("endDate":"2024-03-05T16:00:00.000","classificationId":"cls-1","hours":9.0,)"
+             R"("total":9.0,"dailyTotal":9.0,"sent":true})");
+    QVERIFY(controller.pipeline().sendQueue().find("t1")->sent);
+    QVERIFY(!controller.pipeline().editedRow("t1")); // a toggle adds no edited row
+    QVERIFY(toasts.lines().isEmpty()); // the screen reports success itself
+
+    // The server still says unsent; the queued flag wins on the next load.
+    QVERIFY(run(load(1)).value->items[0].sent);
+    QCOMPARE(activeRequests(), 2);
+
+    QCOMPARE(run(controller.toggleSent(shown, false, m_stack->context())).value, std::optional<bool>(true));
+    QVERIFY(!controller.pipeline().sendQueue().contains("t1"));
+    QVERIFY(!run(load(1)).value->items[0].sent);
+}
+
+void TestWorkOrderTempTimeController::toggleSentFailure()
+{
+    ToastRecorder toasts;
+    const Row missing = row("gone", {{"hours", 9.0}});
+    const auto answer = run(m_stack->controller().toggleSent(missing, true, m_stack->context()));
+    QCOMPARE(answer.value, std::optional<bool>(false));
+    QCOMPARE(toasts.lines(), (QStringList{"error|-|Error: Not found",
+                                          "error|Error|Something went wrong while updating send status."}));
+    QVERIFY(!m_stack->controller().pipeline().sendQueue().contains("gone"));
+}
+
+void TestWorkOrderTempTimeController::editSaves_data()
+{
+    QTest::addColumn<Json>("fields");
+    QTest::addColumn<double>("hours");
+    QTest::addColumn<bool>("formSent");
+    QTest::addColumn<int>("createStatus");
+    QTest::addColumn<bool>("sentSaved");
+    QTest::addColumn<QStringList>("toasts");
+
+    const QString updated = "success|Updated|Processing time updated for work order 777.";
+    QTest::newRow("6 hours, box unticked: saved as sent, work-order time created")
+        << Json::object() << 6.0 << false << 200 << true
+        << QStringList{updated, "success|Created|Work order time created for operation 20."};
+    QTest::newRow("9 hours keep the box as it is")
+        << Json::object() << 9.0 << false << 200 << false
+        << QStringList{updated, "success|Created|Work order time created for operation 20."};
+    QTest::newRow("operator number stands in for the operation")
+        << Json{{"operationNumber", " "}, {"operatorNumber", " 7 "}} << 9.0 << true << 200 << true
+        << QStringList{updated, "success|Created|Work order time created for operation 7."};
+    QTest::newRow("no operation number: creation skipped")
+        << Json{{"operationNumber", ""}, {"operatorNumber", ""}} << 6.0 << false << 200 << true
+        << QStringList{updated, "error|Create skipped|Operation number is required to create work order time."};
+    QTest::newRow("creation refused")
+        << Json::object() << 6.0 << false << 500 << true
+        << QStringList{updated, "error|-|Error: Busy",
+                       "error|Create failed|Processing time was saved, but work order time could not be created."};
+}
+
+void TestWorkOrderTempTimeController::editSaves()
+{
+    QFETCH(Json, fields);
+    QFETCH(double, hours);
+    QFETCH(bool, formSent);
+    QFETCH(int, createStatus);
+    QFETCH(bool, sentSaved);
+    QFETCH(QStringList, toasts);
+
+    Json serverRecord = record("t1", fields);
+    serverRecord["hours"] = 9.0;
+    m_stack->active = {serverRecord};
+    if (createStatus != 200)
+        m_stack->backend().on("POST", TempTimeStack::createPath,
+                              ScriptedResponse::json(Json{{"message", "Busy"}}, createStatus));
+    const Row shown = run(load(1)).value->items[0];
+
+    TempTimeFormValues form;
+    form.workOrderNumber = "777";
+    form.startDate = localAt(5, 8);
+    form.endDate = localAt(5, 14);
+    form.classificationId = "cls-2";
+    form.classificationCode = "PNT";
+    form.classificationDescription = "Paint";
+    form.hours = hours;
+    form.sent = formSent;
+
+    ToastRecorder recorder;
+    const auto saved = run(m_stack->controller().updateWorkOrderTempTime(form, shown, m_stack->context()));
+    QCOMPARE(recorder.lines(), toasts);
+    QVERIFY(saved.value && *saved.value);
+    const Row &edited = **saved.value;
+    QVERIFY(edited.isEdited);
+    QVERIFY(!edited.endTimeAutoFilled);
+    QCOMPARE(edited.sent, sentSaved);
+    QCOMPARE(edited.startTime, std::optional<QString>("2024-03-05T08:00:00.000"));
+    QCOMPARE(edited.endTime, std::optional<QString>("2024-03-05T14:00:00.000"));
+    QCOMPARE(edited.classificationDescription, std::optional<QString>("Paint"));
+
+    const QList<Json> puts = m_stack->bodies("PUT", "/api/WorkOrderTempTimes/t1");
+    QCOMPARE(puts.size(), 1);
+    Json expectedPut = {{"workOrderNumber", "777"}, {"startDate", "2024-03-05T08:00:00.000"},
+                        {"endDate", "2024-03-05T14:00:00.000"}, {"classificationId", "cls-2"},
+                        {"hours", hours}, {"total", 9.0}, {"dailyTotal", 9.0}, {"sent", sentSaved}};
+    QCOMPARE(puts[0], expectedPut);
+
+    const QList<Json> creates = m_stack->bodies("POST", TempTimeStack::createPath);
+    if (toasts.last().contains("Create skipped")) {
+        QVERIFY(creates.isEmpty());
+    } else {
+        QCOMPARE(creates.size(), 1);
+        Json expectedCreate = {{"OperationNumber", shown.effectiveOperationNumber().toStdString()},
+                               {"workOrderNumber", "777"}, {"ClassificationId", "cls-2"},
+                               {"WorkCenterId", "wc-1"}, {"UserNumber", "42"}, {"UserId", "user-1"},
+                               {"Hours", hours}, {"Total", 9.0}, {"DailyTotal", 9.0},
+                               {"StartTime", "2024-03-05T08:00:00.000"},
+                               {"EndTime", "2024-03-05T14:00:00.000"}};
+        QCOMPARE(creates[0], expectedCreate);
+    }
+    const auto &pipeline = m_stack->controller().pipeline();
+    QVERIFY(pipeline.editedRow("t1")->isEdited);
+    QCOMPARE(pipeline.sendQueue().contains("t1"), sentSaved);
+}
+
+void TestWorkOrderTempTimeController::editedRowOverlaysLaterLoads()
+{
+    m_stack->active = {record("t1", {{"hours", 9.0}}), record("t2", {{"hours", 9.0}})};
+    auto &controller = m_stack->controller();
+    const Row shown = run(load(1)).value->items[0];
+    TempTimeFormValues form{.workOrderNumber = "777", .startDate = localAt(5, 8), .endDate = localAt(5, 18),
+                            .classificationId = "cls-2", .classificationCode = "PNT",
+                            .classificationDescription = "Paint", .hours = 10.0, .sent = false};
+    QVERIFY(run(controller.updateWorkOrderTempTime(form, shown, m_stack->context())).value);
+
+    const QList<Row> rows = run(load(1)).value->items;
+    QCOMPARE(rows[0].workOrderNumber, "777");
+    QCOMPARE(rows[0].classificationCode, "PNT");
+    QCOMPARE(rows[0].hours, 10.0);
+    QVERIFY(rows[0].isEdited);
+    QCOMPARE(rows[1].workOrderNumber, "12345");
+
+    // A toggle of an edited row keeps it highlighted with the new flag.
+    QVERIFY(*run(controller.toggleSent(rows[0], true, m_stack->context())).value);
+    QVERIFY(controller.pipeline().editedRow("t1")->sent);
+    QVERIFY(controller.pipeline().editedRow("t1")->isEdited);
+
+    controller.resetEditedHighlights();
+    QVERIFY(!run(load(1)).value->items[0].isEdited);
+}
+
+void TestWorkOrderTempTimeController::updateTotals()
+{
+    auto &controller = m_stack->controller();
+    controller.setDefaultEndTime(localAt(5, 12)); // 11:00 UTC
+    m_stack->active = {
+        record("a", {{"startTime", "2024-03-05T07:00:00Z"}, {"endTime", "2024-03-05T10:00:00Z"}, {"hours", 3.0}}),
+        record("b", {{"startTime", "2024-03-05T11:00:00Z"}, {"endTime", "2024-03-05T15:16:00Z"}, {"hours", 4.26}}),
+        // No end time: saved with the default end time and its hours.
+        record("c", {{"userNumber", "43"}, {"startTime", "2024-03-05T08:00:00Z"}, {"endTime", nullptr},
+                     {"hours", 0.0}}),
+        // Totals already as the client computes them.
+        record("d", {{"userNumber", "44"}, {"hours", 9.0}, {"dailyTotal", 9.0}, {"total", 9.04}}),
+    };
+    const auto result = run(controller.updateTotals(m_stack->context()));
+    QCOMPARE(result.value, std::optional<UpdateTotalsResult>(UpdateTotalsResult{4, 2}));
+    QCOMPARE(m_stack->requestLines({TempTimeStack::activePath, "/api/WorkOrderTempTimes/a",
+                                    "/api/WorkOrderTempTimes/b", "/api/WorkOrderTempTimes/c",
+                                    "/api/WorkOrderTempTimes/d"}),
+             (QStringList{"POST " + TempTimeStack::activePath, "PUT /api/WorkOrderTempTimes/a",
+                          "PUT /api/WorkOrderTempTimes/c"}));
+    QCOMPARE(QString::fromStdString(m_stack->bodies("PUT", "/api/WorkOrderTempTimes/a")[0].dump()),
+             R"({"workOrderNumber":"12345","startDate":"2024-03-05T08:00:00.000",)"
+             R"("endDate":"2024-03-05T11:00:00.000","classificationId":"cls-1","hours":3.0,)"
+             R"("total":7.3,"dailyTotal":7.3,"sent":true})");
+    QCOMPARE(QString::fromStdString(m_stack->bodies("PUT", "/api/WorkOrderTempTimes/c")[0].dump()),
+             R"({"workOrderNumber":"12345","startDate":"2024-03-05T09:00:00.000",)"
+             R"("endDate":"2024-03-05T12:00:00.000","classificationId":"cls-1","hours":3.0,)"
+             R"("total":3.0,"dailyTotal":3.0,"sent":true})");
+
+    // Every prepared row is now cached, and the list answers from it.
+    for (const char *id : {"a", "b", "c", "d"})
+        QVERIFY(controller.pipeline().editedRow(id));
+    const auto second = run(load(2, 1));
+    QCOMPARE(second.value->items[0].tempTimeId, "b");
+    QCOMPARE(activeRequests(), 1);
+}
+
+void TestWorkOrderTempTimeController::updateTotalsWithNothingToSave()
+{
+    auto &controller = m_stack->controller();
+    QCOMPARE(run(controller.updateTotals(m_stack->context())).value,
+             std::optional<UpdateTotalsResult>(UpdateTotalsResult{0, 0}));
+    m_stack->active = {record("a", {{"hours", 3.0}, {"dailyTotal", 3.0}, {"total", 3.0}})};
+    QCOMPARE(run(controller.updateTotals(m_stack->context())).value,
+             std::optional<UpdateTotalsResult>(UpdateTotalsResult{1, 0}));
+    QCOMPARE(m_stack->bodies("PUT", "/api/WorkOrderTempTimes/a").size(), 0);
+}
+
+void TestWorkOrderTempTimeController::updateTotalsStopsWhenTheScreenIsGone()
+{
+    m_stack->active = {record("a", {{"hours", 3.0}}), record("b", {{"userNumber", "43"}, {"hours", 2.0}})};
+    auto *screen = new QWidget;
+    const ViewContext context(screen);
+    // The screen goes while the first total is being saved: the rest are not saved.
+    m_stack->backend().on("PUT", "/api/WorkOrderTempTimes/a", [screen](const ReceivedRequest &) {
+        delete screen;
+        return ScriptedResponse::json(record("a"));
+    });
+    const auto result = run(m_stack->controller().updateTotals(context));
+    QCOMPARE(result.value, std::optional<UpdateTotalsResult>(UpdateTotalsResult{2, 1}));
+    QCOMPARE(m_stack->bodies("PUT", "/api/WorkOrderTempTimes/b").size(), 0);
+}
+
+void TestWorkOrderTempTimeController::cachesBelongToOneUser()
+{
+    auto &prefs = m_stack->preferences();
+    prefs.setString("user_id", "u1");
+    prefs.setString("company_id", "c1");
+    m_stack->active = {record("t1", {{"hours", 9.0}})};
+    auto &controller = m_stack->controller();
+    const Row shown = run(load(1)).value->items[0];
+    QVERIFY(*run(controller.toggleSent(shown, true, m_stack->context())).value);
+    QVERIFY(run(load(1)).value->items[0].sent);
+
+    // Signed out and in again as the same user: the queue is still there.
+    prefs.clear();
+    QVERIFY(run(load(1)).value->items[0].sent);
+    prefs.setString("user_id", "u1");
+    prefs.setString("company_id", "c1");
+    QVERIFY(run(load(1)).value->items[0].sent);
+
+    // Another company: nothing of the first session is shown or sent.
+    prefs.setString("company_id", "c2");
+    QVERIFY(!run(load(1)).value->items[0].sent);
+    QVERIFY(controller.pipeline().sendQueue().isEmpty());
+
+    // Back to the first: it stays cleared.
+    prefs.setString("company_id", "c1");
+    QVERIFY(!run(load(1)).value->items[0].sent);
+}
+
+QTEST_MAIN(TestWorkOrderTempTimeController)
+#include "tst_work_order_temp_time_controller.moc"

@@ -1,0 +1,234 @@
+#include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_pipeline.h"
+#include "support/test_fixtures.h"
+#include "temp_time_test_support.h"
+
+#include <QtTest>
+
+using namespace TempTimeTest;
+using Row = WorkOrderTempTimeViewModel;
+
+namespace {
+QDateTime at(const char *iso)
+{
+    return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate).toLocalTime();
+}
+
+// "dailyTotal/total" per row, for compact comparisons.
+QStringList totals(const QList<Row> &rows)
+{
+    QStringList out;
+    for (const Row &r : rows)
+        out.append(QString::number(r.dailyTotal, 'f', 2) + "/" + QString::number(r.total, 'f', 2));
+    return out;
+}
+} // namespace
+
+// The preparation of fetched rows: default end time, merges, the automatic send rule,
+// the send queue and the daily totals. Local time is Europe/Berlin (UTC+1, +2 in summer).
+class TestWorkOrderTempTimePipeline : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { m_tz = std::make_unique<ScopedTimeZone>("Europe/Berlin"); }
+    void cleanup() { m_tz.reset(); }
+
+    void defaultEndTime_data();
+    void defaultEndTime();
+    void automaticSendRule_data();
+    void automaticSendRule();
+    void editedEntriesOverlayFetchedRows();
+    void queuedFlagOverridesServer();
+    void secondMergeLetsCachedFlagWin();
+    void queueAndEditedRowRules();
+    void dailyTotals_data();
+    void dailyTotals();
+
+private:
+    std::unique_ptr<ScopedTimeZone> m_tz;
+};
+
+void TestWorkOrderTempTimePipeline::defaultEndTime_data()
+{
+    QTest::addColumn<QString>("defaultEnd");
+    QTest::addColumn<double>("hours");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("3 hours after the start: marked") << "2024-03-05T10:00:00Z" << 3.0 << true;
+    QTest::newRow("9 hours after the start: not marked") << "2024-03-05T16:00:00Z" << 9.0 << false;
+}
+
+void TestWorkOrderTempTimePipeline::defaultEndTime()
+{
+    QFETCH(QString, defaultEnd);
+    QFETCH(double, hours);
+    QFETCH(bool, sent);
+    WorkOrderTempTimePipeline pipeline;
+    pipeline.defaultEndTime = at(defaultEnd.toLatin1());
+    const Row shown = pipeline.toViewModel(row("t1", {{"endTime", nullptr}, {"hours", 0.0}}));
+    QCOMPARE(shown.endTime, std::optional<QString>(defaultEnd.chopped(1) + ".000Z"));
+    QCOMPARE(shown.hours, hours);
+    QVERIFY(shown.endTimeAutoFilled);
+    QCOMPARE(shown.sent, sent);
+    QCOMPARE(pipeline.sendQueue().contains("t1"), sent);
+
+    // A record with its own end keeps it.
+    const Row closed = pipeline.toViewModel(row("t2", {{"hours", 8.0}}));
+    QCOMPARE(closed.endTime, std::optional<QString>("2024-03-05T15:00:00.000Z"));
+    QVERIFY(!closed.endTimeAutoFilled);
+}
+
+void TestWorkOrderTempTimePipeline::automaticSendRule_data()
+{
+    QTest::addColumn<Json>("fields");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("8.0 hours not marked") << Json{{"hours", 8.0}} << false;
+    QTest::newRow("7.99 hours marked") << Json{{"hours", 7.99}} << true;
+    QTest::newRow("no end time, no default: not marked")
+        << Json{{"hours", 2.0}, {"endTime", nullptr}} << false;
+    QTest::newRow("blank end time: not marked") << Json{{"hours", 2.0}, {"endTime", " "}} << false;
+    QTest::newRow("the rule never clears a mark") << Json{{"hours", 9.0}, {"sent", true}} << true;
+}
+
+void TestWorkOrderTempTimePipeline::automaticSendRule()
+{
+    QFETCH(Json, fields);
+    QFETCH(bool, sent);
+    WorkOrderTempTimePipeline pipeline;
+    const Row shown = pipeline.toViewModel(row("t1", fields));
+    QCOMPARE(shown.sent, sent);
+    // Only a mark the rule made joins the queue.
+    QCOMPARE(pipeline.sendQueue().contains("t1"), sent && !fields.value("sent", false));
+}
+
+void TestWorkOrderTempTimePipeline::editedEntriesOverlayFetchedRows()
+{
+    WorkOrderTempTimePipeline pipeline;
+    const Row server = row("t1", {{"hours", 9.0}});
+    // A flag-only entry (isEdited false) brings only the two flags.
+    pipeline.cacheEditedRow(server.copyWith(
+        {.endTimeAutoFilled = true, .hours = 1.0, .sent = true, .workOrderNumber = "999"}));
+    Row merged = pipeline.mergeEditedFields(server);
+    QVERIFY(merged.sent && merged.endTimeAutoFilled);
+    QCOMPARE(merged.hours, 9.0);
+    QCOMPARE(merged.workOrderNumber, "12345");
+
+    // An edit brings its ten fields, and nothing else.
+    const Row edit = server.copyWith({.classificationCode = "PNT",
+                                      .classificationDescription = "Paint",
+                                      .classificationId = "cls-2",
+                                      .dailyTotal = 5.0,
+                                      .endTime = "2024-03-05T12:00:00",
+                                      .hours = 4.0,
+                                      .isEdited = true,
+                                      .sent = true,
+                                      .startTime = "2024-03-05T08:00:00",
+                                      .workOrderNumber = "999"});
+    pipeline.cacheEditedRow(edit);
+    const Row fresh = row("t1", {{"hours", 9.0}, {"dailyTotal", 9.0}, {"userName", "Renamed"}});
+    merged = pipeline.mergeEditedFields(fresh);
+    QCOMPARE(merged.workOrderNumber, "999");
+    QCOMPARE(merged.classificationCode, "PNT");
+    QCOMPARE(merged.classificationDescription, std::optional<QString>("Paint"));
+    QCOMPARE(merged.classificationId, "cls-2");
+    QCOMPARE(merged.startTime, std::optional<QString>("2024-03-05T08:00:00"));
+    QCOMPARE(merged.endTime, std::optional<QString>("2024-03-05T12:00:00"));
+    QCOMPARE(merged.hours, 4.0);
+    QVERIFY(merged.isEdited && merged.sent);
+    QCOMPARE(merged.dailyTotal, 9.0); // totals are the server's until prepared
+    QCOMPARE(merged.userName, std::optional<QString>("Renamed"));
+
+    pipeline.resetEditedHighlights();
+    QVERIFY(!pipeline.editedRow("t1")->isEdited);
+    QCOMPARE(pipeline.editedRow("t1")->workOrderNumber, "999");
+}
+
+void TestWorkOrderTempTimePipeline::queuedFlagOverridesServer()
+{
+    WorkOrderTempTimePipeline pipeline;
+    pipeline.syncSendQueue(row("t1", {{"hours", 9.0}, {"sent", true}}));
+    QVERIFY(pipeline.toViewModel(row("t1", {{"hours", 9.0}, {"sent", false}})).sent);
+    pipeline.syncSendQueue(row("t1", {{"sent", false}}));
+    QVERIFY(!pipeline.sendQueue().contains("t1"));
+}
+
+void TestWorkOrderTempTimePipeline::secondMergeLetsCachedFlagWin()
+{
+    // A row left unmarked by a send or Update Totals stays unmarked although it is
+    // under 8 hours: the cached flag is applied again after the automatic rule.
+    WorkOrderTempTimePipeline pipeline;
+    pipeline.cacheEditedRow(row("t1", {{"hours", 5.0}, {"sent", false}}));
+    const Row fetched = pipeline.toViewModel(row("t1", {{"hours", 5.0}}));
+    QVERIFY(fetched.sent); // the rule marked it...
+    const QList<Row> prepared = pipeline.prepareForDisplay({fetched});
+    QVERIFY(!prepared[0].sent); // ...and the cached entry took it back
+}
+
+void TestWorkOrderTempTimePipeline::queueAndEditedRowRules()
+{
+    WorkOrderTempTimePipeline pipeline;
+    // An edited row enters the queue whatever its flag.
+    pipeline.cacheEditedRow(row("a", {{"sent", false}}));
+    pipeline.cacheEditedRow(row("b", {{"sent", true}}));
+    QCOMPARE(pipeline.sendQueue().size(), 2);
+    pipeline.cacheEditedRow(row("a", {{"sent", true}})); // replaced, not added
+    QCOMPARE(pipeline.sendQueue().size(), 2);
+    QVERIFY(pipeline.sendQueue().find("a")->sent);
+
+    pipeline.clearEditedRows({"a"});
+    QVERIFY(!pipeline.editedRow("a"));
+    QVERIFY(pipeline.sendQueue().contains("a")); // the queue is left alone
+    pipeline.removeFromSendQueue({"a", "b"});
+    QVERIFY(pipeline.sendQueue().isEmpty());
+    QVERIFY(pipeline.editedRow("b"));
+}
+
+void TestWorkOrderTempTimePipeline::dailyTotals_data()
+{
+    QTest::addColumn<QList<Json>>("records");
+    QTest::addColumn<QStringList>("expected");
+
+    auto rec = [](const char *id, const char *start, double hours, const char *person = "42") {
+        return Json{{"tempTimeId", id}, {"startTime", start}, {"hours", hours}, {"userNumber", person}};
+    };
+    QTest::newRow("same person and day: the earlier row carries 7.8")
+        << QList<Json>{rec("a", "2024-03-05T12:00:00Z", 4.26), rec("b", "2024-03-05T07:00:00Z", 3.5)}
+        << QStringList{"0.00/0.00", "7.80/7.80"};
+    QTest::newRow("equal starts: the later row in the list carries")
+        << QList<Json>{rec("a", "2024-03-05T07:00:00Z", 2.0), rec("b", "2024-03-05T07:00:00Z", 3.0)}
+        << QStringList{"0.00/0.00", "5.00/5.00"};
+    QTest::newRow("23:30 and 00:30 local: two days on one UTC date")
+        << QList<Json>{rec("a", "2024-03-05T22:30:00Z", 1.0), rec("b", "2024-03-05T23:30:00Z", 2.0)}
+        << QStringList{"1.00/1.00", "2.00/2.00"};
+    QTest::newRow("one local day across the autumn clock change")
+        << QList<Json>{rec("a", "2024-10-26T22:30:00Z", 1.0), rec("b", "2024-10-27T22:30:00Z", 2.0)}
+        << QStringList{"3.00/3.00", "0.00/0.00"};
+    QTest::newRow("persons apart")
+        << QList<Json>{rec("a", "2024-03-05T07:00:00Z", 1.0, "42"), rec("b", "2024-03-05T08:00:00Z", 2.0, "43"),
+                       rec("c", "2024-03-05T09:00:00Z", 4.0, "42")}
+        << QStringList{"5.00/5.00", "2.00/2.00", "0.00/0.00"};
+    {
+        const std::string now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
+        QTest::newRow("no start time: counted on today")
+            << QList<Json>{Json{{"tempTimeId", "a"}, {"startTime", nullptr}, {"hours", 1.0}},
+                           rec("b", now.c_str(), 2.0)}
+            << QStringList{"0.00/0.00", "3.00/3.00"}; // b started before "now"
+    }
+    QTest::newRow("server totals are replaced")
+        << QList<Json>{Json{{"tempTimeId", "a"}, {"hours", 1.0}, {"dailyTotal", 9.0}, {"total", 40.0}}}
+        << QStringList{"1.00/1.00"};
+}
+
+void TestWorkOrderTempTimePipeline::dailyTotals()
+{
+    QFETCH(QList<Json>, records);
+    QFETCH(QStringList, expected);
+    QList<Row> rows;
+    for (const Json &fields : records)
+        rows.append(row(QString::fromStdString(fields["tempTimeId"].get<std::string>()), fields));
+    const QList<Row> out = Row::withCalculatedTotals(rows);
+    QCOMPARE(totals(out), expected);
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        QCOMPARE(out[i].tempTimeId, rows[i].tempTimeId); // order kept
+}
+
+QTEST_MAIN(TestWorkOrderTempTimePipeline)
+#include "tst_work_order_temp_time_pipeline.moc"
