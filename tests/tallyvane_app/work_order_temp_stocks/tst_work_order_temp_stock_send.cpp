@@ -1,0 +1,259 @@
+#include "core/utils/dat_download_location_service.h"
+#include "core/utils/preference_store.h"
+#include "core/utils/service_locator.h"
+#include "features/work_order_temp_stocks/presentation/controllers/work_order_temp_stock_controller.h"
+#include "support/toast_recorder.h"
+#include "temp_stock_test_env.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+using TempStockTest::Json;
+
+namespace {
+template<class T>
+T await(QCoro::Task<T> task)
+{
+    return QCoro::waitFor(std::move(task));
+}
+
+TLoadOptions firstPage()
+{
+    TLoadOptions options;
+    options.page = 1;
+    options.itemsPerPage = 10;
+    return options;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QStringList ids(const QList<WorkOrderTempStockViewModel> &rows)
+{
+    QStringList out;
+    for (const auto &row : rows)
+        out << row.tempStockId;
+    return out;
+}
+
+const QString pagePath = QStringLiteral("/api/WorkOrderTempStocks/pagination");
+const QString bulkPath = QStringLiteral("/api/WorkOrderTempStocks/workordertempstocks/bulk-update-sent");
+const QString folderKey = QStringLiteral("UPLOAD_STOCK_DAT_DOWNLOAD_LOCATION");
+const QString sendFailed = QStringLiteral("error|Send failed|Failed to export or send processing stocks.");
+} // namespace
+
+// Local time is Sydney (UTC+11 in March, daylight saving).
+class TestWorkOrderTempStockSend : public QObject
+{
+    Q_OBJECT
+    ScopedTimeZone m_tz{"Australia/Sydney"};
+
+private slots:
+    void init() { m_env = std::make_unique<TempStockTest::Environment>(); }
+    void cleanup() { m_env.reset(); }
+
+    void sendWritesTheFileAndMarksTheRows();
+    void failures_data();
+    void failures();
+    void pickerChoosesTheFolderWhenNoneIsStored();
+    void oneSendAtATime();
+    void rowOutsideTheFiltersStaysQueued();
+
+private:
+    WorkOrderTempStockController &c() { return m_env->controller(); }
+    QString filePath() const { return QDir(m_env->exportDir()).filePath("upload_stock.dat"); }
+    // Ticks the rows through the controller, as the Send checkbox does.
+    void tick(const QStringList &toTick)
+    {
+        for (const auto &row : await(c().loadMore(firstPage(), {})).items) {
+            if (toTick.contains(row.tempStockId))
+                QVERIFY(await(c().toggleSent(row, true, {})));
+        }
+    }
+
+    std::unique_ptr<TempStockTest::Environment> m_env;
+};
+
+void TestWorkOrderTempStockSend::sendWritesTheFileAndMarksTheRows()
+{
+    auto &server = m_env->server();
+    server.active = {
+        TempStockTest::stock("s1"),
+        TempStockTest::stock("s2", {{"sent", true}, {"workOrderNumber", "9876"}, {"userNumber", nullptr},
+                                    {"partNumber", "ÄB-7"}, {"scanTime", "2024-03-07T13:30:00Z"},
+                                    {"quantity", -5}, {"status", 2}}),
+        TempStockTest::stock("s3"),
+    };
+    // s1 is edited and marked here; the service still holds its old values.
+    const auto s1 = await(c().loadMore(firstPage(), {})).items.at(0);
+    TempStockFormValues form = TempStockFormValues::fromRow(s1);
+    form.quantity = 7;
+    form.sent = true;
+    QVERIFY(await(c().updateWorkOrderTempStock(form, s1, {})));
+    server.active[0] = TempStockTest::stock("s1");
+    {
+        QFile old(filePath());
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an earlier, longer file that must be replaced whole\n");
+    }
+    server.backend().clearRequests();
+    ToastRecorder recorder;
+
+    QVERIFY(await(c().saveToUploadFile({})));
+
+    QCOMPARE(server.backend().requestLines(),
+             (QStringList{"POST " + pagePath, "POST " + bulkPath}));
+    QCOMPARE(server.backend().requests().at(0).body,
+             QByteArray(R"({"pageNumber":1,"pageSize":100,"search":null,"searchColumn":null,)"
+                        R"("sortColumnName":null,"sortDirection":null})"));
+    QCOMPARE(server.backend().requests().at(1).body, QByteArray(R"({"tempStockIds":["s1","s2"]})"));
+    const QString shownPath = QDir::toNativeSeparators(filePath());
+    QCOMPARE(recorder.lines(),
+             (QStringList{"success|Export complete|Saved upload_stock.dat with 2 record(s) to " + shownPath + ".",
+                          "success|Send complete|Marked 2 sent record(s) as processed."}));
+    QCOMPARE(readFile(filePath()),
+             QByteArray("0000000123" "00042" "AB-12               " "07032024" "140509" "000007" "1"
+                        "\n"
+                        "0000009876" "00000" "\xC3\x84" "B-7                " "08032024" "003000"
+                        "0000-5" "2"));
+    QVERIFY(c().sendQueue().isEmpty());
+    QVERIFY(c().editedRows().isEmpty());
+    QVERIFY(!c().hasPreparedActive());
+    QVERIFY(!c().hasPreparedConverted());
+}
+
+void TestWorkOrderTempStockSend::failures_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QStringList>("toasts"); // "{path}" stands for the file's path
+    QTest::addColumn<bool>("fileWritten");
+    QTest::addColumn<int>("bulkRequests");
+
+    QTest::newRow("nothing marked")
+        << "nothing marked" << QStringList{"error|Nothing to send|No processing stocks are marked to send."}
+        << false << 0;
+    QTest::newRow("no folder, picker cancelled")
+        << "picker cancelled"
+        << QStringList{"error|Folder required|Please choose a download folder in your profile, or select "
+                       "one when prompted."}
+        << false << 0;
+    QTest::newRow("fetch fails") << "fetch fails" << QStringList{"error|-|Error: down", sendFailed}
+                                 << false << 0;
+    QTest::newRow("unreadable scan time") << "unreadable scan time" << QStringList{sendFailed} << false
+                                          << 0;
+    QTest::newRow("file cannot be written") << "file blocked" << QStringList{sendFailed} << false << 0;
+    QTest::newRow("folder cannot be made") << "folder blocked" << QStringList{sendFailed} << false << 0;
+    QTest::newRow("marking fails")
+        << "marking fails"
+        << QStringList{"success|Export complete|Saved upload_stock.dat with 1 record(s) to {path}.",
+                       "error|-|Error: down",
+                       "error|Update failed|Records were exported, but marking them as sent failed."}
+        << true << 1;
+    QTest::newRow("marking refused without a toast")
+        << "marking refused"
+        << QStringList{"success|Export complete|Saved upload_stock.dat with 1 record(s) to {path}.",
+                       "error|Update failed|Records were exported, but marking them as sent failed."}
+        << true << 1;
+}
+
+void TestWorkOrderTempStockSend::failures()
+{
+    QFETCH(QString, fault);
+    QFETCH(QStringList, toasts);
+    QFETCH(bool, fileWritten);
+    QFETCH(int, bulkRequests);
+
+    auto &server = m_env->server();
+    server.active = {TempStockTest::stock("s1"), TempStockTest::stock("s2")};
+    if (fault == "unreadable scan time")
+        server.active << TempStockTest::stock("s3", {{"sent", true}, {"scanTime", "7 March 2024"}});
+    if (fault != "nothing marked")
+        tick({"s1"});
+    const auto queueBefore = c().sendQueue();
+
+    if (fault == "picker cancelled") {
+        m_env->locator().get<PreferenceStore>()->remove(folderKey);
+        DatDownloadLocationService::setDirectoryPicker(
+            [](QString) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; });
+    } else if (fault == "fetch fails") {
+        server.activeFailure = ScriptedResponse::json(Json{{"message", "down"}}, 500);
+    } else if (fault == "file blocked") {
+        QVERIFY(QDir(m_env->exportDir()).mkdir("upload_stock.dat"));
+    } else if (fault == "folder blocked") {
+        const QString plainFile = QDir(m_env->exportDir()).filePath("plain");
+        QFile file(plainFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        m_env->locator().get<PreferenceStore>()->setString(folderKey, plainFile + "/sub");
+    } else if (fault == "marking fails") {
+        server.bulkReply = ScriptedResponse::json(Json{{"message", "down"}}, 500);
+    } else if (fault == "marking refused") {
+        server.bulkReply = ScriptedResponse::json(Json{{"errors", Json::array()}}, 400);
+    }
+    ToastRecorder recorder;
+
+    QVERIFY(!await(c().saveToUploadFile({})));
+
+    toasts.replaceInStrings("{path}", QDir::toNativeSeparators(filePath()));
+    QCOMPARE(recorder.lines(), toasts);
+    QCOMPARE(QFileInfo(filePath()).isFile(), fileWritten);
+    if (fileWritten)
+        QVERIFY(readFile(filePath()).startsWith("0000000123"));
+    QCOMPARE(server.requestsTo(bulkPath).size(), bulkRequests);
+    // Nothing is taken out of the local state unless the service marked the rows.
+    QCOMPARE(ids(c().sendQueue()), ids(queueBefore));
+    QVERIFY(!c().isSending());
+}
+
+void TestWorkOrderTempStockSend::pickerChoosesTheFolderWhenNoneIsStored()
+{
+    m_env->server().active = {TempStockTest::stock("s1", {{"sent", true}})};
+    m_env->locator().get<PreferenceStore>()->remove(folderKey);
+    const QString chosen = QDir(m_env->exportDir()).filePath("picked");
+    QStringList titles;
+    DatDownloadLocationService::setDirectoryPicker(
+        [&titles, chosen](QString title) -> QCoro::Task<std::optional<QString>> {
+            titles << title;
+            co_return chosen;
+        });
+
+    QVERIFY(await(c().saveToUploadFile({})));
+    QCOMPARE(titles, QStringList{"Select folder for upload_stock.dat"});
+    QCOMPARE(m_env->locator().get<PreferenceStore>()->getString(folderKey), std::optional<QString>(chosen));
+    QCOMPARE(readFile(QDir(chosen).filePath("upload_stock.dat")).size(), 56);
+}
+
+void TestWorkOrderTempStockSend::oneSendAtATime()
+{
+    m_env->server().active = {TempStockTest::stock("s1", {{"sent", true}})};
+    ToastRecorder recorder;
+    auto first = c().saveToUploadFile({});
+    QVERIFY(c().isSending());
+    auto second = c().saveToUploadFile({});
+    QVERIFY(!await(std::move(second)));
+    QVERIFY(await(std::move(first)));
+    QVERIFY(!c().isSending());
+    QCOMPARE(m_env->server().requestsTo(pagePath).size(), 1);
+    QCOMPARE(m_env->server().requestsTo(bulkPath).size(), 1);
+    QCOMPARE(recorder.lines().size(), 2); // the toasts of the one send that ran
+}
+
+void TestWorkOrderTempStockSend::rowOutsideTheFiltersStaysQueued()
+{
+    m_env->server().active = {TempStockTest::stock("s1", {{"workOrderNumber", "1"}}),
+                              TempStockTest::stock("s2", {{"workOrderNumber", "2"}})};
+    tick({"s1", "s2"});
+    c().setFilters({.workOrderNumber = QStringLiteral("1")});
+
+    QVERIFY(await(c().saveToUploadFile({})));
+    QCOMPARE(m_env->server().requestsTo(bulkPath).at(0).body, QByteArray(R"({"tempStockIds":["s1"]})"));
+    QVERIFY(readFile(filePath()).startsWith("0000000001"));
+    QCOMPARE(readFile(filePath()).size(), 56);
+    QCOMPARE(ids(c().sendQueue()), QStringList{"s2"});
+}
+
+QTEST_MAIN(TestWorkOrderTempStockSend)
+#include "tst_work_order_temp_stock_send.moc"
