@@ -85,10 +85,17 @@ void TestWorkOrderTempStockController::pageOneFetchesEveryPage()
     QCOMPARE(first.totalItems, 250);
     QCOMPARE(first.hasNextPage, std::optional<bool>(true));
 
-    const auto third = await(c().loadMore(page(3, 10), {}));
-    QCOMPARE(ids(third.items).first(), sid(21));
-    QCOMPARE(ids(third.items).last(), sid(30));
-    QCOMPARE(m_env->server().requestsTo(pagePath).size(), 3); // answered from the prepared list
+    // Later pages, again and again, come from the prepared list.
+    for (int round = 0; round < 2; ++round) {
+        const auto third = await(c().loadMore(page(3, 10), {}));
+        QCOMPARE(third.totalItems, 250);
+        QCOMPARE(ids(third.items).first(), sid(21));
+        QCOMPARE(ids(third.items).last(), sid(30));
+    }
+    QCOMPARE(m_env->server().requestsTo(pagePath).size(), 3);
+    QCOMPARE(await(c().getMarkedForSendItems({})).size(), 0);
+    QCOMPARE(await(c().loadMore(page(25, 10), {})).items.size(), 10);
+    QCOMPARE(m_env->server().requestsTo(pagePath).size(), 3);
 
     await(c().loadMore(page(1, 10), {}));
     QCOMPARE(m_env->server().requestsTo(pagePath).size(), 6); // page 1 always fetches again
@@ -227,6 +234,8 @@ void TestWorkOrderTempStockController::untickedRowLeavesTheSentList()
                                  TempStockTest::stock("b", {{"sent", true}})};
     const auto rows = await(c().loadConverted(page(1, 10), {})).items;
     QCOMPARE(ids(rows), (QStringList{"a", "b"}));
+    QCOMPARE(ids(await(c().loadConverted(page(2, 1), {})).items), QStringList{"b"});
+    QCOMPARE(ids(await(c().loadConverted(page(2, 1), {})).items), QStringList{"b"});
     QVERIFY(await(c().toggleSent(rows.at(0), false, {})));
     QCOMPARE(ids(await(c().loadConverted(page(1, 10), {})).items), QStringList{"b"});
 }

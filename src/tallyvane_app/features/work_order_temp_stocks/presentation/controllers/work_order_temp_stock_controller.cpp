@@ -146,13 +146,14 @@ WorkOrderTempStockController::getPreparedActive(ViewContext context, bool forced
     // The filters are taken once: a change while the pages arrive cannot mix two
     // filters into one list, nor file the list under the newer key.
     const FilterKey key = filterKey();
+    // A copy: QCoro's co_return moves from a non-const lvalue and would empty the cache.
     if (!forced && m_preparedActive && m_preparedActiveKey == key)
-        co_return *m_preparedActive;
-    QList<Row> rows = co_await fetchAll(
-        [this](WorkOrderTempStockSearchRequest request, ViewContext ctx) {
-            return m_getWorkOrderTempStocksUseCase->call(std::move(request), std::move(ctx));
-        },
-        key.filters, context);
+        co_return QList<Row>(*m_preparedActive);
+    // Named, not a temporary inside the co_await: g++ 12 destroys those twice.
+    const PageFetch fetchPage = [this](WorkOrderTempStockSearchRequest request, ViewContext ctx) {
+        return m_getWorkOrderTempStocksUseCase->call(std::move(request), std::move(ctx));
+    };
+    QList<Row> rows = co_await fetchAll(fetchPage, key.filters, context);
     for (Row &row : rows)
         row = mergeEditedFields(row);
     m_preparedActive = rows;
@@ -165,12 +166,11 @@ WorkOrderTempStockController::getPreparedConverted(ViewContext context, bool for
 {
     const FilterKey key = filterKey();
     if (!forced && m_preparedConverted && m_preparedConvertedKey == key)
-        co_return *m_preparedConverted;
-    const QList<Row> fetched = co_await fetchAll(
-        [this](WorkOrderTempStockSearchRequest request, ViewContext ctx) {
-            return m_getConvertedTempStocksUseCase->call(std::move(request), std::move(ctx));
-        },
-        key.filters, context);
+        co_return QList<Row>(*m_preparedConverted); // a copy, as above
+    const PageFetch fetchPage = [this](WorkOrderTempStockSearchRequest request, ViewContext ctx) {
+        return m_getConvertedTempStocksUseCase->call(std::move(request), std::move(ctx));
+    };
+    const QList<Row> fetched = co_await fetchAll(fetchPage, key.filters, context);
     // A row unticked here leaves the Sent list.
     QList<Row> rows;
     for (const Row &row : fetched) {
@@ -186,8 +186,10 @@ WorkOrderTempStockController::getPreparedConverted(ViewContext context, bool for
 QCoro::Task<QList<WorkOrderTempStockViewModel>>
 WorkOrderTempStockController::fetchAll(PageFetch fetch, Filters filters, ViewContext context)
 {
-    const QList<WorkOrderTempStockEntity> entities = co_await fetchAllPages<WorkOrderTempStockEntity>(
-        [&](int pageNumber) { return fetch(buildSearchRequest(filters, pageNumber), context); });
+    const std::function<QCoro::Task<PaginatedResult<WorkOrderTempStockEntity>>(int)> fetchPage =
+        [&](int pageNumber) { return fetch(buildSearchRequest(filters, pageNumber), context); };
+    const QList<WorkOrderTempStockEntity> entities =
+        co_await fetchAllPages<WorkOrderTempStockEntity>(fetchPage);
     // The local changes are laid over once every page is in, so a toggle or an edit
     // made while the pages arrived is not lost.
     QList<Row> rows;
