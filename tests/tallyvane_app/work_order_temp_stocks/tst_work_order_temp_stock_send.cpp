@@ -194,6 +194,8 @@ void TestWorkOrderTempStockSend::failures()
         server.bulkReply = ScriptedResponse::json(Json{{"errors", Json::array()}}, 400);
     }
     ToastRecorder recorder;
+    if (toasts.contains(sendFailed))
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(R"(^Error saving upload_stock\.dat: \S)"));
 
     QVERIFY(!await(c().saveToUploadFile({})));
 

@@ -280,7 +280,7 @@ QCoro::Task<bool> WorkOrderTempStockController::toggleSent(Row row, bool sent, V
             m_editedRows.insert(updated.tempStockId, updated.copyWith({.isEdited = true}));
         co_return true;
     } catch (const std::exception &error) {
-        logger.e(QStringLiteral("Failed to update send status: "), describe(error));
+        logger.e(QStringLiteral("Failed to update send status:"), describe(error));
     }
     TToastService::error(context, QStringLiteral("Something went wrong while updating send status."),
                          QStringLiteral("Error"));
@@ -318,7 +318,7 @@ WorkOrderTempStockController::updateWorkOrderTempStock(TempStockFormValues form,
         syncSendQueue(edited);
         co_return edited;
     } catch (const std::exception &error) {
-        logger.e(QStringLiteral("Failed to update processing stock: "), describe(error));
+        logger.e(QStringLiteral("Failed to update processing stock:"), describe(error));
     }
     TToastService::error(context, QStringLiteral("Something went wrong while saving processing stock."),
                          QStringLiteral("Error"));
@@ -449,7 +449,7 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
     } catch (...) {
         failure = QStringLiteral("unknown error");
     }
-    logger.e(QStringLiteral("Error saving upload_stock.dat: "), failure);
+    logger.e(QStringLiteral("Error saving upload_stock.dat:"), failure);
     TToastService::error(context, QStringLiteral("Failed to export or send processing stocks."),
                          QStringLiteral("Send failed"));
     co_return false;
