@@ -1,13 +1,25 @@
 #include "core/utils/fixed_width.h"
 
+#include <algorithm>
+
 namespace FixedWidth {
+
+namespace {
+bool breaksLine(QChar c)
+{
+    return c.category() == QChar::Other_Control || c == QChar::LineSeparator
+           || c == QChar::ParagraphSeparator;
+}
+} // namespace
 
 QString clean(const QString &value)
 {
+    // Most fields hold nothing to replace: share the text instead of copying it.
+    if (std::none_of(value.cbegin(), value.cend(), breaksLine))
+        return value;
     QString out = value;
     for (QChar &c : out) {
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator
-            || c == QChar::ParagraphSeparator)
+        if (breaksLine(c))
             c = QLatin1Char(' ');
     }
     return out;

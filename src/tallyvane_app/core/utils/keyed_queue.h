@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include <optional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -17,7 +17,7 @@ public:
     const T *find(const QString &key) const
     {
         const auto it = m_index.constFind(key);
-        return it == m_index.cend() ? nullptr : &m_slots[*it]->second;
+        return it == m_index.cend() ? nullptr : &m_slots[*it]->value;
     }
 
     bool contains(const QString &key) const { return m_index.contains(key); }
@@ -27,11 +27,11 @@ public:
     {
         const auto it = m_index.constFind(key);
         if (it != m_index.cend()) {
-            m_slots[*it]->second = std::move(value);
+            m_slots[*it]->value = std::move(value);
             return;
         }
         m_index.insert(key, static_cast<qsizetype>(m_slots.size()));
-        m_slots.emplace_back(std::in_place, key, std::move(value));
+        m_slots.push_back(std::make_unique<Entry>(Entry{key, std::move(value)}));
     }
 
     bool remove(const QString &key)
@@ -64,7 +64,7 @@ public:
         out.reserve(size());
         for (const auto &slot : m_slots) {
             if (slot)
-                out.append(slot->second);
+                out.append(slot->value);
         }
         return out;
     }
@@ -72,20 +72,26 @@ public:
 private:
     void compact()
     {
-        std::vector<std::optional<std::pair<QString, T>>> kept;
+        std::vector<std::unique_ptr<Entry>> kept;
         kept.reserve(static_cast<std::size_t>(size()));
         m_index.clear();
         for (auto &slot : m_slots) {
             if (!slot)
                 continue;
-            m_index.insert(slot->first, static_cast<qsizetype>(kept.size()));
+            m_index.insert(slot->key, static_cast<qsizetype>(kept.size()));
             kept.push_back(std::move(slot));
         }
         m_slots = std::move(kept);
         m_dead = 0;
     }
 
-    std::vector<std::optional<std::pair<QString, T>>> m_slots;
+    struct Entry
+    {
+        QString key;
+        T value;
+    };
+    // Entries live on the heap, so growing the list moves pointers, not rows.
+    std::vector<std::unique_ptr<Entry>> m_slots;
     QHash<QString, qsizetype> m_index;
     qsizetype m_dead = 0;
 };

@@ -99,11 +99,10 @@ WorkOrderTempTimeController::fetchAll(bool converted, ViewContext context)
             return converted ? m_getConvertedTempTimesUseCase->call(request, context)
                              : m_getWorkOrderTempTimesUseCase->call(request, context);
         };
-    const QList<WorkOrderTempTimeEntity> entities =
-        co_await fetchAllPages<WorkOrderTempTimeEntity>(fetchPage);
+    QList<WorkOrderTempTimeEntity> entities = co_await fetchAllPages<WorkOrderTempTimeEntity>(fetchPage);
     fetched.rows.reserve(entities.size());
-    for (const WorkOrderTempTimeEntity &entity : entities)
-        fetched.rows.append(m_pipeline.toViewModel(WorkOrderTempTimeViewModel::fromEntity(entity)));
+    for (WorkOrderTempTimeEntity &entity : entities)
+        fetched.rows.append(m_pipeline.toViewModel(WorkOrderTempTimeViewModel::fromEntity(std::move(entity))));
     co_return fetched;
 }
 
@@ -116,7 +115,7 @@ WorkOrderTempTimeController::getPreparedActive(ViewContext context, bool force)
     if (!force && m_preparedActive && m_preparedActiveKey == m_filters)
         co_return QList<Row>(*m_preparedActive);
     Fetched fetched = co_await fetchAll(false, context);
-    QList<Row> prepared = m_pipeline.prepareForDisplay(fetched.rows);
+    QList<Row> prepared = m_pipeline.prepareForDisplay(std::move(fetched.rows));
     m_preparedActive = prepared;
     m_preparedActiveKey = fetched.filters;
     co_return prepared;
@@ -129,7 +128,7 @@ WorkOrderTempTimeController::getPreparedConverted(ViewContext context, bool forc
     if (!force && m_preparedConverted && m_preparedConvertedKey == m_filters)
         co_return QList<Row>(*m_preparedConverted); // a copy, as above
     Fetched fetched = co_await fetchAll(true, context);
-    QList<Row> prepared = m_pipeline.prepareForDisplay(fetched.rows);
+    QList<Row> prepared = m_pipeline.prepareForDisplay(std::move(fetched.rows));
     prepared.removeIf([](const Row &row) { return !row.sent; });
     m_preparedConverted = prepared;
     m_preparedConvertedKey = fetched.filters;

@@ -4,7 +4,7 @@ WorkOrderTempTimePipeline::Row WorkOrderTempTimePipeline::toViewModel(Row row)
 {
     if (defaultEndTime && row.hasNoEndTime())
         row = row.applyDefaultEndTimeIfNull(*defaultEndTime);
-    row = mergeEditedFields(row);
+    mergeInto(row);
     if (const Row *queued = m_sendQueue.find(row.tempTimeId))
         row.sent = queued->sent;
     // Fewer than 8 hours of a finished record are sent without asking; the rule
@@ -16,35 +16,45 @@ WorkOrderTempTimePipeline::Row WorkOrderTempTimePipeline::toViewModel(Row row)
     return row;
 }
 
-WorkOrderTempTimePipeline::Row WorkOrderTempTimePipeline::mergeEditedFields(const Row &row) const
+WorkOrderTempTimePipeline::Row WorkOrderTempTimePipeline::mergeEditedFields(Row row) const
+{
+    mergeInto(row);
+    return row;
+}
+
+void WorkOrderTempTimePipeline::mergeInto(Row &row) const
 {
     const auto it = m_editedRows.constFind(row.tempTimeId);
     if (it == m_editedRows.cend())
-        return row;
+        return;
     const Row &entry = *it;
+    row.sent = entry.sent;
+    row.endTimeAutoFilled = entry.endTimeAutoFilled;
     if (!entry.isEdited)
-        return row.copyWith({.endTimeAutoFilled = entry.endTimeAutoFilled, .sent = entry.sent});
-    return row.copyWith({.classificationCode = entry.classificationCode,
-                         .classificationDescription = entry.classificationDescription,
-                         .classificationId = entry.classificationId,
-                         .endTime = entry.endTime,
-                         .endTimeAutoFilled = entry.endTimeAutoFilled,
-                         .hours = entry.hours,
-                         .isEdited = entry.isEdited,
-                         .sent = entry.sent,
-                         .startTime = entry.startTime,
-                         .workOrderNumber = entry.workOrderNumber});
+        return;
+    // An edit brings its fields too; a missing value keeps the row's, as copyWith does.
+    row.isEdited = entry.isEdited;
+    row.workOrderNumber = entry.workOrderNumber;
+    if (entry.startTime)
+        row.startTime = entry.startTime;
+    if (entry.endTime)
+        row.endTime = entry.endTime;
+    row.hours = entry.hours;
+    row.classificationId = entry.classificationId;
+    row.classificationCode = entry.classificationCode;
+    if (entry.classificationDescription)
+        row.classificationDescription = entry.classificationDescription;
 }
 
-QList<WorkOrderTempTimePipeline::Row> WorkOrderTempTimePipeline::prepareForDisplay(const QList<Row> &rows) const
+QList<WorkOrderTempTimePipeline::Row> WorkOrderTempTimePipeline::prepareForDisplay(QList<Row> rows) const
 {
     if (rows.isEmpty())
         return rows;
-    QList<Row> merged;
-    merged.reserve(rows.size());
-    for (const Row &row : rows)
-        merged.append(mergeEditedFields(row));
-    return WorkOrderTempTimeViewModel::withCalculatedTotals(merged);
+    if (!m_editedRows.isEmpty()) {
+        for (Row &row : rows)
+            mergeInto(row);
+    }
+    return WorkOrderTempTimeViewModel::withCalculatedTotals(std::move(rows));
 }
 
 void WorkOrderTempTimePipeline::syncSendQueue(const Row &row)

@@ -23,10 +23,10 @@ public:
     // One fetched row: default end time, edited fields, queued send flag, the
     // automatic mark for fewer than 8 hours (which joins the send queue).
     Row toViewModel(Row row);
-    Row mergeEditedFields(const Row &row) const;
+    Row mergeEditedFields(Row row) const;
     // A second merge (a cached entry's flag wins over the automatic rule), then the
-    // daily totals.
-    QList<Row> prepareForDisplay(const QList<Row> &rows) const;
+    // daily totals. Works on the list it is given.
+    QList<Row> prepareForDisplay(QList<Row> rows) const;
 
     // Sent rows are queued (or replaced), unsent ones leave the queue.
     void syncSendQueue(const Row &row);
@@ -43,6 +43,8 @@ public:
     const KeyedQueue<Row> &sendQueue() const { return m_sendQueue; }
 
 private:
+    void mergeInto(Row &row) const;
+
     QHash<QString, Row> m_editedRows;
     KeyedQueue<Row> m_sendQueue;
 };

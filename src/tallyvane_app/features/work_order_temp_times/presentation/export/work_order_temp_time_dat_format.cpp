@@ -4,6 +4,20 @@
 #include "core/utils/fixed_width.h"
 #include "features/work_order_temp_times/presentation/view-models/work_order_temp_times_view_model.h"
 
+namespace {
+// Zero-padded digits; QDateTime::toString's pattern engine costs more than the rest
+// of the line together.
+void appendDigits(QString &line, int value, int width)
+{
+    char digits[8];
+    for (int i = width - 1; i >= 0; --i) {
+        digits[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    line += QLatin1String(digits, width);
+}
+} // namespace
+
 namespace WorkOrderTempTimeDatFormat {
 
 QString toDatString(const WorkOrderTempTimeViewModel &row)
@@ -19,8 +33,14 @@ QString toDatString(const WorkOrderTempTimeViewModel &row)
     line += FixedWidth::padRightCut(row.workCentreCode, 4);
     line += QLatin1String("       ");
     line += row.userNumber ? FixedWidth::padLeft(*row.userNumber, 5, zero) : QStringLiteral("00000");
-    line += end.toString(QStringLiteral("ddMMyyyy"));
-    line += end.toString(QStringLiteral("HHmmss"));
+    const QDate date = end.date();
+    const QTime time = end.time();
+    appendDigits(line, date.day(), 2); // ddMMyyyy
+    appendDigits(line, date.month(), 2);
+    appendDigits(line, date.year(), 4);
+    appendDigits(line, time.hour(), 2); // HHmmss
+    appendDigits(line, time.minute(), 2);
+    appendDigits(line, time.second(), 2);
     line += QLatin1String("    ");
     line += FixedWidth::padLeft(QString::number(row.hours, 'f', 1), 4, zero);
     line += FixedWidth::padRightCut(row.classificationCode, 6);

@@ -24,39 +24,39 @@ QString formattedOrDash(const std::optional<QString> &time)
 }
 } // namespace
 
-WorkOrderTempTimeViewModel WorkOrderTempTimeViewModel::fromEntity(const WorkOrderTempTimeEntity &entity)
+WorkOrderTempTimeViewModel WorkOrderTempTimeViewModel::fromEntity(WorkOrderTempTimeEntity entity)
 {
     WorkOrderTempTimeViewModel out;
-    out.tempTimeId = entity.tempTimeId;
-    out.userId = entity.userId;
-    out.operationNumber = entity.operationNumber;
-    out.userName = entity.userName;
-    out.userNumber = entity.userNumber;
-    out.workOrderId = entity.workOrderId;
-    out.workOrderNumber = entity.workOrderNumber;
-    out.workOrderNumberDigit = entity.workOrderNumberDigit;
-    out.operatorId = entity.operatorId;
-    out.operatorNumber = entity.operatorNumber;
-    out.operatorNumberDigit = entity.operatorNumberDigit;
-    out.classificationId = entity.classificationId;
-    out.classificationCode = entity.classificationCode;
-    out.classificationDescription = entity.classificationDescription;
-    out.workCenterId = entity.workCenterId;
-    out.workCentreCode = entity.workCentreCode;
-    out.workCenterName = entity.workCenterName;
-    out.workCenterDescription = entity.workCenterDescription;
-    out.startTime = entity.startTime;
-    out.startRecordId = entity.startRecordId;
-    out.startReaderId = entity.startReaderId;
-    out.endTime = entity.endTime;
-    out.endRecordId = entity.endRecordId;
-    out.endReaderId = entity.endReaderId;
-    out.hours = entity.hours;
-    out.total = entity.total;
-    out.dailyTotal = entity.dailyTotal;
-    out.sent = entity.sent;
-    out.sendTime = entity.sendTime;
-    out.converted = entity.converted;
+    out.tempTimeId = std::move(entity.tempTimeId);
+    out.userId = std::move(entity.userId);
+    out.operationNumber = std::move(entity.operationNumber);
+    out.userName = std::move(entity.userName);
+    out.userNumber = std::move(entity.userNumber);
+    out.workOrderId = std::move(entity.workOrderId);
+    out.workOrderNumber = std::move(entity.workOrderNumber);
+    out.workOrderNumberDigit = std::move(entity.workOrderNumberDigit);
+    out.operatorId = std::move(entity.operatorId);
+    out.operatorNumber = std::move(entity.operatorNumber);
+    out.operatorNumberDigit = std::move(entity.operatorNumberDigit);
+    out.classificationId = std::move(entity.classificationId);
+    out.classificationCode = std::move(entity.classificationCode);
+    out.classificationDescription = std::move(entity.classificationDescription);
+    out.workCenterId = std::move(entity.workCenterId);
+    out.workCentreCode = std::move(entity.workCentreCode);
+    out.workCenterName = std::move(entity.workCenterName);
+    out.workCenterDescription = std::move(entity.workCenterDescription);
+    out.startTime = std::move(entity.startTime);
+    out.startRecordId = std::move(entity.startRecordId);
+    out.startReaderId = std::move(entity.startReaderId);
+    out.endTime = std::move(entity.endTime);
+    out.endRecordId = std::move(entity.endRecordId);
+    out.endReaderId = std::move(entity.endReaderId);
+    out.hours = std::move(entity.hours);
+    out.total = std::move(entity.total);
+    out.dailyTotal = std::move(entity.dailyTotal);
+    out.sent = std::move(entity.sent);
+    out.sendTime = std::move(entity.sendTime);
+    out.converted = std::move(entity.converted);
     return out;
 }
 
@@ -159,7 +159,7 @@ WorkOrderTempTimeViewModel WorkOrderTempTimeViewModel::applyDefaultEndTimeIfNull
 }
 
 QList<WorkOrderTempTimeViewModel> WorkOrderTempTimeViewModel::withCalculatedTotals(
-    const QList<WorkOrderTempTimeViewModel> &rows)
+    QList<WorkOrderTempTimeViewModel> rows)
 {
     if (rows.isEmpty())
         return rows;
@@ -173,10 +173,9 @@ QList<WorkOrderTempTimeViewModel> WorkOrderTempTimeViewModel::withCalculatedTota
     // One pass: the person and the local calendar day of the start pick the group.
     QHash<std::pair<QString, qint64>, qsizetype> dayIndex;
     std::vector<Day> days;
-    std::vector<qsizetype> dayOfRow(static_cast<std::size_t>(rows.size()));
     dayIndex.reserve(rows.size());
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        const WorkOrderTempTimeViewModel &row = rows[i];
+        WorkOrderTempTimeViewModel &row = rows[i];
         const QDateTime start = row.formattedStartDate();
         const auto key = std::make_pair(personKey(row), start.date().toJulianDay());
         auto it = dayIndex.constFind(key);
@@ -191,18 +190,14 @@ QList<WorkOrderTempTimeViewModel> WorkOrderTempTimeViewModel::withCalculatedTota
             day.carrier = i;
             day.carrierStart = start;
         }
-        dayOfRow[static_cast<std::size_t>(i)] = *it;
+        row.dailyTotal = 0.0;
+        row.total = 0.0;
     }
-
-    QList<WorkOrderTempTimeViewModel> out;
-    out.reserve(rows.size());
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const Day &day = days[static_cast<std::size_t>(dayOfRow[static_cast<std::size_t>(i)])];
-        const double total = day.carrier == i ? roundHoursDisplay(day.sum) : 0.0;
-        WorkOrderTempTimeViewModel row = rows[i];
-        row.dailyTotal = total;
-        row.total = total;
-        out.append(std::move(row));
+    // Only the carriers are visited again.
+    for (const Day &day : days) {
+        WorkOrderTempTimeViewModel &carrier = rows[day.carrier];
+        carrier.dailyTotal = roundHoursDisplay(day.sum);
+        carrier.total = carrier.dailyTotal;
     }
-    return out;
+    return rows;
 }

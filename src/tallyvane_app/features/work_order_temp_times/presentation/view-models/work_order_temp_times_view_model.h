@@ -48,7 +48,7 @@ struct WorkOrderTempTimeViewModel
     // The end time is the controller's default end time; the record had none.
     bool endTimeAutoFilled = false;
 
-    static WorkOrderTempTimeViewModel fromEntity(const WorkOrderTempTimeEntity &entity);
+    static WorkOrderTempTimeViewModel fromEntity(WorkOrderTempTimeEntity entity);
 
     // The only fields a copy may change; an absent value keeps the old one, so no
     // copy can clear a field.
@@ -91,8 +91,8 @@ struct WorkOrderTempTimeViewModel
 
     // Each person's day total (one decimal) on the row that starts first that local
     // day; every other row gets 0. Rows keep their order.
-    static QList<WorkOrderTempTimeViewModel> withCalculatedTotals(
-        const QList<WorkOrderTempTimeViewModel> &rows);
+    // Works on the list it is given: hand it over (std::move) to spare a copy.
+    static QList<WorkOrderTempTimeViewModel> withCalculatedTotals(QList<WorkOrderTempTimeViewModel> rows);
 
     friend bool operator==(const WorkOrderTempTimeViewModel &,
                            const WorkOrderTempTimeViewModel &) = default;

@@ -1,0 +1,274 @@
+// Processing times: preparing the Active list, writing "upload.dat" and fetching
+// every page, each beside the bare loop it must stay close to.
+#include "core/clients/api_client.h"
+#include "core/utils/date_time_helper.h"
+#include "core/utils/text_file_writer.h"
+#include "features/work_order_temp_times/data/data_source/work_order_temp_time_remote_data_source_impl.h"
+#include "features/work_order_temp_times/data/repositories/work_order_temp_time_repository_impl.h"
+#include "features/work_order_temp_times/domain/entities/work_order_temp_time_entity.h"
+#include "features/work_order_temp_times/domain/use_cases/bulk_update_usecase.h"
+#include "features/work_order_temp_times/domain/use_cases/get_converted_temp_times_use_case.h"
+#include "features/work_order_temp_times/domain/use_cases/get_work_order_temp_times_use_case.h"
+#include "features/work_order_temp_times/domain/use_cases/update_work_order_temp_time_use_case.h"
+#include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_controller.h"
+#include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_pipeline.h"
+#include "features/work_order_temp_times/presentation/export/work_order_temp_time_dat_format.h"
+#include "features/work_order_times/data/data_source/work_order_time_remote_data_source_impl.h"
+#include "features/work_order_times/data/repositories/work_order_time_repository_impl.h"
+#include "features/work_order_times/domain/use_cases/bulk_create_work_order_time_use_case.h"
+#include "features/work_order_times/domain/use_cases/create_work_order_time_use_case.h"
+
+#include "support/test_backend.h"
+#include "support/test_fixtures.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <qcoro/qcoronetworkreply.h>
+
+#include <memory>
+
+namespace {
+using Row = WorkOrderTempTimeViewModel;
+
+// One record as the service would send it: 200 persons, 30 days, a third of the
+// records under 8 hours, a few without an end time.
+Json recordJson(int i)
+{
+    const QDateTime start =
+        QDateTime(QDate(2024, 3, 1), QTime(6, 0), Qt::UTC).addDays(i % 30).addSecs((i % 7) * 3600);
+    const int minutes = (i % 3 == 0) ? 420 : 540;
+    Json json = {{"tempTimeId", QStringLiteral("t%1").arg(i).toStdString()},
+                 {"userId", QStringLiteral("u%1").arg(i % 200).toStdString()},
+                 {"operationNumber", QString::number(10 + i % 90).toStdString()},
+                 {"userName", "Trades Person"},
+                 {"userNumber", QString::number(1000 + i % 200).toStdString()},
+                 {"workOrderId", "wo"},
+                 {"workOrderNumber", QString::number(50000 + i).toStdString()},
+                 {"workOrderNumberDigit", 50000 + i},
+                 {"operatorId", "op"},
+                 {"operatorNumber", "7"},
+                 {"operatorNumberDigit", 7},
+                 {"classificationId", "cls"},
+                 {"classificationCode", "ASM"},
+                 {"classificationDescription", "Assembly"},
+                 {"workCenterId", "wc"},
+                 {"workCentreCode", "WC1"},
+                 {"workCenterName", "Hall"},
+                 {"workCenterDescription", nullptr},
+                 {"startTime", DateTimeHelper::toUtcIsoString(start).toStdString()},
+                 {"startRecordId", "s"},
+                 {"startReaderId", "r"},
+                 {"endTime", i % 50 == 0 ? Json(nullptr)
+                                         : Json(DateTimeHelper::toUtcIsoString(start.addSecs(minutes * 60))
+                                                    .toStdString())},
+                 {"endRecordId", "e"},
+                 {"endReaderId", "r"},
+                 {"hours", minutes / 60.0},
+                 {"total", 0.0},
+                 {"dailyTotal", 0.0},
+                 {"sent", false},
+                 {"sendTime", nullptr},
+                 {"converted", false}};
+    return json;
+}
+
+QList<WorkOrderTempTimeEntity> entities(int count)
+{
+    QList<WorkOrderTempTimeEntity> out;
+    out.reserve(count);
+    for (int i = 0; i < count; ++i)
+        out.append(WorkOrderTempTimeEntity::fromModel(WorkOrderTempTimeModel::fromJson(recordJson(i))));
+    return out;
+}
+
+void BM_PrepareActive(benchmark::State &state)
+{
+    const QList<WorkOrderTempTimeEntity> fetched = entities(static_cast<int>(state.range(0)));
+    const QDateTime defaultEnd = QDateTime(QDate(2024, 4, 1), QTime(12, 0), Qt::LocalTime);
+    for (auto _ : state) {
+        WorkOrderTempTimePipeline pipeline;
+        pipeline.defaultEndTime = defaultEnd;
+        QList<Row> rows;
+        rows.reserve(fetched.size());
+        for (const WorkOrderTempTimeEntity &entity : fetched)
+            rows.append(pipeline.toViewModel(Row::fromEntity(entity)));
+        benchmark::DoNotOptimize(pipeline.prepareForDisplay(std::move(rows)));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PrepareActive)->Arg(5'000)->Arg(50'000)->Unit(benchmark::kMillisecond);
+
+// Only the grouping by person and local day, and the sums.
+void BM_BareGroupAndSum(benchmark::State &state)
+{
+    const QList<WorkOrderTempTimeEntity> fetched = entities(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        QHash<std::pair<QString, qint64>, double> sums;
+        for (const WorkOrderTempTimeEntity &entity : fetched) {
+            const QDateTime start = DateTimeHelper::utcStringToDateTime(*entity.startTime);
+            sums[{entity.userNumber.value_or(entity.userId), start.date().toJulianDay()}] += entity.hours;
+        }
+        benchmark::DoNotOptimize(sums);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_BareGroupAndSum)->Arg(5'000)->Arg(50'000)->Unit(benchmark::kMillisecond);
+
+QList<Row> rowsToExport(int count)
+{
+    QList<Row> rows;
+    rows.reserve(count);
+    for (const WorkOrderTempTimeEntity &entity : entities(count)) {
+        Row row = Row::fromEntity(entity);
+        if (!row.endTime)
+            row.endTime = row.startTime;
+        rows.append(row);
+    }
+    return rows;
+}
+
+QString datText(const QList<Row> &rows)
+{
+    QString text;
+    text.reserve(rows.size() * 60);
+    for (const Row &row : rows) {
+        text += WorkOrderTempTimeDatFormat::toDatString(row);
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+void BM_WriteUploadDat(benchmark::State &state)
+{
+    const QList<Row> rows = rowsToExport(static_cast<int>(state.range(0)));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("upload.dat");
+    for (auto _ : state) {
+        const QString failure = TextFileWriter::writeUtf8(path, datText(rows));
+        if (!failure.isEmpty())
+            state.SkipWithError(failure.toUtf8().constData());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_WriteUploadDat)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// The same bytes, ready made, through a bare QSaveFile.
+void BM_BareSaveFile(benchmark::State &state)
+{
+    const QByteArray bytes = datText(rowsToExport(static_cast<int>(state.range(0)))).toUtf8();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("upload.dat");
+    for (auto _ : state) {
+        QSaveFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        file.commit();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_BareSaveFile)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// A loopback back end holding 10,000 records in 100 ready-made pages.
+struct PagedBackend
+{
+    TestPreferences prefs;
+    TestBackend backend;
+    QList<QByteArray> pages;
+
+    PagedBackend()
+    {
+        constexpr int count = 10'000, pageSize = 100;
+        for (int page = 1; page <= count / pageSize; ++page) {
+            Json items = Json::array();
+            for (int i = (page - 1) * pageSize; i < page * pageSize; ++i)
+                items.push_back(recordJson(i));
+            const Json body = {{"items", items}, {"pageNumber", page}, {"totalPages", count / pageSize},
+                               {"totalCount", count}, {"hasPreviousPage", page > 1},
+                               {"hasNextPage", page < count / pageSize}};
+            pages.append(QByteArray::fromStdString(body.dump()));
+        }
+        backend.on("POST", "/api/WorkOrderTempTimes/pagination", [this](const ReceivedRequest &request) {
+            ScriptedResponse response;
+            response.body = pages.value(request.json().value("pageNumber", 1) - 1);
+            return response;
+        });
+    }
+};
+
+void BM_FetchEveryPage(benchmark::State &state)
+{
+    PagedBackend server;
+    ApiClientOptions options;
+    options.endpoint = server.backend.origin();
+    auto api = std::make_shared<ApiClient>(server.prefs.store(), options);
+    auto repository = std::make_shared<WorkOrderTempTimeRepositoryImpl>(
+        std::make_shared<WorkOrderTempTimeRemoteDataSourceImpl>(api));
+    auto workOrderTimes = std::make_shared<WorkOrderTimeRepositoryImpl>(
+        std::make_shared<WorkOrderTimeRemoteDataSourceImpl>(api));
+    WorkOrderTempTimeController controller(
+        std::make_shared<GetWorkOrderTempTimesUseCase>(repository),
+        std::make_shared<UpdateWorkOrderTempTimeUseCase>(repository),
+        std::make_shared<GetConvertedTempTimesUseCase>(repository),
+        std::make_shared<BulkCreateWorkOrderTimeUseCase>(workOrderTimes),
+        std::make_shared<CreateWorkOrderTimeUseCase>(workOrderTimes),
+        std::make_shared<BulkUpdateUseCase>(repository));
+    for (auto _ : state) {
+        // Page 1 of the Active list: every page fetched, parsed and prepared.
+        const auto page = QCoro::waitFor(controller.loadMore(TLoadOptions{.page = 1, .itemsPerPage = 25}, {}));
+        if (page.totalItems != 10'000)
+            state.SkipWithError("wrong row count");
+    }
+    state.SetItemsProcessed(state.iterations() * 10'000);
+}
+BENCHMARK(BM_FetchEveryPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+QCoro::Task<int> bareFetch(QNetworkAccessManager &network, QUrl url)
+{
+    int rows = 0;
+    for (int page = 1;; ++page) {
+        QNetworkRequest request(url);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        const QByteArray body = QByteArray::fromStdString(
+            Json{{"pageNumber", page}, {"pageSize", 100}}.dump());
+        std::unique_ptr<QNetworkReply> reply(co_await network.post(request, body));
+        const QByteArray bytes = reply->readAll();
+        const Json json = Json::parse(bytes.constBegin(), bytes.constEnd());
+        rows += static_cast<int>(json["items"].size());
+        if (!json["hasNextPage"].get<bool>())
+            break;
+    }
+    co_return rows;
+}
+
+void BM_BareFetchAndParse(benchmark::State &state)
+{
+    PagedBackend server;
+    QNetworkAccessManager network;
+    const QUrl url(server.backend.origin().toString() + "/api/WorkOrderTempTimes/pagination");
+    for (auto _ : state) {
+        if (QCoro::waitFor(bareFetch(network, url)) != 10'000)
+            state.SkipWithError("wrong row count");
+    }
+    state.SetItemsProcessed(state.iterations() * 10'000);
+}
+BENCHMARK(BM_BareFetchAndParse)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ScopedTimeZone tz("Europe/Berlin");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
