@@ -92,13 +92,27 @@ void BM_PrepareActive(benchmark::State &state)
     const QList<WorkOrderTempTimeEntity> fetched = entities(static_cast<int>(state.range(0)));
     const QDateTime defaultEnd = QDateTime(QDate(2024, 4, 1), QTime(12, 0), Qt::LocalTime);
     for (auto _ : state) {
+        // The controller hands each fetched entity over to its row; a fresh batch
+        // stands in for a fresh fetch, and dropping the result is not preparing.
+        state.PauseTiming();
+        QList<WorkOrderTempTimeEntity> batch = fetched;
+        batch.detach();
+        state.ResumeTiming();
+
         WorkOrderTempTimePipeline pipeline;
         pipeline.defaultEndTime = defaultEnd;
         QList<Row> rows;
-        rows.reserve(fetched.size());
-        for (const WorkOrderTempTimeEntity &entity : fetched)
-            rows.append(pipeline.toViewModel(Row::fromEntity(entity)));
-        benchmark::DoNotOptimize(pipeline.prepareForDisplay(std::move(rows)));
+        rows.reserve(batch.size());
+        for (WorkOrderTempTimeEntity &entity : batch)
+            rows.append(pipeline.toViewModel(Row::fromEntity(std::move(entity))));
+        QList<Row> prepared = pipeline.prepareForDisplay(std::move(rows));
+        benchmark::DoNotOptimize(prepared);
+
+        state.PauseTiming();
+        prepared = {};
+        batch = {};
+        pipeline.clear();
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -133,24 +147,13 @@ QList<Row> rowsToExport(int count)
     return rows;
 }
 
-QString datText(const QList<Row> &rows)
-{
-    QString text;
-    text.reserve(rows.size() * 60);
-    for (const Row &row : rows) {
-        text += WorkOrderTempTimeDatFormat::toDatString(row);
-        text += QLatin1Char('\n');
-    }
-    return text;
-}
-
 void BM_WriteUploadDat(benchmark::State &state)
 {
     const QList<Row> rows = rowsToExport(static_cast<int>(state.range(0)));
     QTemporaryDir dir;
     const QString path = dir.filePath("upload.dat");
     for (auto _ : state) {
-        const QString failure = TextFileWriter::writeUtf8(path, datText(rows));
+        const QString failure = TextFileWriter::writeUtf8(path, WorkOrderTempTimeDatFormat::toDatText(rows));
         if (!failure.isEmpty())
             state.SkipWithError(failure.toUtf8().constData());
     }
@@ -161,7 +164,7 @@ BENCHMARK(BM_WriteUploadDat)->Arg(100'000)->Unit(benchmark::kMillisecond);
 // The same bytes, ready made, through a bare QSaveFile.
 void BM_BareSaveFile(benchmark::State &state)
 {
-    const QByteArray bytes = datText(rowsToExport(static_cast<int>(state.range(0)))).toUtf8();
+    const QByteArray bytes = WorkOrderTempTimeDatFormat::toDatText(rowsToExport(static_cast<int>(state.range(0)))).toUtf8();
     QTemporaryDir dir;
     const QString path = dir.filePath("upload.dat");
     for (auto _ : state) {

@@ -126,6 +126,16 @@ void TestDateTimeHelper::utcStrings_data()
         << "2024-03-05T00:00:00.1234567Z" << "2024-03-05 10:00:00.123|2024-03-05T00:00:00.123Z" << "05-03-2024 10:00 AM";
     QTest::newRow("date only") << "2024-03-05" << "2024-03-05 00:00:00.000|2024-03-04T14:00:00.000Z"
                                << "05-03-2024 12:00 AM";
+    QTest::newRow("minutes only, blank separator")
+        << "2024-03-05 00:30Z" << "2024-03-05 10:30:00.000|2024-03-05T00:30:00.000Z" << "05-03-2024 10:30 AM";
+    QTest::newRow("comma fraction, one digit")
+        << "2024-03-05T00:00:00,5z" << "2024-03-05 10:00:00.500|2024-03-05T00:00:00.500Z" << "05-03-2024 10:00 AM";
+    QTest::newRow("offset without colon")
+        << "2024-03-04T19:30:00-0430" << "2024-03-05 10:00:00.000|2024-03-05T00:00:00.000Z" << "05-03-2024 10:00 AM";
+    QTest::newRow("offset in hours") << "2024-03-05T01:00:00+01" << "2024-03-05 10:00:00.000|2024-03-05T00:00:00.000Z"
+                                     << "05-03-2024 10:00 AM";
+    QTest::newRow("padded") << "  2024-03-05T00:00:00Z\n" << "2024-03-05 10:00:00.000|2024-03-05T00:00:00.000Z"
+                            << "05-03-2024 10:00 AM";
 }
 
 void TestDateTimeHelper::utcStrings()
@@ -147,6 +157,13 @@ void TestDateTimeHelper::malformedUtcStringsFail_data()
     QTest::newRow("hour 25") << "2024-03-05T25:00:00Z";
     QTest::newRow("empty") << "";
     QTest::newRow("trailing words") << "2024-03-05T00:00:00Z please";
+    QTest::newRow("separator without a time") << "2024-03-05T";
+    QTest::newRow("hour without minutes") << "2024-03-05T10Z";
+    QTest::newRow("point without a fraction") << "2024-03-05T10:00:00.Z";
+    QTest::newRow("colon without offset minutes") << "2024-03-05T10:00:00+02:";
+    QTest::newRow("one-digit month") << "2024-3-05";
+    QTest::newRow("non-ASCII digits") << QString::fromUtf8("\u0662\u0660\u0662\u0664-03-05");
+    QTest::newRow("two zones") << "2024-03-05T10:00:00Z+01:00";
 }
 
 void TestDateTimeHelper::malformedUtcStringsFail()

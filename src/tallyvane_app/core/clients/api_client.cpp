@@ -235,7 +235,7 @@ QCoro::Task<ApiReply> ApiClient::handleRequest(QByteArray verb, QString path,
     }
 
     const int status = statusAttribute.toInt();
-    const DecodedBody decoded = decodeBody(bytes, contentType);
+    DecodedBody decoded = decodeBody(bytes, contentType);
     if (status >= 200 && status <= 299) {
         if (decoded.malformedJson) {
             qCWarning(lcApi).noquote() << "apiClient: malformed JSON reply" << verb << path;
@@ -244,7 +244,8 @@ QCoro::Task<ApiReply> ApiClient::handleRequest(QByteArray verb, QString path,
         }
         if (succeeded)
             *succeeded = true;
-        co_return decoded.value;
+        // Moved, not copied: a page of records is a large tree.
+        co_return std::move(decoded.value);
     }
 
     qCWarning(lcApi).noquote() << "apiClient:" << status << verb << path << shortForm(bytes);

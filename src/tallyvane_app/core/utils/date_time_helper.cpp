@@ -6,13 +6,89 @@
 namespace {
 const QString displayPattern = QStringLiteral("dd-MM-yyyy hh:mm AP");
 
-// Date, optional time with optional fraction, optional zone ("Z" or an offset).
-const QRegularExpression &isoPattern()
+struct IsoParts
 {
-    static const QRegularExpression re(QStringLiteral(
-        R"(^(\d{4})-(\d{2})-(\d{2})(?:[T ](\d{2}):(\d{2})(?::(\d{2})(?:[.,](\d+))?)?)?)"
-        R"((Z|z|[+-]\d{2}(?::?\d{2})?)?$)"));
-    return re;
+    int year = 0, month = 0, day = 0;
+    int hour = 0, minute = 0, second = 0, msec = 0;
+    bool hasZone = false;
+    int offsetSeconds = 0;
+};
+
+// Reads exactly count ASCII digits at pos.
+bool digits(QStringView text, qsizetype &pos, int count, int &value)
+{
+    if (pos + count > text.size())
+        return false;
+    value = 0;
+    for (int i = 0; i < count; ++i) {
+        const char16_t c = text[pos + i].unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        value = value * 10 + (c - u'0');
+    }
+    pos += count;
+    return true;
+}
+
+bool take(QStringView text, qsizetype &pos, char16_t c)
+{
+    if (pos < text.size() && text[pos].unicode() == c) {
+        ++pos;
+        return true;
+    }
+    return false;
+}
+
+// yyyy-MM-dd, then optionally [T ]HH:mm[:ss[.fraction]], then optionally "Z" or an
+// offset ±HH[[:]mm]; nothing else around it.
+std::optional<IsoParts> scanIso(QStringView text)
+{
+    IsoParts p;
+    qsizetype pos = 0;
+    if (!digits(text, pos, 4, p.year) || !take(text, pos, u'-') || !digits(text, pos, 2, p.month)
+        || !take(text, pos, u'-') || !digits(text, pos, 2, p.day))
+        return std::nullopt;
+    if (take(text, pos, u'T') || take(text, pos, u' ')) {
+        if (!digits(text, pos, 2, p.hour) || !take(text, pos, u':') || !digits(text, pos, 2, p.minute))
+            return std::nullopt;
+        if (take(text, pos, u':')) {
+            if (!digits(text, pos, 2, p.second))
+                return std::nullopt;
+            if (take(text, pos, u'.') || take(text, pos, u',')) {
+                // Milliseconds from the first three digits; finer digits are dropped.
+                int count = 0;
+                while (pos < text.size() && text[pos] >= u'0' && text[pos] <= u'9') {
+                    if (count < 3)
+                        p.msec = p.msec * 10 + (text[pos].unicode() - u'0');
+                    ++count;
+                    ++pos;
+                }
+                if (count == 0)
+                    return std::nullopt;
+                for (int i = count; i < 3; ++i)
+                    p.msec *= 10;
+            }
+        }
+    }
+    if (take(text, pos, u'Z') || take(text, pos, u'z')) {
+        p.hasZone = true;
+    } else if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-')) {
+        const int sign = text[pos] == u'-' ? -1 : 1;
+        ++pos;
+        int hours = 0, minutes = 0;
+        if (!digits(text, pos, 2, hours))
+            return std::nullopt;
+        if (pos < text.size()) {
+            take(text, pos, u':');
+            if (!digits(text, pos, 2, minutes))
+                return std::nullopt;
+        }
+        p.hasZone = true;
+        p.offsetSeconds = sign * (hours * 3600 + minutes * 60);
+    }
+    if (pos != text.size())
+        return std::nullopt;
+    return p;
 }
 } // namespace
 
@@ -58,35 +134,21 @@ std::optional<QString> DateTimeHelper::parseOptionalIsoString(const Json &value)
 
 QDateTime DateTimeHelper::utcStringToDateTime(const QString &text)
 {
-    const auto m = isoPattern().match(text.trimmed());
-    if (!m.hasMatch())
+    // A hand-written scanner: lists convert every row's times, and a regular
+    // expression costs several times the rest of the conversion.
+    const std::optional<IsoParts> parts = scanIso(QStringView(text).trimmed());
+    if (!parts)
         throw std::invalid_argument("Invalid date format: " + text.toStdString());
-    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    int msec = 0;
-    if (m.hasCaptured(7)) {
-        // Milliseconds from the first three digits; finer digits are dropped.
-        const QString fraction = (m.captured(7) + QStringLiteral("00")).left(3);
-        msec = fraction.toInt();
-    }
-    const QTime time(m.hasCaptured(4) ? m.captured(4).toInt() : 0,
-                     m.hasCaptured(5) ? m.captured(5).toInt() : 0,
-                     m.hasCaptured(6) ? m.captured(6).toInt() : 0, msec);
+    const QDate date(parts->year, parts->month, parts->day);
+    const QTime time(parts->hour, parts->minute, parts->second, parts->msec);
     if (!date.isValid() || !time.isValid())
         throw std::invalid_argument("Invalid date: " + text.toStdString());
 
-    if (!m.hasCaptured(8))
+    if (!parts->hasZone)
         return QDateTime(date, time, Qt::LocalTime);
-
-    const QString zone = m.captured(8);
-    int offsetSeconds = 0;
-    if (zone != QLatin1String("Z") && zone != QLatin1String("z")) {
-        const int sign = zone.startsWith(QLatin1Char('-')) ? -1 : 1;
-        const QString digits = zone.mid(1).remove(QLatin1Char(':'));
-        const int hours = digits.left(2).toInt();
-        const int minutes = digits.size() > 2 ? digits.mid(2, 2).toInt() : 0;
-        offsetSeconds = sign * (hours * 3600 + minutes * 60);
-    }
-    return QDateTime(date, time, QTimeZone(offsetSeconds)).toLocalTime();
+    if (parts->offsetSeconds == 0)
+        return QDateTime(date, time, Qt::UTC).toLocalTime();
+    return QDateTime(date, time, QTimeZone(parts->offsetSeconds)).toLocalTime();
 }
 
 QString DateTimeHelper::utcStringToFormattedDate(const QString &text)

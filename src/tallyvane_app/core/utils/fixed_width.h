@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
-// Field rules of the fixed-width export lines. Widths count characters.
+// Field rules of the fixed-width export lines. Widths count characters. The append
+// forms write straight into a line, so a file of many thousand lines makes no
+// temporary texts.
 namespace FixedWidth {
 
 // Control characters (CR, LF, tab, ...) become blanks so a record stays on one line.
@@ -14,5 +17,11 @@ QString padLeft(const QString &value, int width, QChar fill);
 QString padLeftKeepLast(const QString &value, int width, QChar fill);
 // Padded on the right with blanks to width, then cut to width.
 QString padRightCut(const QString &value, int width);
+
+void appendPadLeft(QString &line, QStringView value, int width, QChar fill);
+void appendPadLeftKeepLast(QString &line, QStringView value, int width, QChar fill);
+void appendPadRightCut(QString &line, QStringView value, int width);
+// Zero-padded decimal digits of a non-negative value, exactly width of them.
+void appendDigits(QString &line, int value, int width);
 
 } // namespace FixedWidth

@@ -61,9 +61,9 @@ double requireNumber(const Json &object, const char *key)
     return *value;
 }
 
-std::optional<QString> optString(const Json &object, const char *key)
+namespace {
+std::optional<QString> stringOf(const Json *value, const char *key)
 {
-    const Json *value = find(object, key);
     if (!value)
         return std::nullopt;
     if (!value->is_string())
@@ -71,9 +71,8 @@ std::optional<QString> optString(const Json &object, const char *key)
     return toQString(*value);
 }
 
-std::optional<qint64> optInt(const Json &object, const char *key)
+std::optional<qint64> intOf(const Json *value, const char *key)
 {
-    const Json *value = find(object, key);
     if (!value)
         return std::nullopt;
     if (value->is_number_unsigned())
@@ -83,9 +82,8 @@ std::optional<qint64> optInt(const Json &object, const char *key)
     fail(key, "an integer");
 }
 
-std::optional<bool> optBool(const Json &object, const char *key)
+std::optional<bool> boolOf(const Json *value, const char *key)
 {
-    const Json *value = find(object, key);
     if (!value)
         return std::nullopt;
     if (!value->is_boolean())
@@ -93,14 +91,80 @@ std::optional<bool> optBool(const Json &object, const char *key)
     return value->get<bool>();
 }
 
-std::optional<double> optNumber(const Json &object, const char *key)
+std::optional<double> numberOf(const Json *value, const char *key)
 {
-    const Json *value = find(object, key);
     if (!value)
         return std::nullopt;
     if (!value->is_number())
         fail(key, "a number");
     return value->get<double>();
+}
+} // namespace
+
+std::optional<QString> optString(const Json &object, const char *key)
+{
+    return stringOf(find(object, key), key);
+}
+
+std::optional<qint64> optInt(const Json &object, const char *key)
+{
+    return intOf(find(object, key), key);
+}
+
+std::optional<bool> optBool(const Json &object, const char *key)
+{
+    return boolOf(find(object, key), key);
+}
+
+std::optional<double> optNumber(const Json &object, const char *key)
+{
+    return numberOf(find(object, key), key);
+}
+
+ObjectReader::ObjectReader(const Json &value)
+    : m_object(value.is_object() ? value.get_ptr<const Json::object_t *>() : nullptr)
+{
+    if (!m_object)
+        throw JsonError("expected an object");
+}
+
+const Json *ObjectReader::find(const char *key)
+{
+    const Json::object_t &fields = *m_object;
+    const std::size_t count = fields.size();
+    // Keys are unique (the parser keeps the last of repeated keys), so the first
+    // match found going round is the only one.
+    for (std::size_t step = 0, i = m_next; step < count; ++step, ++i) {
+        if (i >= count)
+            i = 0;
+        const auto &field = *(fields.begin() + static_cast<std::ptrdiff_t>(i));
+        if (field.first == key) {
+            m_next = i + 1;
+            const Json &value = field.second;
+            return value.is_null() ? nullptr : &value;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<QString> ObjectReader::optString(const char *key)
+{
+    return stringOf(find(key), key);
+}
+
+std::optional<qint64> ObjectReader::optInt(const char *key)
+{
+    return intOf(find(key), key);
+}
+
+std::optional<bool> ObjectReader::optBool(const char *key)
+{
+    return boolOf(find(key), key);
+}
+
+std::optional<double> ObjectReader::optNumber(const char *key)
+{
+    return numberOf(find(key), key);
 }
 
 } // namespace JsonX

@@ -55,4 +55,27 @@ std::optional<qint64> optInt(const Json &object, const char *key);
 std::optional<bool> optBool(const Json &object, const char *key);
 std::optional<double> optNumber(const Json &object, const char *key);
 
+// Reads the fields of one object. Each search starts where the last one ended, so
+// fields read in the order the service writes them cost one comparison each instead
+// of a scan from the start (an ordered object is a list). Results are those of the
+// functions above.
+class ObjectReader
+{
+public:
+    // Throws JsonError when value is not an object.
+    explicit ObjectReader(const Json &value);
+
+    // Null when the key is absent or its value is null.
+    const Json *find(const char *key);
+
+    std::optional<QString> optString(const char *key);
+    std::optional<qint64> optInt(const char *key);
+    std::optional<bool> optBool(const char *key);
+    std::optional<double> optNumber(const char *key);
+
+private:
+    const Json::object_t *m_object;
+    std::size_t m_next = 0;
+};
+
 } // namespace JsonX

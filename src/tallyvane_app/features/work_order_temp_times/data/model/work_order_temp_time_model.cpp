@@ -3,28 +3,12 @@
 #include "core/utils/date_time_helper.h"
 
 namespace {
-QString text(const Json &json, const char *key)
-{
-    return JsonX::optString(json, key).value_or(QString());
-}
-
-int integer(const Json &json, const char *key)
-{
-    return static_cast<int>(JsonX::optInt(json, key).value_or(0));
-}
-
-double real(const Json &json, const char *key)
-{
-    return JsonX::optNumber(json, key).value_or(0.0);
-}
-
 // "sendTime", else the capitalised "SendTime" some replies carry.
-std::optional<QString> sendTimeOf(const Json &json)
+std::optional<QString> sendTimeOf(JsonX::ObjectReader &fields)
 {
     for (const char *key : {"sendTime", "SendTime"}) {
-        const auto it = json.find(key);
-        if (it != json.end() && !it->is_null())
-            return DateTimeHelper::parseOptionalIsoString(*it);
+        if (const Json *value = fields.find(key))
+            return DateTimeHelper::parseOptionalIsoString(*value);
     }
     return std::nullopt;
 }
@@ -34,36 +18,38 @@ WorkOrderTempTimeModel WorkOrderTempTimeModel::fromJson(const Json &json)
 {
     if (!json.is_object())
         throw JsonError("processing time: expected an object");
+    // Read in the order the service writes the fields.
+    JsonX::ObjectReader fields(json);
     WorkOrderTempTimeModel m;
-    m.tempTimeId = text(json, "tempTimeId");
-    m.userId = text(json, "userId");
-    m.operationNumber = text(json, "operationNumber");
-    m.userName = JsonX::optString(json, "userName");
-    m.userNumber = JsonX::optString(json, "userNumber");
-    m.workOrderId = text(json, "workOrderId");
-    m.workOrderNumber = text(json, "workOrderNumber");
-    m.workOrderNumberDigit = integer(json, "workOrderNumberDigit");
-    m.operatorId = text(json, "operatorId");
-    m.operatorNumber = text(json, "operatorNumber");
-    m.operatorNumberDigit = integer(json, "operatorNumberDigit");
-    m.classificationId = text(json, "classificationId");
-    m.classificationCode = text(json, "classificationCode");
-    m.classificationDescription = JsonX::optString(json, "classificationDescription");
-    m.workCenterId = text(json, "workCenterId");
-    m.workCentreCode = text(json, "workCentreCode");
-    m.workCenterName = text(json, "workCenterName");
-    m.workCenterDescription = JsonX::optString(json, "workCenterDescription");
-    m.startTime = JsonX::optString(json, "startTime");
-    m.startRecordId = JsonX::optString(json, "startRecordId");
-    m.startReaderId = JsonX::optString(json, "startReaderId");
-    m.endTime = JsonX::optString(json, "endTime");
-    m.endRecordId = JsonX::optString(json, "endRecordId");
-    m.endReaderId = JsonX::optString(json, "endReaderId");
-    m.hours = real(json, "hours");
-    m.total = real(json, "total");
-    m.dailyTotal = real(json, "dailyTotal");
-    m.sent = JsonX::optBool(json, "sent").value_or(false);
-    m.sendTime = sendTimeOf(json);
-    m.converted = JsonX::optBool(json, "converted").value_or(false);
+    m.tempTimeId = fields.optString("tempTimeId").value_or(QString());
+    m.userId = fields.optString("userId").value_or(QString());
+    m.operationNumber = fields.optString("operationNumber").value_or(QString());
+    m.userName = fields.optString("userName");
+    m.userNumber = fields.optString("userNumber");
+    m.workOrderId = fields.optString("workOrderId").value_or(QString());
+    m.workOrderNumber = fields.optString("workOrderNumber").value_or(QString());
+    m.workOrderNumberDigit = static_cast<int>(fields.optInt("workOrderNumberDigit").value_or(0));
+    m.operatorId = fields.optString("operatorId").value_or(QString());
+    m.operatorNumber = fields.optString("operatorNumber").value_or(QString());
+    m.operatorNumberDigit = static_cast<int>(fields.optInt("operatorNumberDigit").value_or(0));
+    m.classificationId = fields.optString("classificationId").value_or(QString());
+    m.classificationCode = fields.optString("classificationCode").value_or(QString());
+    m.classificationDescription = fields.optString("classificationDescription");
+    m.workCenterId = fields.optString("workCenterId").value_or(QString());
+    m.workCentreCode = fields.optString("workCentreCode").value_or(QString());
+    m.workCenterName = fields.optString("workCenterName").value_or(QString());
+    m.workCenterDescription = fields.optString("workCenterDescription");
+    m.startTime = fields.optString("startTime");
+    m.startRecordId = fields.optString("startRecordId");
+    m.startReaderId = fields.optString("startReaderId");
+    m.endTime = fields.optString("endTime");
+    m.endRecordId = fields.optString("endRecordId");
+    m.endReaderId = fields.optString("endReaderId");
+    m.hours = fields.optNumber("hours").value_or(0.0);
+    m.total = fields.optNumber("total").value_or(0.0);
+    m.dailyTotal = fields.optNumber("dailyTotal").value_or(0.0);
+    m.sent = fields.optBool("sent").value_or(false);
+    m.sendTime = sendTimeOf(fields);
+    m.converted = fields.optBool("converted").value_or(false);
     return m;
 }

@@ -91,13 +91,8 @@ QCoro::Task<bool> WorkOrderTempTimeController::saveToUploadFile(ViewContext cont
             co_return false;
         }
 
-        QString text;
-        text.reserve(marked.size() * 60);
-        for (const Row &row : marked) {
-            text += WorkOrderTempTimeDatFormat::toDatString(row);
-            text += QLatin1Char('\n');
-        }
-        const std::optional<QString> path = co_await writeToFile(std::move(text), context);
+        const std::optional<QString> path =
+            co_await writeToFile(WorkOrderTempTimeDatFormat::toDatText(marked), context);
         if (!path)
             co_return false;
         TToastService::success(context,

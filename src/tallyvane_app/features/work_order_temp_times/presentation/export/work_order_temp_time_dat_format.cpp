@@ -5,16 +5,36 @@
 #include "features/work_order_temp_times/presentation/view-models/work_order_temp_times_view_model.h"
 
 namespace {
-// Zero-padded digits; QDateTime::toString's pattern engine costs more than the rest
-// of the line together.
-void appendDigits(QString &line, int value, int width)
+constexpr int nominalLength = 58;
+
+void appendLine(QString &line, const WorkOrderTempTimeViewModel &row)
 {
-    char digits[8];
-    for (int i = width - 1; i >= 0; --i) {
-        digits[i] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    }
-    line += QLatin1String(digits, width);
+    using namespace FixedWidth;
+    const QLatin1Char zero('0');
+    // The end as the workstation's clock shows it; now when the record has none.
+    const QDateTime end = row.endTime ? DateTimeHelper::utcStringToDateTime(*row.endTime)
+                                      : QDateTime::currentDateTime();
+    appendPadLeft(line, row.workOrderNumber, 10, zero);
+    // The operation number as effectiveOperationNumber() gives it, without a copy.
+    const QStringView operation = QStringView(row.operationNumber).trimmed();
+    appendPadLeftKeepLast(line, operation.isEmpty() ? QStringView(row.operatorNumber).trimmed() : operation,
+                          4, zero);
+    appendPadRightCut(line, row.workCentreCode, 4);
+    line += QLatin1String("       ");
+    appendPadLeft(line, row.userNumber ? QStringView(*row.userNumber) : QStringView(), 5, zero);
+    // ddMMyyyy HHmmss by hand: QDateTime::toString's pattern engine costs more than
+    // the rest of the line together.
+    const QDate date = end.date();
+    const QTime time = end.time();
+    appendDigits(line, date.day(), 2);
+    appendDigits(line, date.month(), 2);
+    appendDigits(line, date.year(), 4);
+    appendDigits(line, time.hour(), 2);
+    appendDigits(line, time.minute(), 2);
+    appendDigits(line, time.second(), 2);
+    line += QLatin1String("    ");
+    appendPadLeft(line, QString::number(row.hours, 'f', 1), 4, zero);
+    appendPadRightCut(line, row.classificationCode, 6);
 }
 } // namespace
 
@@ -22,29 +42,21 @@ namespace WorkOrderTempTimeDatFormat {
 
 QString toDatString(const WorkOrderTempTimeViewModel &row)
 {
-    const QLatin1Char zero('0');
-    // The end as the workstation's clock shows it; now when the record has none.
-    const QDateTime end = row.endTime ? DateTimeHelper::utcStringToDateTime(*row.endTime)
-                                      : QDateTime::currentDateTime();
     QString line;
-    line.reserve(64);
-    line += FixedWidth::padLeft(row.workOrderNumber, 10, zero);
-    line += FixedWidth::padLeftKeepLast(row.effectiveOperationNumber(), 4, zero);
-    line += FixedWidth::padRightCut(row.workCentreCode, 4);
-    line += QLatin1String("       ");
-    line += row.userNumber ? FixedWidth::padLeft(*row.userNumber, 5, zero) : QStringLiteral("00000");
-    const QDate date = end.date();
-    const QTime time = end.time();
-    appendDigits(line, date.day(), 2); // ddMMyyyy
-    appendDigits(line, date.month(), 2);
-    appendDigits(line, date.year(), 4);
-    appendDigits(line, time.hour(), 2); // HHmmss
-    appendDigits(line, time.minute(), 2);
-    appendDigits(line, time.second(), 2);
-    line += QLatin1String("    ");
-    line += FixedWidth::padLeft(QString::number(row.hours, 'f', 1), 4, zero);
-    line += FixedWidth::padRightCut(row.classificationCode, 6);
+    line.reserve(nominalLength + 8);
+    appendLine(line, row);
     return line;
+}
+
+QString toDatText(const QList<WorkOrderTempTimeViewModel> &rows)
+{
+    QString text;
+    text.reserve(rows.size() * (nominalLength + 1));
+    for (const WorkOrderTempTimeViewModel &row : rows) {
+        appendLine(text, row);
+        text += QLatin1Char('\n');
+    }
+    return text;
 }
 
 } // namespace WorkOrderTempTimeDatFormat

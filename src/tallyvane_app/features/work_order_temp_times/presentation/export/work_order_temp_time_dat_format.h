@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 struct WorkOrderTempTimeViewModel;
@@ -11,5 +12,8 @@ namespace WorkOrderTempTimeDatFormat {
 // Without the line feed. Throws std::invalid_argument for an end time that is not
 // ISO 8601.
 QString toDatString(const WorkOrderTempTimeViewModel &row);
+
+// The whole file: every row's line followed by a line feed.
+QString toDatText(const QList<WorkOrderTempTimeViewModel> &rows);
 
 } // namespace WorkOrderTempTimeDatFormat

@@ -48,7 +48,9 @@ struct WorkOrderTempTimeViewModel
     // The end time is the controller's default end time; the record had none.
     bool endTimeAutoFilled = false;
 
-    static WorkOrderTempTimeViewModel fromEntity(WorkOrderTempTimeEntity entity);
+    static WorkOrderTempTimeViewModel fromEntity(const WorkOrderTempTimeEntity &entity);
+    // Takes the entity's texts over instead of sharing them.
+    static WorkOrderTempTimeViewModel fromEntity(WorkOrderTempTimeEntity &&entity);
 
     // The only fields a copy may change; an absent value keeps the old one, so no
     // copy can clear a field.
