@@ -98,7 +98,7 @@ WorkOrderTempTimeViewModel WorkOrderTempTimeViewModel::copyWith(const Changes &c
 
 bool WorkOrderTempTimeViewModel::hasNoEndTime() const
 {
-    return !endTime || endTime->trimmed().isEmpty();
+    return !endTime || QStringView(*endTime).trimmed().isEmpty();
 }
 
 QDateTime WorkOrderTempTimeViewModel::formattedStartDate() const
@@ -136,14 +136,23 @@ QString WorkOrderTempTimeViewModel::effectiveOperationNumber() const
     return operation.isEmpty() ? operatorNumber.trimmed() : operation;
 }
 
+namespace {
+// The text without surrounding blanks; the text itself (shared) when it has none.
+QString trimmedShared(const QString &text)
+{
+    const QStringView trimmed = QStringView(text).trimmed();
+    return trimmed.size() == text.size() ? text : trimmed.toString();
+}
+} // namespace
+
 QString WorkOrderTempTimeViewModel::personKey(const WorkOrderTempTimeViewModel &row)
 {
     if (row.userNumber) {
-        const QString number = row.userNumber->trimmed();
+        const QString number = trimmedShared(*row.userNumber);
         if (!number.isEmpty())
             return number;
     }
-    const QString user = row.userId.trimmed();
+    const QString user = trimmedShared(row.userId);
     if (!user.isEmpty())
         return user;
     if (row.userName)
