@@ -38,6 +38,8 @@ private slots:
     void redirectIsNotFollowed();
     void refusedConnection();
     void closedConnection();
+    void creatingRequestIsNeverResent_data();
+    void creatingRequestIsNeverResent();
     void timeouts_data();
     void timeouts();
     void toastOfGoneScreenGoesToMainWindow();
@@ -247,6 +249,48 @@ void TestApiClient::closedConnection()
     QVERIFY(!await(api.getRequest(QStringLiteral("/api/User"), {})));
     QCOMPARE(recorder.toasts().size(), 1);
     QVERIFY(recorder.toasts().first().message.startsWith(QLatin1String("Connection Error:")));
+}
+
+void TestApiClient::creatingRequestIsNeverResent_data()
+{
+    QTest::addColumn<bool>("warmConnection"); // a kept-alive connection is reused
+    QTest::newRow("fresh connection") << false;
+    QTest::newRow("reused connection") << true;
+}
+
+// A server that takes the request and drops the connection may have created the
+// records: the request fails, and the network layer does not send it again.
+void TestApiClient::creatingRequestIsNeverResent()
+{
+    QFETCH(bool, warmConnection);
+    m_backend->on("GET", "/api/User", ScriptedResponse::json(Json::object()));
+    m_backend->on("POST", "/api/Things/ok", ScriptedResponse::json(Json{{"id", 1}}));
+    ScriptedResponse closed;
+    closed.fault = ScriptedResponse::Fault::closeConnection;
+    m_backend->on("POST", "/api/Things/create", closed);
+    const auto requestsTo = [this](const QString &path) {
+        QList<ReceivedRequest> out;
+        for (const ReceivedRequest &request : m_backend->requests()) {
+            if (request.path == path)
+                out.append(request);
+        }
+        return out;
+    };
+    auto api = client();
+    if (warmConnection)
+        QVERIFY(await(api.getRequest(QStringLiteral("/api/User"), {})));
+
+    ToastRecorder recorder;
+    QVERIFY(!await(api.postRequestOnce(QStringLiteral("/api/Things/create"), Json{{"n", 1}}, {})));
+    QCOMPARE(requestsTo(QStringLiteral("/api/Things/create")).size(), 1);
+    QCOMPARE(requestsTo(QStringLiteral("/api/Things/create")).first().body, QByteArray(R"({"n":1})"));
+    QCOMPARE(recorder.toasts().size(), 1);
+
+    // An answered request reads as any other.
+    const auto created = await(api.postRequestOnce(QStringLiteral("/api/Things/ok"), Json{{"n", 2}}, {}));
+    QVERIFY(created);
+    QCOMPARE(created->value("id", 0), 1);
+    QCOMPARE(requestsTo(QStringLiteral("/api/Things/ok")).first().body, QByteArray(R"({"n":2})"));
 }
 
 void TestApiClient::timeouts_data()

@@ -1,5 +1,7 @@
 #include "core/clients/api_client.h"
 
+#include "core/clients/one_shot_upload.h"
+
 #include "core/utils/data_protector.h"
 #include "core/utils/preference_store.h"
 #include "qo_widgets/widgets/toast/t_toast_service.h"
@@ -126,6 +128,12 @@ QCoro::Task<ApiReply> ApiClient::postRequest(QString path, Json data, ViewContex
     return handleRequest("POST", std::move(path), std::move(data), std::move(context));
 }
 
+QCoro::Task<ApiReply> ApiClient::postRequestOnce(QString path, Json data, ViewContext context)
+{
+    return handleRequest("POST", std::move(path), std::move(data), std::move(context), nullptr,
+                         Resend::never);
+}
+
 QCoro::Task<ApiReply> ApiClient::putRequest(QString path, Json data, ViewContext context)
 {
     return handleRequest("PUT", std::move(path), std::move(data), std::move(context));
@@ -154,7 +162,7 @@ QCoro::Task<ApiOutcome> ApiClient::deleteRequestOutcome(QString path, ViewContex
 
 QCoro::Task<ApiReply> ApiClient::handleRequest(QByteArray verb, QString path,
                                                std::optional<Json> body, ViewContext context,
-                                               bool *succeeded)
+                                               bool *succeeded, Resend resend)
 {
     // The origin plus the absolute path, joined as text: resolving a relative URL
     // would let a path starting "//" switch host.
@@ -182,7 +190,17 @@ QCoro::Task<ApiReply> ApiClient::handleRequest(QByteArray verb, QString path,
     }
 
     const QByteArray payload = body ? QByteArray::fromStdString(body->dump()) : QByteArray();
-    QNetworkReply *reply = m_network->sendCustomRequest(request, verb, payload);
+    QNetworkReply *reply = nullptr;
+    if (resend == Resend::never) {
+        // Unbuffered and unrewindable, so the network layer cannot send it twice.
+        request.setHeader(QNetworkRequest::ContentLengthHeader, payload.size());
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        auto *upload = new OneShotUpload(payload);
+        reply = m_network->sendCustomRequest(request, verb, upload);
+        upload->setParent(reply);
+    } else {
+        reply = m_network->sendCustomRequest(request, verb, payload);
+    }
     QPointer<QNetworkReply> guard(reply);
 
     // Connect phase until the request is out, then the receive phase.

@@ -49,6 +49,9 @@ public:
     // Paths are absolute ("/api/..."); ids inside them are encoded with ApiPath.
     QCoro::Task<ApiReply> getRequest(QString path, ViewContext context);
     QCoro::Task<ApiReply> postRequest(QString path, Json data, ViewContext context);
+    // For requests that create records: sent at most once. Where the network layer
+    // would send it again after a dropped connection, it fails instead.
+    QCoro::Task<ApiReply> postRequestOnce(QString path, Json data, ViewContext context);
     QCoro::Task<ApiReply> putRequest(QString path, Json data, ViewContext context);
     QCoro::Task<ApiReply> deleteRequest(QString path, ViewContext context);
     // postRequest and deleteRequest for callers that must know whether the service
@@ -64,8 +67,10 @@ public:
     static ApiClientOptions defaultOptions();
 
 private:
+    enum class Resend { allowed, never };
     QCoro::Task<ApiReply> handleRequest(QByteArray verb, QString path, std::optional<Json> body,
-                                        ViewContext context, bool *succeeded = nullptr);
+                                        ViewContext context, bool *succeeded = nullptr,
+                                        Resend resend = Resend::allowed);
     void handleErrorResponse(const ApiReply &body, const ViewContext &context);
 
     std::shared_ptr<PreferenceStore> m_preferences;

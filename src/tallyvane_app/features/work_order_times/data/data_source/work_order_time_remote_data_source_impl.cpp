@@ -60,7 +60,7 @@ WorkOrderTimeRemoteDataSourceImpl::createWorkOrderTime(WorkOrderTimeRequestModel
 {
     try {
         const ApiReply reply =
-            co_await m_apiClient->postRequest(base + QStringLiteral("create"), request.toJson(), context);
+            co_await m_apiClient->postRequestOnce(base + QStringLiteral("create"), request.toJson(), context);
         // Only an object is a created record; any other reply counts as failure.
         if (!reply || !reply->is_object())
             co_return std::nullopt;
@@ -75,8 +75,8 @@ QCoro::Task<Json> WorkOrderTimeRemoteDataSourceImpl::bulkCreate(BulkWorkOrderTim
                                                                 ViewContext context)
 {
     // Nothing is caught here: the send flow reports every failure itself.
-    const ApiReply reply = co_await m_apiClient->postRequest(base + QStringLiteral("bulk-create"),
-                                                             request.toJson(), context);
+    const ApiReply reply = co_await m_apiClient->postRequestOnce(base + QStringLiteral("bulk-create"),
+                                                                 request.toJson(), context);
     if (reply && reply->is_object())
         co_return *reply;
     if (reply && reply->is_string()) {
