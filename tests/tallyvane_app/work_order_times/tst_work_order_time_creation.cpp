@@ -159,6 +159,15 @@ void TestWorkOrderTimeCreation::bulkBodyKeepsOrder()
              QStringLiteral(R"({"items":[]})"));
 }
 
+namespace {
+ScriptedResponse dropped()
+{
+    ScriptedResponse response;
+    response.fault = ScriptedResponse::Fault::closeConnection;
+    return response;
+}
+} // namespace
+
 void TestWorkOrderTimeCreation::bulkCreateReplies_data()
 {
     QTest::addColumn<ScriptedResponse>("response");
@@ -180,6 +189,8 @@ void TestWorkOrderTimeCreation::bulkCreateReplies_data()
     QTest::newRow("number") << ScriptedResponse::json(Json(3)) << unexpected << 0;
     QTest::newRow("no reply after a failure")
         << ScriptedResponse::json(Json{{"message", "Bad"}}, 400) << unexpected << 1;
+    // The records may exist already: the request must not go out a second time.
+    QTest::newRow("connection dropped") << dropped() << unexpected << 1;
 }
 
 void TestWorkOrderTimeCreation::bulkCreateReplies()
@@ -225,6 +236,7 @@ void TestWorkOrderTimeCreation::createReplies_data()
         << true;
     QTest::newRow("no reply after a failure")
         << ScriptedResponse::json(Json{{"message", "Bad"}}, 500) << "nothing" << false;
+    QTest::newRow("connection dropped") << dropped() << "nothing" << false;
 }
 
 void TestWorkOrderTimeCreation::createReplies()
