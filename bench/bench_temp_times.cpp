@@ -153,7 +153,7 @@ void BM_WriteUploadDat(benchmark::State &state)
     QTemporaryDir dir;
     const QString path = dir.filePath("upload.dat");
     for (auto _ : state) {
-        const QString failure = TextFileWriter::writeUtf8(path, WorkOrderTempTimeDatFormat::toDatText(rows));
+        const QString failure = TextFileWriter::writeBytes(path, WorkOrderTempTimeDatFormat::toDatFile(rows));
         if (!failure.isEmpty())
             state.SkipWithError(failure.toUtf8().constData());
     }
@@ -164,7 +164,7 @@ BENCHMARK(BM_WriteUploadDat)->Arg(100'000)->Unit(benchmark::kMillisecond);
 // The same bytes, ready made, through a bare QSaveFile.
 void BM_BareSaveFile(benchmark::State &state)
 {
-    const QByteArray bytes = WorkOrderTempTimeDatFormat::toDatText(rowsToExport(static_cast<int>(state.range(0)))).toUtf8();
+    const QByteArray bytes = WorkOrderTempTimeDatFormat::toDatFile(rowsToExport(static_cast<int>(state.range(0))));
     QTemporaryDir dir;
     const QString path = dir.filePath("upload.dat");
     for (auto _ : state) {

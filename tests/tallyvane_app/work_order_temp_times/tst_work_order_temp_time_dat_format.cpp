@@ -90,6 +90,10 @@ void TestWorkOrderTempTimeDatFormat::fields_data()
                                                     << exampleWith(2, "W 1 ");
     QTest::newRow("tab in activity code") << Json{{"classificationCode", "A\tB"}}
                                           << exampleWith(9, "A B   ");
+    QTest::newRow("non-ASCII centre code") << Json{{"workCentreCode", "\xC3\x84\xC3\xA9"}}
+                                           << exampleWith(2, QString::fromUtf8("\xC3\x84\xC3\xA9  "));
+    QTest::newRow("line separator in activity code")
+        << Json{{"classificationCode", "A\xE2\x80\xA8" "B"}} << exampleWith(9, "A B   ");
     QTest::newRow("line feed in user number") << Json{{"userNumber", "4\n2"}} << exampleWith(4, "004 2");
     QTest::newRow("line feed in operation") << Json{{"operationNumber", "2\n0"}}
                                             << exampleWith(1, "02 0");
@@ -99,9 +103,12 @@ void TestWorkOrderTempTimeDatFormat::fields()
 {
     QFETCH(Json, changes);
     QFETCH(QStringList, expected);
-    const QString line = WorkOrderTempTimeDatFormat::toDatString(rowOf(changes));
+    const WorkOrderTempTimeViewModel row = rowOf(changes);
+    const QString line = WorkOrderTempTimeDatFormat::toDatString(row);
     QCOMPARE(line, expected.join(QString()));
     QVERIFY(!line.contains(QLatin1Char('\n')) && !line.contains(QLatin1Char('\r')));
+    // The file is written straight as bytes: the same line in UTF-8, twice over.
+    QCOMPARE(WorkOrderTempTimeDatFormat::toDatFile({row, row}), (line + u'\n' + line + u'\n').toUtf8());
 }
 
 void TestWorkOrderTempTimeDatFormat::missingEndTimeWritesNow()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
@@ -18,10 +19,18 @@ QString padLeftKeepLast(const QString &value, int width, QChar fill);
 // Padded on the right with blanks to width, then cut to width.
 QString padRightCut(const QString &value, int width);
 
+// Into a text, or straight into the file's UTF-8 bytes (fill characters are ASCII);
+// widths count characters either way.
 void appendPadLeft(QString &line, QStringView value, int width, QChar fill);
+void appendPadLeft(QByteArray &line, QStringView value, int width, QChar fill);
 void appendPadLeftKeepLast(QString &line, QStringView value, int width, QChar fill);
+void appendPadLeftKeepLast(QByteArray &line, QStringView value, int width, QChar fill);
 void appendPadRightCut(QString &line, QStringView value, int width);
+void appendPadRightCut(QByteArray &line, QStringView value, int width);
 // Zero-padded decimal digits of a non-negative value, exactly width of them.
 void appendDigits(QString &line, int value, int width);
+void appendDigits(QByteArray &line, int value, int width);
+void appendBlanks(QString &line, int count);
+void appendBlanks(QByteArray &line, int count);
 
 } // namespace FixedWidth

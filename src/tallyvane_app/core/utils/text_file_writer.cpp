@@ -6,11 +6,15 @@ namespace TextFileWriter {
 
 QString writeUtf8(const QString &path, const QString &text)
 {
+    return writeBytes(path, text.toUtf8());
+}
+
+QString writeBytes(const QString &path, const QByteArray &bytes)
+{
     // No QIODevice::Text: the lines end in "\n" on every platform.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    const QByteArray bytes = text.toUtf8();
     if (file.write(bytes) != bytes.size()) {
         const QString error = file.errorString();
         file.cancelWriting();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Writes a whole text file as UTF-8 through an atomic replace: a failed or short
@@ -8,5 +9,6 @@ namespace TextFileWriter {
 
 // Empty on success, else why the write failed.
 QString writeUtf8(const QString &path, const QString &text);
+QString writeBytes(const QString &path, const QByteArray &bytes);
 
 } // namespace TextFileWriter

@@ -107,7 +107,7 @@ private:
     Row rememberEditedWithSendQueue(const Row &row);
     void invalidatePreparedCache();
     void ensureSessionOwner();
-    QCoro::Task<std::optional<QString>> writeToFile(QString text, ViewContext context);
+    QCoro::Task<std::optional<QString>> writeToFile(QByteArray bytes, ViewContext context);
 
     std::shared_ptr<GetWorkOrderTempTimesUseCase> m_getWorkOrderTempTimesUseCase;
     std::shared_ptr<UpdateWorkOrderTempTimeUseCase> m_updateWorkOrderTempTimeUseCase;

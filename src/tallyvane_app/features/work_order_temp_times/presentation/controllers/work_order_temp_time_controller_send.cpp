@@ -44,7 +44,7 @@ WorkOrderTimeRequestModel workOrderTimeRequest(const WorkOrderTempTimeViewModel 
 }
 } // namespace
 
-QCoro::Task<std::optional<QString>> WorkOrderTempTimeController::writeToFile(QString text,
+QCoro::Task<std::optional<QString>> WorkOrderTempTimeController::writeToFile(QByteArray bytes,
                                                                              ViewContext context)
 {
     const auto folder = co_await DatDownloadLocationService::resolveDirectory(DatDownloadType::times);
@@ -57,7 +57,7 @@ QCoro::Task<std::optional<QString>> WorkOrderTempTimeController::writeToFile(QSt
     }
     const QString file = co_await DatDownloadLocationService::buildFilePath(DatDownloadType::times, *folder);
     // Atomic: a failed write keeps any earlier file whole and stops the send here.
-    const QString failure = TextFileWriter::writeUtf8(file, text);
+    const QString failure = TextFileWriter::writeBytes(file, bytes);
     if (!failure.isEmpty())
         throw std::runtime_error("cannot write " + file.toStdString() + ": " + failure.toStdString());
     qCInfo(lcWorkOrderTempTimes).noquote() << QStringLiteral("✅ Saved Work Order Temp Times to: ") + file;
@@ -92,7 +92,7 @@ QCoro::Task<bool> WorkOrderTempTimeController::saveToUploadFile(ViewContext cont
         }
 
         const std::optional<QString> path =
-            co_await writeToFile(WorkOrderTempTimeDatFormat::toDatText(marked), context);
+            co_await writeToFile(WorkOrderTempTimeDatFormat::toDatFile(marked), context);
         if (!path)
             co_return false;
         TToastService::success(context,

@@ -7,7 +7,8 @@
 namespace {
 constexpr int nominalLength = 58;
 
-void appendLine(QString &line, const WorkOrderTempTimeViewModel &row)
+template<class Line>
+void appendLine(Line &line, const WorkOrderTempTimeViewModel &row)
 {
     using namespace FixedWidth;
     const QLatin1Char zero('0');
@@ -20,7 +21,7 @@ void appendLine(QString &line, const WorkOrderTempTimeViewModel &row)
     appendPadLeftKeepLast(line, operation.isEmpty() ? QStringView(row.operatorNumber).trimmed() : operation,
                           4, zero);
     appendPadRightCut(line, row.workCentreCode, 4);
-    line += QLatin1String("       ");
+    appendBlanks(line, 7);
     appendPadLeft(line, row.userNumber ? QStringView(*row.userNumber) : QStringView(), 5, zero);
     // ddMMyyyy HHmmss by hand: QDateTime::toString's pattern engine costs more than
     // the rest of the line together.
@@ -32,7 +33,7 @@ void appendLine(QString &line, const WorkOrderTempTimeViewModel &row)
     appendDigits(line, time.hour(), 2);
     appendDigits(line, time.minute(), 2);
     appendDigits(line, time.second(), 2);
-    line += QLatin1String("    ");
+    appendBlanks(line, 4);
     appendPadLeft(line, QString::number(row.hours, 'f', 1), 4, zero);
     appendPadRightCut(line, row.classificationCode, 6);
 }
@@ -48,15 +49,17 @@ QString toDatString(const WorkOrderTempTimeViewModel &row)
     return line;
 }
 
-QString toDatText(const QList<WorkOrderTempTimeViewModel> &rows)
+QByteArray toDatFile(const QList<WorkOrderTempTimeViewModel> &rows)
 {
-    QString text;
-    text.reserve(rows.size() * (nominalLength + 1));
+    // Straight into the bytes written: a text of 100,000 lines and its UTF-8 copy
+    // would be three times the memory to fill.
+    QByteArray bytes;
+    bytes.reserve(rows.size() * (nominalLength + 1));
     for (const WorkOrderTempTimeViewModel &row : rows) {
-        appendLine(text, row);
-        text += QLatin1Char('\n');
+        appendLine(bytes, row);
+        bytes += '\n';
     }
-    return text;
+    return bytes;
 }
 
 } // namespace WorkOrderTempTimeDatFormat

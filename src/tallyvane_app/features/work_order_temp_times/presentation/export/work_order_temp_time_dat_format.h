@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -13,7 +14,7 @@ namespace WorkOrderTempTimeDatFormat {
 // ISO 8601.
 QString toDatString(const WorkOrderTempTimeViewModel &row);
 
-// The whole file: every row's line followed by a line feed.
-QString toDatText(const QList<WorkOrderTempTimeViewModel> &rows);
+// The whole file as written: UTF-8, every row's line followed by a line feed.
+QByteArray toDatFile(const QList<WorkOrderTempTimeViewModel> &rows);
 
 } // namespace WorkOrderTempTimeDatFormat
