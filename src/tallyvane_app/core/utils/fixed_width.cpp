@@ -13,11 +13,6 @@ bool breaksLine(QChar c)
     return c.category() == QChar::Other_Control || u == QChar::LineSeparator || u == QChar::ParagraphSeparator;
 }
 
-void put(QString &line, QStringView text)
-{
-    line.append(text);
-}
-
 void put(QByteArray &line, QStringView text)
 {
     if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x80; })) {
@@ -32,18 +27,7 @@ void put(QByteArray &line, QStringView text)
         *out++ = static_cast<char>(c.unicode());
 }
 
-void putAscii(QString &line, const char *text, qsizetype size)
-{
-    line.append(QLatin1String(text, size));
-}
-
-void putAscii(QByteArray &line, const char *text, qsizetype size)
-{
-    line.append(text, size);
-}
-
-template<class Line>
-void appendCleaned(Line &line, QStringView value)
+void appendCleaned(QByteArray &line, QStringView value)
 {
     if (std::none_of(value.cbegin(), value.cend(), breaksLine)) {
         put(line, value);
@@ -57,42 +41,47 @@ void appendCleaned(Line &line, QStringView value)
     put(line, cleaned);
 }
 
-void appendFill(QString &line, QChar fill, qsizetype count)
-{
-    if (count > 0)
-        line.resize(line.size() + count, fill);
-}
-
 void appendFill(QByteArray &line, QChar fill, qsizetype count)
 {
     if (count > 0)
         line.append(count, static_cast<char>(fill.unicode()));
 }
+} // namespace
 
-template<class Line>
-void padLeftInto(Line &line, QStringView value, int width, QChar fill)
+QString padLeft(const QString &value, int width, QChar fill)
+{
+    QByteArray line;
+    appendPadLeft(line, value, width, fill);
+    return QString::fromUtf8(line);
+}
+
+QString padRightCut(const QString &value, int width)
+{
+    QByteArray line;
+    appendPadRightCut(line, value, width);
+    return QString::fromUtf8(line);
+}
+
+void appendPadLeft(QByteArray &line, QStringView value, int width, QChar fill)
 {
     appendFill(line, fill, width - value.size());
     appendCleaned(line, value);
 }
 
-template<class Line>
-void padLeftKeepLastInto(Line &line, QStringView value, int width, QChar fill)
+void appendPadLeftKeepLast(QByteArray &line, QStringView value, int width, QChar fill)
 {
     appendFill(line, fill, width - value.size());
     appendCleaned(line, value.size() > width ? value.last(width) : value);
 }
 
-template<class Line>
-void padRightCutInto(Line &line, QStringView value, int width)
+void appendPadRightCut(QByteArray &line, QStringView value, int width)
 {
     const QStringView kept = value.first(std::min<qsizetype>(value.size(), width));
     appendCleaned(line, kept);
     appendFill(line, QLatin1Char(' '), width - kept.size());
 }
 
-template<class Line>
-void digitsInto(Line &line, int value, int width)
+void appendDigits(QByteArray &line, int value, int width)
 {
     char digits[16];
     width = std::clamp(width, 0, 16);
@@ -100,92 +89,12 @@ void digitsInto(Line &line, int value, int width)
         digits[i] = static_cast<char>('0' + value % 10);
         value /= 10;
     }
-    putAscii(line, digits, width);
-}
-} // namespace
-
-QString clean(const QString &value)
-{
-    // Most fields hold nothing to replace: share the text instead of copying it.
-    if (std::none_of(value.cbegin(), value.cend(), breaksLine))
-        return value;
-    QString out = value;
-    for (QChar &c : out) {
-        if (breaksLine(c))
-            c = QLatin1Char(' ');
-    }
-    return out;
-}
-
-QString padLeft(const QString &value, int width, QChar fill)
-{
-    QString line;
-    appendPadLeft(line, value, width, fill);
-    return line;
-}
-
-QString padLeftKeepLast(const QString &value, int width, QChar fill)
-{
-    QString line;
-    appendPadLeftKeepLast(line, value, width, fill);
-    return line;
-}
-
-QString padRightCut(const QString &value, int width)
-{
-    QString line;
-    appendPadRightCut(line, value, width);
-    return line;
-}
-
-void appendPadLeft(QString &line, QStringView value, int width, QChar fill)
-{
-    padLeftInto(line, value, width, fill);
-}
-
-void appendPadLeft(QByteArray &line, QStringView value, int width, QChar fill)
-{
-    padLeftInto(line, value, width, fill);
-}
-
-void appendPadLeftKeepLast(QString &line, QStringView value, int width, QChar fill)
-{
-    padLeftKeepLastInto(line, value, width, fill);
-}
-
-void appendPadLeftKeepLast(QByteArray &line, QStringView value, int width, QChar fill)
-{
-    padLeftKeepLastInto(line, value, width, fill);
-}
-
-void appendPadRightCut(QString &line, QStringView value, int width)
-{
-    padRightCutInto(line, value, width);
-}
-
-void appendPadRightCut(QByteArray &line, QStringView value, int width)
-{
-    padRightCutInto(line, value, width);
-}
-
-void appendDigits(QString &line, int value, int width)
-{
-    digitsInto(line, value, width);
-}
-
-void appendBlanks(QString &line, int count)
-{
-    appendFill(line, QLatin1Char(' '), count);
+    line.append(digits, width);
 }
 
 void appendBlanks(QByteArray &line, int count)
 {
     appendFill(line, QLatin1Char(' '), count);
-}
-
-void appendDigits(QByteArray &line, int value, int width)
-{
-    digitsInto(line, value, width);
 }
 
 } // namespace FixedWidth

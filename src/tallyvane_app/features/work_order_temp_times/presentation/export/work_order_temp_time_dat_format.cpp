@@ -7,8 +7,7 @@
 namespace {
 constexpr int nominalLength = 58;
 
-template<class Line>
-void appendLine(Line &line, const WorkOrderTempTimeViewModel &row)
+void appendLine(QByteArray &line, const WorkOrderTempTimeViewModel &row)
 {
     using namespace FixedWidth;
     const QLatin1Char zero('0');
@@ -43,10 +42,10 @@ namespace WorkOrderTempTimeDatFormat {
 
 QString toDatString(const WorkOrderTempTimeViewModel &row)
 {
-    QString line;
+    QByteArray line;
     line.reserve(nominalLength + 8);
     appendLine(line, row);
-    return line;
+    return QString::fromUtf8(line);
 }
 
 QByteArray toDatFile(const QList<WorkOrderTempTimeViewModel> &rows)
