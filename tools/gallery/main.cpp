@@ -23,8 +23,7 @@ int screenshots(GalleryWindow &window, const QString &dir)
     for (bool dark : {false, true}) {
         for (bool mobile : {false, true}) {
             window.setDark(dark);
-            window.setMobile(mobile);
-            window.rebuild();
+            window.setMobile(mobile); // rebuilds the page
             settle(1200);
             const QString name = QStringLiteral("%1/gallery-%2-%3.png")
                                      .arg(dir, dark ? QStringLiteral("dark") : QStringLiteral("light"),
@@ -35,7 +34,6 @@ int screenshots(GalleryWindow &window, const QString &dir)
             page->grab().save(name);
         }
         window.setMobile(false);
-        window.rebuild();
         settle(300);
         window.showOverlays();
         settle(900);

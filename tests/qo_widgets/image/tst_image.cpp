@@ -94,6 +94,15 @@ void TestImage::downloadShowsShimmerThenThePicture()
     TImage again({.url = url, .size = 45});
     QCOMPARE(again.state(), TImage::State::loaded);
     QCOMPARE(backend.requests().size(), 1);
+    // Switching a loading image to a remembered address ends the shimmer too.
+    ScriptedResponse silent;
+    silent.fault = ScriptedResponse::Fault::neverAnswer;
+    backend.on("GET", QStringLiteral("/slow.png"), silent);
+    TImage switched({.url = backend.origin().toString() + QStringLiteral("/slow.png"), .size = 45});
+    QVERIFY(switched.shimmer());
+    switched.setConfig({.url = url, .size = 45});
+    QCOMPARE(switched.state(), TImage::State::loaded);
+    QTRY_VERIFY(!switched.shimmer());
 }
 
 void TestImage::failedDownloadShowsTheFallback()

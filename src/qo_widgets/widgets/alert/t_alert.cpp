@@ -22,6 +22,20 @@ QLabel *styledLabel(const QString &text, const TTextStyle &style, Qt::Alignment 
     label->setPalette(p);
     return label;
 }
+template<class Color>
+TButtonConfig actionButton(TButtonType type, double minWidth, const Color &color, const AlertButton &button)
+{
+    TButtonConfig config;
+    config.type = type;
+    config.size = TButtonSize::lg().copyWith(std::nullopt, std::nullopt, minWidth);
+    config.color = color;
+    config.text = button.label;
+    config.onPressed = [cb = button.onPressed](const TButtonPressOptions &) {
+        if (cb)
+            cb();
+    };
+    return config;
+}
 } // namespace
 
 TAlert::TAlert(const Config &config, QWidget *parent) : QWidget(parent)
@@ -56,27 +70,10 @@ TAlert::TAlert(const Config &config, QWidget *parent) : QWidget(parent)
     actions->setSpacing(8);
     actions->setAlignment(theme.actionsAlignment);
 
-    TButtonConfig cancel;
-    cancel.type = theme.cancelType;
-    cancel.size = TButtonSize::lg().copyWith(std::nullopt, std::nullopt, theme.cancelMinWidth);
-    cancel.color = theme.cancelColor;
-    cancel.text = config.cancelButton.label;
-    cancel.onPressed = [cb = config.cancelButton.onPressed](const TButtonPressOptions &) {
-        if (cb)
-            cb();
-    };
-    m_cancel = new TButton(cancel, this);
-
-    TButtonConfig confirm;
-    confirm.type = theme.confirmType;
-    confirm.size = TButtonSize::lg().copyWith(std::nullopt, std::nullopt, theme.confirmMinWidth);
-    confirm.color = config.color;
-    confirm.text = config.confirmButton.label;
-    confirm.onPressed = [cb = config.confirmButton.onPressed](const TButtonPressOptions &) {
-        if (cb)
-            cb();
-    };
-    m_confirm = new TButton(confirm, this);
+    m_cancel = new TButton(
+        actionButton(theme.cancelType, theme.cancelMinWidth, theme.cancelColor, config.cancelButton), this);
+    m_confirm = new TButton(
+        actionButton(theme.confirmType, theme.confirmMinWidth, config.color, config.confirmButton), this);
     actions->addWidget(m_cancel);
     actions->addWidget(m_confirm);
     outer->addLayout(actions);

@@ -66,8 +66,13 @@ void TImage::setConfig(const Config &config)
 
 void TImage::showFallback()
 {
-    m_picture = QImage(resolveAssetPath(m_config.fallbackAsset));
-    m_state = State::fallback;
+    showPicture(QImage(resolveAssetPath(m_config.fallbackAsset)), State::fallback);
+}
+
+void TImage::showPicture(const QImage &picture, State state)
+{
+    m_picture = picture;
+    m_state = state;
     if (m_shimmer)
         m_shimmer->deleteLater();
     m_shimmer = nullptr;
@@ -84,8 +89,7 @@ void TImage::reload()
     }
     const QImage cached = TImageLoader::instance().cached(*m_config.url);
     if (!cached.isNull()) {
-        m_picture = cached;
-        m_state = State::loaded;
+        showPicture(cached, State::loaded);
         return;
     }
     m_state = State::loading;
@@ -105,12 +109,7 @@ void TImage::reload()
             showFallback();
             return;
         }
-        m_picture = image;
-        m_state = State::loaded;
-        if (m_shimmer)
-            m_shimmer->deleteLater();
-        m_shimmer = nullptr;
-        update();
+        showPicture(image, State::loaded);
     });
 }
 

@@ -78,6 +78,8 @@ protected:
 private:
     void reload();
     void showFallback();
+    // Ends any loading look.
+    void showPicture(const QImage &picture, State state);
     void layoutCaption();
     QPainterPath shapePath(const QRectF &rect) const;
 
