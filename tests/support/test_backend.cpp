@@ -95,6 +95,16 @@ void TestBackend::on(const QByteArray &method, const QString &path, ScriptedResp
     on(method, path, [response](const ReceivedRequest &) { return response; });
 }
 
+QList<ReceivedRequest> TestBackend::requestsTo(const QString &path) const
+{
+    QList<ReceivedRequest> out;
+    for (const ReceivedRequest &request : m_requests) {
+        if (request.path == path)
+            out.append(request);
+    }
+    return out;
+}
+
 QStringList TestBackend::requestLines() const
 {
     QStringList lines;

@@ -64,6 +64,7 @@ public:
 
     const QList<ReceivedRequest> &requests() const { return m_requests; }
     QStringList requestLines() const; // "METHOD path" per request
+    QList<ReceivedRequest> requestsTo(const QString &path) const; // in arrival order
     void clearRequests() { m_requests.clear(); }
 
 protected:

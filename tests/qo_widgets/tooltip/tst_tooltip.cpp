@@ -72,7 +72,6 @@ void TestTooltip::side_data()
     QTest::addColumn<R>("side");
     QTest::addColumn<TArrowDirection>("arrow");
     QTest::addColumn<QPointF>("position");
-    const QSizeF bubble(120, 30);
     // Above when the whole bubble fits there, centred on the control.
     QTest::newRow("above") << QRectF(300, 300, 100, 40) << QSizeF(800, 600) << R::top << TArrowDirection::down
                            << QPointF(290, 265);
@@ -86,7 +85,6 @@ void TestTooltip::side_data()
                                          << TArrowDirection::up << QPointF(340, 55);
     QTest::newRow("small window, equal room, above") << QRectF(10, 20, 780, 20) << QSizeF(800, 60) << R::top
                                                      << TArrowDirection::down << QPointF(340, 0);
-    Q_UNUSED(bubble)
 }
 
 void TestTooltip::side()

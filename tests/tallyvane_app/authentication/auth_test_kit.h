@@ -41,7 +41,6 @@ public:
 
     const QList<QString> &lines() const { return m_lines; }
     bool contains(const QString &text) const;
-    bool anyLineContains(const QString &text) const { return contains(text); }
 
 private:
     static void handler(QtMsgType type, const QMessageLogContext &context, const QString &message);

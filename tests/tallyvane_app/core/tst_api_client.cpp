@@ -268,29 +268,21 @@ void TestApiClient::creatingRequestIsNeverResent()
     ScriptedResponse closed;
     closed.fault = ScriptedResponse::Fault::closeConnection;
     m_backend->on("POST", "/api/Things/create", closed);
-    const auto requestsTo = [this](const QString &path) {
-        QList<ReceivedRequest> out;
-        for (const ReceivedRequest &request : m_backend->requests()) {
-            if (request.path == path)
-                out.append(request);
-        }
-        return out;
-    };
     auto api = client();
     if (warmConnection)
         QVERIFY(await(api.getRequest(QStringLiteral("/api/User"), {})));
 
     ToastRecorder recorder;
     QVERIFY(!await(api.postRequestOnce(QStringLiteral("/api/Things/create"), Json{{"n", 1}}, {})));
-    QCOMPARE(requestsTo(QStringLiteral("/api/Things/create")).size(), 1);
-    QCOMPARE(requestsTo(QStringLiteral("/api/Things/create")).first().body, QByteArray(R"({"n":1})"));
+    QCOMPARE(m_backend->requestsTo(QStringLiteral("/api/Things/create")).size(), 1);
+    QCOMPARE(m_backend->requestsTo(QStringLiteral("/api/Things/create")).first().body, QByteArray(R"({"n":1})"));
     QCOMPARE(recorder.toasts().size(), 1);
 
     // An answered request reads as any other.
     const auto created = await(api.postRequestOnce(QStringLiteral("/api/Things/ok"), Json{{"n", 2}}, {}));
     QVERIFY(created);
     QCOMPARE(created->value("id", 0), 1);
-    QCOMPARE(requestsTo(QStringLiteral("/api/Things/ok")).first().body, QByteArray(R"({"n":2})"));
+    QCOMPARE(m_backend->requestsTo(QStringLiteral("/api/Things/ok")).first().body, QByteArray(R"({"n":2})"));
 }
 
 void TestApiClient::timeouts_data()

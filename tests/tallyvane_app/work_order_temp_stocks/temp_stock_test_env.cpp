@@ -51,12 +51,7 @@ StockServer::StockServer()
 
 QList<ReceivedRequest> StockServer::requestsTo(const QString &path) const
 {
-    QList<ReceivedRequest> out;
-    for (const auto &request : m_backend.requests()) {
-        if (request.path == path)
-            out << request;
-    }
-    return out;
+    return m_backend.requestsTo(path);
 }
 
 ScriptedResponse StockServer::page(const QList<Json> &records, const ReceivedRequest &request) const
