@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QMetaType>
 #include <QUrl>
 
 #include <nlohmann/json.hpp>
@@ -43,6 +44,7 @@ struct ScriptedResponse
     static ScriptedResponse text(const QByteArray &text, int status = 200);
     static ScriptedResponse empty(int status = 204);
 };
+Q_DECLARE_METATYPE(ScriptedResponse) // a column type of many test tables
 
 // A scriptable HTTP back end on 127.0.0.1 with a free port. Routes are matched on the
 // method and the exact path; anything else answers 404 with an empty JSON object.

@@ -13,7 +13,6 @@
 #include <qcoro/qcorotask.h>
 
 using namespace AuthTestKit;
-Q_DECLARE_METATYPE(ScriptedResponse)
 
 class TestPasswordRequests : public QObject
 {

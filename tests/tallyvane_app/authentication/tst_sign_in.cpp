@@ -17,7 +17,6 @@
 #include <qcoro/qcorotask.h>
 
 using namespace AuthTestKit;
-Q_DECLARE_METATYPE(ScriptedResponse)
 
 namespace {
 const QString loginPath = QStringLiteral("/api/Authentication/login");

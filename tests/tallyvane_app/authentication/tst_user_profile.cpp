@@ -11,7 +11,6 @@
 #include <qcoro/qcorotask.h>
 
 using namespace AuthTestKit;
-Q_DECLARE_METATYPE(ScriptedResponse)
 
 namespace {
 const Json user{{"id", "u-1"},          {"firstName", "Ada"},   {"lastName", "Byron"},

@@ -12,7 +12,6 @@
 #include <qcoro/qcorotask.h>
 
 using Json = nlohmann::ordered_json;
-Q_DECLARE_METATYPE(ScriptedResponse)
 
 namespace {
 template<class T>

@@ -9,7 +9,6 @@
 #include <qcoro/qcorotask.h>
 
 using TempStockTest::Json;
-Q_DECLARE_METATYPE(ScriptedResponse)
 
 namespace {
 template<class T>

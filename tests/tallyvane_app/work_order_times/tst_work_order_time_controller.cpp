@@ -21,7 +21,6 @@
 
 #include <qcoro/qcorotask.h>
 
-Q_DECLARE_METATYPE(ScriptedResponse)
 
 namespace {
 template<class T>

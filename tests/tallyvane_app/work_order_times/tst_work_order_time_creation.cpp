@@ -13,7 +13,6 @@
 
 #include <qcoro/qcorotask.h>
 
-Q_DECLARE_METATYPE(ScriptedResponse)
 
 namespace {
 // QCoro::waitFor never returns when the task throws; this rethrows instead.
