@@ -5,7 +5,7 @@
 #include "features/authentication/auth_injection.h"
 
 // Feature module headers: one line each, in the order of the calls below.
-#include "features/WorkOrders/presentation/work_order_injection.h"
+#include "features/work_orders/work_order_injection.h"
 
 #include "features/work_order_temp_times/work_order_temp_time_injection.h"
 

@@ -3,7 +3,7 @@
 #include "core/clients/api_client.h"
 #include "core/clients/server_endpoint.h"
 #include "core/utils/preference_store.h"
-#include "features/authentication/data/datasources/authentication_local_data_source.h"
+#include "features/authentication/data/data_sources/authentication_local_data_source.h"
 #include "features/authentication/presentation/services/login_service.h"
 #include "injection_container.h"
 #include "preference_store_key_value_adapter.h"

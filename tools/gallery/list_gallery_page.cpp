@@ -1,7 +1,7 @@
 #include "list_gallery_page.h"
 
 #include "qo_widgets/extensions/view_context_x.h"
-#include "qo_widgets/widgets/key-value-section/t_key_value_section.h"
+#include "qo_widgets/widgets/key_value_section/t_key_value_section.h"
 #include "qo_widgets/widgets/list/t_list.h"
 #include "qo_widgets/widgets/pagination/t_pagination.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qo_widgets/mixins/popup_mixin.h"
+#include "qo_widgets/mixins/t_popup_mixin.h"
 
 #include <QColor>
 #include <QImage>

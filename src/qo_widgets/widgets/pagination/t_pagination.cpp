@@ -1,7 +1,7 @@
 #include "qo_widgets/widgets/pagination/t_pagination.h"
 
 #include "qo_widgets/extensions/view_context_x.h"
-#include "qo_widgets/widgets/aligned-row/t_aligned_row.h"
+#include "qo_widgets/widgets/aligned_row/t_aligned_row.h"
 #include "qo_widgets/widgets/pagination/t_pagination_button.h"
 #include "qo_widgets/widgets/pagination/t_pagination_pages.h"
 

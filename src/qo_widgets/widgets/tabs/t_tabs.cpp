@@ -1,6 +1,6 @@
 #include "qo_widgets/widgets/tabs/t_tabs.h"
 
-#include "qo_widgets/widgets/aligned-row/t_aligned_row.h"
+#include "qo_widgets/widgets/aligned_row/t_aligned_row.h"
 #include "qo_widgets/widgets/tabs/tab_renderer.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "qo_widgets/configs/theme/t_swatch.h"
-#include "qo_widgets/mixins/popup_mixin.h"
+#include "qo_widgets/mixins/t_popup_mixin.h"
 #include "qo_widgets/widgets/tooltip/t_tooltip_bubble.h"
 #include "qo_widgets/widgets/tooltip/tooltip_config.h"
 

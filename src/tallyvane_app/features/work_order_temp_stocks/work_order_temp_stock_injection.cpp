@@ -2,12 +2,12 @@
 
 #include "core/clients/api_client.h"
 #include "core/utils/service_locator.h"
-#include "features/work_order_temp_stocks/data/datasources/work_order_temp_stock_remote_data_source_impl.h"
+#include "features/work_order_temp_stocks/data/data_sources/work_order_temp_stock_remote_data_source_impl.h"
 #include "features/work_order_temp_stocks/data/repositories/work_order_temp_stock_repository_impl.h"
-#include "features/work_order_temp_stocks/domain/usecases/bulk_update_temp_stock_use_case.h"
-#include "features/work_order_temp_stocks/domain/usecases/get_converted_temp_stocks_use_case.h"
-#include "features/work_order_temp_stocks/domain/usecases/get_work_order_temp_stocks_use_case.h"
-#include "features/work_order_temp_stocks/domain/usecases/update_work_order_temp_stock_use_case.h"
+#include "features/work_order_temp_stocks/domain/use_cases/bulk_update_temp_stock_use_case.h"
+#include "features/work_order_temp_stocks/domain/use_cases/get_converted_temp_stocks_use_case.h"
+#include "features/work_order_temp_stocks/domain/use_cases/get_work_order_temp_stocks_use_case.h"
+#include "features/work_order_temp_stocks/domain/use_cases/update_work_order_temp_stock_use_case.h"
 #include "features/work_order_temp_stocks/presentation/controllers/work_order_temp_stock_controller.h"
 
 void iniWorkOrderTempStocksModuleInjection(ServiceLocator &sl)

@@ -2,9 +2,9 @@
 
 #include "core/clients/api_client.h"
 #include "core/utils/service_locator.h"
-#include "features/work_order_temp_times/data/data_source/work_order_temp_time_remote_data_source_impl.h"
+#include "features/work_order_temp_times/data/data_sources/work_order_temp_time_remote_data_source_impl.h"
 #include "features/work_order_temp_times/data/repositories/work_order_temp_time_repository_impl.h"
-#include "features/work_order_temp_times/domain/use_cases/bulk_update_usecase.h"
+#include "features/work_order_temp_times/domain/use_cases/bulk_update_use_case.h"
 #include "features/work_order_temp_times/domain/use_cases/delete_raw_time_use_case.h"
 #include "features/work_order_temp_times/domain/use_cases/get_converted_temp_times_use_case.h"
 #include "features/work_order_temp_times/domain/use_cases/get_raw_times_use_case.h"

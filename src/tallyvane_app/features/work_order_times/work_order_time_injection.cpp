@@ -2,7 +2,7 @@
 
 #include "core/clients/api_client.h"
 #include "core/utils/service_locator.h"
-#include "features/work_order_times/data/data_source/work_order_time_remote_data_source_impl.h"
+#include "features/work_order_times/data/data_sources/work_order_time_remote_data_source_impl.h"
 #include "features/work_order_times/data/repositories/work_order_time_repository_impl.h"
 #include "features/work_order_times/domain/use_cases/archive_work_order_time_use_case.h"
 #include "features/work_order_times/domain/use_cases/bulk_create_work_order_time_use_case.h"
@@ -12,7 +12,7 @@
 #include "features/work_order_times/domain/use_cases/get_work_order_times_use_case.h"
 #include "features/work_order_times/domain/use_cases/unarchive_work_order_time_use_case.h"
 #include "features/work_order_times/domain/use_cases/update_work_order_time_use_case.h"
-#include "features/work_order_times/presentation/controller/work_order_time_controller.h"
+#include "features/work_order_times/presentation/controllers/work_order_time_controller.h"
 
 namespace {
 template<class UseCase>

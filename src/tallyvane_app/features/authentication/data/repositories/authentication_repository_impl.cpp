@@ -2,8 +2,8 @@
 
 #include "core/utils/date_time_helper.h"
 #include "core/utils/logger.h"
-#include "features/authentication/data/datasources/auth_remote_data_source.h"
-#include "features/authentication/data/datasources/authentication_local_data_source.h"
+#include "features/authentication/data/data_sources/auth_remote_data_source.h"
+#include "features/authentication/data/data_sources/authentication_local_data_source.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #include "features/authentication/data/repositories/user_repository_impl.h"
 
 #include "core/utils/logger.h"
-#include "features/authentication/data/datasources/user_remote_data_source.h"
+#include "features/authentication/data/data_sources/user_remote_data_source.h"
 
 UserRepositoryImpl::UserRepositoryImpl(std::shared_ptr<UserRemoteDataSource> remote)
     : m_remote(std::move(remote))

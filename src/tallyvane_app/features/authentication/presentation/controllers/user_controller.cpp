@@ -2,9 +2,9 @@
 
 #include "features/authentication/data/models/change_password_request_model.h"
 #include "features/authentication/domain/entities/user_entity.h"
-#include "features/authentication/domain/usecases/change_password_use_case.h"
-#include "features/authentication/domain/usecases/get_user_use_case.h"
-#include "features/authentication/domain/usecases/update_user_use_case.h"
+#include "features/authentication/domain/use_cases/change_password_use_case.h"
+#include "features/authentication/domain/use_cases/get_user_use_case.h"
+#include "features/authentication/domain/use_cases/update_user_use_case.h"
 #include "qo_widgets/widgets/toast/t_toast_service.h"
 
 UserController::UserController(std::shared_ptr<GetUserUseCase> getUserUseCase,

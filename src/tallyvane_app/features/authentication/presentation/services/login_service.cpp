@@ -4,10 +4,10 @@
 #include "core/utils/logger.h"
 #include "core/utils/preference_store.h"
 #include "features/authentication/data/auth_preference_keys.h"
-#include "features/authentication/data/datasources/authentication_local_data_source.h"
-#include "features/authentication/domain/usecases/login_use_case.h"
-#include "features/authentication/domain/usecases/logout_use_case.h"
-#include "features/authentication/domain/usecases/relogin_use_case.h"
+#include "features/authentication/data/data_sources/authentication_local_data_source.h"
+#include "features/authentication/domain/use_cases/login_use_case.h"
+#include "features/authentication/domain/use_cases/logout_use_case.h"
+#include "features/authentication/domain/use_cases/re_login_use_case.h"
 #include "qo_widgets/widgets/toast/t_toast_service.h"
 
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "features/work_order_temp_stocks/data/repositories/work_order_temp_stock_repository_impl.h"
 
-#include "features/work_order_temp_stocks/data/datasources/work_order_temp_stock_remote_data_source.h"
+#include "features/work_order_temp_stocks/data/data_sources/work_order_temp_stock_remote_data_source.h"
 
 #include <QLoggingCategory>
 

@@ -9,10 +9,10 @@
 #include "core/utils/text_file_writer.h"
 #include "features/work_order_temp_stocks/data/models/update_work_order_temp_stock_request_model.h"
 #include "features/work_order_temp_stocks/domain/entities/work_order_temp_stock_entity.h"
-#include "features/work_order_temp_stocks/domain/usecases/bulk_update_temp_stock_use_case.h"
-#include "features/work_order_temp_stocks/domain/usecases/get_converted_temp_stocks_use_case.h"
-#include "features/work_order_temp_stocks/domain/usecases/get_work_order_temp_stocks_use_case.h"
-#include "features/work_order_temp_stocks/domain/usecases/update_work_order_temp_stock_use_case.h"
+#include "features/work_order_temp_stocks/domain/use_cases/bulk_update_temp_stock_use_case.h"
+#include "features/work_order_temp_stocks/domain/use_cases/get_converted_temp_stocks_use_case.h"
+#include "features/work_order_temp_stocks/domain/use_cases/get_work_order_temp_stocks_use_case.h"
+#include "features/work_order_temp_stocks/domain/use_cases/update_work_order_temp_stock_use_case.h"
 #include "qo_widgets/widgets/toast/t_toast_service.h"
 
 #include <QLoggingCategory>

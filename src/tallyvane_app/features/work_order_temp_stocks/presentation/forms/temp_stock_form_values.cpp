@@ -1,6 +1,6 @@
 #include "features/work_order_temp_stocks/presentation/forms/temp_stock_form_values.h"
 
-#include "features/work_order_temp_stocks/presentation/view-models/work_order_temp_stock_view_model.h"
+#include "features/work_order_temp_stocks/presentation/view_models/work_order_temp_stock_view_model.h"
 
 TempStockFormValues TempStockFormValues::fromRow(const WorkOrderTempStockViewModel &row)
 {

@@ -1,6 +1,6 @@
 #include "features/work_order_temp_times/data/repositories/work_order_temp_time_repository_impl.h"
 
-#include "features/work_order_temp_times/data/data_source/work_order_temp_time_remote_data_source.h"
+#include "features/work_order_temp_times/data/data_sources/work_order_temp_time_remote_data_source.h"
 
 WorkOrderTempTimeRepositoryImpl::WorkOrderTempTimeRepositoryImpl(
     std::shared_ptr<WorkOrderTempTimeRemoteDataSource> dataSource)

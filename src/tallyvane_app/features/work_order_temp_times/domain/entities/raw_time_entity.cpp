@@ -1,6 +1,6 @@
 #include "features/work_order_temp_times/domain/entities/raw_time_entity.h"
 
-#include "features/work_order_temp_times/data/model/raw_time_model.h"
+#include "features/work_order_temp_times/data/models/raw_time_model.h"
 
 RawTimeEntity RawTimeEntity::fromModel(const RawTimeModel &model)
 {

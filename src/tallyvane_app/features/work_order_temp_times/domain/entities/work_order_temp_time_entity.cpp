@@ -1,6 +1,6 @@
 #include "features/work_order_temp_times/domain/entities/work_order_temp_time_entity.h"
 
-#include "features/work_order_temp_times/data/model/work_order_temp_time_model.h"
+#include "features/work_order_temp_times/data/models/work_order_temp_time_model.h"
 
 WorkOrderTempTimeEntity WorkOrderTempTimeEntity::fromModel(const WorkOrderTempTimeModel &model)
 {

@@ -2,7 +2,7 @@
 
 #include "core/pagination/paginated_result.h"
 #include "core/pagination/search_request.h"
-#include "features/work_order_temp_times/data/model/update_work_order_temp_time_request_model.h"
+#include "features/work_order_temp_times/data/models/update_work_order_temp_time_request_model.h"
 #include "features/work_order_temp_times/domain/entities/raw_time_entity.h"
 #include "features/work_order_temp_times/domain/entities/work_order_temp_time_entity.h"
 #include "qo_widgets/extensions/view_context.h"

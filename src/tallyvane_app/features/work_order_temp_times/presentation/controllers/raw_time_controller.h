@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/work_order_temp_times/presentation/view-models/raw_time_view_model.h"
+#include "features/work_order_temp_times/presentation/view_models/raw_time_view_model.h"
 #include "qo_widgets/extensions/view_context.h"
 #include "qo_widgets/widgets/list/t_load_options.h"
 #include "qo_widgets/widgets/list/t_load_result.h"

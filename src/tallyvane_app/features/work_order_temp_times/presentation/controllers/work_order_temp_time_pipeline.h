@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/utils/keyed_queue.h"
-#include "features/work_order_temp_times/presentation/view-models/work_order_temp_times_view_model.h"
+#include "features/work_order_temp_times/presentation/view_models/work_order_temp_time_view_model.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -2,7 +2,7 @@
 
 #include "core/utils/date_time_helper.h"
 #include "core/utils/fixed_width.h"
-#include "features/work_order_temp_times/presentation/view-models/work_order_temp_times_view_model.h"
+#include "features/work_order_temp_times/presentation/view_models/work_order_temp_time_view_model.h"
 
 namespace {
 constexpr int nominalLength = 58;

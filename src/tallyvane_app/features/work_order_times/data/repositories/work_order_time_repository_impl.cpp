@@ -1,6 +1,6 @@
 #include "features/work_order_times/data/repositories/work_order_time_repository_impl.h"
 
-#include "features/work_order_times/data/data_source/work_order_time_remote_data_source.h"
+#include "features/work_order_times/data/data_sources/work_order_time_remote_data_source.h"
 
 namespace {
 std::optional<PaginatedResult<WorkOrderTimeEntity>>

@@ -1,6 +1,6 @@
 #include "features/work_order_times/domain/entities/work_order_time_entity.h"
 
-#include "features/work_order_times/data/model/work_order_time_model.h"
+#include "features/work_order_times/data/models/work_order_time_model.h"
 
 WorkOrderTimeEntity WorkOrderTimeEntity::fromModel(const WorkOrderTimeModel &model)
 {

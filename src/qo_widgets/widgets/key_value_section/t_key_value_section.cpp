@@ -1,0 +1,136 @@
+#include "qo_widgets/widgets/key_value_section/t_key_value_section.h"
+
+#include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/widgets/key_value_section/t_key_value_grid_layout.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *text(const QString &value, const QFont &font, const QColor &color, QWidget *parent)
+{
+    auto *label = new QLabel(value, parent);
+    label->setTextFormat(Qt::PlainText); // values come from records
+    label->setWordWrap(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+TKeyValueSection::TKeyValueSection(QList<TKeyValue> items, QWidget *parent,
+                                   std::optional<TKeyValueTheme> theme)
+    : QWidget(parent), m_items(std::move(items)),
+      m_theme(theme ? *theme : ViewContextX::theme(parent).keyValueTheme)
+{
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    build(width() > m_theme.gridBreakpoint);
+}
+
+QWidget *TKeyValueSection::content(const TKeyValue &pair, QWidget *parent, const QFont &font,
+                                   const QColor &color)
+{
+    if (pair.widget) {
+        pair.widget->setParent(parent);
+        pair.widget->show();
+        return pair.widget;
+    }
+    QLabel *value = text(pair.value.value_or(QString()), font, color, parent);
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return value;
+}
+
+void TKeyValueSection::build(bool grid)
+{
+    // Controls handed in by the pairs move to the new form before the old one goes.
+    QWidget *old = m_form;
+    m_grid = grid;
+    m_form = new QWidget(this);
+    const QFont valueFont = ViewContextX::font(this, m_theme.valueStyle);
+    const QColor valueColor = m_theme.valueStyle.color;
+    if (!grid) {
+        auto *column = new QVBoxLayout(m_form);
+        const QMarginsF p = m_theme.padding;
+        column->setContentsMargins(int(p.left()), int(p.top()), int(p.right()), int(p.bottom()));
+        column->setSpacing(int(m_theme.rowGap));
+        for (const TKeyValue &pair : std::as_const(m_items)) {
+            auto *line = new QHBoxLayout();
+            line->setSpacing(0);
+            if (!pair.label.trimmed().isEmpty()) {
+                QLabel *label = text(pair.label, ViewContextX::font(this, m_theme.labelStyle),
+                                     m_theme.labelStyle.color, m_form);
+                label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+                line->addWidget(label, m_theme.labelFlex, Qt::AlignTop);
+                line->addSpacing(int(m_theme.gap));
+            }
+            auto *holder = new QWidget(m_form);
+            holder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            auto *place = new QHBoxLayout(holder);
+            place->setContentsMargins(0, 0, 0, 0);
+            QWidget *value = content(pair, holder, valueFont, valueColor);
+            const Qt::Alignment alignment = pair.alignment.value_or(Qt::AlignRight | Qt::AlignVCenter);
+            if (auto *label = qobject_cast<QLabel *>(value))
+                label->setAlignment(alignment);
+            place->addWidget(value, 1, alignment);
+            line->addWidget(holder, m_theme.valueFlex);
+            column->addLayout(line);
+        }
+    } else {
+        auto *cells = new TKeyValueGridLayout(m_theme, m_items, m_form);
+        for (const TKeyValue &pair : std::as_const(m_items)) {
+            auto *cell = new QWidget(m_form);
+            auto *box = new QVBoxLayout(cell);
+            const QMarginsF p = m_theme.cellPadding;
+            box->setContentsMargins(int(p.left()), int(p.top()), int(p.right()), int(p.bottom()));
+            box->setSpacing(int(m_theme.labelGap));
+            const Qt::Alignment alignment = pair.alignment.value_or(m_theme.alignment);
+            const Qt::Alignment vertical = alignment & Qt::AlignVertical_Mask;
+            if (vertical & Qt::AlignVCenter || !vertical)
+                box->addStretch(1);
+            if (!pair.label.trimmed().isEmpty())
+                box->addWidget(text(pair.label, ViewContextX::font(this, m_theme.keyStyle),
+                                    m_theme.keyStyle.color, cell),
+                               0, alignment & Qt::AlignHorizontal_Mask);
+            QWidget *value = content(pair, cell, valueFont, valueColor);
+            box->addWidget(value, 0, alignment & Qt::AlignHorizontal_Mask);
+            if (vertical & (Qt::AlignVCenter | Qt::AlignTop) || !vertical)
+                box->addStretch(1);
+            cells->addWidget(cell);
+        }
+    }
+    layout()->addWidget(m_form);
+    m_form->show();
+    if (old) {
+        old->hide();
+        old->deleteLater();
+    }
+    updateGeometry();
+}
+
+int TKeyValueSection::heightForWidth(int width) const
+{
+    return m_form->layout()->heightForWidth(width);
+}
+
+QSize TKeyValueSection::sizeHint() const
+{
+    return m_form->sizeHint();
+}
+
+void TKeyValueSection::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const bool grid = event->size().width() > m_theme.gridBreakpoint;
+    if (grid != m_grid)
+        build(grid);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "qo_widgets/configs/theme/t_key_value_theme.h"
+#include "qo_widgets/widgets/key_value_section/t_key_value.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <optional>
+
+// Label/value pairs: one line per pair (label left, value right) up to the theme's
+// grid breakpoint, a balanced grid of small label-over-value cells beyond it.
+class TKeyValueSection : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TKeyValueSection(QList<TKeyValue> items, QWidget *parent = nullptr,
+                              std::optional<TKeyValueTheme> theme = std::nullopt);
+
+    bool isGridForm() const { return m_grid; }
+    QWidget *form() const { return m_form; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void build(bool grid);
+    QWidget *content(const TKeyValue &pair, QWidget *parent, const QFont &font, const QColor &color);
+
+    QList<TKeyValue> m_items;
+    TKeyValueTheme m_theme;
+    QWidget *m_form = nullptr;
+    bool m_grid = false;
+};

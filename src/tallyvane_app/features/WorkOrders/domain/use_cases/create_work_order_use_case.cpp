@@ -1,3 +1,0 @@
-#include "features/WorkOrders/domain/use_cases/create_work_order_use_case.h"
-
-CreateWorkOrderUseCase::CreateWorkOrderUseCase(std::shared_ptr<WorkOrderRepository> /*repository*/) {}

@@ -1,3 +1,0 @@
-#include "features/WorkOrders/domain/use_cases/delete_work_order_use_case.h"
-
-DeleteWorkOrderUseCase::DeleteWorkOrderUseCase(std::shared_ptr<WorkOrderRepository> /*repository*/) {}

@@ -1,3 +1,0 @@
-#include "features/WorkOrders/domain/use_cases/unarchive_work_order_use_case.h"
-
-UnarchiveWorkOrderUseCase::UnarchiveWorkOrderUseCase(std::shared_ptr<WorkOrderRepository> /*repository*/) {}

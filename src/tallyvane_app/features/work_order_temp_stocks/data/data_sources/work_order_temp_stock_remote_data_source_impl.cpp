@@ -1,0 +1,73 @@
+#include "features/work_order_temp_stocks/data/data_sources/work_order_temp_stock_remote_data_source_impl.h"
+
+#include "core/clients/api_client.h"
+#include "core/clients/api_path.h"
+
+namespace {
+
+const Json &requireObject(const ApiReply &reply, const char *what)
+{
+    if (!reply || !reply->is_object())
+        throw JsonError(std::string(what) + ": no usable reply");
+    return *reply;
+}
+
+} // namespace
+
+WorkOrderTempStockRemoteDataSourceImpl::WorkOrderTempStockRemoteDataSourceImpl(
+    std::shared_ptr<ApiClient> apiClient)
+    : m_apiClient(std::move(apiClient))
+{
+}
+
+QCoro::Task<PaginatedResult<WorkOrderTempStockModel>>
+WorkOrderTempStockRemoteDataSourceImpl::getWorkOrderTempStocks(WorkOrderTempStockSearchRequest request,
+                                                               ViewContext context)
+{
+    return fetchPage(QStringLiteral("/api/WorkOrderTempStocks/pagination"), std::move(request),
+                     std::move(context));
+}
+
+QCoro::Task<PaginatedResult<WorkOrderTempStockModel>>
+WorkOrderTempStockRemoteDataSourceImpl::getConvertedTempStocks(WorkOrderTempStockSearchRequest request,
+                                                               ViewContext context)
+{
+    return fetchPage(QStringLiteral("/api/WorkOrderTempStocks/pagination/converted-temp-stocks"),
+                     std::move(request), std::move(context));
+}
+
+QCoro::Task<PaginatedResult<WorkOrderTempStockModel>>
+WorkOrderTempStockRemoteDataSourceImpl::fetchPage(QString path, WorkOrderTempStockSearchRequest request,
+                                                  ViewContext context)
+{
+    const ApiReply reply = co_await m_apiClient->postRequest(path, request.toJson(), context);
+    co_return PaginatedResult<WorkOrderTempStockModel>::fromJson(
+        requireObject(reply, "processing stocks page"), &WorkOrderTempStockModel::fromJson);
+}
+
+QCoro::Task<WorkOrderTempStockModel>
+WorkOrderTempStockRemoteDataSourceImpl::update(QString id, UpdateWorkOrderTempStockRequestModel request,
+                                               ViewContext context)
+{
+    const ApiReply reply = co_await m_apiClient->putRequest(
+        QStringLiteral("/api/WorkOrderTempStocks/") + ApiPath::segment(id), request.toJson(), context);
+    co_return WorkOrderTempStockModel::fromJson(requireObject(reply, "processing stock"));
+}
+
+QCoro::Task<bool> WorkOrderTempStockRemoteDataSourceImpl::bulkUpdate(QStringList tempStockIds,
+                                                                     ViewContext context)
+{
+    if (tempStockIds.isEmpty())
+        co_return true;
+    Json ids = Json::array();
+    for (const QString &id : tempStockIds)
+        ids.push_back(JsonX::str(id));
+    Json body = Json::object();
+    body["tempStockIds"] = std::move(ids);
+    // The reply body is not read: any 2xx, an empty one included, means the service
+    // marked them.
+    const ApiOutcome outcome = co_await m_apiClient->postRequestOutcome(
+        QStringLiteral("/api/WorkOrderTempStocks/workordertempstocks/bulk-update-sent"),
+        std::move(body), context);
+    co_return outcome.succeeded;
+}

@@ -1,0 +1,121 @@
+#include "features/work_order_temp_stocks/presentation/view_models/work_order_temp_stock_view_model.h"
+
+#include "core/utils/date_time_helper.h"
+#include "core/utils/fixed_width.h"
+#include "features/work_order_temp_stocks/domain/entities/work_order_temp_stock_entity.h"
+
+#include <QStringList>
+
+namespace {
+
+std::optional<QString> displayNameOf(const WorkOrderTempStockEntity &e)
+{
+    QString name;
+    if (e.userName) {
+        // An empty user name does not fall back to the first and last names.
+        name = *e.userName;
+    } else {
+        QStringList parts;
+        for (const auto &part : {e.firstName, e.lastName}) {
+            if (part && !part->isEmpty())
+                parts << *part;
+        }
+        name = parts.join(QLatin1Char(' '));
+    }
+    return name.isEmpty() ? std::nullopt : std::optional<QString>(name);
+}
+
+QString formattedOrDash(const std::optional<QString> &iso)
+{
+    if (!iso || iso->trimmed().isEmpty())
+        return QStringLiteral("-");
+    try {
+        return DateTimeHelper::utcStringToFormattedDate(*iso);
+    } catch (const std::invalid_argument &) {
+        return QStringLiteral("-");
+    }
+}
+
+} // namespace
+
+WorkOrderTempStockViewModel WorkOrderTempStockViewModel::fromEntity(const WorkOrderTempStockEntity &e)
+{
+    WorkOrderTempStockViewModel row;
+    row.tempStockId = e.tempStockId;
+    row.userId = e.userId;
+    row.displayName = displayNameOf(e);
+    row.userNumber = e.userNumber;
+    row.workOrderId = e.workOrderId;
+    row.workOrderNumber = e.workOrderNumber;
+    row.workOrderNumberDigit = e.workOrderNumberDigit;
+    row.workCentreId = e.workCentreId;
+    row.workCentreCode = e.workCentreCode;
+    row.workCenterName = e.workCenterName;
+    row.workCenterDescription = e.workCenterDescription;
+    row.partNumber = e.partNumber;
+    row.quantity = e.quantity;
+    row.status = e.status;
+    row.scanTime = e.scanTime;
+    row.sent = e.sent;
+    row.sendTime = e.sendTime;
+    row.converted = e.converted;
+    row.notes = e.notes;
+    row.isEdited = false;
+    return row;
+}
+
+WorkOrderTempStockViewModel WorkOrderTempStockViewModel::copyWith(const Changes &c) const
+{
+    WorkOrderTempStockViewModel row = *this;
+    if (c.workOrderNumber)
+        row.workOrderNumber = *c.workOrderNumber;
+    if (c.partNumber)
+        row.partNumber = *c.partNumber;
+    if (c.quantity)
+        row.quantity = *c.quantity;
+    if (c.status)
+        row.status = *c.status;
+    if (c.scanTime)
+        row.scanTime = *c.scanTime;
+    if (c.sent)
+        row.sent = *c.sent;
+    if (c.notes)
+        row.notes = *c.notes;
+    if (c.isEdited)
+        row.isEdited = *c.isEdited;
+    return row;
+}
+
+QDateTime WorkOrderTempStockViewModel::parsedScanTime() const
+{
+    // A blank text is no scan time, as for the send time.
+    if (!scanTime || scanTime->trimmed().isEmpty())
+        return QDateTime::currentDateTime();
+    return DateTimeHelper::utcStringToDateTime(*scanTime);
+}
+
+QString WorkOrderTempStockViewModel::formattedScanTime() const
+{
+    return formattedOrDash(scanTime);
+}
+
+QString WorkOrderTempStockViewModel::formattedSendTime() const
+{
+    return formattedOrDash(sendTime);
+}
+
+namespace WorkOrderTempStockExportFormat {
+
+QString toExportLine(const WorkOrderTempStockViewModel &row)
+{
+    const QDateTime scan = row.parsedScanTime();
+    const QLatin1Char zero('0');
+    return FixedWidth::padLeft(row.workOrderNumber, 10, zero)
+           + FixedWidth::padLeft(row.userNumber.value_or(QString()), 5, zero)
+           + FixedWidth::padRightCut(row.partNumber, 20) + scan.toString(QStringLiteral("ddMMyyyy"))
+           + scan.toString(QStringLiteral("HHmmss"))
+           + FixedWidth::padLeft(QString::number(row.quantity), 6, zero)
+           + QString::number(TempStockStatusX::code(row.status));
+}
+
+} // namespace WorkOrderTempStockExportFormat

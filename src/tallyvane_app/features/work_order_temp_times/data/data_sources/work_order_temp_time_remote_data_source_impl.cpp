@@ -1,0 +1,92 @@
+#include "features/work_order_temp_times/data/data_sources/work_order_temp_time_remote_data_source_impl.h"
+
+#include "core/clients/api_client.h"
+#include "core/clients/api_path.h"
+
+#include <stdexcept>
+
+namespace {
+const QString base = QStringLiteral("/api/WorkOrderTempTimes/");
+
+// The API client answers nothing after a failure it has reported; here that, like
+// any reply that is not an object, is an error for the caller.
+const Json &requireObject(const ApiReply &reply, const char *what)
+{
+    if (!reply)
+        throw JsonError(std::string(what) + ": no reply");
+    if (!reply->is_object())
+        throw JsonError(std::string(what) + ": expected a JSON object");
+    return *reply;
+}
+} // namespace
+
+WorkOrderTempTimeRemoteDataSourceImpl::WorkOrderTempTimeRemoteDataSourceImpl(
+    std::shared_ptr<ApiClient> apiClient)
+    : m_apiClient(std::move(apiClient))
+{
+}
+
+QCoro::Task<PaginatedResult<WorkOrderTempTimeModel>>
+WorkOrderTempTimeRemoteDataSourceImpl::fetchPage(QString path, Json body, ViewContext context)
+{
+    const ApiReply reply = co_await m_apiClient->postRequest(path, std::move(body), context);
+    co_return PaginatedResult<WorkOrderTempTimeModel>::fromJson(
+        requireObject(reply, "processing times"), &WorkOrderTempTimeModel::fromJson);
+}
+
+QCoro::Task<PaginatedResult<WorkOrderTempTimeModel>>
+WorkOrderTempTimeRemoteDataSourceImpl::getWorkOrderTempTimes(WorkOrderTempTimeSearchRequest request,
+                                                             ViewContext context)
+{
+    return fetchPage(base + QStringLiteral("pagination"), request.toJson(), std::move(context));
+}
+
+QCoro::Task<PaginatedResult<WorkOrderTempTimeModel>>
+WorkOrderTempTimeRemoteDataSourceImpl::getConvertedTempTimes(WorkOrderTempTimeSearchRequest request,
+                                                             ViewContext context)
+{
+    return fetchPage(base + QStringLiteral("pagination/converted-temp-times"), request.toJson(),
+                     std::move(context));
+}
+
+QCoro::Task<WorkOrderTempTimeModel>
+WorkOrderTempTimeRemoteDataSourceImpl::update(QString id, UpdateWorkOrderTempTimeRequestModel request,
+                                              ViewContext context)
+{
+    const ApiReply reply =
+        co_await m_apiClient->putRequest(base + ApiPath::segment(id), request.toJson(), context);
+    co_return WorkOrderTempTimeModel::fromJson(requireObject(reply, "processing time update"));
+}
+
+QCoro::Task<bool> WorkOrderTempTimeRemoteDataSourceImpl::bulkUpdate(QStringList tempTimeIds,
+                                                                    ViewContext context)
+{
+    if (tempTimeIds.isEmpty())
+        co_return true;
+    Json ids = Json::array();
+    for (const QString &id : tempTimeIds)
+        ids.push_back(JsonX::str(id));
+    Json body = Json::object();
+    body["tempTimeIds"] = std::move(ids);
+    // The reply's content is not read, but a failed request must not pass for marked.
+    const ApiOutcome outcome = co_await m_apiClient->postRequestOutcome(
+        base + QStringLiteral("workordertemptimes/bulk-update-sent"), std::move(body), context);
+    co_return outcome.succeeded;
+}
+
+QCoro::Task<PaginatedResult<RawTimeModel>>
+WorkOrderTempTimeRemoteDataSourceImpl::getRawTimes(SearchRequest request, ViewContext context)
+{
+    const ApiReply reply = co_await m_apiClient->postRequest(
+        base + QStringLiteral("raw-times/pagination"), request.toJson(), context);
+    co_return PaginatedResult<RawTimeModel>::fromJson(requireObject(reply, "raw times"),
+                                                      &RawTimeModel::fromJson);
+}
+
+QCoro::Task<> WorkOrderTempTimeRemoteDataSourceImpl::deleteRawTime(QString id, ViewContext context)
+{
+    const ApiOutcome outcome = co_await m_apiClient->deleteRequestOutcome(
+        base + QStringLiteral("raw-times/") + ApiPath::segment(id), context);
+    if (!outcome.succeeded)
+        throw std::runtime_error("the raw time was not deleted");
+}

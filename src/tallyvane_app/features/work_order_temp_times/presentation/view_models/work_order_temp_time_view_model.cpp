@@ -1,0 +1,226 @@
+#include "features/work_order_temp_times/presentation/view_models/work_order_temp_time_view_model.h"
+
+#include "core/utils/date_time_helper.h"
+#include "features/work_order_temp_times/domain/entities/work_order_temp_time_entity.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+// The value written as fixed-point text and read back, as the totals are shown.
+double roundedThroughText(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals).toDouble();
+}
+
+QString formattedOrDash(const std::optional<QString> &time)
+{
+    if (!time || time->trimmed().isEmpty())
+        return QStringLiteral("-");
+    return DateTimeHelper::utcStringToFormattedDate(*time);
+}
+} // namespace
+
+namespace {
+// Copies or moves each field, as the entity was given.
+template<class Entity>
+WorkOrderTempTimeViewModel viewModelOf(Entity &&entity)
+{
+    WorkOrderTempTimeViewModel out;
+    out.tempTimeId = std::forward<Entity>(entity).tempTimeId;
+    out.userId = std::forward<Entity>(entity).userId;
+    out.operationNumber = std::forward<Entity>(entity).operationNumber;
+    out.userName = std::forward<Entity>(entity).userName;
+    out.userNumber = std::forward<Entity>(entity).userNumber;
+    out.workOrderId = std::forward<Entity>(entity).workOrderId;
+    out.workOrderNumber = std::forward<Entity>(entity).workOrderNumber;
+    out.workOrderNumberDigit = std::forward<Entity>(entity).workOrderNumberDigit;
+    out.operatorId = std::forward<Entity>(entity).operatorId;
+    out.operatorNumber = std::forward<Entity>(entity).operatorNumber;
+    out.operatorNumberDigit = std::forward<Entity>(entity).operatorNumberDigit;
+    out.classificationId = std::forward<Entity>(entity).classificationId;
+    out.classificationCode = std::forward<Entity>(entity).classificationCode;
+    out.classificationDescription = std::forward<Entity>(entity).classificationDescription;
+    out.workCenterId = std::forward<Entity>(entity).workCenterId;
+    out.workCentreCode = std::forward<Entity>(entity).workCentreCode;
+    out.workCenterName = std::forward<Entity>(entity).workCenterName;
+    out.workCenterDescription = std::forward<Entity>(entity).workCenterDescription;
+    out.startTime = std::forward<Entity>(entity).startTime;
+    out.startRecordId = std::forward<Entity>(entity).startRecordId;
+    out.startReaderId = std::forward<Entity>(entity).startReaderId;
+    out.endTime = std::forward<Entity>(entity).endTime;
+    out.endRecordId = std::forward<Entity>(entity).endRecordId;
+    out.endReaderId = std::forward<Entity>(entity).endReaderId;
+    out.hours = std::forward<Entity>(entity).hours;
+    out.total = std::forward<Entity>(entity).total;
+    out.dailyTotal = std::forward<Entity>(entity).dailyTotal;
+    out.sent = std::forward<Entity>(entity).sent;
+    out.sendTime = std::forward<Entity>(entity).sendTime;
+    out.converted = std::forward<Entity>(entity).converted;
+    return out;
+}
+} // namespace
+
+WorkOrderTempTimeViewModel WorkOrderTempTimeViewModel::fromEntity(const WorkOrderTempTimeEntity &entity)
+{
+    return viewModelOf(entity);
+}
+
+WorkOrderTempTimeViewModel WorkOrderTempTimeViewModel::fromEntity(WorkOrderTempTimeEntity &&entity)
+{
+    return viewModelOf(std::move(entity));
+}
+
+WorkOrderTempTimeViewModel WorkOrderTempTimeViewModel::copyWith(const Changes &changes) const
+{
+    WorkOrderTempTimeViewModel out = *this;
+    auto take = [](auto &field, const auto &change) {
+        if (change)
+            field = *change;
+    };
+    take(out.classificationCode, changes.classificationCode);
+    take(out.classificationDescription, changes.classificationDescription);
+    take(out.classificationId, changes.classificationId);
+    take(out.dailyTotal, changes.dailyTotal);
+    take(out.endTime, changes.endTime);
+    take(out.endTimeAutoFilled, changes.endTimeAutoFilled);
+    take(out.hours, changes.hours);
+    take(out.isEdited, changes.isEdited);
+    take(out.sent, changes.sent);
+    take(out.startTime, changes.startTime);
+    take(out.total, changes.total);
+    take(out.workOrderNumber, changes.workOrderNumber);
+    return out;
+}
+
+bool WorkOrderTempTimeViewModel::hasNoEndTime() const
+{
+    return !endTime || QStringView(*endTime).trimmed().isEmpty();
+}
+
+QDateTime WorkOrderTempTimeViewModel::formattedStartDate() const
+{
+    if (!startTime)
+        return QDateTime::currentDateTime();
+    return DateTimeHelper::utcStringToDateTime(*startTime);
+}
+
+QDateTime WorkOrderTempTimeViewModel::formattedEndDate() const
+{
+    if (!endTime)
+        return formattedStartDate();
+    return DateTimeHelper::utcStringToDateTime(*endTime);
+}
+
+QString WorkOrderTempTimeViewModel::formattedStartTime() const
+{
+    return startTime ? DateTimeHelper::utcStringToFormattedDate(*startTime) : QStringLiteral("-");
+}
+
+QString WorkOrderTempTimeViewModel::formattedEndTime() const
+{
+    return endTime ? DateTimeHelper::utcStringToFormattedDate(*endTime) : QStringLiteral("-");
+}
+
+QString WorkOrderTempTimeViewModel::formattedSendTime() const
+{
+    return formattedOrDash(sendTime);
+}
+
+QString WorkOrderTempTimeViewModel::effectiveOperationNumber() const
+{
+    const QString operation = operationNumber.trimmed();
+    return operation.isEmpty() ? operatorNumber.trimmed() : operation;
+}
+
+namespace {
+// The text without surrounding blanks; the text itself (shared) when it has none.
+QString trimmedShared(const QString &text)
+{
+    const QStringView trimmed = QStringView(text).trimmed();
+    return trimmed.size() == text.size() ? text : trimmed.toString();
+}
+} // namespace
+
+QString WorkOrderTempTimeViewModel::personKey(const WorkOrderTempTimeViewModel &row)
+{
+    if (row.userNumber) {
+        const QString number = trimmedShared(*row.userNumber);
+        if (!number.isEmpty())
+            return number;
+    }
+    const QString user = trimmedShared(row.userId);
+    if (!user.isEmpty())
+        return user;
+    if (row.userName)
+        return *row.userName;
+    return row.tempTimeId;
+}
+
+double WorkOrderTempTimeViewModel::hoursBetween(const QDateTime &start, const QDateTime &end)
+{
+    // Between the two instants, so a day with a clock change counts its real length.
+    const qint64 minutes = start.msecsTo(end) / 60'000; // truncates toward zero
+    return std::max(0.0, roundedThroughText(static_cast<double>(minutes) / 60.0, 2));
+}
+
+double WorkOrderTempTimeViewModel::roundHoursDisplay(double value)
+{
+    return roundedThroughText(value, 1);
+}
+
+WorkOrderTempTimeViewModel WorkOrderTempTimeViewModel::applyDefaultEndTimeIfNull(const QDateTime &time) const
+{
+    if (!hasNoEndTime())
+        return *this;
+    return copyWith({.endTime = DateTimeHelper::toUtcIsoString(time),
+                     .endTimeAutoFilled = true,
+                     .hours = hoursBetween(formattedStartDate(), time)});
+}
+
+QList<WorkOrderTempTimeViewModel> WorkOrderTempTimeViewModel::withCalculatedTotals(
+    QList<WorkOrderTempTimeViewModel> rows)
+{
+    if (rows.isEmpty())
+        return rows;
+
+    struct Day
+    {
+        double sum = 0.0;
+        qsizetype carrier = -1;
+        QDateTime carrierStart;
+    };
+    // One pass: the person and the local calendar day of the start pick the group.
+    QHash<std::pair<QString, qint64>, qsizetype> dayIndex;
+    std::vector<Day> days;
+    dayIndex.reserve(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        WorkOrderTempTimeViewModel &row = rows[i];
+        const QDateTime start = row.formattedStartDate();
+        const auto key = std::make_pair(personKey(row), start.date().toJulianDay());
+        auto it = dayIndex.constFind(key);
+        if (it == dayIndex.cend()) {
+            it = dayIndex.insert(key, static_cast<qsizetype>(days.size()));
+            days.push_back(Day{});
+        }
+        Day &day = days[static_cast<std::size_t>(*it)];
+        day.sum += row.hours;
+        // Among equal starts the later row carries the total.
+        if (day.carrier < 0 || !(day.carrierStart < start)) {
+            day.carrier = i;
+            day.carrierStart = start;
+        }
+        row.dailyTotal = 0.0;
+        row.total = 0.0;
+    }
+    // Only the carriers are visited again.
+    for (const Day &day : days) {
+        WorkOrderTempTimeViewModel &carrier = rows[day.carrier];
+        carrier.dailyTotal = roundHoursDisplay(day.sum);
+        carrier.total = carrier.dailyTotal;
+    }
+    return rows;
+}

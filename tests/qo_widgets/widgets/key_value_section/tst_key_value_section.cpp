@@ -1,0 +1,97 @@
+#include "qo_widgets/widgets/key_value_section/t_key_value_grid_layout.h"
+#include "qo_widgets/widgets/key_value_section/t_key_value_section.h"
+
+#include "qo_widgets/extensions/view_context_x.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QtTest>
+
+class TstKeyValueSection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formByWidth_data();
+    void formByWidth();
+    void blankLabelGivesTheValueTheLine();
+    void handedInControlSurvivesAFormChange();
+    void gridCellsShareRowsAndTouch();
+};
+
+namespace {
+QList<TKeyValue> pairs()
+{
+    return {{.label = QStringLiteral("Code"), .value = QStringLiteral("WC-01")},
+            {.label = QStringLiteral("Name"), .value = QStringLiteral("Assembly line north")},
+            {.label = QStringLiteral("Default"), .value = QStringLiteral("Yes")}};
+}
+} // namespace
+
+void TstKeyValueSection::formByWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("grid");
+    QTest::newRow("300: lines") << 300 << false;
+    QTest::newRow("301: grid") << 301 << true;
+}
+
+void TstKeyValueSection::formByWidth()
+{
+    QFETCH(int, width);
+    QFETCH(bool, grid);
+    TKeyValueSection section(pairs());
+    section.resize(width, 200);
+    section.show();
+    QCOMPARE(section.isGridForm(), grid);
+    QVERIFY(section.heightForWidth(width) > 0);
+}
+
+void TstKeyValueSection::blankLabelGivesTheValueTheLine()
+{
+    TKeyValueSection section({{.label = QStringLiteral("  "), .value = QStringLiteral("only value")}});
+    section.resize(280, 100);
+    section.show();
+    QCoreApplication::processEvents();
+    const auto labels = section.form()->findChildren<QLabel *>();
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first()->text(), QStringLiteral("only value"));
+    QVERIFY(labels.first()->parentWidget()->width() >= 270);
+}
+
+void TstKeyValueSection::handedInControlSurvivesAFormChange()
+{
+    auto *box = new QCheckBox();
+    QPointer<QCheckBox> alive(box);
+    TKeyValueSection section({{.label = QString(), .widget = box}, pairs().first()});
+    section.resize(250, 100);
+    section.show();
+    QVERIFY(!section.isGridForm());
+    section.resize(600, 100);
+    QCoreApplication::processEvents();
+    QVERIFY(section.isGridForm());
+    QVERIFY(alive);
+    QVERIFY(section.form()->isAncestorOf(box));
+}
+
+void TstKeyValueSection::gridCellsShareRowsAndTouch()
+{
+    TKeyValueTheme theme = ViewContextX::theme().keyValueTheme;
+    QWidget host;
+    auto *layout = new TKeyValueGridLayout(theme, pairs(), &host);
+    QList<QLabel *> cells;
+    for (const TKeyValue &pair : pairs()) {
+        auto *cell = new QLabel(*pair.value);
+        cells << cell;
+        layout->addWidget(cell);
+    }
+    int height = 0;
+    const QList<QRect> rects = layout->arrange(1000, &height);
+    QCOMPARE(rects[0].y(), rects[2].y());
+    QCOMPARE(rects[1].x(), rects[0].right() + 1);
+    QCOMPARE(rects[0].height(), rects[1].height());
+    QCOMPARE(height, rects[0].height());
+}
+
+QTEST_MAIN(TstKeyValueSection)
+#include "tst_key_value_section.moc"

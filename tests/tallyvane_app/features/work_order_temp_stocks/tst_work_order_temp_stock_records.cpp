@@ -1,0 +1,291 @@
+#include "features/work_order_temp_stocks/data/models/update_work_order_temp_stock_request_model.h"
+#include "features/work_order_temp_stocks/data/models/work_order_temp_stock_model.h"
+#include "features/work_order_temp_stocks/domain/entities/work_order_temp_stock_entity.h"
+#include "features/work_order_temp_stocks/presentation/forms/temp_stock_form_values.h"
+#include "features/work_order_temp_stocks/presentation/view_models/work_order_temp_stock_view_model.h"
+#include "support/test_fixtures.h"
+#include "temp_stock_test_env.h"
+
+#include <QtTest>
+
+using TempStockTest::Json;
+Q_DECLARE_METATYPE(Json)
+
+namespace {
+
+WorkOrderTempStockViewModel rowOf(const Json &json)
+{
+    return WorkOrderTempStockViewModel::fromEntity(
+        WorkOrderTempStockEntity::fromModel(WorkOrderTempStockModel::fromJson(json)));
+}
+
+QString text(const std::optional<QString> &value)
+{
+    return value ? *value : QStringLiteral("<none>");
+}
+
+} // namespace
+
+// Local time is Sydney (UTC+11 in March, daylight saving).
+class TestWorkOrderTempStockRecords : public QObject
+{
+    Q_OBJECT
+    ScopedTimeZone m_tz{"Australia/Sydney"};
+
+private slots:
+    void statusFromJson_data();
+    void statusFromJson();
+    void modelReadsLeniently_data();
+    void modelReadsLeniently();
+    void modelRejectsWrongTypes_data();
+    void modelRejectsWrongTypes();
+    void displayName_data();
+    void displayName();
+    void timesShownAndParsed();
+    void copyWithNotes();
+    void updateBody();
+    void formStartsFromRow();
+    void exportLine_data();
+    void exportLine();
+    void exportLineWithoutScanTimeUsesNow();
+    void exportLineOfUnreadableScanTimeThrows();
+};
+
+void TestWorkOrderTempStockRecords::statusFromJson_data()
+{
+    QTest::addColumn<Json>("value");
+    QTest::addColumn<int>("code");
+    QTest::newRow("2") << Json(2) << 2;
+    QTest::newRow("text 2") << Json("2") << 2;
+    QTest::newRow("RETURN with spaces") << Json("  RETURN ") << 2;
+    QTest::newRow("1") << Json(1) << 1;
+    QTest::newRow("text 1") << Json("1") << 1;
+    QTest::newRow("issue") << Json("issue") << 1;
+    QTest::newRow("empty text") << Json("") << 1;
+    QTest::newRow("other text") << Json("returned") << 1;
+    QTest::newRow("7") << Json(7) << 1;
+    QTest::newRow("2.0") << Json(2.0) << 1;
+    QTest::newRow("null") << Json(nullptr) << 1;
+    QTest::newRow("bool") << Json(true) << 1;
+    QTest::newRow("huge unsigned") << Json(std::uint64_t(18446744073709551614ULL)) << 1;
+}
+
+void TestWorkOrderTempStockRecords::statusFromJson()
+{
+    QFETCH(Json, value);
+    QFETCH(int, code);
+    QCOMPARE(TempStockStatusX::code(TempStockStatusX::fromJson(value)), code);
+}
+
+void TestWorkOrderTempStockRecords::modelReadsLeniently_data()
+{
+    QTest::addColumn<Json>("overrides");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("SendTime when sendTime absent")
+        << Json{{"SendTime", "2024-03-07T03:05:09Z"}} << "sendTime" << "2024-03-07T03:05:09Z";
+    QTest::newRow("sendTime null falls back to SendTime")
+        << Json{{"sendTime", nullptr}, {"SendTime", "2024-01-01T00:00:00Z"}} << "sendTime"
+        << "2024-01-01T00:00:00Z";
+    QTest::newRow("sendTime of spaces") << Json{{"sendTime", "   "}} << "sendTime" << "<none>";
+    QTest::newRow("sendTime number 5") << Json{{"sendTime", 5}} << "sendTime" << "5";
+    QTest::newRow("quantity 3.9") << Json{{"quantity", 3.9}} << "quantity" << "3";
+    QTest::newRow("quantity -2.5") << Json{{"quantity", -2.5}} << "quantity" << "-2";
+    QTest::newRow("quantity null") << Json{{"quantity", nullptr}} << "quantity" << "0";
+    QTest::newRow("tempStockId number") << Json{{"tempStockId", 123}} << "tempStockId" << "123";
+    QTest::newRow("workOrderNumber null") << Json{{"workOrderNumber", nullptr}} << "workOrderNumber"
+                                          << "";
+    QTest::newRow("sent null") << Json{{"sent", nullptr}} << "sent" << "false";
+    QTest::newRow("digit 12.7") << Json{{"workOrderNumberDigit", 12.7}} << "workOrderNumberDigit"
+                                << "12";
+}
+
+void TestWorkOrderTempStockRecords::modelReadsLeniently()
+{
+    QFETCH(Json, overrides);
+    QFETCH(QString, field);
+    QFETCH(QString, expected);
+    const auto m = WorkOrderTempStockModel::fromJson(TempStockTest::stock("s1", overrides));
+    const QHash<QString, QString> fields{
+        {"sendTime", text(m.sendTime)},
+        {"quantity", QString::number(m.quantity)},
+        {"tempStockId", m.tempStockId},
+        {"workOrderNumber", m.workOrderNumber},
+        {"sent", m.sent ? "true" : "false"},
+        {"workOrderNumberDigit", QString::number(m.workOrderNumberDigit)},
+    };
+    QCOMPARE(fields.value(field), expected);
+}
+
+void TestWorkOrderTempStockRecords::modelRejectsWrongTypes_data()
+{
+    QTest::addColumn<Json>("overrides");
+    QTest::newRow("number in userName") << Json{{"userName", 5}};
+    QTest::newRow("string in quantity") << Json{{"quantity", "5"}};
+    QTest::newRow("number in sent") << Json{{"sent", 1}};
+    QTest::newRow("number in scanTime") << Json{{"scanTime", 1700000000}};
+    QTest::newRow("bool in notes") << Json{{"notes", false}};
+}
+
+void TestWorkOrderTempStockRecords::modelRejectsWrongTypes()
+{
+    QFETCH(Json, overrides);
+    QVERIFY_THROWS_EXCEPTION(JsonError,
+                             WorkOrderTempStockModel::fromJson(TempStockTest::stock("s1", overrides)));
+}
+
+void TestWorkOrderTempStockRecords::displayName_data()
+{
+    QTest::addColumn<Json>("names");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("user name wins")
+        << Json{{"userName", "ann.lee"}, {"firstName", "Ann"}, {"lastName", "Lee"}} << "ann.lee";
+    QTest::newRow("first name only")
+        << Json{{"userName", nullptr}, {"firstName", "Ann"}, {"lastName", nullptr}} << "Ann";
+    QTest::newRow("first and last")
+        << Json{{"userName", nullptr}, {"firstName", "Ann"}, {"lastName", "Lee"}} << "Ann Lee";
+    QTest::newRow("empty first name skipped")
+        << Json{{"userName", nullptr}, {"firstName", ""}, {"lastName", "Lee"}} << "Lee";
+    QTest::newRow("empty user name: no fallback")
+        << Json{{"userName", ""}, {"firstName", "Ann"}, {"lastName", "Lee"}} << "<none>";
+    QTest::newRow("nothing") << Json{{"userName", nullptr}, {"firstName", nullptr}, {"lastName", nullptr}}
+                             << "<none>";
+}
+
+void TestWorkOrderTempStockRecords::displayName()
+{
+    QFETCH(Json, names);
+    QFETCH(QString, expected);
+    QCOMPARE(text(rowOf(TempStockTest::stock("s1", names)).displayName), expected);
+}
+
+void TestWorkOrderTempStockRecords::timesShownAndParsed()
+{
+    const auto row = rowOf(TempStockTest::stock(
+        "s1", {{"scanTime", "2024-03-07T03:05:09Z"}, {"sendTime", "2024-03-07T13:30:00Z"}}));
+    QCOMPARE(row.formattedScanTime(), QStringLiteral("07-03-2024 02:05 PM"));
+    QCOMPARE(row.formattedSendTime(), QStringLiteral("08-03-2024 12:30 AM"));
+    QCOMPARE(row.parsedScanTime(), QDateTime(QDate(2024, 3, 7), QTime(14, 5, 9), Qt::LocalTime));
+
+    const auto none = rowOf(TempStockTest::stock("s2", {{"scanTime", nullptr}, {"sendTime", ""}}));
+    QCOMPARE(none.formattedScanTime(), QStringLiteral("-"));
+    QCOMPARE(none.formattedSendTime(), QStringLiteral("-"));
+    const QDateTime before = QDateTime::currentDateTime();
+    const QDateTime parsed = none.parsedScanTime();
+    QVERIFY(parsed >= before && parsed <= QDateTime::currentDateTime());
+
+    const auto unreadable = rowOf(TempStockTest::stock("s3", {{"scanTime", "yesterday"}}));
+    QCOMPARE(unreadable.formattedScanTime(), QStringLiteral("-"));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, unreadable.parsedScanTime());
+}
+
+void TestWorkOrderTempStockRecords::copyWithNotes()
+{
+    const auto row = rowOf(TempStockTest::stock("s1", {{"notes", "bent"}}));
+    QCOMPARE(text(row.copyWith({.quantity = 9}).notes), QStringLiteral("bent"));
+    QCOMPARE(text(row.copyWith({.notes = std::optional<QString>()}).notes), QStringLiteral("<none>"));
+    QCOMPARE(text(row.copyWith({.notes = QStringLiteral("ok")}).notes), QStringLiteral("ok"));
+    const auto changed = row.copyWith({.sent = true, .isEdited = true});
+    QVERIFY(changed.sent && changed.isEdited);
+    QCOMPARE(changed.partNumber, row.partNumber);
+}
+
+void TestWorkOrderTempStockRecords::updateBody()
+{
+    UpdateWorkOrderTempStockRequestModel request;
+    request.workOrderNumber = QStringLiteral("123");
+    request.partNumber = QStringLiteral("AB-12");
+    request.quantity = -3;
+    request.status = TempStockStatus::returnStock;
+    request.scanTime = QDateTime(QDate(2024, 5, 1), QTime(18, 30), Qt::LocalTime);
+    request.sent = true;
+    QCOMPARE(QString::fromStdString(request.toJson().dump()),
+             QStringLiteral(R"({"workOrderNumber":"123","partNumber":"AB-12","quantity":-3,"status":2,)"
+                            R"("scanTime":"2024-05-01T08:30:00.000Z","sent":true,"notes":null})"));
+    request.notes = QStringLiteral("n");
+    QCOMPARE(request.toJson()["notes"], Json("n"));
+}
+
+void TestWorkOrderTempStockRecords::formStartsFromRow()
+{
+    const auto row = rowOf(TempStockTest::stock(
+        "s1", {{"userName", nullptr}, {"firstName", nullptr}, {"lastName", nullptr},
+               {"workCenterName", nullptr}, {"notes", nullptr}, {"status", 2}}));
+    const auto form = TempStockFormValues::fromRow(row);
+    QCOMPARE(form.tradesPerson, QString());
+    QCOMPARE(form.workCentre, QStringLiteral("WC1"));
+    QCOMPARE(form.notes, QString());
+    QCOMPARE(form.status, TempStockStatus::returnStock);
+    QCOMPARE(form.scanTime, QDateTime(QDate(2024, 3, 7), QTime(14, 5, 9), Qt::LocalTime));
+}
+
+void TestWorkOrderTempStockRecords::exportLine_data()
+{
+    QTest::addColumn<Json>("overrides");
+    QTest::addColumn<QString>("line");
+
+    const QString date = QStringLiteral("07032024140509");
+    QTest::newRow("the nominal 56 characters")
+        << Json::object() << "0000000123" "00042" "AB-12               " + date + "000005" "1";
+    QTest::newRow("part number cut to 20")
+        << Json{{"partNumber", "ABCDEFGHIJKLMNOPQRSTUVWXY"}}
+        << "0000000123" "00042" "ABCDEFGHIJKLMNOPQRST" + date + "000005" "1";
+    QTest::newRow("negative quantity") << Json{{"quantity", -5}}
+                                       << "0000000123" "00042" "AB-12               " + date
+                                              + "0000-5" "1";
+    QTest::newRow("quantity of seven digits")
+        << Json{{"quantity", 1234567}} << "0000000123" "00042" "AB-12               " + date
+                                              + "1234567" "1";
+    QTest::newRow("long work order and user number")
+        << Json{{"workOrderNumber", "123456789012"}, {"userNumber", "1234567"}}
+        << "123456789012" "1234567" "AB-12               " + date + "000005" "1";
+    QTest::newRow("no user number") << Json{{"userNumber", nullptr}}
+                                    << "0000000123" "00000" "AB-12               " + date
+                                           + "000005" "1";
+    QTest::newRow("empty user number") << Json{{"userNumber", ""}}
+                                       << "0000000123" "00000" "AB-12               " + date
+                                              + "000005" "1";
+    QTest::newRow("scan time on the next local day")
+        << Json{{"scanTime", "2024-03-07T13:30:00Z"}}
+        << "0000000123" "00042" "AB-12               " "08032024" "003000" "000005" "1";
+    QTest::newRow("scan time without zone is local")
+        << Json{{"scanTime", "2024-03-07T23:59:59"}}
+        << "0000000123" "00042" "AB-12               " "07032024" "235959" "000005" "1";
+    QTest::newRow("return code") << Json{{"status", "return"}}
+                                 << "0000000123" "00042" "AB-12               " + date + "000005" "2";
+    QTest::newRow("control characters become blanks")
+        << Json{{"partNumber", "AB\n12\tX"}, {"workOrderNumber", "12\r3"}}
+        << "00000012 3" "00042" "AB 12 X             " + date + "000005" "1";
+    QTest::newRow("non-ASCII counts as one character")
+        << Json{{"partNumber", "ÄB-12"}} << QString::fromUtf8("0000000123" "00042" "ÄB-12               ") + date + "000005" "1";
+}
+
+void TestWorkOrderTempStockRecords::exportLine()
+{
+    QFETCH(Json, overrides);
+    QFETCH(QString, line);
+    QCOMPARE(WorkOrderTempStockExportFormat::toExportLine(rowOf(TempStockTest::stock("s1", overrides))),
+             line);
+}
+
+void TestWorkOrderTempStockRecords::exportLineWithoutScanTimeUsesNow()
+{
+    const auto row = rowOf(TempStockTest::stock("s1", {{"scanTime", nullptr}}));
+    const QDateTime before = QDateTime::currentDateTime().addMSecs(-1000);
+    const QString line = WorkOrderTempStockExportFormat::toExportLine(row);
+    const QDateTime after = QDateTime::currentDateTime();
+    QCOMPARE(line.size(), 56);
+    const QDateTime written =
+        QDateTime::fromString(line.mid(35, 14), QStringLiteral("ddMMyyyyHHmmss"));
+    QVERIFY2(written >= before && written <= after, qPrintable(line));
+}
+
+void TestWorkOrderTempStockRecords::exportLineOfUnreadableScanTimeThrows()
+{
+    const auto row = rowOf(TempStockTest::stock("s1", {{"scanTime", "07/03/2024"}}));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, WorkOrderTempStockExportFormat::toExportLine(row));
+}
+
+QTEST_MAIN(TestWorkOrderTempStockRecords)
+#include "tst_work_order_temp_stock_records.moc"
