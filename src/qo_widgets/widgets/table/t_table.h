@@ -1,0 +1,328 @@
+#pragma once
+
+#include "qo_widgets/configs/theme/t_table_theme.h"
+#include "qo_widgets/widgets/key_value_section/t_key_value.h"
+#include "qo_widgets/widgets/list/t_list.h"
+#include "qo_widgets/widgets/list/t_list_view.h"
+#include "qo_widgets/widgets/table/t_table_header.h"
+#include "qo_widgets/widgets/table/t_table_mobile_card.h"
+#include "qo_widgets/widgets/table/t_table_row_card.h"
+#include "qo_widgets/widgets/table/t_table_row_header.h"
+#include "qo_widgets/widgets/table/t_table_view_mode.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <optional>
+
+namespace TTableX {
+// A column's cell: the builder's control, else the value as selectable plain text.
+QLabel *textCell(const QString &text, Qt::Alignment textAlign, const TTextStyle &style, QWidget *parent);
+} // namespace TTableX
+
+template<typename T, typename K>
+struct TTableOptions
+{
+    using Item = TListItem<T, K>;
+    // Receives every built row card or mobile card; what it returns is shown.
+    std::function<QWidget *(const Item &row, int index, QWidget *built, QWidget *parent)> rowWrapper;
+    std::function<std::optional<QColor>(const Item &row, int index)> rowColor;
+    // Return on the keyboard's current row.
+    std::function<void(const Item &row)> onActivate;
+};
+
+// The rows of a list controller as a table (column titles over one card per row,
+// cells aligned across rows) or, when the columns do not fit the width or cards are
+// asked for, as one key-value card per row. Up and Down move the current row,
+// Return activates it.
+template<typename T, typename K>
+class TTable : public QWidget
+{
+public:
+    using Item = TListItem<T, K>;
+    using Header = TTableHeader<T, K>;
+    using Controller = TListController<T, K>;
+    using Options = TTableOptions<T, K>;
+
+    TTable(QList<Header> headers, TTableTheme theme, Controller *controller, Options options = {},
+           QWidget *parent = nullptr)
+        : QWidget(parent), m_headers(std::move(headers)), m_theme(std::move(theme)), m_controller(controller),
+          m_options(std::move(options))
+    {
+        m_layout = new QVBoxLayout(this);
+        m_layout->setContentsMargins(0, 0, 0, 0);
+        setFocusPolicy(Qt::StrongFocus);
+        setAccessibleName(QStringLiteral("Table"));
+        if (m_controller)
+            QObject::connect(m_controller, &TListControllerBase::stateChanged, this, [this] { onStateChanged(); });
+    }
+
+    void setTheme(TTableTheme theme)
+    {
+        m_theme = std::move(theme);
+        rebuild();
+    }
+    const TTableTheme &theme() const { return m_theme; }
+    const QList<Header> &headers() const { return m_headers; }
+    Controller *controller() const { return m_controller; }
+
+    double requiredWidth() const
+    {
+        return TTableTheme::calculateTotalRequiredWidth(m_headers, selectable(), false);
+    }
+    bool isCardView() const { return m_cards; }
+    TList<T, K> *list() const { return m_list; }
+    TTableRowHeader *rowHeader() const { return m_rowHeader; }
+    int currentRow() const { return m_current; }
+
+    void setCurrentRow(int index)
+    {
+        const int n = rowCount();
+        index = n == 0 ? -1 : std::clamp(index, 0, n - 1);
+        m_current = index;
+        markCurrent();
+        ensureCurrentVisible();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        const bool cards = decideCards();
+        if (!m_list || cards != m_cards)
+            rebuild();
+    }
+
+    void showEvent(QShowEvent *event) override
+    {
+        QWidget::showEvent(event);
+        if (!m_list)
+            rebuild();
+    }
+
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QWidget::focusInEvent(event);
+        if (m_current < 0 && rowCount() > 0)
+            setCurrentRow(0);
+        else
+            markCurrent();
+    }
+
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QWidget::focusOutEvent(event);
+        markCurrent();
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Down: setCurrentRow(m_current + 1); return;
+        case Qt::Key_Up: setCurrentRow(std::max(0, m_current - 1)); return;
+        case Qt::Key_Home: setCurrentRow(0); return;
+        case Qt::Key_End: setCurrentRow(rowCount() - 1); return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (m_current >= 0 && m_current < rowCount() && m_options.onActivate) {
+                const Item row = m_controller->state().displayItems.at(m_current);
+                m_options.onActivate(row);
+            }
+            return;
+        default: QWidget::keyPressEvent(event);
+        }
+    }
+
+private:
+    bool selectable() const { return m_controller && m_controller->selectionMode() != TSelectionMode::none; }
+    int rowCount() const { return m_controller ? int(m_controller->state().displayItems.size()) : 0; }
+
+    bool decideCards() const
+    {
+        return TTableViewMode::showsCards(m_theme.forceCardStyle.value_or(false), m_theme.listTheme.grid.has_value(),
+                                          double(width()), requiredWidth());
+    }
+
+    void onStateChanged()
+    {
+        if (m_rowHeader && m_controller)
+            m_rowHeader->setTristate(m_controller->selectionTristate());
+        if (m_current >= rowCount())
+            m_current = rowCount() - 1;
+        QPointer<QWidget> self(this);
+        QTimer::singleShot(0, this, [this, self] {
+            if (self)
+                markCurrent();
+        });
+    }
+
+    TTableCellsLayout::Cell cellOf(const Header &h) const
+    {
+        return {.minWidth = h.minWidth,
+                .maxWidth = h.maxWidth,
+                .alignment = h.alignment.value_or(Qt::AlignLeft | Qt::AlignVCenter)};
+    }
+
+    void rebuild()
+    {
+        if (!m_controller)
+            return;
+        m_cards = decideCards();
+        m_rowHeader = nullptr;
+        if (m_list) {
+            // A press in the old header (the view switch, a tab) may still be running.
+            m_list->hide();
+            m_list->setParent(nullptr);
+            m_list->deleteLater();
+        }
+        const TTableTheme wTheme = m_theme.effective();
+        TListTheme listTheme = wTheme.listTheme;
+        listTheme.headerSticky = wTheme.headerSticky.value_or(false);
+        listTheme.footerSticky = wTheme.footerSticky.value_or(false);
+        listTheme.infiniteScroll = wTheme.infiniteScroll.value_or(false);
+        const QList<TTableColumnWidth> widths = TTableTheme::calculateColumnWidths(m_headers, selectable(), false);
+        typename TList<T, K>::Options listOptions;
+        if (!m_cards) {
+            auto ownHeader = listTheme.headerBuilder;
+            listTheme.headerBuilder = [this, ownHeader, widths, wTheme](QWidget *parent) -> QWidget * {
+                auto *column = new QWidget(parent);
+                auto *box = new QVBoxLayout(column);
+                box->setContentsMargins(0, 0, 0, 0);
+                box->setSpacing(0);
+                if (ownHeader)
+                    if (QWidget *own = ownHeader(column))
+                        box->addWidget(own);
+                QList<TTableRowHeader::Column> columns;
+                for (const Header &h : m_headers)
+                    columns.append({h.title, cellOf(h), h.getTextAlign()});
+                Controller *controller = m_controller;
+                m_rowHeader = new TTableRowHeader({.columns = columns,
+                                                   .widths = widths,
+                                                   .theme = wTheme.headerTheme,
+                                                   .selectable = selectable(),
+                                                   .tristate = controller->selectionTristate(),
+                                                   .onToggleAll = [controller] { controller->toggleSelectAll(); }},
+                                                  column);
+                box->addWidget(m_rowHeader);
+                return column;
+            };
+            listOptions.itemBuilder = [this, widths, wTheme](const Item &row, int index, QWidget *parent) {
+                return wrap(row, index, buildRowCard(row, index, widths, wTheme, parent), parent);
+            };
+        } else {
+            listOptions.itemBuilder = [this, wTheme](const Item &row, int index, QWidget *parent) {
+                return wrap(row, index, buildMobileCard(row, index, wTheme, parent), parent);
+            };
+        }
+        m_list = new TList<T, K>(m_controller, listTheme, listOptions, this);
+        m_list->view()->setFocusPolicy(Qt::NoFocus);
+        m_layout->addWidget(m_list);
+        m_list->show();
+    }
+
+    QWidget *wrap(const Item &row, int index, QWidget *built, QWidget *parent) const
+    {
+        return m_options.rowWrapper ? m_options.rowWrapper(row, index, built, parent) : built;
+    }
+
+    std::optional<QColor> colorOf(const Item &row, int index) const
+    {
+        return m_options.rowColor ? m_options.rowColor(row, index) : std::nullopt;
+    }
+
+    std::function<void()> selectCallback(const Item &row) const
+    {
+        QPointer<Controller> controller = m_controller;
+        const K key = row.key();
+        return [controller, key] {
+            if (controller)
+                controller->toggleSelectionByKey(key);
+        };
+    }
+
+    QWidget *buildRowCard(const Item &row, int index, const QList<TTableColumnWidth> &widths, const TTableTheme &t,
+                          QWidget *parent) const
+    {
+        QList<TTableRowCard::Cell> cells;
+        for (const Header &h : m_headers) {
+            QWidget *cell = h.builder ? h.builder(row, index, parent)
+                                      : TTableX::textCell(h.getValue(row.data()), h.getTextAlign(),
+                                                          t.rowCardTheme.textStyle, parent);
+            cells.append({cell, cellOf(h)});
+        }
+        auto *card = new TTableRowCard({.index = index,
+                                        .cells = cells,
+                                        .widths = widths,
+                                        .theme = t.rowCardTheme,
+                                        .selectable = selectable(),
+                                        .selected = row.isSelected(),
+                                        .onSelect = selectCallback(row),
+                                        .color = colorOf(row, index)},
+                                       parent);
+        card->setCurrent(index == m_current && hasFocus());
+        return card;
+    }
+
+    QWidget *buildMobileCard(const Item &row, int index, const TTableTheme &t, QWidget *parent) const
+    {
+        QList<TKeyValue> pairs;
+        for (const Header &h : m_headers) {
+            TKeyValue pair{.label = h.title, .value = h.getValue(row.data()), .width = h.minWidth,
+                           .minWidth = h.minWidth};
+            if (h.builder)
+                pair.widget = h.builder(row, index, parent);
+            pairs.append(pair);
+        }
+        auto *card = new TTableMobileCard({.index = index,
+                                           .pairs = pairs,
+                                           .theme = t.mobileCardTheme,
+                                           .selectable = selectable(),
+                                           .selected = row.isSelected(),
+                                           .onSelect = selectCallback(row),
+                                           .color = colorOf(row, index)},
+                                          parent);
+        card->setCurrent(index == m_current && hasFocus());
+        return card;
+    }
+
+    void markCurrent()
+    {
+        if (!m_list)
+            return;
+        const bool focused = hasFocus();
+        for (TTableRowCard *card : m_list->template findChildren<TTableRowCard *>())
+            card->setCurrent(focused && card->index() == m_current);
+        for (TTableMobileCard *card : m_list->template findChildren<TTableMobileCard *>())
+            card->setCurrent(focused && card->index() == m_current);
+    }
+
+    void ensureCurrentVisible()
+    {
+        if (!m_list || m_current < 0)
+            return;
+        TListView *view = m_list->view();
+        const QRect r = view->rowRect(m_current);
+        QScrollBar *bar = view->verticalScrollBar();
+        const int h = view->viewport()->height();
+        if (r.top() < bar->value())
+            bar->setValue(r.top());
+        else if (r.bottom() > bar->value() + h)
+            bar->setValue(r.bottom() - h + 1);
+        markCurrent();
+    }
+
+    QList<Header> m_headers;
+    TTableTheme m_theme;
+    QPointer<Controller> m_controller;
+    Options m_options;
+    QVBoxLayout *m_layout = nullptr;
+    TList<T, K> *m_list = nullptr;
+    TTableRowHeader *m_rowHeader = nullptr;
+    bool m_cards = false;
+    int m_current = -1;
+};

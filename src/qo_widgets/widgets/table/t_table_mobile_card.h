@@ -1,0 +1,44 @@
+#pragma once
+
+#include "qo_widgets/configs/theme/t_table_theme.h"
+#include "qo_widgets/widgets/card/t_card.h"
+#include "qo_widgets/widgets/key_value_section/t_key_value.h"
+
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class TKeyValueSection;
+
+// One row of the card view: the row's columns as label/value pairs on a card, with
+// a selection box first when the list selects (as in the table view).
+class TTableMobileCard : public TCard
+{
+    Q_OBJECT
+
+public:
+    struct Config
+    {
+        int index = 0;
+        QList<TKeyValue> pairs;
+        TTableMobileCardTheme theme;
+        bool selectable = false;
+        bool selected = false;
+        std::function<void()> onSelect;
+        std::optional<QColor> color;
+    };
+
+    explicit TTableMobileCard(Config config, QWidget *parent = nullptr);
+
+    int index() const { return m_index; }
+    TKeyValueSection *section() const { return m_section; }
+    QCheckBox *selectBox() const { return m_box; }
+    void setCurrent(bool current);
+    bool isCurrent() const { return m_current; }
+
+private:
+    int m_index = 0;
+    TKeyValueSection *m_section = nullptr;
+    QCheckBox *m_box = nullptr;
+    bool m_current = false;
+};

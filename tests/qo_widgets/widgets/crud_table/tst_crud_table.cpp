@@ -1,0 +1,584 @@
+#include "../table/table_test_row.h"
+
+#include "qo_widgets/widgets/crud_table/t_crud_table.h"
+#include "qo_widgets/widgets/modal/t_modal_service.h"
+#include "qo_widgets/widgets/tabs/t_tabs.h"
+
+#include <QCoroTimer>
+#include <QLineEdit>
+#include <QtTest>
+
+namespace {
+
+using Row = TableTestRow;
+using Controller = TListController<Row, int>;
+using Header = TTableHeader<Row, int>;
+
+// A form that says what happened to it.
+struct Log
+{
+    int made = 0;
+    int destroyed = 0;
+    int reset = 0;
+    int disposed = 0;
+    QList<int> shownFor; // -1: a create form
+};
+
+struct TestForm
+{
+    TestForm(Log *log, int id) : log(log), id(id) { ++log->made; }
+    ~TestForm() { ++log->destroyed; }
+    void reset() { ++log->reset; }
+    void dispose() { ++log->disposed; }
+    Log *log;
+    int id;
+    QString name = QStringLiteral("Saved");
+};
+
+using Crud = TCrudTable<Row, int, TestForm>;
+
+QList<Row> rows(int n, int from = 1)
+{
+    QList<Row> out;
+    for (int i = from; i < from + n; ++i)
+        out.append({i, QStringLiteral("C%1").arg(i), QStringLiteral("Name %1").arg(i)});
+    return out;
+}
+
+std::unique_ptr<Controller> controller(int n, int from = 1)
+{
+    return std::make_unique<Controller>([](const Row &r) { return r.id; }, Controller::Loader{},
+                                        TListControllerOptions<Row>{.items = rows(n, from), .itemsPerPage = 10});
+}
+
+QList<Header> columns()
+{
+    return {{.title = QStringLiteral("Code"), .value = [](const Row &r) { return QVariant(r.code); }},
+            {.title = QStringLiteral("Name"), .value = [](const Row &r) { return QVariant(r.name); }}};
+}
+
+QCoro::Task<bool> answer(bool value, int delayMs)
+{
+    if (delayMs > 0) {
+        QTimer timer;
+        timer.setSingleShot(true);
+        timer.start(delayMs);
+        co_await timer;
+    }
+    co_return value;
+}
+
+TTableTheme plainTheme()
+{
+    TTableTheme t = ViewContextX::theme().tableTheme;
+    t.listTheme.animationBuilder = nullptr;
+    return t;
+}
+
+void settle()
+{
+    for (int i = 0; i < 8; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A window holding one record table, with the whole road of a screen: forms, saves
+// and the lists.
+struct Screen
+{
+    Log log;
+    bool save = true;                 // the dialog's answer
+    std::optional<bool> result = true; // what archive, restore and delete answer
+    bool createAnswers = true;
+    QList<QString> calls;
+    std::unique_ptr<Controller> active = controller(3);
+    std::unique_ptr<Controller> archive = controller(2, 100);
+    QWidget window;
+    Crud *table = nullptr;
+
+    Crud::Config config(bool withArchive = true)
+    {
+        Crud::Config c;
+        c.headers = columns();
+        c.controller = active.get();
+        c.archiveController = withArchive ? archive.get() : nullptr;
+        c.createForm = [this] { return std::make_unique<TestForm>(&log, -1); };
+        c.editForm = [this](const Row &row) { return std::make_unique<TestForm>(&log, row.id); };
+        c.showForm = [this](ViewContext, TestForm &form) -> QCoro::Task<bool> {
+            log.shownFor.append(form.id);
+            co_return save;
+        };
+        c.onCreate = [this](TestForm &form) -> QCoro::Task<std::optional<Row>> {
+            calls << QStringLiteral("create");
+            if (!createAnswers)
+                co_return std::nullopt;
+            co_return Row{50, QStringLiteral("NEW"), form.name};
+        };
+        c.onUpdate = [this](const Row &row, TestForm &form) -> QCoro::Task<std::optional<Row>> {
+            calls << QStringLiteral("update %1").arg(row.id);
+            co_return Row{row.id, row.code, form.name};
+        };
+        const auto answerFor = [this](QString what) {
+            return [this, what](const Row &row) -> QCoro::Task<bool> {
+                calls << QStringLiteral("%1 %2").arg(what).arg(row.id);
+                if (!result)
+                    throw std::runtime_error("refused");
+                co_return *result;
+            };
+        };
+        c.onArchive = answerFor(QStringLiteral("archive"));
+        c.onRestore = answerFor(QStringLiteral("restore"));
+        c.onDelete = answerFor(QStringLiteral("delete"));
+        c.theme = plainTheme();
+        return c;
+    }
+
+    void show(Crud::Config c)
+    {
+        table = new Crud(std::move(c), &window);
+        window.resize(1100, 800);
+        table->resize(1100, 800);
+        window.show();
+        settle();
+    }
+
+    ~Screen() { delete table; }
+
+    // The buttons of the row shown at `row` on a content's table.
+    TCrudRowActions *actionsOf(int content, int row)
+    {
+        Controller *list = table->controllerAt(content);
+        if (row >= list->state().displayItems.size())
+            return nullptr;
+        const QString key = QString::number(list->state().displayItems.at(row).key());
+        const auto all = table->tableAt(content)->template findChildren<TCrudRowActions *>();
+        for (TCrudRowActions *a : all)
+            if (a->isVisible() && a->row() == key)
+                return a;
+        return nullptr;
+    }
+
+    TButton *button(int content, int row, const QString &name)
+    {
+        TCrudRowActions *a = actionsOf(content, row);
+        if (!a)
+            return nullptr;
+        for (TButton *b : a->buttons())
+            if (b->accessibleName() == name && b->isVisible())
+                return b;
+        return nullptr;
+    }
+
+    QStringList buttonNames(int content, int row)
+    {
+        QStringList names;
+        if (TCrudRowActions *a = actionsOf(content, row))
+            for (TButton *b : a->buttons())
+                names << b->accessibleName();
+        return names;
+    }
+
+    void confirm(bool yes)
+    {
+        TAlert *alert = TAlertService::shownAlert(&window);
+        QVERIFY(alert);
+        TButton *b = yes ? alert->confirmButton() : alert->cancelButton();
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        settle();
+    }
+};
+
+void press(TButton *b)
+{
+    QVERIFY(b);
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    settle();
+}
+
+QList<int> keys(const Controller &c)
+{
+    QList<int> out;
+    for (const auto &row : c.state().displayItems)
+        out << row.key();
+    return out;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::optional<bool>)
+
+class TstCrudTable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void withoutArchiveOrTabs();
+    void singleActiveTab();
+    void extraTabShowsItsContent();
+    void actionsColumnWidths_data();
+    void actionsColumnWidths();
+    void createAndEdit_data();
+    void createAndEdit();
+    void createdKeyAlreadyShownIsLogged();
+    void confirmations_data();
+    void confirmations();
+    void permissionHidesEditOnceAnswered();
+    void pressAsksPermissionAgain_data();
+    void pressAsksPermissionAgain();
+    void samePredicateShapesKeepOwnAnswers();
+    void viewSwitchCycles();
+    void returnOpensEdit();
+    void buttonsHaveAccessibleNames();
+};
+
+void TstCrudTable::withoutArchiveOrTabs()
+{
+    Screen s;
+    QPointer<Controller> own;
+    {
+        s.show(s.config(false));
+        QVERIFY(!s.table->hasArchive());
+        QVERIFY(!s.table->showTabs());
+        QVERIFY(s.table->isArchiveControllerOwned());
+        own = s.table->archiveListController();
+        QVERIFY(own);
+        QVERIFY(own->state().displayItems.isEmpty());
+        QVERIFY(s.table->topBar());
+        QVERIFY(!s.table->topBar()->tabs());
+        QVERIFY(!s.table->stack()->builtChild(1));
+        delete s.table;
+        s.table = nullptr;
+    }
+    QVERIFY(!own); // made and disposed with the table
+    QVERIFY(s.active->state().displayItems.size() == 3); // the screen's list is untouched
+}
+
+void TstCrudTable::singleActiveTab()
+{
+    Screen s;
+    Crud::Config c = s.config();
+    c.config.tabs = QList<TTab>{{0, QStringLiteral("Active")}};
+    s.show(c);
+    QVERIFY(s.table->topBar()->tabs());
+    QCOMPARE(s.table->topBar()->tabs()->config().tabs.size(), 1);
+    QVERIFY(!s.table->stack()->builtChild(1));
+}
+
+void TstCrudTable::extraTabShowsItsContent()
+{
+    Screen s;
+    auto sent = controller(4, 200);
+    Crud::Config c = s.config(false);
+    c.config.tabs = QList<TTab>{{0, QStringLiteral("Active")}, {2, QStringLiteral("Sent")}};
+    c.config.contents = {{.headers = columns(), .controller = sent.get()}};
+    QList<int> changed;
+    c.config.onTabChanged = [&](int tab) { changed << tab; };
+    s.show(c);
+    QVERIFY(s.table->stack()->builtChild(0));
+    QVERIFY(!s.table->stack()->builtChild(2)); // built when first shown
+
+    s.table->topBar()->tabs()->config().onChanged(2);
+    settle();
+    QCOMPARE(changed, QList<int>{2});
+    QCOMPARE(s.table->currentTab(), 2);
+    QVERIFY(s.table->stack()->builtChild(2));
+    QVERIFY(!s.table->stack()->builtChild(1));
+    QVERIFY(s.table->stack()->builtChild(0)); // kept, hidden
+    // The extra tab has no actions column and its own rows.
+    QCOMPARE(s.table->tableAt(2)->table()->headers().size(), 2);
+    QCOMPARE(s.table->tableAt(2)->findChildren<TTableRowCard *>().size(), 4);
+    QCOMPARE(s.table->topBar()->tabs()->config().value, 2);
+
+    // Its search field serves its own list.
+    QLineEdit *search = s.table->topBar()->searchField();
+    QTest::keyClicks(search, QStringLiteral("201"));
+    QTRY_COMPARE_WITH_TIMEOUT(keys(*sent), QList<int>{201}, 3000);
+    QCOMPARE(keys(*s.active).size(), 3);
+}
+
+void TstCrudTable::actionsColumnWidths_data()
+{
+    QTest::addColumn<int>("customs");
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<bool>("archive");
+    QTest::addColumn<double>("activeMax");
+    QTest::addColumn<bool>("restore");
+    QTest::addColumn<bool>("del");
+    QTest::addColumn<double>("archiveMin");
+
+    QTest::newRow("one button") << 0 << false << true << 75.0 << true << false << 50.0;
+    QTest::newRow("two") << 0 << true << true << 100.0 << true << true << 100.0;
+    QTest::newRow("three") << 1 << true << true << 150.0 << false << true << 50.0;
+    QTest::newRow("five") << 3 << true << true << 150.0 << true << true << 100.0;
+}
+
+void TstCrudTable::actionsColumnWidths()
+{
+    QFETCH(int, customs);
+    QFETCH(bool, edit);
+    QFETCH(bool, archive);
+    QFETCH(double, activeMax);
+    QFETCH(bool, restore);
+    QFETCH(bool, del);
+    QFETCH(double, archiveMin);
+    Screen s;
+    Crud::Config c = s.config();
+    if (!edit)
+        c.onUpdate = nullptr;
+    if (!archive)
+        c.onArchive = nullptr;
+    if (!restore)
+        c.onRestore = nullptr;
+    if (!del)
+        c.onDelete = nullptr;
+    for (int i = 0; i < customs; ++i)
+        c.config.customActions.append({.label = QStringLiteral("Do %1").arg(i),
+                                       .icon = QStringLiteral("star"),
+                                       .permission = [](const Row &) { return answer(false, 0); }});
+    s.show(c);
+    const QList<Header> active = s.table->activeHeaders();
+    QCOMPARE(active.size(), 3);
+    QCOMPARE(active.last().title, QStringLiteral("Actions"));
+    QCOMPARE(*active.last().maxWidth, activeMax);
+    const QList<Header> archived = s.table->archiveHeaders();
+    QCOMPARE(*archived.last().minWidth, archiveMin);
+    QVERIFY(!archived.last().maxWidth);
+}
+
+void TstCrudTable::createAndEdit_data()
+{
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("name1");
+    QTest::addColumn<int>("resets");
+
+    QTest::newRow("create, cancel") << false << false << true << QList<int>{1, 2, 3} << "Name 1" << 0;
+    QTest::newRow("create, saved") << false << true << true << QList<int>{50, 1, 2, 3} << "Name 1" << 1;
+    QTest::newRow("create, save failed") << false << true << false << QList<int>{1, 2, 3} << "Name 1" << 1;
+    QTest::newRow("edit, cancel") << true << false << true << QList<int>{1, 2, 3} << "Name 1" << 0;
+    QTest::newRow("edit, saved") << true << true << true << QList<int>{1, 2, 3} << "Saved" << 1;
+}
+
+void TstCrudTable::createAndEdit()
+{
+    QFETCH(bool, edit);
+    QFETCH(bool, save);
+    QFETCH(bool, answers);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, name1);
+    QFETCH(int, resets);
+    Screen s;
+    s.save = save;
+    s.createAnswers = answers;
+    s.show(s.config());
+    if (edit)
+        press(s.button(0, 0, QStringLiteral("Edit")));
+    else
+        press(s.table->topBar()->addButton());
+    QCOMPARE(s.log.shownFor, QList<int>{edit ? 1 : -1});
+    QCOMPARE(::keys(*s.active), keys);
+    QCOMPARE(s.active->state().totalItems, int(keys.size()));
+    QCOMPARE(s.active->state().displayItems.at(keys.indexOf(1)).data().name, name1);
+    // The form is gone whatever the outcome; reset only after a Save.
+    QCOMPARE(s.log.made, 1);
+    QCOMPARE(s.log.destroyed, 1);
+    QCOMPARE(s.log.reset, resets);
+    QCOMPARE(s.calls.size(), save ? 1 : 0);
+}
+
+void TstCrudTable::createdKeyAlreadyShownIsLogged()
+{
+    Screen s;
+    Crud::Config c = s.config();
+    c.onCreate = [](TestForm &) -> QCoro::Task<std::optional<Row>> { co_return Row{2, "dup", "dup"}; };
+    s.show(c);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^__ TCrudTable action error: .*"));
+    press(s.table->topBar()->addButton());
+    QCOMPARE(keys(*s.active), (QList<int>{1, 2, 3}));
+    QCOMPARE(s.log.destroyed, 1);
+}
+
+void TstCrudTable::confirmations_data()
+{
+    QTest::addColumn<int>("content");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("confirmText");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<std::optional<bool>>("result");
+    QTest::addColumn<QList<int>>("activeKeys");
+    QTest::addColumn<QList<int>>("archiveKeys");
+    QTest::addColumn<QStringList>("calls");
+
+    const QList<int> all{1, 2, 3};
+    const QList<int> archived{100, 101};
+    QTest::newRow("archive confirmed") << 0 << "Archive" << "Archive" << true << std::optional<bool>(true)
+                                       << QList<int>{2, 3} << archived << QStringList{"archive 1"};
+    QTest::newRow("archive cancelled") << 0 << "Archive" << "Archive" << false << std::optional<bool>(true) << all
+                                       << archived << QStringList{};
+    QTest::newRow("archive refused") << 0 << "Archive" << "Archive" << true << std::optional<bool>(false) << all
+                                     << archived << QStringList{"archive 1"};
+    QTest::newRow("archive failed") << 0 << "Archive" << "Archive" << true << std::optional<bool>() << all
+                                    << archived << QStringList{"archive 1"};
+    QTest::newRow("restore confirmed") << 1 << "Restore" << "Restore" << true << std::optional<bool>(true) << all
+                                       << QList<int>{101} << QStringList{"restore 100"};
+    QTest::newRow("delete confirmed") << 1 << "Delete" << "Delete" << true << std::optional<bool>(true) << all
+                                      << QList<int>{101} << QStringList{"delete 100"};
+    QTest::newRow("delete cancelled") << 1 << "Delete" << "Delete" << false << std::optional<bool>(true) << all
+                                      << archived << QStringList{};
+}
+
+void TstCrudTable::confirmations()
+{
+    QFETCH(int, content);
+    QFETCH(QString, button);
+    QFETCH(QString, confirmText);
+    QFETCH(bool, confirm);
+    QFETCH(std::optional<bool>, result);
+    QFETCH(QList<int>, activeKeys);
+    QFETCH(QList<int>, archiveKeys);
+    QFETCH(QStringList, calls);
+    Screen s;
+    s.result = result;
+    s.show(s.config());
+    if (content == 1) {
+        s.table->topBar()->tabs()->config().onChanged(1);
+        settle();
+    }
+    if (!result)
+        QTest::ignoreMessage(QtWarningMsg, "__ TCrudTable action error: refused");
+    press(s.button(content, 0, button));
+    TAlert *alert = TAlertService::shownAlert(&s.window);
+    QVERIFY(alert);
+    QCOMPARE(*alert->confirmButton()->config().text, confirmText);
+    s.confirm(confirm);
+    QCOMPARE(s.calls, calls);
+    QCOMPARE(keys(*s.active), activeKeys);
+    QCOMPARE(s.active->state().totalItems, int(activeKeys.size()));
+    QCOMPARE(keys(*s.archive), archiveKeys);
+}
+
+void TstCrudTable::permissionHidesEditOnceAnswered()
+{
+    Screen s;
+    Crud::Config c = s.config();
+    int asked = 0;
+    c.config.canEdit = [&](const Row &row) {
+        ++asked;
+        return answer(row.id != 2, 400);
+    };
+    s.show(c);
+    // Drawn at first for every row, hidden where the answer is false once it arrives.
+    QCOMPARE(s.buttonNames(0, 1), (QStringList{"Edit", "Archive"}));
+    const double maxWidth = *s.table->activeHeaders().last().maxWidth;
+    QTRY_COMPARE(s.buttonNames(0, 1), QStringList{"Archive"});
+    QCOMPARE(s.buttonNames(0, 0), (QStringList{"Edit", "Archive"}));
+    QCOMPARE(*s.table->activeHeaders().last().maxWidth, maxWidth);
+    QCOMPARE(asked, 3); // once per row
+    s.table->setViewMode(0); // a rebuild asks nothing again
+    settle();
+    QCOMPARE(asked, 3);
+}
+
+void TstCrudTable::pressAsksPermissionAgain_data()
+{
+    QTest::addColumn<int>("laterAnswer"); // 0 false, 1 true, 2 failure
+    QTest::addColumn<bool>("runs");
+    QTest::newRow("still allowed") << 1 << true;
+    QTest::newRow("now refused") << 0 << false;
+    QTest::newRow("check fails") << 2 << false;
+}
+
+void TstCrudTable::pressAsksPermissionAgain()
+{
+    QFETCH(int, laterAnswer);
+    QFETCH(bool, runs);
+    Screen s;
+    Crud::Config c = s.config();
+    int state = 1;
+    const auto check = [&state](const Row &) -> QCoro::Task<bool> {
+        if (state == 2)
+            throw std::runtime_error("no answer");
+        co_return state == 1;
+    };
+    c.config.canEdit = check;
+    QList<int> ran;
+    c.config.customActions = {{.label = QStringLiteral("Send"),
+                               .icon = QStringLiteral("send"),
+                               .onPressed = [&ran](const Row &row) -> QCoro::Task<> {
+                                   ran << row.id;
+                                   co_return;
+                               },
+                               .permission = check}};
+    s.show(c);
+    TButton *edit = s.button(0, 0, QStringLiteral("Edit"));
+    TButton *send = s.button(0, 0, QStringLiteral("Send"));
+    QVERIFY(edit && send);
+    state = laterAnswer; // the cached answer is stale now
+    press(edit);
+    QCOMPARE(s.log.shownFor.size(), runs ? 1 : 0);
+    if (TButton *again = s.button(0, 0, QStringLiteral("Send")))
+        press(again);
+    QCOMPARE(ran, runs ? QList<int>{1} : QList<int>{});
+    if (!runs) // the refusal hides the buttons
+        QCOMPARE(s.buttonNames(0, 0), QStringList{"Archive"});
+}
+
+void TstCrudTable::samePredicateShapesKeepOwnAnswers()
+{
+    Screen s;
+    Crud::Config c = s.config();
+    const auto yes = [](const Row &) { return answer(true, 0); };
+    const auto no = [](const Row &) { return answer(false, 0); };
+    c.config.canEdit = yes;
+    c.config.customActions = {{.label = QStringLiteral("Change Password"), .icon = QStringLiteral("key"),
+                               .permission = no}};
+    s.show(c);
+    QCOMPARE(s.buttonNames(0, 0), (QStringList{"Edit", "Archive"}));
+}
+
+void TstCrudTable::viewSwitchCycles()
+{
+    Screen s;
+    s.show(s.config());
+    const QList<bool> cards{true, true, false};
+    for (int i = 0; i < 3; ++i) {
+        TButtonGroup *sw = s.table->topBar()->viewSwitch();
+        press(sw->buttons().first());
+        QCOMPARE(s.table->viewMode(), (i + 1) % 3);
+        QCOMPARE(s.table->tableAt(0)->table()->isCardView(), cards[i]);
+    }
+    QCOMPARE(s.table->tableAt(0)->findChildren<TTableRowCard *>().size(), 3);
+}
+
+void TstCrudTable::returnOpensEdit()
+{
+    Screen s;
+    s.save = false;
+    s.show(s.config());
+    QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+    TTable<Row, int> *table = s.table->tableAt(0)->table();
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClick(table, Qt::Key_Return);
+    settle();
+    QCOMPARE(s.log.shownFor, QList<int>{2});
+}
+
+void TstCrudTable::buttonsHaveAccessibleNames()
+{
+    Screen s;
+    s.show(s.config());
+    TCrudTopBar *bar = s.table->topBar();
+    QCOMPARE(bar->addButton()->accessibleName(), QStringLiteral("Add New"));
+    QCOMPARE(bar->exportCsvButton()->accessibleName(), QStringLiteral("Export as CSV"));
+    QCOMPARE(bar->exportPdfButton()->accessibleName(), QStringLiteral("Export as PDF"));
+    QCOMPARE(bar->viewSwitch()->buttons().first()->accessibleName(), QStringLiteral("Table View"));
+    QCOMPARE(bar->searchField()->placeholderText(), QStringLiteral("Search..."));
+    QCOMPARE(s.buttonNames(0, 0), (QStringList{"Edit", "Archive"}));
+}
+
+QTEST_MAIN(TstCrudTable)
+#include "tst_crud_table.moc"

@@ -1,0 +1,169 @@
+#include "../table/table_test_row.h"
+
+#include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/widgets/data_table/t_data_table.h"
+#include "qo_widgets/widgets/pagination/t_pagination.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QtTest>
+
+namespace {
+
+using Controller = TListController<TableTestRow, int>;
+using Header = TTableHeader<TableTestRow, int>;
+using DataTable = TDataTable<TableTestRow, int>;
+
+std::unique_ptr<Controller> controller(int n, int pageSize)
+{
+    QList<TableTestRow> items;
+    for (int i = 1; i <= n; ++i)
+        items.append({i, QStringLiteral("C%1").arg(i), QStringLiteral("Name %1").arg(i)});
+    return std::make_unique<Controller>([](const TableTestRow &r) { return r.id; }, Controller::Loader{},
+                                        TListControllerOptions<TableTestRow>{.items = items, .itemsPerPage = pageSize});
+}
+
+QList<Header> columns()
+{
+    return {{.title = QStringLiteral("Code"), .value = [](const TableTestRow &r) { return QVariant(r.code); }},
+            {.title = QStringLiteral("Name"), .value = [](const TableTestRow &r) { return QVariant(r.name); }}};
+}
+
+TTableTheme plainTheme()
+{
+    TTableTheme t = ViewContextX::theme().tableTheme;
+    t.listTheme.animationBuilder = nullptr;
+    return t;
+}
+
+void settle()
+{
+    for (int i = 0; i < 6; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::optional<bool>)
+
+class TstDataTable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void layoutDecision_data();
+    void layoutDecision();
+    void pagingTextAndPageSize();
+    void pageButtonsTurnPages();
+    void noToolbarWithoutRows();
+    void noToolbarWhenNarrow();
+};
+
+void TstDataTable::layoutDecision_data()
+{
+    QTest::addColumn<std::optional<bool>>("themeSticky");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<bool>("infinite");
+    QTest::addColumn<bool>("header");
+    QTest::addColumn<bool>("footer");
+
+    QTest::newRow("599 wide") << std::optional<bool>() << 599.0 << 900.0 << true << false << false;
+    QTest::newRow("600 wide, 700 high") << std::optional<bool>() << 600.0 << 700.0 << false << false << false;
+    QTest::newRow("701 high") << std::optional<bool>() << 800.0 << 701.0 << false << true << false;
+    QTest::newRow("751 high") << std::optional<bool>() << 800.0 << 751.0 << false << true << true;
+    QTest::newRow("theme footer sticky") << std::optional<bool>(true) << 800.0 << 300.0 << false << false << true;
+}
+
+void TstDataTable::layoutDecision()
+{
+    QFETCH(std::optional<bool>, themeSticky);
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(bool, infinite);
+    QFETCH(bool, header);
+    QFETCH(bool, footer);
+    const auto d = TDataTableLayout::decide(std::nullopt, std::nullopt, themeSticky, width, height);
+    QCOMPARE(d.infiniteScroll, infinite);
+    QCOMPARE(d.headerSticky, header);
+    QCOMPARE(d.footerSticky, footer);
+}
+
+void TstDataTable::pagingTextAndPageSize()
+{
+    auto c = controller(23, 5);
+    DataTable table({.headers = columns(), .theme = plainTheme(), .controller = c.get()});
+    table.resize(900, 800);
+    table.show();
+    settle();
+    TDataTableToolbar *toolbar = table.toolbar();
+    QVERIFY(toolbar);
+    QCOMPARE(toolbar->infoLabel()->text(), c->paginationInfo());
+    QVERIFY(toolbar->infoLabel()->text().contains(QStringLiteral("23")));
+    QComboBox *size = toolbar->pageSizeBox();
+    QStringList choices;
+    for (int i = 0; i < size->count(); ++i)
+        choices << size->itemText(i);
+    // Only the choices the 23 rows can fill.
+    QCOMPARE(choices, (QStringList{"5", "10", "15"}));
+    QCOMPARE(size->currentText(), QStringLiteral("5"));
+    QCOMPARE(table.findChildren<TTableRowCard *>().size(), 5);
+
+    size->setCurrentIndex(1);
+    emit size->activated(1);
+    settle();
+    QCOMPARE(c->state().itemsPerPage, 10);
+    QCOMPARE(table.findChildren<TTableRowCard *>().size(), 10);
+    QCOMPARE(toolbar->infoLabel()->text(), c->paginationInfo());
+    QCOMPARE(toolbar->pagination()->entryTexts(), (QStringList{"1", "2", "3"}));
+}
+
+void TstDataTable::pageButtonsTurnPages()
+{
+    auto c = controller(23, 10);
+    DataTable table({.headers = columns(), .theme = plainTheme(), .controller = c.get()});
+    table.resize(900, 800);
+    table.show();
+    settle();
+    TPagination *bar = table.toolbar()->pagination();
+    bar->config().onPageChanged(3);
+    settle();
+    QCOMPARE(c->paging().loadedPage, 3);
+    QCOMPARE(bar->selectedPage(), 3);
+    QCOMPARE(table.findChildren<TTableRowCard *>().size(), 3);
+    QVERIFY(table.toolbar()->infoLabel()->text().contains(QStringLiteral("23")));
+}
+
+void TstDataTable::noToolbarWithoutRows()
+{
+    auto c = controller(0, 10);
+    DataTable table({.headers = columns(), .theme = plainTheme(), .controller = c.get()});
+    table.resize(900, 800);
+    table.show();
+    settle();
+    QVERIFY(table.toolbar());
+    QCOMPARE(table.toolbar()->height(), 0);
+    c->addItem({1, QStringLiteral("C1"), QStringLiteral("N")});
+    settle();
+    QVERIFY(table.toolbar()->height() > 0);
+}
+
+void TstDataTable::noToolbarWhenNarrow()
+{
+    auto c = controller(30, 10);
+    DataTable table({.headers = columns(), .theme = plainTheme(), .controller = c.get()});
+    table.resize(420, 800);
+    table.show();
+    settle();
+    QVERIFY(table.decision().infiniteScroll);
+    QVERIFY(!table.toolbar());
+    table.resize(900, 800);
+    settle();
+    QVERIFY(!table.decision().infiniteScroll);
+    QVERIFY(table.toolbar());
+}
+
+QTEST_MAIN(TstDataTable)
+#include "tst_data_table.moc"

@@ -1,0 +1,385 @@
+#include "table_test_row.h"
+
+#include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/widgets/table/t_table.h"
+
+#include <QCheckBox>
+#include <QtTest>
+
+#include <limits>
+
+namespace {
+
+using Controller = TListController<TableTestRow, int>;
+using Header = TTableHeader<TableTestRow, int>;
+using Table = TTable<TableTestRow, int>;
+
+QList<TableTestRow> rows(int n)
+{
+    QList<TableTestRow> out;
+    for (int i = 1; i <= n; ++i)
+        out.append({i, QStringLiteral("C%1").arg(i), QStringLiteral("Name %1").arg(i)});
+    return out;
+}
+
+std::unique_ptr<Controller> controller(int n, TSelectionMode mode = TSelectionMode::none)
+{
+    return std::make_unique<Controller>([](const TableTestRow &r) { return r.id; }, Controller::Loader{},
+                                        TListControllerOptions<TableTestRow>{.items = rows(n), .itemsPerPage = 10,
+                                                                             .selectionMode = mode});
+}
+
+QList<Header> threeColumns()
+{
+    return {{.title = QStringLiteral("Code"), .value = [](const TableTestRow &r) { return QVariant(r.code); },
+             .maxWidth = 120},
+            {.title = QStringLiteral("Name"), .value = [](const TableTestRow &r) { return QVariant(r.name); }},
+            {.title = QStringLiteral("Id"), .value = [](const TableTestRow &r) { return QVariant(r.id); },
+             .minWidth = 80, .alignment = Qt::AlignRight | Qt::AlignVCenter}};
+}
+
+TTableTheme plainTheme()
+{
+    TTableTheme t = ViewContextX::theme().tableTheme;
+    t.listTheme.animationBuilder = nullptr;
+    return t;
+}
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::optional<Qt::Alignment>)
+
+class TstTable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void requiredWidth_data();
+    void requiredWidth();
+    void columnWidths_data();
+    void columnWidths();
+    void resolvedWidthsFillTheRow();
+    void actionsColumnClamp_data();
+    void actionsColumnClamp();
+    void textAlign_data();
+    void textAlign();
+    void valueText();
+    void tableOrCardsByWidth_data();
+    void tableOrCardsByWidth();
+    void cellsLineUpAcrossRows();
+    void cardsShowLabelledValues();
+    void selectionBoxes_data();
+    void selectionBoxes();
+    void keyboardMovesAndActivates();
+    void denseTheme();
+    void copyWithKeepsWhatIsAbsent();
+};
+
+void TstTable::requiredWidth_data()
+{
+    QTest::addColumn<QList<TTableColumnSpec>>("columns");
+    QTest::addColumn<bool>("selectable");
+    QTest::addColumn<bool>("expandable");
+    QTest::addColumn<double>("required");
+
+    const QList<TTableColumnSpec> three{{}, {}, {}};
+    QTest::newRow("three plain columns") << three << false << false << 332.0;
+    QTest::newRow("selectable") << three << true << false << 382.0;
+    QTest::newRow("selectable and expandable") << three << true << true << 432.0;
+    QTest::newRow("max counts over min") << QList<TTableColumnSpec>{{40, 70}} << false << false << 102.0;
+    QTest::newRow("infinite max with min") << QList<TTableColumnSpec>{{80, inf}} << false << false << 112.0;
+    QTest::newRow("infinite max without min") << QList<TTableColumnSpec>{{std::nullopt, inf}} << false << false
+                                              << 132.0;
+    QTest::newRow("min 0 counts 100") << QList<TTableColumnSpec>{{0, std::nullopt}} << false << false << 132.0;
+}
+
+void TstTable::requiredWidth()
+{
+    QFETCH(QList<TTableColumnSpec>, columns);
+    QFETCH(bool, selectable);
+    QFETCH(bool, expandable);
+    QFETCH(double, required);
+    QCOMPARE(TTableColumnWidths::totalRequired(columns, selectable, expandable), required);
+}
+
+void TstTable::columnWidths_data()
+{
+    QTest::addColumn<QList<TTableColumnSpec>>("columns");
+    QTest::addColumn<bool>("selectable");
+    QTest::addColumn<QList<TTableColumnWidth>>("widths");
+
+    QTest::newRow("fixed, min, flex")
+        << QList<TTableColumnSpec>{{std::nullopt, 120}, {80, std::nullopt}, {}} << false
+        << QList<TTableColumnWidth>{{true, 120}, {true, 80}, {false, 1}};
+    QTest::newRow("marker first") << QList<TTableColumnSpec>{{}} << true
+                                  << QList<TTableColumnWidth>{{true, 50}, {false, 1}};
+    QTest::newRow("infinite max with min is fixed min")
+        << QList<TTableColumnSpec>{{80, inf}} << false << QList<TTableColumnWidth>{{true, 80}};
+    QTest::newRow("infinite max without min flexes")
+        << QList<TTableColumnSpec>{{std::nullopt, inf}} << false << QList<TTableColumnWidth>{{false, 1}};
+    QTest::newRow("min 0 flexes") << QList<TTableColumnSpec>{{0, std::nullopt}} << false
+                                  << QList<TTableColumnWidth>{{false, 1}};
+}
+
+void TstTable::columnWidths()
+{
+    QFETCH(QList<TTableColumnSpec>, columns);
+    QFETCH(bool, selectable);
+    QFETCH(QList<TTableColumnWidth>, widths);
+    QCOMPARE(TTableColumnWidths::columns(columns, selectable, false), widths);
+}
+
+void TstTable::resolvedWidthsFillTheRow()
+{
+    const QList<int> px = TTableColumnWidths::resolve({{true, 120}, {false, 1}, {false, 1}, {false, 1}}, 421);
+    QCOMPARE(px.size(), 4);
+    QCOMPARE(px[0], 120);
+    QCOMPARE(px[1] + px[2] + px[3], 301);
+    QVERIFY(std::abs(px[1] - px[3]) <= 1);
+    // Too narrow: the flexible columns get nothing, never a negative width.
+    QCOMPARE(TTableColumnWidths::resolve({{true, 120}, {false, 1}}, 100), (QList<int>{120, 0}));
+}
+
+void TstTable::actionsColumnClamp_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<double>("maxWidth");
+    QTest::newRow("1") << 1 << 75.0;
+    QTest::newRow("2") << 2 << 100.0;
+    QTest::newRow("3") << 3 << 150.0;
+    QTest::newRow("4") << 4 << 150.0;
+    QTest::newRow("5") << 5 << 150.0;
+}
+
+void TstTable::actionsColumnClamp()
+{
+    QFETCH(int, buttons);
+    QFETCH(double, maxWidth);
+    const Header h = Header::actions([](const TListItem<TableTestRow, int> &) { return QList<TButtonGroupItem>(); },
+                                     std::nullopt, 50.0 * buttons);
+    QCOMPARE(h.title, QStringLiteral("Actions"));
+    QCOMPARE(*h.maxWidth, maxWidth);
+    QCOMPARE(*h.alignment, Qt::Alignment(Qt::AlignCenter));
+    QVERIFY(!Header::actions({}, 100.0).maxWidth);
+}
+
+void TstTable::textAlign_data()
+{
+    QTest::addColumn<std::optional<Qt::Alignment>>("alignment");
+    QTest::addColumn<Qt::Alignment>("text");
+    QTest::newRow("null") << std::optional<Qt::Alignment>() << Qt::Alignment(Qt::AlignLeft);
+    QTest::newRow("topLeft") << std::optional<Qt::Alignment>(Qt::AlignTop | Qt::AlignLeft)
+                             << Qt::Alignment(Qt::AlignLeft);
+    QTest::newRow("bottomRight") << std::optional<Qt::Alignment>(Qt::AlignBottom | Qt::AlignRight)
+                                 << Qt::Alignment(Qt::AlignRight);
+    QTest::newRow("topCenter") << std::optional<Qt::Alignment>(Qt::AlignTop | Qt::AlignHCenter)
+                               << Qt::Alignment(Qt::AlignHCenter);
+    QTest::newRow("center") << std::optional<Qt::Alignment>(Qt::AlignCenter) << Qt::Alignment(Qt::AlignHCenter);
+}
+
+void TstTable::textAlign()
+{
+    QFETCH(std::optional<Qt::Alignment>, alignment);
+    QFETCH(Qt::Alignment, text);
+    QCOMPARE(TTableHeaderX::textAlign(alignment), text);
+}
+
+void TstTable::valueText()
+{
+    const TableTestRow row{7, QStringLiteral("A"), QStringLiteral("B")};
+    Header none{.title = QStringLiteral("x")};
+    QCOMPARE(none.getValue(row), QString());
+    Header null{.title = QStringLiteral("x"), .value = [](const TableTestRow &) { return QVariant(); }};
+    QCOMPARE(null.getValue(row), QString());
+    Header number{.title = QStringLiteral("x"), .value = [](const TableTestRow &r) { return QVariant(r.id); }};
+    QCOMPARE(number.getValue(row), QStringLiteral("7"));
+}
+
+void TstTable::tableOrCardsByWidth_data()
+{
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<bool>("forceCards");
+    QTest::addColumn<bool>("grid");
+    QTest::addColumn<bool>("cards");
+    QTest::newRow("exactly wide enough") << 0 << false << false << false;
+    QTest::newRow("one pixel narrower") << -1 << false << false << true;
+    QTest::newRow("wider") << 200 << false << false << false;
+    QTest::newRow("forced cards") << 200 << true << false << true;
+    QTest::newRow("grid") << 200 << false << true << true;
+}
+
+void TstTable::tableOrCardsByWidth()
+{
+    QFETCH(int, delta);
+    QFETCH(bool, forceCards);
+    QFETCH(bool, grid);
+    QFETCH(bool, cards);
+    auto c = controller(3);
+    TTableTheme theme = plainTheme();
+    if (forceCards)
+        theme.forceCardStyle = true;
+    if (grid)
+        theme.listTheme.grid = TGridMode::masonry;
+    Table table(threeColumns(), theme, c.get());
+    // 120 fixed + 100 flexible + 80 minimum + 32.
+    QCOMPARE(table.requiredWidth(), 332.0);
+    table.resize(332 + delta, 400);
+    table.show();
+    settle();
+    QCOMPARE(table.isCardView(), cards);
+    QCOMPARE(table.findChildren<TTableMobileCard *>().isEmpty(), !cards);
+    QCOMPARE(table.findChildren<TTableRowCard *>().isEmpty(), cards);
+    QCOMPARE(table.rowHeader() != nullptr, !cards);
+}
+
+void TstTable::cellsLineUpAcrossRows()
+{
+    auto c = controller(4);
+    Table table(threeColumns(), plainTheme(), c.get());
+    table.resize(700, 500);
+    table.show();
+    settle();
+    const auto cards = table.findChildren<TTableRowCard *>();
+    QCOMPARE(cards.size(), 4);
+    // The fixed "Code" column has the same width in the header and in every row, and
+    // every row puts its cells at the same places.
+    const auto headerCols = table.rowHeader()->cells()->columnRects(table.rowHeader()->cells()->geometry().width());
+    QCOMPARE(headerCols[0].second, 120);
+    QList<QPair<int, int>> first;
+    for (TTableRowCard *card : cards) {
+        const auto cols = card->cells()->columnRects(card->cells()->geometry().width());
+        QCOMPARE(cols[0].second, 120);
+        QCOMPARE(cols[2].second, 80);
+        if (first.isEmpty())
+            first = cols;
+        QCOMPARE(cols, first);
+    }
+    // The right-aligned column's text ends at the cell's end.
+    const auto labels = cards.first()->findChildren<QLabel *>();
+    QVERIFY(std::any_of(labels.begin(), labels.end(), [](QLabel *l) {
+        return l->text() == QStringLiteral("1") && (l->alignment() & Qt::AlignRight);
+    }));
+}
+
+void TstTable::cardsShowLabelledValues()
+{
+    auto c = controller(2);
+    Table table(threeColumns(), plainTheme(), c.get());
+    table.resize(300, 500);
+    table.show();
+    settle();
+    const auto cards = table.findChildren<TTableMobileCard *>();
+    QCOMPARE(cards.size(), 2);
+    QStringList texts;
+    for (QLabel *l : cards.first()->findChildren<QLabel *>())
+        texts << l->text();
+    for (const QString &t : {QStringLiteral("Code"), QStringLiteral("C1"), QStringLiteral("Name"),
+                             QStringLiteral("Name 1"), QStringLiteral("Id")})
+        QVERIFY2(texts.contains(t), qPrintable(t));
+}
+
+void TstTable::selectionBoxes_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("table") << 700;
+    QTest::newRow("cards") << 300;
+}
+
+void TstTable::selectionBoxes()
+{
+    QFETCH(int, width);
+    {
+        // Without selection no row has a box, in either view.
+        auto none = controller(2);
+        Table table(threeColumns(), plainTheme(), none.get());
+        table.resize(width, 400);
+        table.show();
+        settle();
+        QVERIFY(table.findChildren<QCheckBox *>().isEmpty());
+    }
+    auto c = controller(3, TSelectionMode::multiple);
+    Table table(threeColumns(), plainTheme(), c.get());
+    table.resize(width + 50, 400); // the box column needs 50 more
+    table.show();
+    settle();
+    QCheckBox *rowBox = nullptr;
+    for (QCheckBox *box : table.findChildren<QCheckBox *>())
+        if (box->accessibleName() == QStringLiteral("Select row") && !rowBox)
+            rowBox = box;
+    QVERIFY(rowBox);
+    rowBox->click();
+    settle();
+    QCOMPARE(c->selectedCount(), 1);
+    if (table.rowHeader()) {
+        QCOMPARE(table.rowHeader()->selectAllBox()->checkState(), Qt::PartiallyChecked);
+        table.rowHeader()->selectAllBox()->click(); // some selected: clears
+        settle();
+        QCOMPARE(c->selectedCount(), 0);
+        table.rowHeader()->selectAllBox()->click();
+        settle();
+        QCOMPARE(c->selectedCount(), 3);
+        QCOMPARE(table.rowHeader()->selectAllBox()->checkState(), Qt::Checked);
+    }
+}
+
+void TstTable::keyboardMovesAndActivates()
+{
+    auto c = controller(5);
+    QList<int> activated;
+    Table table(threeColumns(), plainTheme(), c.get(),
+                {.onActivate = [&](const TListItem<TableTestRow, int> &row) { activated.append(row.key()); }});
+    table.resize(700, 500);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    settle();
+    table.setFocus();
+    settle();
+    QCOMPARE(table.currentRow(), 0);
+    QTest::keyClick(&table, Qt::Key_Down);
+    QTest::keyClick(&table, Qt::Key_Down);
+    QCOMPARE(table.currentRow(), 2);
+    QTest::keyClick(&table, Qt::Key_Return);
+    QCOMPARE(activated, QList<int>{3});
+    QTest::keyClick(&table, Qt::Key_End);
+    QTest::keyClick(&table, Qt::Key_Down); // stays on the last row
+    QCOMPARE(table.currentRow(), 4);
+    settle();
+    int marked = 0;
+    for (TTableRowCard *card : table.findChildren<TTableRowCard *>())
+        marked += card->isCurrent() ? 1 : 0;
+    QCOMPARE(marked, 1);
+}
+
+void TstTable::denseTheme()
+{
+    TTableTheme t = plainTheme();
+    t.dense = true;
+    const TTableTheme e = t.effective();
+    QCOMPARE(e.headerTheme.padding, QMarginsF(6, 4, 6, 4));
+    QCOMPARE(e.rowCardTheme.padding, QMarginsF(6, 4, 6, 4));
+    QCOMPARE(e.rowCardTheme.margin, QMarginsF(0, 1, 0, 1));
+    QCOMPARE(e.rowCardTheme.borderRadius, 4.0);
+    QCOMPARE(e.rowCardTheme.textStyle, t.rowCardTheme.textStyle);
+    QCOMPARE(plainTheme().effective().rowCardTheme.padding, QMarginsF(12, 12, 12, 12));
+}
+
+void TstTable::copyWithKeepsWhatIsAbsent()
+{
+    TTableTheme t = plainTheme();
+    t.listTheme.grid = TGridMode::masonry;
+    const TTableTheme copy = t.copyWith({.forceCardStyle = true, .grid = std::nullopt});
+    QCOMPARE(copy.listTheme.grid, std::optional<TGridMode>(TGridMode::masonry));
+    QCOMPARE(copy.forceCardStyle, std::optional<bool>(true));
+    QVERIFY(!copy.footerSticky);
+}
+
+QTEST_MAIN(TstTable)
+#include "tst_table.moc"
