@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QSslKey>
 
 #include <sodium.h>
@@ -42,7 +43,7 @@ void printAccounts(const QList<OrganisationSeeder::Account> &accounts, bool gene
     }
 }
 
-void setUpTls(StandinHttpServer &server, const StandinOptions &options)
+QSslConfiguration tlsConfiguration(const StandinOptions &options)
 {
     QFile certFile(options.tlsCertificatePath);
     QFile keyFile(options.tlsKeyPath);
@@ -55,7 +56,10 @@ void setUpTls(StandinHttpServer &server, const StandinOptions &options)
         key = QSslKey(keyPem, QSsl::Ec, QSsl::Pem);
     if (certificate.isNull() || key.isNull())
         fail(QStringLiteral("the TLS certificate or key is not PEM"));
-    server.sslSetup(certificate, key);
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(certificate);
+    configuration.setPrivateKey(key);
+    return configuration;
 }
 
 } // namespace
@@ -83,10 +87,10 @@ int main(int argc, char *argv[])
     StandinHttpServer server(api.router(), authenticator);
 
     const bool tls = !options.tlsCertificatePath.isEmpty();
-    if (tls)
-        setUpTls(server, options);
     // Loopback only: the stand-in is for trying the client on this machine.
-    const quint16 port = server.listen(QHostAddress::LocalHost, options.port);
+    const quint16 port =
+        server.start(QHostAddress::LocalHost, options.port,
+                     tls ? std::optional(tlsConfiguration(options)) : std::nullopt);
     if (port == 0)
         fail(QStringLiteral("cannot listen on 127.0.0.1:%1").arg(options.port));
     say(QStringLiteral("Listening on %1://127.0.0.1:%2")
