@@ -25,6 +25,7 @@ public:
     QUrl origin() const { return m_origin; }
     QString databasePath() const;
     QString folder() const { return m_dir.path(); }
+    qint64 processId() const { return m_process.processId(); }
     // What the server wrote to its standard output so far.
     QString output() const { return m_output; }
 

@@ -1,4 +1,5 @@
 #include "auth/authenticator.h"
+#include "auth/sign_in_throttle.h"
 #include "auth/token_service.h"
 #include "core/standin_http_server.h"
 #include "seed/demo_seeder.h"
@@ -83,7 +84,8 @@ int main(int argc, char *argv[])
 
     const TokenService tokens(database.signingKey(), options.tokenLifetimeSeconds);
     const Authenticator authenticator(database.sql(), tokens);
-    const StandinApi api(database.sql(), tokens);
+    SignInThrottle throttle(options.signInPauseMs);
+    const StandinApi api(database.sql(), tokens, throttle);
     StandinHttpServer server(api.router(), authenticator);
 
     const bool tls = !options.tlsCertificatePath.isEmpty();

@@ -1,5 +1,7 @@
 #include "standin_options.h"
 
+#include "auth/password_rules.h"
+
 #include <QCommandLineParser>
 #include <QFile>
 
@@ -48,7 +50,13 @@ StandinOptions StandinOptions::parse(const QStringList &arguments)
     const QCommandLineOption lifetime(QStringLiteral("token-lifetime"),
                                       QStringLiteral("Seconds a sign-in token stays valid."),
                                       QStringLiteral("seconds"), QStringLiteral("43200"));
-    parser.addOptions({port, database, cert, key, password, passwordFile, noRecords, lifetime});
+    const QCommandLineOption pause(
+        QStringLiteral("sign-in-pause"),
+        QStringLiteral("Seconds a user name or address is first refused after too many failed "
+                       "sign-ins; the pause doubles with each further failure."),
+        QStringLiteral("seconds"), QStringLiteral("30"));
+    parser.addOptions(
+        {port, database, cert, key, password, passwordFile, noRecords, lifetime, pause});
     parser.process(arguments);
 
     StandinOptions options;
@@ -72,11 +80,19 @@ StandinOptions StandinOptions::parse(const QStringList &arguments)
             fail(QStringLiteral("cannot read ") + file.fileName());
         options.demoPassword = QString::fromUtf8(file.readLine()).trimmed();
     }
-    if (options.demoPassword && options.demoPassword->isEmpty())
-        fail(QStringLiteral("the demo password is empty"));
+    if (options.demoPassword) {
+        const QStringList failed = PasswordRules::failures(*options.demoPassword);
+        if (!failed.isEmpty())
+            fail(QStringLiteral("the demo password breaks the password rules: ")
+                 + failed.join(QStringLiteral("; ")));
+    }
     options.withDemoRecords = !parser.isSet(noRecords);
     options.tokenLifetimeSeconds = parser.value(lifetime).toLongLong(&ok);
     if (!ok || options.tokenLifetimeSeconds < 0)
         fail(QStringLiteral("--token-lifetime takes a number of seconds"));
+    const double pauseSeconds = parser.value(pause).toDouble(&ok);
+    if (!ok || pauseSeconds <= 0 || pauseSeconds > 3600)
+        fail(QStringLiteral("--sign-in-pause takes a number of seconds up to 3600"));
+    options.signInPauseMs = qint64(pauseSeconds * 1000);
     return options;
 }

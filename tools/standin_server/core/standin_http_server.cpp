@@ -112,7 +112,7 @@ HttpReply StandinHttpServer::dispatch(const QHttpServerRequest &request, const Q
             apiRequest.body = parseBody(request.body());
         return route.handler(apiRequest);
     } catch (const ApiError &error) {
-        return HttpReply::error(error.status(), error.message(), error.tag());
+        return HttpReply::errors(error.status(), error.messages(), error.tag());
     } catch (const SqlFailure &failure) {
         if (failure.isConstraint())
             return HttpReply::error(409,
