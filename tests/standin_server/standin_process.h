@@ -28,10 +28,13 @@ public:
     qint64 processId() const { return m_process.processId(); }
     // What the server wrote to its standard output so far.
     QString output() const { return m_output; }
+    // What the server logged to its standard error so far.
+    QString log();
 
 private:
     QTemporaryDir m_dir;
     QProcess m_process;
     QString m_output;
+    QString m_log;
     QUrl m_origin;
 };
