@@ -22,7 +22,18 @@ StandinOptions StandinOptions::parse(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "The Tallyvane stand-in back end: the client's API on 127.0.0.1, backed by SQLite."));
+        "The Tallyvane stand-in back end: the client's API on 127.0.0.1, backed by SQLite.\n"
+        "\n"
+        "It enforces:\n"
+        "  - request heads up to 64 KiB and bodies up to 1 MiB, refused from the declared\n"
+        "    length, or as a chunked body passes the limit, before the body is read;\n"
+        "  - a signed, unexpired token of an unlocked account on every endpoint but sign-in\n"
+        "    and the reset; a password change or reset ends the account's earlier tokens;\n"
+        "  - no user acts on an account or a role ranked above their own;\n"
+        "  - the client's password rules on every new password and on --demo-password;\n"
+        "  - after 5 failed sign-ins for a user name, or 20 from one address, a pause\n"
+        "    (--sign-in-pause) that doubles with each further failure, logged;\n"
+        "  - a database file and WAL readable by their owner only."));
     parser.addHelpOption();
     const QCommandLineOption port(QStringLiteral("port"),
                                   QStringLiteral("Port on 127.0.0.1; 0 picks a free one."),
