@@ -86,6 +86,11 @@ GatedConnection::GatedConnection(QTcpSocket *client, QTcpSocket *relay, Limits l
 
 void GatedConnection::pumpToServer()
 {
+    if (m_relay->state() != QAbstractSocket::ConnectedState) {
+        // The server has closed its side; what the client still sends has no reader.
+        discardInput();
+        return;
+    }
     while (!m_refused && m_relay->bytesToWrite() < relayHighWater) {
         const QByteArray chunk = m_client->read(readChunkBytes);
         if (chunk.isEmpty())
