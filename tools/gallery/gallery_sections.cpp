@@ -2,6 +2,7 @@
 
 #include "gallery_section.h"
 #include "list_gallery_page.h"
+#include "table_gallery_page.h"
 
 #include "qo_widgets/configs/theme/t_palettes.h"
 #include "qo_widgets/extensions/view_context_x.h"
@@ -287,6 +288,16 @@ QWidget *images(QWidget *parent)
     TImage::Config big = TImage::profile(QString());
     big.size = 72;
     row->layout()->addWidget(new TImage(big, row));
+    return s.card;
+}
+
+QWidget *recordTable(QWidget *parent)
+{
+    Section s(QStringLiteral("Record table"),
+              QStringLiteral("Active and Archive tabs, search, row buttons, view switch and exports; as cards when the columns do not fit."),
+              parent);
+    s.card->setObjectName(QStringLiteral("gallery_record_table"));
+    s.column->addWidget(new TableGalleryPage);
     return s.card;
 }
 

@@ -10,5 +10,6 @@ QWidget *buttonGroups(QWidget *parent);
 QWidget *iconsAndCards(QWidget *parent);
 QWidget *images(QWidget *parent);
 QWidget *lists(QWidget *parent);
+QWidget *recordTable(QWidget *parent);
 QWidget *feedback(QWidget *parent);
 } // namespace GallerySections

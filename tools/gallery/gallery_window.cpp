@@ -100,6 +100,7 @@ void GalleryWindow::rebuild()
     column->addWidget(GallerySections::iconsAndCards(page));
     column->addWidget(GallerySections::images(page));
     column->addWidget(GallerySections::lists(page));
+    column->addWidget(GallerySections::recordTable(page));
     column->addWidget(GallerySections::feedback(page));
     column->addStretch(1);
     m_scroll->setWidget(page); // deletes the old page

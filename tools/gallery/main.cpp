@@ -1,4 +1,5 @@
 #include "gallery_window.h"
+#include "table_gallery_page.h"
 
 #include "qo_widgets/configs/theme/t_theme_host.h"
 #include "qo_widgets/extensions/view_context.h"
@@ -32,8 +33,12 @@ int screenshots(GalleryWindow &window, const QString &dir)
             QWidget *page = window.page();
             page->resize(page->width(), std::max(page->height(), page->sizeHint().height()));
             page->grab().save(name);
+            if (!dark && !mobile)
+                if (auto *table = dynamic_cast<TableGalleryPage *>(
+                        page->findChild<QWidget *>(QStringLiteral("gallery_record_table_page"))))
+                    table->exportSamples(dir);
             // The input sections on their own, for a closer look.
-            for (const char *section : {"gallery_inputs", "gallery_form"}) {
+            for (const char *section : {"gallery_inputs", "gallery_form", "gallery_record_table"}) {
                 if (QWidget *card = page->findChild<QWidget *>(QLatin1String(section)))
                     card->grab().save(QString(name).replace(QStringLiteral("gallery-"),
                                                             QLatin1String(section).mid(8) + QLatin1Char('-')));

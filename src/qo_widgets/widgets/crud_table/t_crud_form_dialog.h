@@ -1,6 +1,8 @@
 #pragma once
 
 #include "qo_widgets/extensions/view_context.h"
+#include "qo_widgets/widgets/form/t_form_base.h"
+#include "qo_widgets/widgets/form/t_form_service.h"
 
 #include <QCoroTask>
 
@@ -13,6 +15,21 @@ template<typename F>
 using TCrudFormDialog = std::function<QCoro::Task<bool>(ViewContext context, F &form)>;
 
 namespace TCrudFormX {
+// The toolkit's form dialog for a TFormBase form; none for other form types.
+template<typename F>
+TCrudFormDialog<F> defaultDialog()
+{
+    if constexpr (std::is_base_of_v<TFormBase, F>) {
+        return [](ViewContext context, F &form) -> QCoro::Task<bool> {
+            auto showing = TFormService::show(std::move(context), &form);
+            F *saved = co_await showing;
+            co_return saved != nullptr;
+        };
+    } else {
+        return {};
+    }
+}
+
 template<typename F>
 void reset(F &form)
 {

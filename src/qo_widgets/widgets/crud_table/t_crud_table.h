@@ -54,7 +54,7 @@ public:
         std::optional<TTableTheme> theme; // none: the application theme's table theme
         std::function<std::optional<QColor>(const Item &row, int index)> rowColor;
         TCrudFormPosition formPosition = TCrudFormPosition::dialog;
-        TCrudFormDialog<F> showForm; // the form dialog
+        TCrudFormDialog<F> showForm = TCrudFormX::defaultDialog<F>(); // the form dialog
     };
 
     explicit TCrudTable(Config config, QWidget *parent = nullptr)

@@ -200,6 +200,8 @@ Result write(const TPdfTable &table, const TColorScheme &scheme, const std::func
 
     QPainter p(&writer);
     int pages = 1;
+    int headerRows = 0;
+    int splitRows = 0;
     const auto background = [&] { p.fillRect(QRectF(0, 0, pageWidth, pageHeight), scheme.surface); };
     const auto rule = [&](double y) {
         p.setPen(QPen(border, TPdfTableDecoration::borderWidth));
@@ -218,6 +220,7 @@ Result write(const TPdfTable &table, const TColorScheme &scheme, const std::func
             x += widths[c];
         }
         rule(y + headerHeight);
+        ++headerRows;
         return y + headerHeight;
     };
     const auto drawRow = [&](const QList<TPdfCell> &row, double y, double height) {
@@ -266,6 +269,7 @@ Result write(const TPdfTable &table, const TColorScheme &scheme, const std::func
             drawRow(row, y, height);
         } else {
             // Taller than a page: slices that end between two lines of text.
+            ++splitRows;
             double shown = 0;
             while (shown < height) {
                 double room = bottom - y;
@@ -297,7 +301,7 @@ Result write(const TPdfTable &table, const TColorScheme &scheme, const std::func
             progress(r + 1, total);
     }
     p.end();
-    return {bytes, pages};
+    return {bytes, pages, headerRows, splitRows};
 }
 
 } // namespace TPdfTableWriter

@@ -23,6 +23,8 @@ struct Result
 {
     QByteArray bytes;
     int pages = 0;
+    int headerRows = 0; // header rows drawn: one per page
+    int splitRows = 0;  // rows taller than a page, drawn in slices
 };
 
 // `progress` hears (rows done, rows) now and then.

@@ -1,9 +1,11 @@
 #include "../table/table_test_row.h"
 
 #include "qo_widgets/widgets/crud_table/t_crud_table.h"
+#include "qo_widgets/widgets/form/t_field_prop.h"
 #include "qo_widgets/widgets/modal/t_modal_service.h"
 #include "qo_widgets/widgets/tabs/t_tabs.h"
 
+#include <QCoroSignal>
 #include <QCoroTimer>
 #include <QLineEdit>
 #include <QtTest>
@@ -37,6 +39,17 @@ struct TestForm
 
 using Crud = TCrudTable<Row, int, TestForm>;
 
+// A form of the toolkit's form system, shown by its own dialog.
+struct DialogForm : TFormBase
+{
+    explicit DialogForm(int *destroyed) : destroyed(destroyed) {}
+    ~DialogForm() override { ++*destroyed; }
+    QList<TFormField> fields() override { return {TFormField::text(name, QStringLiteral("Name"))}; }
+    QString formTitle() const override { return QStringLiteral("Row"); }
+    TFieldProp<std::optional<QString>> name{QStringLiteral("Typed"), true};
+    int *destroyed;
+};
+
 QList<Row> rows(int n, int from = 1)
 {
     QList<Row> out;
@@ -57,14 +70,8 @@ QList<Header> columns()
             {.title = QStringLiteral("Name"), .value = [](const Row &r) { return QVariant(r.name); }}};
 }
 
-QCoro::Task<bool> answer(bool value, int delayMs)
+QCoro::Task<bool> answer(bool value)
 {
-    if (delayMs > 0) {
-        QTimer timer;
-        timer.setSingleShot(true);
-        timer.start(delayMs);
-        co_await timer;
-    }
     co_return value;
 }
 
@@ -230,6 +237,8 @@ private slots:
     void viewSwitchCycles();
     void returnOpensEdit();
     void buttonsHaveAccessibleNames();
+    void formDialogClosesAndFormGoes_data();
+    void formDialogClosesAndFormGoes();
 };
 
 void TstCrudTable::withoutArchiveOrTabs()
@@ -335,7 +344,7 @@ void TstCrudTable::actionsColumnWidths()
     for (int i = 0; i < customs; ++i)
         c.config.customActions.append({.label = QStringLiteral("Do %1").arg(i),
                                        .icon = QStringLiteral("star"),
-                                       .permission = [](const Row &) { return answer(false, 0); }});
+                                       .permission = [](const Row &) { return answer(false); }});
     s.show(c);
     const QList<Header> active = s.table->activeHeaders();
     QCOMPARE(active.size(), 3);
@@ -465,14 +474,20 @@ void TstCrudTable::permissionHidesEditOnceAnswered()
     Screen s;
     Crud::Config c = s.config();
     int asked = 0;
-    c.config.canEdit = [&](const Row &row) {
+    // The answers wait for the gate, so the first drawing is seen for sure.
+    QTimer gate;
+    gate.setSingleShot(true);
+    c.config.canEdit = [&](const Row &row) -> QCoro::Task<bool> {
         ++asked;
-        return answer(row.id != 2, 400);
+        const bool allowed = row.id != 2;
+        co_await qCoro(&gate, &QTimer::timeout);
+        co_return allowed;
     };
     s.show(c);
     // Drawn at first for every row, hidden where the answer is false once it arrives.
     QCOMPARE(s.buttonNames(0, 1), (QStringList{"Edit", "Archive"}));
     const double maxWidth = *s.table->activeHeaders().last().maxWidth;
+    gate.start(0);
     QTRY_COMPARE(s.buttonNames(0, 1), QStringList{"Archive"});
     QCOMPARE(s.buttonNames(0, 0), (QStringList{"Edit", "Archive"}));
     QCOMPARE(*s.table->activeHeaders().last().maxWidth, maxWidth);
@@ -530,8 +545,8 @@ void TstCrudTable::samePredicateShapesKeepOwnAnswers()
 {
     Screen s;
     Crud::Config c = s.config();
-    const auto yes = [](const Row &) { return answer(true, 0); };
-    const auto no = [](const Row &) { return answer(false, 0); };
+    const auto yes = [](const Row &) { return answer(true); };
+    const auto no = [](const Row &) { return answer(false); };
     c.config.canEdit = yes;
     c.config.customActions = {{.label = QStringLiteral("Change Password"), .icon = QStringLiteral("key"),
                                .permission = no}};
@@ -578,6 +593,55 @@ void TstCrudTable::buttonsHaveAccessibleNames()
     QCOMPARE(bar->viewSwitch()->buttons().first()->accessibleName(), QStringLiteral("Table View"));
     QCOMPARE(bar->searchField()->placeholderText(), QStringLiteral("Search..."));
     QCOMPARE(s.buttonNames(0, 0), (QStringList{"Edit", "Archive"}));
+}
+
+void TstCrudTable::formDialogClosesAndFormGoes_data()
+{
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<bool>("saveAnswers");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::newRow("cancel") << "Cancel" << true << QList<int>{1, 2, 3};
+    QTest::newRow("save") << "Save" << true << QList<int>{60, 1, 2, 3};
+    QTest::newRow("save failed") << "Save" << false << QList<int>{1, 2, 3};
+}
+
+void TstCrudTable::formDialogClosesAndFormGoes()
+{
+    QFETCH(QString, press);
+    QFETCH(bool, saveAnswers);
+    QFETCH(QList<int>, keys);
+    auto active = controller(3);
+    QWidget window;
+    window.resize(1100, 800);
+    int destroyed = 0;
+    QString savedName;
+    TCrudTable<Row, int, DialogForm>::Config c;
+    c.headers = columns();
+    c.controller = active.get();
+    c.createForm = [&destroyed] { return std::make_unique<DialogForm>(&destroyed); };
+    c.onCreate = [&](DialogForm &form) -> QCoro::Task<std::optional<Row>> {
+        savedName = form.name.value().value_or(QString());
+        if (!saveAnswers)
+            co_return std::nullopt;
+        co_return Row{60, QStringLiteral("N"), savedName};
+    };
+    c.theme = plainTheme();
+    auto *table = new TCrudTable<Row, int, DialogForm>(std::move(c), &window);
+    table->resize(1100, 800);
+    window.show();
+    settle();
+    ::press(table->topBar()->addButton());
+    QTRY_VERIFY(!TModalService::openRoutes(&window).isEmpty());
+    TButton *button = nullptr;
+    for (TButton *b : window.findChildren<TButton *>())
+        if (b->config().text.value_or(QString()) == press && b->isVisible())
+            button = b;
+    ::press(button);
+    QTRY_VERIFY(TModalService::openRoutes(&window).isEmpty());
+    QTRY_COMPARE(destroyed, 1);
+    QCOMPARE(::keys(*active), keys);
+    QCOMPARE(savedName, press == QStringLiteral("Save") ? QStringLiteral("Typed") : QString());
+    delete table;
 }
 
 QTEST_MAIN(TstCrudTable)
