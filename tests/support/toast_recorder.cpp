@@ -1,15 +1,13 @@
 #include "toast_recorder.h"
 
 ToastRecorder::ToastRecorder()
+    : m_previous(ToastSink::bind([this](const ViewContext &, const TToastRecord &record) { m_toasts.append(record); }))
 {
-    TToastService::setObserver([this](const ViewContext &, const TToastRecord &record) {
-        m_toasts.append(record);
-    });
 }
 
 ToastRecorder::~ToastRecorder()
 {
-    TToastService::setObserver({});
+    ToastSink::bind(std::move(m_previous));
 }
 
 QStringList ToastRecorder::lines() const

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "qo_widgets/widgets/toast/t_toast_service.h"
+#include "core/utils/toast_sink.h"
 
 #include <QList>
 #include <QStringList>
 
-// Records every toast while alive. One at a time.
+// Records every toast of the logic while alive, in place of what was bound before
+// (bound again afterwards). One at a time.
 class ToastRecorder
 {
 public:
@@ -23,4 +24,5 @@ public:
 
 private:
     QList<TToastRecord> m_toasts;
+    ToastSink::Handler m_previous;
 };

@@ -2,6 +2,7 @@
 
 #include "qo_widgets/configs/theme/t_swatch.h"
 #include "qo_widgets/extensions/view_context.h"
+#include "qo_widgets/widgets/toast/t_toast_record.h"
 
 #include <QList>
 #include <QString>
@@ -10,15 +11,6 @@
 #include <optional>
 
 class TToastCard;
-
-enum class TToastKind { success, error, warning };
-
-struct TToastRecord
-{
-    TToastKind kind = TToastKind::success;
-    QString message;
-    std::optional<QString> title;
-};
 
 // Short messages to the user, shown as timed cards at the top of the calling screen's
 // window (or of the main window when that screen is gone; dropped when there is none).

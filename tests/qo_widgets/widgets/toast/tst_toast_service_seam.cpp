@@ -1,4 +1,4 @@
-#include "support/toast_recorder.h"
+#include "toast_service_recorder.h"
 
 #include <QtTest>
 
@@ -11,7 +11,7 @@ private slots:
 
 void TestToastServiceSeam::recordsKindTitleAndMessageInOrder()
 {
-    ToastRecorder recorder;
+    ToastServiceRecorder recorder;
     TToastService::success({}, QStringLiteral("Saved"));
     TToastService::error({}, QStringLiteral("Failed"), QString());
     TToastService::warning({}, QStringLiteral("Careful"), QStringLiteral("Note"));
