@@ -3,6 +3,7 @@
 #include "core/clients/api_client.h"
 #include "core/utils/preference_store.h"
 #include "features/authentication/auth_injection.h"
+#include "features/classification/classification_injection.h"
 
 // Feature module headers: one line each, in the order of the calls below.
 #include "features/work_orders/work_order_injection.h"
@@ -34,6 +35,7 @@ QCoro::Task<> initializeDependencies()
     // call goes at its place in that order. A factory may depend on a key that a later
     // module registers: nothing is looked up until every module has run.
     authenticationModule(locator);
+    iniClassificationModuleInjection(locator);
     iniWorkOrderModuleInjection(locator);
     iniWorkOrderTempTimesModuleInjection(locator);
     iniWorkOrderTempStocksModuleInjection(locator);

@@ -1,13 +1,15 @@
 #include "toast_recorder.h"
 
 ToastRecorder::ToastRecorder()
-    : m_previous(ToastSink::bind([this](const ViewContext &, const TToastRecord &record) { m_toasts.append(record); }))
 {
+    TToastObserver::set([this](const ViewContext &, const TToastRecord &record) {
+        m_toasts.append(record);
+    });
 }
 
 ToastRecorder::~ToastRecorder()
 {
-    ToastSink::bind(std::move(m_previous));
+    TToastObserver::set({});
 }
 
 QStringList ToastRecorder::lines() const

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/utils/toast_sink.h"
+#include "qo_widgets/widgets/toast/t_toast_observer.h"
 
 #include <QList>
 #include <QStringList>
 
-// Records every toast of the logic while alive, in place of what was bound before
-// (bound again afterwards). One at a time.
+// Records every toast while alive: those the toolkit shows and those the logic raises
+// with nothing bound to show them. One at a time.
 class ToastRecorder
 {
 public:
@@ -24,5 +24,4 @@ public:
 
 private:
     QList<TToastRecord> m_toasts;
-    ToastSink::Handler m_previous;
 };

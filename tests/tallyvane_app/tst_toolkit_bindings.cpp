@@ -1,4 +1,5 @@
 #include "core/clients/api_client.h"
+#include "core/utils/dat_download_location_service.h"
 #include "core/utils/toast_sink.h"
 #include "qo_widgets/widgets/toast/t_toast_service.h"
 #include "support/test_backend.h"
@@ -28,21 +29,20 @@ private slots:
 private:
     std::unique_ptr<TestPreferences> m_prefs;
     std::unique_ptr<TestBackend> m_backend;
-    ToastSink::Handler m_previous;
 };
 
 void TestToolkitBindings::init()
 {
     m_prefs = std::make_unique<TestPreferences>();
     m_backend = std::make_unique<TestBackend>();
-    m_previous = ToastSink::bind({});
     bindToolkit();
 }
 
 void TestToolkitBindings::cleanup()
 {
     TToastService::setObserver({});
-    ToastSink::bind(std::move(m_previous));
+    ToastSink::bind({});
+    DatDownloadLocationService::setDirectoryPicker({});
     m_backend.reset();
     m_prefs.reset();
 }

@@ -2,12 +2,14 @@
 
 #include "qo_widgets/configs/theme/t_swatch.h"
 #include "qo_widgets/extensions/view_context.h"
+#include "qo_widgets/widgets/toast/t_toast_observer.h"
 #include "qo_widgets/widgets/toast/t_toast_record.h"
 
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <utility>
 #include <optional>
 
 class TToastCard;
@@ -33,8 +35,8 @@ public:
     static QList<TToastCard *> shownToasts(QWidget *window);
 
     // Seam for tests: every toast is also handed to the observer, in order.
-    using Observer = std::function<void(const ViewContext &, const TToastRecord &)>;
-    static void setObserver(Observer observer);
+    using Observer = TToastObserver::Observer;
+    static void setObserver(Observer observer) { TToastObserver::set(std::move(observer)); }
 
 private:
     static void present(const ViewContext &context, const TToastRecord &record, const TSwatch &palette,

@@ -14,9 +14,9 @@ ToastSink::Handler &handlerRef()
 }
 } // namespace
 
-ToastSink::Handler ToastSink::bind(Handler handler)
+void ToastSink::bind(Handler handler)
 {
-    return std::exchange(handlerRef(), std::move(handler));
+    handlerRef() = std::move(handler);
 }
 
 void ToastSink::success(const ViewContext &context, const QString &message, const std::optional<QString> &title)
@@ -40,6 +40,7 @@ void ToastSink::show(const ViewContext &context, const TToastRecord &toast)
         handler(context, toast);
         return;
     }
+    TToastObserver::notify(context, toast);
     qCInfo(lcToastSink).noquote() << "Toast with nothing to show it:" << toast.title.value_or(QString())
                                   << toast.message;
 }

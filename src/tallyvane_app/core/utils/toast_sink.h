@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qo_widgets/extensions/view_context.h"
+#include "qo_widgets/widgets/toast/t_toast_observer.h"
 #include "qo_widgets/widgets/toast/t_toast_record.h"
 
 #include <QString>
@@ -9,14 +10,13 @@
 #include <optional>
 
 // The toasts of the logic. The logic knows no controls: the application hands every toast
-// to the toolkit's toast service (bound at start-up), tests bind a recorder. A toast with
-// nothing bound is logged and dropped.
+// to the toolkit's toast service (bound at start-up). With nothing bound (headless tests)
+// a toast goes to the toolkit's test seam, TToastObserver, and is logged.
 class ToastSink
 {
 public:
     using Handler = std::function<void(const ViewContext &, const TToastRecord &)>;
-    // Answers the handler it replaces, so that a test can put it back.
-    static Handler bind(Handler handler);
+    static void bind(Handler handler);
 
     static void success(const ViewContext &context, const QString &message,
                         const std::optional<QString> &title = std::nullopt);

@@ -6,7 +6,7 @@
 #include "qo_widgets/widgets/toast/t_toast_card.h"
 #include "qo_widgets/widgets/toast/t_toast_service.h"
 #include "support/manual_scheduler.h"
-#include "toast_service_recorder.h"
+#include "support/toast_recorder.h"
 
 #include <QEnterEvent>
 #include <QLabel>
@@ -78,7 +78,7 @@ void TestToast::kinds()
     QFETCH(QString, icon);
     QFETCH(QString, background);
     Window w;
-    ToastServiceRecorder recorder;
+    ToastRecorder recorder;
     const ViewContext ctx(&w.widget);
     if (kind == 0)
         TToastService::success(ctx, QStringLiteral("Saved"));
@@ -201,7 +201,7 @@ void TestToast::darkThemeGivesTheDarkTonalColours()
 
 void TestToast::goneScreenFallsBackToTheMainWindowOrIsDropped()
 {
-    ToastServiceRecorder recorder;
+    ToastRecorder recorder;
     Window main;
     ViewContext::setMainWindow(&main.widget);
     ViewContext ctx;

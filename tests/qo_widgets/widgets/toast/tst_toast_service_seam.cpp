@@ -1,4 +1,5 @@
-#include "toast_service_recorder.h"
+#include "qo_widgets/widgets/toast/t_toast_service.h"
+#include "support/toast_recorder.h"
 
 #include <QtTest>
 
@@ -11,7 +12,7 @@ private slots:
 
 void TestToastServiceSeam::recordsKindTitleAndMessageInOrder()
 {
-    ToastServiceRecorder recorder;
+    ToastRecorder recorder;
     TToastService::success({}, QStringLiteral("Saved"));
     TToastService::error({}, QStringLiteral("Failed"), QString());
     TToastService::warning({}, QStringLiteral("Careful"), QStringLiteral("Note"));

@@ -1,7 +1,7 @@
 #include "features/work_order_temp_stocks/data/models/update_work_order_temp_stock_request_model.h"
 #include "features/work_order_temp_stocks/data/models/work_order_temp_stock_model.h"
 #include "features/work_order_temp_stocks/domain/entities/work_order_temp_stock_entity.h"
-#include "features/work_order_temp_stocks/presentation/view_models/temp_stock_form_values.h"
+#include "features/work_order_temp_stocks/presentation/forms/temp_stock_form_values.h"
 #include "features/work_order_temp_stocks/presentation/view_models/work_order_temp_stock_view_model.h"
 #include "support/test_fixtures.h"
 #include "temp_stock_test_env.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/pagination/search_request.h"
-#include "features/work_order_temp_stocks/presentation/view_models/temp_stock_form_values.h"
+#include "features/work_order_temp_stocks/presentation/forms/temp_stock_form_values.h"
 #include "features/work_order_temp_stocks/presentation/view_models/work_order_temp_stock_view_model.h"
 #include "qo_widgets/extensions/view_context.h"
 #include "qo_widgets/widgets/list/t_load_options.h"

@@ -1,4 +1,4 @@
-#include "features/work_order_temp_stocks/presentation/view_models/temp_stock_form_values.h"
+#include "features/work_order_temp_stocks/presentation/forms/temp_stock_form_values.h"
 
 #include "features/work_order_temp_stocks/presentation/view_models/work_order_temp_stock_view_model.h"
 
