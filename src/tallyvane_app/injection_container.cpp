@@ -4,9 +4,14 @@
 #include "core/utils/preference_store.h"
 #include "features/authentication/auth_injection.h"
 #include "features/classification/classification_injection.h"
+#include "features/company/company_injection.h"
+#include "features/trade_person/trade_person_injection.h"
+#include "features/reader/reader_injection.h"
+#include "features/work_centre/work_centre_injection.h"
 
 // Feature module headers: one line each, in the order of the calls below.
 #include "features/work_orders/work_order_injection.h"
+#include "features/users/users_injection.h"
 
 #include "features/work_order_temp_times/work_order_temp_time_injection.h"
 
@@ -36,7 +41,12 @@ QCoro::Task<> initializeDependencies()
     // module registers: nothing is looked up until every module has run.
     authenticationModule(locator);
     iniClassificationModuleInjection(locator);
+    initCompanyModuleInjection(locator);
+    iniTradesPersonModuleInjection(locator);
+    iniReaderModuleInjection(locator);
+    iniWorkCentreModuleInjection(locator);
     iniWorkOrderModuleInjection(locator);
+    initUsersModuleInjection(locator);
     iniWorkOrderTempTimesModuleInjection(locator);
     iniWorkOrderTempStocksModuleInjection(locator);
     iniWorkOrderTimesModuleInjection(locator);
