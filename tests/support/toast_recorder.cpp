@@ -2,14 +2,12 @@
 
 ToastRecorder::ToastRecorder()
 {
-    TToastService::setObserver([this](const ViewContext &, const TToastRecord &record) {
-        m_toasts.append(record);
-    });
+    TToastObserver::set([this](const ViewContext &, const TToastRecord &record) { m_toasts.append(record); });
 }
 
 ToastRecorder::~ToastRecorder()
 {
-    TToastService::setObserver({});
+    TToastObserver::set({});
 }
 
 QStringList ToastRecorder::lines() const
