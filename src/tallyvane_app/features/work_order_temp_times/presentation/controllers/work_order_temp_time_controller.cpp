@@ -7,7 +7,7 @@
 #include "features/work_order_temp_times/domain/use_cases/get_work_order_temp_times_use_case.h"
 #include "features/work_order_temp_times/domain/use_cases/update_work_order_temp_time_use_case.h"
 #include "features/work_order_temp_times/work_order_temp_times_logging.h"
-#include "features/work_order_times/data/models/iso_date_time.h"
+#include "core/utils/iso_date_time.h"
 #include "features/work_order_times/data/models/work_order_time_request_model.h"
 #include "features/work_order_times/domain/use_cases/create_work_order_time_use_case.h"
 #include "qo_widgets/widgets/toast/t_toast_service.h"
