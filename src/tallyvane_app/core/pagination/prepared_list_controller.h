@@ -1,7 +1,7 @@
 #pragma once
 
 #include "qo_widgets/extensions/view_context.h"
-#include "qo_widgets/widgets/toast/t_toast_service.h"
+#include "core/utils/toast_sink.h"
 #include "qo_widgets/widgets/list/t_load_options.h"
 #include "qo_widgets/widgets/list/t_load_result.h"
 #include "qo_widgets/widgets/list/t_local_page.h"
@@ -62,7 +62,7 @@ public:
             const Row changed = row.copyWith({.sent = sent});
             const bool saved = co_await saveRow(changed, context);
             if (!saved) {
-                TToastService::error(context, QStringLiteral("Failed to update send status."),
+                ToastSink::error(context, QStringLiteral("Failed to update send status."),
                                      QStringLiteral("Update failed"));
                 co_return false;
             }
@@ -72,7 +72,7 @@ public:
         } catch (const std::exception &error) {
             logFailure(QStringLiteral("Failed to update send status"), error);
         }
-        TToastService::error(context, QStringLiteral("Something went wrong while updating send status."),
+        ToastSink::error(context, QStringLiteral("Something went wrong while updating send status."),
                              QStringLiteral("Error"));
         co_return false;
     }

@@ -1,7 +1,7 @@
 #include "core/utils/export_file_writer.h"
 
 #include "core/utils/text_file_writer.h"
-#include "qo_widgets/widgets/toast/t_toast_service.h"
+#include "core/utils/toast_sink.h"
 
 #include <stdexcept>
 
@@ -11,7 +11,7 @@ QCoro::Task<std::optional<QString>> write(DatDownloadType type, QByteArray bytes
 {
     const std::optional<QString> folder = co_await DatDownloadLocationService::resolveDirectory(type);
     if (!folder) {
-        TToastService::error(
+        ToastSink::error(
             context,
             QStringLiteral("Please choose a download folder in your profile, or select one when prompted."),
             QStringLiteral("Folder required"));

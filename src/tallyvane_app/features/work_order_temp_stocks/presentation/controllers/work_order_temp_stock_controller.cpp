@@ -6,13 +6,13 @@
 #include "core/utils/fetch_all_pages.h"
 #include "core/utils/logger.h"
 #include "core/utils/session_owner.h"
+#include "core/utils/toast_sink.h"
 #include "features/work_order_temp_stocks/data/models/update_work_order_temp_stock_request_model.h"
 #include "features/work_order_temp_stocks/domain/entities/work_order_temp_stock_entity.h"
 #include "features/work_order_temp_stocks/domain/use_cases/bulk_update_temp_stock_use_case.h"
 #include "features/work_order_temp_stocks/domain/use_cases/get_converted_temp_stocks_use_case.h"
 #include "features/work_order_temp_stocks/domain/use_cases/get_work_order_temp_stocks_use_case.h"
 #include "features/work_order_temp_stocks/domain/use_cases/update_work_order_temp_stock_use_case.h"
-#include "qo_widgets/widgets/toast/t_toast_service.h"
 
 #include <QLoggingCategory>
 
@@ -189,14 +189,14 @@ WorkOrderTempStockController::updateWorkOrderTempStock(TempStockFormValues form,
         const auto saved = co_await m_updateWorkOrderTempStockUseCase->call(
             row.tempStockId, buildUpdateRequest(updated), context);
         if (!saved) {
-            TToastService::error(context, QStringLiteral("Failed to update processing stock."),
-                                 QStringLiteral("Update failed"));
+            ToastSink::error(context, QStringLiteral("Failed to update processing stock."),
+                             QStringLiteral("Update failed"));
             co_return std::nullopt;
         }
-        TToastService::success(context,
-                               QStringLiteral("Processing stock updated for work order ")
+        ToastSink::success(context,
+                           QStringLiteral("Processing stock updated for work order ")
                                    + form.workOrderNumber + QLatin1Char('.'),
-                               QStringLiteral("Updated"));
+                           QStringLiteral("Updated"));
         const Row edited = updated.copyWith({.isEdited = true});
         rememberEdited(edited);
         syncSendQueue(edited);
@@ -204,8 +204,8 @@ WorkOrderTempStockController::updateWorkOrderTempStock(TempStockFormValues form,
     } catch (const std::exception &error) {
         logger.e(QStringLiteral("Failed to update processing stock:"), errorText(error));
     }
-    TToastService::error(context, QStringLiteral("Something went wrong while saving processing stock."),
-                         QStringLiteral("Error"));
+    ToastSink::error(context, QStringLiteral("Something went wrong while saving processing stock."),
+                     QStringLiteral("Error"));
     co_return std::nullopt;
 }
 
@@ -285,7 +285,7 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
         invalidatePreparedCache();
         const QList<Row> rows = co_await getMarkedForSendItems(context);
         if (rows.isEmpty()) {
-            TToastService::error(context, nothingToSendText, nothingToSendTitle);
+            ToastSink::error(context, nothingToSendText, nothingToSendTitle);
             co_return false;
         }
 
@@ -298,15 +298,15 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
         if (!path)
             co_return false;
         const QString count = QString::number(rows.size());
-        TToastService::success(context,
-                               QStringLiteral("Saved upload_stock.dat with ") + count
+        ToastSink::success(context,
+                           QStringLiteral("Saved upload_stock.dat with ") + count
                                    + QStringLiteral(" record(s) to ") + *path + QLatin1Char('.'),
-                               QStringLiteral("Export complete"));
+                           QStringLiteral("Export complete"));
 
         if (!co_await m_bulkUpdateTempStockUseCase->call(ids, context)) {
-            TToastService::error(context,
-                                 QStringLiteral("Records were exported, but marking them as sent failed."),
-                                 QStringLiteral("Update failed"));
+            ToastSink::error(context,
+                             QStringLiteral("Records were exported, but marking them as sent failed."),
+                             QStringLiteral("Update failed"));
             co_return false;
         }
         clearEditedRows(ids);
@@ -314,10 +314,10 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
                                          [&](const Row &entry) { return ids.contains(entry.tempStockId); }),
                           m_sendQueue.end());
         invalidatePreparedCache();
-        TToastService::success(context,
-                               QStringLiteral("Marked ") + count
+        ToastSink::success(context,
+                           QStringLiteral("Marked ") + count
                                    + QStringLiteral(" sent record(s) as processed."),
-                               QStringLiteral("Send complete"));
+                           QStringLiteral("Send complete"));
         co_return true;
     } catch (const std::exception &error) {
         failure = errorText(error);
@@ -325,8 +325,8 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
         failure = QStringLiteral("unknown error");
     }
     logger.e(QStringLiteral("Error saving upload_stock.dat:"), failure);
-    TToastService::error(context, QStringLiteral("Failed to export or send processing stocks."),
-                         QStringLiteral("Send failed"));
+    ToastSink::error(context, QStringLiteral("Failed to export or send processing stocks."),
+                     QStringLiteral("Send failed"));
     co_return false;
 }
 
