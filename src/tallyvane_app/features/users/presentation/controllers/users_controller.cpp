@@ -14,7 +14,7 @@
 #include "features/users/domain/use_cases/get_roles_use_case.h"
 #include "features/users/domain/use_cases/get_users_use_case.h"
 #include "features/users/domain/use_cases/update_users_use_case.h"
-#include "qo_widgets/widgets/toast/t_toast_service.h"
+#include "core/utils/toast_sink.h"
 
 #include <QLoggingCategory>
 
@@ -95,7 +95,7 @@ QCoro::Task<std::optional<UsersViewModel>> UsersController::create(UsersFormValu
     const std::optional<UsersEntity> stored = co_await std::move(task);
     if (!stored)
         co_return std::nullopt;
-    TToastService::success(context,
+    ToastSink::success(context,
                            QStringLiteral("User %1 %2 created successfully").arg(form.firstName, form.lastName),
                            success);
     co_return UsersViewModel::fromEntity(*stored);
@@ -112,7 +112,7 @@ QCoro::Task<std::optional<UsersViewModel>> UsersController::update(UsersViewMode
     const std::optional<UsersEntity> stored = co_await std::move(task);
     if (!stored)
         co_return std::nullopt;
-    TToastService::success(
+    ToastSink::success(
         context, QStringLiteral("User %1 Updated successfully").arg(row.firstName.value_or(QString())), success);
     co_return UsersViewModel::fromEntity(*stored).copyWith(row.role);
 }
@@ -125,7 +125,7 @@ QCoro::Task<bool> UsersController::remove(QString id, ViewContext context)
     const std::optional<QString> reply = co_await std::move(task);
     if (!reply)
         co_return false;
-    TToastService::success(context, QStringLiteral("User  deleted successfully"), success);
+    ToastSink::success(context, QStringLiteral("User  deleted successfully"), success);
     co_return true;
 }
 
@@ -150,11 +150,11 @@ QCoro::Task<std::optional<UsersViewModel>> UsersController::changeLock(QString i
     m_changingLock.remove(id);
     const QString name = row.firstName.value_or(QString());
     if (!done) {
-        TToastService::error(context, lock ? QStringLiteral("Failed to lock user") : QStringLiteral("Failed to unlock user"),
+        ToastSink::error(context, lock ? QStringLiteral("Failed to lock user") : QStringLiteral("Failed to unlock user"),
                              failed);
         co_return std::nullopt;
     }
-    TToastService::success(context,
+    ToastSink::success(context,
                            lock ? QStringLiteral("User %1 locked successfully").arg(name)
                                 : QStringLiteral("User %1 unlocked successfully").arg(name),
                            success);
@@ -178,7 +178,7 @@ QCoro::Task<std::optional<QString>> UsersController::forgotPassword(QString user
     auto task = m_forgotPassword->execute(std::move(userName), context);
     std::optional<QString> token = co_await std::move(task);
     if (!token)
-        TToastService::error(context, QStringLiteral("Failed to initiate password reset"), failed);
+        ToastSink::error(context, QStringLiteral("Failed to initiate password reset"), failed);
     co_return token;
 }
 
@@ -189,10 +189,10 @@ QCoro::Task<std::optional<QString>> UsersController::resetPassword(ResetPassword
     auto task = m_resetPassword->execute(std::move(request), context);
     std::optional<QString> reply = co_await std::move(task);
     if (!reply) {
-        TToastService::error(context, QStringLiteral("Failed to reset password"), failed);
+        ToastSink::error(context, QStringLiteral("Failed to reset password"), failed);
         co_return std::nullopt;
     }
-    TToastService::success(context, QStringLiteral("Password changed successfully"), success);
+    ToastSink::success(context, QStringLiteral("Password changed successfully"), success);
     co_return reply;
 }
 
@@ -252,11 +252,11 @@ UsersController::sendClaims(QString roleId, QString roleName, QList<RoleClaimVie
         auto task = m_enableOrDisablePermission->execute(std::move(roleName), std::move(request), context);
         std::optional<RolePermissionRequestModel> reply = co_await std::move(task);
         if (reply)
-            TToastService::success(context, successText, success);
+            ToastSink::success(context, successText, success);
         co_return reply;
     } catch (const std::exception &error) {
         report(logLine, error);
-        TToastService::error(context, failure, failed);
+        ToastSink::error(context, failure, failed);
         throw;
     }
 }
