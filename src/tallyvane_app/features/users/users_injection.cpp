@@ -35,7 +35,7 @@ void initUsersModuleInjection(ServiceLocator &sl)
     registerUseCase<DeactivateUserUsecase, UsersRepository>(sl);
     registerUseCase<DeleteUserUseCase, UsersRepository>(sl);
     registerLazy<UsersController, EnableOrDisablePermissionUseCase, GetUsersUseCase, GetRolesUseCase,
-                 CreateUserUseCase, UpdateUsersUseCase, DeactivateUserUsecase, ActivateUserUsecase, DeleteUserUseCase,
-                 ResetPasswordUseCase, ForgotPasswordUseCase, GetPoliciesUseCase, GetRoleClaimUseCase,
-                 GetRolePermissionsUseCase>(sl);
+                 CreateUserUseCase, UpdateUsersUseCase, DeactivateUserUsecase, ActivateUserUsecase,
+                 DeleteUserUseCase, ResetPasswordUseCase, ForgotPasswordUseCase, GetPoliciesUseCase,
+                 GetRoleClaimUseCase, GetRolePermissionsUseCase>(sl);
 }

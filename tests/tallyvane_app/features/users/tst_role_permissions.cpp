@@ -22,9 +22,11 @@ Json claim(const char *value, bool selected)
 const Json roles = Json::array({Json{{"id", "r-1"}, {"name", "Guest"}, {"priority", 5}},
                                 Json{{"id", "r-2"}, {"name", "Admin"}, {"priority", 1}}});
 const Json ownClaims = Json::array({claim("Permissions.Users.View", true), claim("Permissions.Users.Delete", true),
-                                    claim("Permissions.Users.Modify", true), claim("Permissions.Products.View", true),
+                                    claim("Permissions.Users.Modify", true),
+                                    claim("Permissions.Products.View", true),
                                     claim("Permissions.Other.View", true)});
-const Json guestUsers = Json::array({claim("Permissions.Users.View", true), claim("Permissions.Users.Modify", false),
+const Json guestUsers = Json::array({claim("Permissions.Users.View", true),
+                                     claim("Permissions.Users.Modify", false),
                                      claim("Permissions.Users.Delete", true),
                                      claim("Permissions.Users.Export", true)}); // not the signed-in role's
 
@@ -88,9 +90,8 @@ std::unique_ptr<RolePermissionsState> TestRolePermissions::started()
         m_answers.asked.append(question);
         co_return m_answers.next.isEmpty() ? false : m_answers.next.takeFirst();
     };
-    auto state = std::make_unique<RolePermissionsState>(m_sl.get<UsersController>(),
-                                                        m_sl.get<AuthenticationLocalDataSource>(), confirm,
-                                                        ViewContext());
+    auto state = std::make_unique<RolePermissionsState>(
+        m_sl.get<UsersController>(), m_sl.get<AuthenticationLocalDataSource>(), confirm, ViewContext());
     QCoro::waitFor(state->start());
     return state;
 }
@@ -107,8 +108,8 @@ void TestRolePermissions::startLoadsInOrderAndFiltersOwnClaims()
     m_prefs->store()->setString(AuthPreferenceKeys::userRole, QStringLiteral("Nobody"));
     m_backend->on("GET", "/api/Roles/Unknown/Permissions", ScriptedResponse::json(ownClaims));
     const auto state = started();
-    QCOMPARE(m_backend->requestLines(), (QStringList{"GET /api/Permissions/policies", "GET /api/Roles/Unknown/Permissions",
-                                                     "GET /api/Roles"}));
+    QCOMPARE(m_backend->requestLines(), (QStringList{"GET /api/Permissions/policies",
+                                                     "GET /api/Roles/Unknown/Permissions", "GET /api/Roles"}));
     QStringList own;
     for (const RoleClaimViewModel &c : state->initialPermissions())
         own << c.value;
@@ -144,14 +145,16 @@ void TestRolePermissions::oneSwitch_data()
 
     const QString offBody =
         R"({"roleId":"r-1","roleClaims":[{"type":"Permission","value":"Permissions.Users.View","selected":false}]})";
-    const ScriptedResponse confirmed = ScriptedResponse::json(Json{
-        {"roleId", "r-1"}, {"roleClaims", Json::array({claim("Permissions.Users.View", false)})}});
+    const ScriptedResponse confirmed = ScriptedResponse::json(
+        Json{{"roleId", "r-1"}, {"roleClaims", Json::array({claim("Permissions.Users.View", false)})}});
     QTest::newRow("off, yes") << 0 << false << true << confirmed << "Confirm Disable" << offBody << false
                               << QStringList{"success|Success|Permission updated successfully"};
-    QTest::newRow("off, no") << 0 << false << false << confirmed << "Confirm Disable" << "" << true << QStringList{};
-    QTest::newRow("on, yes") << 1 << true << true << confirmed << "Confirm Enable"
-                             << R"({"roleId":"r-1","roleClaims":[{"type":"Permission","value":"Permissions.Users.Modify","selected":true}]})"
-                             << true << QStringList{"success|Success|Permission updated successfully"};
+    QTest::newRow("off, no") << 0 << false << false << confirmed << "Confirm Disable"
+                             << "" << true << QStringList{};
+    QTest::newRow("on, yes")
+        << 1 << true << true << confirmed << "Confirm Enable"
+        << R"({"roleId":"r-1","roleClaims":[{"type":"Permission","value":"Permissions.Users.Modify","selected":true}]})"
+        << true << QStringList{"success|Success|Permission updated successfully"};
     // A change the service refused, or answered unreadably: the claims are fetched
     // again and show what the service holds (here: unchanged).
     QTest::newRow("off, refused") << 0 << false << true << ScriptedResponse::json(Json{{"message", "Nope"}}, 400)
@@ -223,8 +226,8 @@ void TestRolePermissions::allSwitches()
 
     QCoro::waitFor(state->toggleAll(requested));
 
-    QCOMPARE(m_answers.asked.first().text, QStringLiteral("Are you sure you want to %1 all permissions?")
-                                               .arg(requested ? "enable" : "disable"));
+    QCOMPARE(m_answers.asked.first().text,
+             QStringLiteral("Are you sure you want to %1 all permissions?").arg(requested ? "enable" : "disable"));
     const QList<ReceivedRequest> puts = m_backend->requestsTo("/api/Roles/Guest/Permissions");
     QCOMPARE(puts.size(), sent ? 1 : 0);
     if (sent) {
@@ -241,7 +244,8 @@ void TestRolePermissions::aChangeForAGoneRoleSendsNothing()
 {
     const auto state = started();
     choose(*state);
-    m_backend->on("GET", "/api/Roles", ScriptedResponse::json(Json::array({Json{{"id", "r-2"}, {"name", "Admin"}}})));
+    m_backend->on("GET", "/api/Roles",
+                  ScriptedResponse::json(Json::array({Json{{"id", "r-2"}, {"name", "Admin"}}})));
     m_answers.next = {true};
     QCoro::waitFor(state->toggleClaim(0, false));
     QVERIFY(m_backend->requestsTo("/api/Roles/Guest/Permissions").isEmpty());

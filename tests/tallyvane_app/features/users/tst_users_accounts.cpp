@@ -145,8 +145,10 @@ void TestUsersAccounts::createAndUpdateBodies()
     const auto updated = await(actions().update(ann(false), form, {}));
 
     QCOMPARE(m_backend->requestLines(), (QStringList{"POST /api/Users/api/users", "PUT /api/Users/u%201"}));
-    QCOMPARE(QString::fromUtf8(m_backend->requests().at(0).body),
-             QStringLiteral(R"({"username":"ann","password":"Secret#1","conformPassword":"Secret#2","firstName":"Ann","lastName":"Lee","email":"a@x.io","phoneNumber":"","role":"Guest","companyId":"7"})"));
+    QCOMPARE(
+        QString::fromUtf8(m_backend->requests().at(0).body),
+        QStringLiteral(
+            R"({"username":"ann","password":"Secret#1","conformPassword":"Secret#2","firstName":"Ann","lastName":"Lee","email":"a@x.io","phoneNumber":"","role":"Guest","companyId":"7"})"));
     QCOMPARE(QString::fromUtf8(m_backend->requests().at(1).body),
              QStringLiteral(R"({"firstName":"Ann","lastName":"Lee","email":"a@x.io","phoneNumber":""})"));
     // The reply carries no role: the row keeps its own.
@@ -164,8 +166,8 @@ void TestUsersAccounts::actionsUnderClaims_data()
     QTest::addColumn<QStringList>("requests");
 
     const QStringList all{modify, deleteClaim, UsersRowActions::viewClaim};
-    QTest::newRow("delete with the claim") << QStringList{deleteClaim} << "archive"
-                                           << QStringList{"DELETE /api/Users/u%201/delete"};
+    QTest::newRow("delete with the claim")
+        << QStringList{deleteClaim} << "archive" << QStringList{"DELETE /api/Users/u%201/delete"};
     QTest::newRow("delete without it") << QStringList{modify, UsersRowActions::viewClaim} << "archive"
                                        << QStringList{};
     QTest::newRow("create needs modify") << QStringList{deleteClaim} << "create" << QStringList{};
@@ -173,8 +175,7 @@ void TestUsersAccounts::actionsUnderClaims_data()
     QTest::newRow("lock needs modify") << QStringList{deleteClaim} << "lock" << QStringList{};
     QTest::newRow("reset needs modify") << QStringList{deleteClaim} << "reset" << QStringList{};
     QTest::newRow("lock with modify") << all << "lock" << QStringList{"GET /api/Users/u%201/deactivate"};
-    QTest::newRow("reset with modify") << all << "reset"
-                                       << QStringList{"POST /api/Authentication/forgotPassword"};
+    QTest::newRow("reset with modify") << all << "reset" << QStringList{"POST /api/Authentication/forgotPassword"};
 }
 
 void TestUsersAccounts::actionsUnderClaims()
@@ -196,9 +197,12 @@ void TestUsersAccounts::actionsUnderClaims()
     else if (action == "lock")
         await(row.toggleLock(ann(false), {}));
     else
-        QCoro::waitFor(row.changePassword(ann(false), [](QString, QString) -> QCoro::Task<std::optional<ResetPasswordFormValues>> {
-            co_return std::nullopt; // cancelled
-        }, {}));
+        QCoro::waitFor(
+            row.changePassword(ann(false),
+                               [](QString, QString) -> QCoro::Task<std::optional<ResetPasswordFormValues>> {
+                                   co_return std::nullopt; // cancelled
+                               },
+                               {}));
     QCOMPARE(m_backend->requestLines(), requests);
     if (requests.isEmpty())
         QVERIFY(recorder.toasts().isEmpty());
@@ -277,7 +281,8 @@ void TestUsersAccounts::passwordReset_data()
                                << QStringList{};
     QTest::newRow("no token") << ScriptedResponse::json(Json{{"message", "Nope"}}, 400) << true
                               << QStringList{"POST /api/Authentication/forgotPassword"}
-                              << QStringList{"error|-|Error: Nope", "error|Error|Failed to initiate password reset"};
+                              << QStringList{"error|-|Error: Nope",
+                                             "error|Error|Failed to initiate password reset"};
 }
 
 void TestUsersAccounts::passwordReset()
@@ -297,15 +302,18 @@ void TestUsersAccounts::passwordReset()
         shownToken = token;
         if (!save)
             co_return std::nullopt;
-        co_return ResetPasswordFormValues{userName, token, QStringLiteral("New#Pass1"), QStringLiteral("New#Pass1")};
+        co_return ResetPasswordFormValues{userName, token, QStringLiteral("New#Pass1"),
+                                          QStringLiteral("New#Pass1")};
     };
     QCoro::waitFor(actions().changePassword(ann(false), dialog, {}));
 
     QCOMPARE(m_backend->requestLines(), requests);
     if (requests.size() == 2) {
         QCOMPARE(shownToken, QStringLiteral("tok-1"));
-        QCOMPARE(QString::fromUtf8(m_backend->requests().at(1).body),
-                 QStringLiteral(R"({"userName":"ann","token":"tok-1","newPassword":"New#Pass1","conformPassword":"New#Pass1"})"));
+        QCOMPARE(
+            QString::fromUtf8(m_backend->requests().at(1).body),
+            QStringLiteral(
+                R"({"userName":"ann","token":"tok-1","newPassword":"New#Pass1","conformPassword":"New#Pass1"})"));
     }
     QCOMPARE(recorder.lines(), toasts);
 }
@@ -315,14 +323,16 @@ void TestUsersAccounts::passwordRules_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<QStringList>("failures");
 
-    QTest::newRow("only the special character missing") << "Abcdefgh1"
-                                                        << QStringList{"Password must contain at least 1 special character"};
-    QTest::newRow("three lower-case letters")
-        << "abc"
-        << QStringList{"Password must be at least 8 characters long", "Password must contain at least 1 uppercase letter",
-                       "Password must contain at least 1 number", "Password must contain at least 1 special character"};
+    QTest::newRow("only the special character missing")
+        << "Abcdefgh1" << QStringList{"Password must contain at least 1 special character"};
+    QTest::newRow("three lower-case letters") << "abc"
+                                              << QStringList{"Password must be at least 8 characters long",
+                                                             "Password must contain at least 1 uppercase letter",
+                                                             "Password must contain at least 1 number",
+                                                             "Password must contain at least 1 special character"};
     QTest::newRow("a double quote counts") << "Abcdefg1\"" << QStringList{};
-    QTest::newRow("a dash does not") << "Abcdefg1-" << QStringList{"Password must contain at least 1 special character"};
+    QTest::newRow("a dash does not") << "Abcdefg1-"
+                                     << QStringList{"Password must contain at least 1 special character"};
 }
 
 void TestUsersAccounts::passwordRules()

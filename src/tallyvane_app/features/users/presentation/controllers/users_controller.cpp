@@ -1,6 +1,7 @@
 #include "features/users/presentation/controllers/users_controller.h"
 
 #include "core/records/record_page.h"
+#include "core/utils/toast_sink.h"
 #include "features/authentication/domain/use_cases/forgot_password_use_case.h"
 #include "features/authentication/domain/use_cases/reset_password_use_case.h"
 #include "features/users/domain/use_cases/activate_user_usecase.h"
@@ -14,7 +15,6 @@
 #include "features/users/domain/use_cases/get_roles_use_case.h"
 #include "features/users/domain/use_cases/get_users_use_case.h"
 #include "features/users/domain/use_cases/update_users_use_case.h"
-#include "core/utils/toast_sink.h"
 
 #include <QLoggingCategory>
 
@@ -39,31 +39,28 @@ QList<RoleClaimViewModel> toClaims(const QList<RoleClaimEntity> &entities)
 }
 } // namespace
 
-UsersController::UsersController(std::shared_ptr<EnableOrDisablePermissionUseCase> enableOrDisablePermission,
-                                 std::shared_ptr<GetUsersUseCase> getUsers, std::shared_ptr<GetRolesUseCase> getRoles,
-                                 std::shared_ptr<CreateUserUseCase> createUser,
-                                 std::shared_ptr<UpdateUsersUseCase> updateUser,
-                                 std::shared_ptr<DeactivateUserUsecase> deactivateUser,
-                                 std::shared_ptr<ActivateUserUsecase> activateUser,
-                                 std::shared_ptr<DeleteUserUseCase> deleteUser,
-                                 std::shared_ptr<ResetPasswordUseCase> resetPassword,
-                                 std::shared_ptr<ForgotPasswordUseCase> forgotPassword,
-                                 std::shared_ptr<GetPoliciesUseCase> getPolicies,
-                                 std::shared_ptr<GetRoleClaimUseCase> getRoleClaim,
-                                 std::shared_ptr<GetRolePermissionsUseCase> getRolePermissions)
-    : m_enableOrDisablePermission(std::move(enableOrDisablePermission))
-    , m_getRoles(std::move(getRoles))
-    , m_getUsers(std::move(getUsers))
-    , m_createUser(std::move(createUser))
-    , m_updateUser(std::move(updateUser))
-    , m_deactivateUser(std::move(deactivateUser))
-    , m_activateUser(std::move(activateUser))
-    , m_deleteUser(std::move(deleteUser))
-    , m_resetPassword(std::move(resetPassword))
-    , m_forgotPassword(std::move(forgotPassword))
-    , m_getPolicies(std::move(getPolicies))
-    , m_getRoleClaim(std::move(getRoleClaim))
-    , m_getRolePermissions(std::move(getRolePermissions))
+UsersController::UsersController(
+    std::shared_ptr<EnableOrDisablePermissionUseCase> enableOrDisablePermission,
+    std::shared_ptr<GetUsersUseCase> getUsers, std::shared_ptr<GetRolesUseCase> getRoles,
+    std::shared_ptr<CreateUserUseCase> createUser, std::shared_ptr<UpdateUsersUseCase> updateUser,
+    std::shared_ptr<DeactivateUserUsecase> deactivateUser, std::shared_ptr<ActivateUserUsecase> activateUser,
+    std::shared_ptr<DeleteUserUseCase> deleteUser, std::shared_ptr<ResetPasswordUseCase> resetPassword,
+    std::shared_ptr<ForgotPasswordUseCase> forgotPassword, std::shared_ptr<GetPoliciesUseCase> getPolicies,
+    std::shared_ptr<GetRoleClaimUseCase> getRoleClaim,
+    std::shared_ptr<GetRolePermissionsUseCase> getRolePermissions)
+    : m_enableOrDisablePermission(std::move(enableOrDisablePermission)),
+      m_getRoles(std::move(getRoles)),
+      m_getUsers(std::move(getUsers)),
+      m_createUser(std::move(createUser)),
+      m_updateUser(std::move(updateUser)),
+      m_deactivateUser(std::move(deactivateUser)),
+      m_activateUser(std::move(activateUser)),
+      m_deleteUser(std::move(deleteUser)),
+      m_resetPassword(std::move(resetPassword)),
+      m_forgotPassword(std::move(forgotPassword)),
+      m_getPolicies(std::move(getPolicies)),
+      m_getRoleClaim(std::move(getRoleClaim)),
+      m_getRolePermissions(std::move(getRolePermissions))
 {
 }
 
@@ -88,16 +85,21 @@ QCoro::Task<TLoadResult<RoleViewModel>> UsersController::fetchRoles(ViewContext 
 
 QCoro::Task<std::optional<UsersViewModel>> UsersController::create(UsersFormValues form, ViewContext context)
 {
-    CreateUserRequestModel request{form.userName, std::move(form.password), std::move(form.confirmPassword),
-                                   form.firstName, form.lastName, form.email, form.phoneNumber, form.role,
+    CreateUserRequestModel request{form.userName,
+                                   std::move(form.password),
+                                   std::move(form.confirmPassword),
+                                   form.firstName,
+                                   form.lastName,
+                                   form.email,
+                                   form.phoneNumber,
+                                   form.role,
                                    form.companyId};
     auto task = m_createUser->call(std::move(request), context);
     const std::optional<UsersEntity> stored = co_await std::move(task);
     if (!stored)
         co_return std::nullopt;
-    ToastSink::success(context,
-                           QStringLiteral("User %1 %2 created successfully").arg(form.firstName, form.lastName),
-                           success);
+    ToastSink::success(
+        context, QStringLiteral("User %1 %2 created successfully").arg(form.firstName, form.lastName), success);
     co_return UsersViewModel::fromEntity(*stored);
 }
 
@@ -107,8 +109,8 @@ QCoro::Task<std::optional<UsersViewModel>> UsersController::update(UsersViewMode
     const QString id = row.id.value_or(QString());
     if (id.isEmpty())
         co_return std::nullopt;
-    auto task = m_updateUser->call(id, UpdateUserRequestModel{form.firstName, form.lastName, form.email, form.phoneNumber},
-                                   context);
+    auto task = m_updateUser->call(
+        id, UpdateUserRequestModel{form.firstName, form.lastName, form.email, form.phoneNumber}, context);
     const std::optional<UsersEntity> stored = co_await std::move(task);
     if (!stored)
         co_return std::nullopt;
@@ -150,14 +152,15 @@ QCoro::Task<std::optional<UsersViewModel>> UsersController::changeLock(QString i
     m_changingLock.remove(id);
     const QString name = row.firstName.value_or(QString());
     if (!done) {
-        ToastSink::error(context, lock ? QStringLiteral("Failed to lock user") : QStringLiteral("Failed to unlock user"),
-                             failed);
+        ToastSink::error(context,
+                         lock ? QStringLiteral("Failed to lock user") : QStringLiteral("Failed to unlock user"),
+                         failed);
         co_return std::nullopt;
     }
     ToastSink::success(context,
-                           lock ? QStringLiteral("User %1 locked successfully").arg(name)
-                                : QStringLiteral("User %1 unlocked successfully").arg(name),
-                           success);
+                       lock ? QStringLiteral("User %1 locked successfully").arg(name)
+                            : QStringLiteral("User %1 unlocked successfully").arg(name),
+                       success);
     co_return row.copyWith(std::nullopt, lock);
 }
 
@@ -182,7 +185,8 @@ QCoro::Task<std::optional<QString>> UsersController::forgotPassword(QString user
     co_return token;
 }
 
-QCoro::Task<std::optional<QString>> UsersController::resetPassword(ResetPasswordFormValues form, ViewContext context)
+QCoro::Task<std::optional<QString>> UsersController::resetPassword(ResetPasswordFormValues form,
+                                                                   ViewContext context)
 {
     ResetPasswordRequestModel request{std::move(form.userName), std::move(form.token), std::move(form.newPassword),
                                       std::move(form.confirmPassword)};
@@ -241,8 +245,8 @@ QCoro::Task<QList<RoleClaimViewModel>> UsersController::getRoleClaims(QString ro
 }
 
 QCoro::Task<std::optional<RolePermissionRequestModel>>
-UsersController::sendClaims(QString roleId, QString roleName, QList<RoleClaimViewModel> claims, QString successText,
-                            QString logLine, QString failure, ViewContext context)
+UsersController::sendClaims(QString roleId, QString roleName, QList<RoleClaimViewModel> claims,
+                            QString successText, QString logLine, QString failure, ViewContext context)
 {
     try {
         RolePermissionRequestModel request;

@@ -40,10 +40,12 @@ public:
                     std::shared_ptr<GetUsersUseCase> getUsers, std::shared_ptr<GetRolesUseCase> getRoles,
                     std::shared_ptr<CreateUserUseCase> createUser, std::shared_ptr<UpdateUsersUseCase> updateUser,
                     std::shared_ptr<DeactivateUserUsecase> deactivateUser,
-                    std::shared_ptr<ActivateUserUsecase> activateUser, std::shared_ptr<DeleteUserUseCase> deleteUser,
+                    std::shared_ptr<ActivateUserUsecase> activateUser,
+                    std::shared_ptr<DeleteUserUseCase> deleteUser,
                     std::shared_ptr<ResetPasswordUseCase> resetPassword,
                     std::shared_ptr<ForgotPasswordUseCase> forgotPassword,
-                    std::shared_ptr<GetPoliciesUseCase> getPolicies, std::shared_ptr<GetRoleClaimUseCase> getRoleClaim,
+                    std::shared_ptr<GetPoliciesUseCase> getPolicies,
+                    std::shared_ptr<GetRoleClaimUseCase> getRoleClaim,
                     std::shared_ptr<GetRolePermissionsUseCase> getRolePermissions);
 
     QCoro::Task<TLoadResult<UsersViewModel>> loadMore(TLoadOptions options, ViewContext context);
@@ -52,7 +54,8 @@ public:
 
     QCoro::Task<std::optional<UsersViewModel>> create(UsersFormValues form, ViewContext context);
     // Sends the names, e-mail address and mobile number; the row keeps its role.
-    QCoro::Task<std::optional<UsersViewModel>> update(UsersViewModel row, UsersFormValues form, ViewContext context);
+    QCoro::Task<std::optional<UsersViewModel>> update(UsersViewModel row, UsersFormValues form,
+                                                      ViewContext context);
     // Deletes the account for good. The row action "delete" (a reserved word in C++).
     QCoro::Task<bool> remove(QString id, ViewContext context);
 
@@ -72,7 +75,8 @@ public:
     QCoro::Task<QList<RoleClaimViewModel>> getRolePermissions(QString roleName, ViewContext context);
     QCoro::Task<QList<RoleClaimViewModel>> getRoleClaims(QString roleName, QString policy, ViewContext context);
     QCoro::Task<std::optional<RolePermissionRequestModel>>
-    enableOrDisablePermission(QString roleId, QString roleName, QList<RoleClaimViewModel> claims, ViewContext context);
+    enableOrDisablePermission(QString roleId, QString roleName, QList<RoleClaimViewModel> claims,
+                              ViewContext context);
     QCoro::Task<std::optional<RolePermissionRequestModel>>
     enableOrDisableAllPermissions(QString roleId, QString roleName, QList<RoleClaimViewModel> claims, bool flag,
                                   ViewContext context);
@@ -80,9 +84,10 @@ public:
 private:
     QCoro::Task<std::optional<UsersViewModel>> changeLock(QString id, UsersViewModel row, bool lock,
                                                           ViewContext context);
-    QCoro::Task<std::optional<RolePermissionRequestModel>>
-    sendClaims(QString roleId, QString roleName, QList<RoleClaimViewModel> claims, QString success, QString logLine,
-               QString failure, ViewContext context);
+    QCoro::Task<std::optional<RolePermissionRequestModel>> sendClaims(QString roleId, QString roleName,
+                                                                      QList<RoleClaimViewModel> claims,
+                                                                      QString success, QString logLine,
+                                                                      QString failure, ViewContext context);
 
     std::shared_ptr<EnableOrDisablePermissionUseCase> m_enableOrDisablePermission;
     std::shared_ptr<GetRolesUseCase> m_getRoles;

@@ -15,11 +15,11 @@ QString claimPrefix(const QString &policy)
 RolePermissionsState::RolePermissionsState(std::shared_ptr<UsersController> controller,
                                            std::shared_ptr<AuthenticationLocalDataSource> local, Confirm confirm,
                                            ViewContext context, QObject *parent)
-    : QObject(parent)
-    , m_controller(std::move(controller))
-    , m_local(std::move(local))
-    , m_confirm(std::move(confirm))
-    , m_context(std::move(context))
+    : QObject(parent),
+      m_controller(std::move(controller)),
+      m_local(std::move(local)),
+      m_confirm(std::move(confirm)),
+      m_context(std::move(context))
 {
 }
 
@@ -85,7 +85,8 @@ QCoro::Task<> RolePermissionsState::start()
 
 QCoro::Task<> RolePermissionsState::selectRole(QString id)
 {
-    const auto it = std::find_if(m_roles.cbegin(), m_roles.cend(), [&](const RoleViewModel &r) { return r.id == id; });
+    const auto it = std::find_if(m_roles.cbegin(), m_roles.cend(),
+                                 [&](const RoleViewModel &r) { return r.id == id; });
     if (it == m_roles.cend())
         co_return;
     m_selectedRole = *it;
@@ -116,8 +117,9 @@ QCoro::Task<> RolePermissionsState::updateRoleClaims()
         if (!self || selection != m_selection)
             co_return;
         for (const RoleClaimViewModel &claim : claims) {
-            const bool own = std::any_of(m_initialPermissions.cbegin(), m_initialPermissions.cend(),
-                                         [&](const RoleClaimViewModel &mine) { return mine.value == claim.value; });
+            const bool own = std::any_of(
+                m_initialPermissions.cbegin(), m_initialPermissions.cend(),
+                [&](const RoleClaimViewModel &mine) { return mine.value == claim.value; });
             if (own && claim.value.startsWith(prefix))
                 kept.append(claim);
         }
@@ -144,10 +146,11 @@ QCoro::Task<> RolePermissionsState::toggleClaim(int index, bool requested)
     const quint64 selection = m_selection;
     QPointer<RolePermissionsState> self(this);
     PermissionConfirmation question =
-        requested ? PermissionConfirmation{QStringLiteral("Confirm Enable"),
-                                           QStringLiteral("Are you sure you want to enable this permission?"), true}
-                  : PermissionConfirmation{QStringLiteral("Confirm Disable"),
-                                           QStringLiteral("Are you sure you want to disable this permission?"), false};
+        requested
+            ? PermissionConfirmation{QStringLiteral("Confirm Enable"),
+                                     QStringLiteral("Are you sure you want to enable this permission?"), true}
+            : PermissionConfirmation{QStringLiteral("Confirm Disable"),
+                                     QStringLiteral("Are you sure you want to disable this permission?"), false};
     auto ask = m_confirm(std::move(question));
     const bool yes = co_await std::move(ask);
     // The answer is for the claims shown when it was asked.

@@ -35,8 +35,8 @@ public:
     using Confirm = std::function<QCoro::Task<bool>(PermissionConfirmation)>;
 
     RolePermissionsState(std::shared_ptr<UsersController> controller,
-                         std::shared_ptr<AuthenticationLocalDataSource> local, Confirm confirm, ViewContext context,
-                         QObject *parent = nullptr);
+                         std::shared_ptr<AuthenticationLocalDataSource> local, Confirm confirm,
+                         ViewContext context, QObject *parent = nullptr);
 
     // Policies, then the own role's claims, then the roles; each after the one before.
     QCoro::Task<> start();

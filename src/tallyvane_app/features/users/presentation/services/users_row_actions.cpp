@@ -5,8 +5,7 @@
 
 UsersRowActions::UsersRowActions(std::shared_ptr<UsersController> controller,
                                  std::shared_ptr<AuthenticationLocalDataSource> local)
-    : m_controller(std::move(controller))
-    , m_local(std::move(local))
+    : m_controller(std::move(controller)), m_local(std::move(local))
 {
 }
 

@@ -24,14 +24,16 @@ public:
     static inline const QString modifyClaim = QStringLiteral("Permissions.Users.Modify");
     static inline const QString deleteClaim = QStringLiteral("Permissions.Users.Delete");
 
-    UsersRowActions(std::shared_ptr<UsersController> controller, std::shared_ptr<AuthenticationLocalDataSource> local);
+    UsersRowActions(std::shared_ptr<UsersController> controller,
+                    std::shared_ptr<AuthenticationLocalDataSource> local);
 
     bool canView() const;
     bool canModify() const;
     bool canDelete() const;
 
     QCoro::Task<std::optional<UsersViewModel>> create(UsersFormValues form, ViewContext context);
-    QCoro::Task<std::optional<UsersViewModel>> update(UsersViewModel row, UsersFormValues form, ViewContext context);
+    QCoro::Task<std::optional<UsersViewModel>> update(UsersViewModel row, UsersFormValues form,
+                                                      ViewContext context);
     // The row's Archive button: deletes the account for good.
     QCoro::Task<bool> archive(UsersViewModel row, ViewContext context);
     // Locks an unlocked row, unlocks a locked one; the changed row or none.
