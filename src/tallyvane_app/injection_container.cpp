@@ -6,6 +6,14 @@
 #include "features/classification/classification_injection.h"
 
 // Feature module headers: one line each, in the order of the calls below.
+#include "features/option/option_injection.h"
+#include "features/operator/operator_injection.h"
+#include "features/operator_option/operator_option_injection.h"
+#include "features/operator_trades_person/operator_trades_person_injection.h"
+#include "features/operator_work_centre/operator_work_centre_injection.h"
+#include "features/reader_reading/reader_reading_injection.h"
+#include "features/securities/security_injection.h"
+#include "features/reports/reports_injection.h"
 #include "features/work_orders/work_order_injection.h"
 
 #include "features/work_order_temp_times/work_order_temp_time_injection.h"
@@ -38,20 +46,26 @@ QCoro::Task<> initializeDependencies()
     // companies
 
     // options
+    iniOptionModuleInjection(locator);
 
     // trades persons
 
     // operators
+    iniOperatorModuleInjection(locator);
 
     // operator options
+    iniOperatorOptionModuleInjection(locator);
 
     // operator trades persons
+    iniOperatorTradesPersonModuleInjection(locator);
 
     // operator work centres
+    iniOperatorWorkCentreModuleInjection(locator);
 
     // readers
 
     // reader readings
+    iniReaderReadingModuleInjection(locator);
 
     // work centres
 
@@ -59,12 +73,14 @@ QCoro::Task<> initializeDependencies()
     iniWorkOrderModuleInjection(locator);
 
     // securities
+    iniSecurityModuleInjection(locator);
 
     // users
 
     // products
 
     // reports
+    iniReportsModuleInjection(locator);
 
     // processing times
     iniWorkOrderTempTimesModuleInjection(locator);
