@@ -4,6 +4,10 @@
 #include "core/utils/preference_store.h"
 #include "features/authentication/auth_injection.h"
 #include "features/classification/classification_injection.h"
+#include "features/company/company_injection.h"
+#include "features/trade_person/trade_person_injection.h"
+#include "features/reader/reader_injection.h"
+#include "features/work_centre/work_centre_injection.h"
 
 // Feature module headers: one line each, in the order of the calls below.
 #include "features/option/option_injection.h"
@@ -15,6 +19,7 @@
 #include "features/securities/security_injection.h"
 #include "features/reports/reports_injection.h"
 #include "features/work_orders/work_order_injection.h"
+#include "features/users/users_injection.h"
 
 #include "features/work_order_temp_times/work_order_temp_time_injection.h"
 
@@ -44,11 +49,13 @@ QCoro::Task<> initializeDependencies()
     iniClassificationModuleInjection(locator);
 
     // companies
+    initCompanyModuleInjection(locator);
 
     // options
     iniOptionModuleInjection(locator);
 
     // trades persons
+    iniTradesPersonModuleInjection(locator);
 
     // operators
     iniOperatorModuleInjection(locator);
@@ -63,11 +70,13 @@ QCoro::Task<> initializeDependencies()
     iniOperatorWorkCentreModuleInjection(locator);
 
     // readers
+    iniReaderModuleInjection(locator);
 
     // reader readings
     iniReaderReadingModuleInjection(locator);
 
     // work centres
+    iniWorkCentreModuleInjection(locator);
 
     // work orders
     iniWorkOrderModuleInjection(locator);
@@ -76,6 +85,7 @@ QCoro::Task<> initializeDependencies()
     iniSecurityModuleInjection(locator);
 
     // users
+    initUsersModuleInjection(locator);
 
     // products
 
