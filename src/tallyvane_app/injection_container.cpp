@@ -20,6 +20,7 @@
 #include "features/reports/reports_injection.h"
 #include "features/work_orders/work_order_injection.h"
 #include "features/users/users_injection.h"
+#include "features/products/product_injection.h"
 
 #include "features/work_order_temp_times/work_order_temp_time_injection.h"
 
@@ -88,6 +89,7 @@ QCoro::Task<> initializeDependencies()
     initUsersModuleInjection(locator);
 
     // products
+    initProductModuleInjection(locator);
 
     // reports
     iniReportsModuleInjection(locator);
