@@ -1,4 +1,6 @@
 #include "features/authentication/presentation/screens/login_page.h"
+#include "features/authentication/presentation/widgets/user_details_body.h"
+#include "qo_widgets/widgets/modal/t_modal_service.h"
 #include "my_app.h"
 #include "qo_widgets/helpers/router/t_router.h"
 #include "qo_widgets/helpers/router/t_router_view.h"
@@ -193,6 +195,16 @@ void TstE2eShell::signInWalkEveryPageAndSignOut()
     QTRY_VERIFY(TThemeHost::instance().isDark());
     QCOMPARE(location(), before);
     shot(QStringLiteral("desktop-dark"));
+
+    // The person button opens the profile; Escape closes it.
+    auto *person = layout()->findChild<TButton *>(QStringLiteral("profileButton"));
+    QVERIFY(person);
+    QTest::mouseClick(person, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->findChild<UserDetailsBody *>(), 5000);
+    shot(QStringLiteral("profile-dark"));
+    QCOMPARE(TModalService::openRoutes(m_window.get()).size(), 1);
+    QTest::keyClick(TModalService::openRoutes(m_window.get()).first()->modal(), Qt::Key_Escape);
+    QTRY_VERIFY(TModalService::openRoutes(m_window.get()).isEmpty());
 
     m_window->resize(420, 800);
     QTRY_VERIFY(layout()->isCompact());

@@ -138,13 +138,17 @@ void UserDetailsBody::rebuild()
 QCoro::Task<> UserDetailsBody::browse(DatDownloadType type, QString label)
 {
     QPointer<UserDetailsBody> self(this);
-    const std::optional<QString> folder =
-        co_await DatDownloadLocationService::pickDirectory(QStringLiteral("Select ") + label);
+    // Tasks are named before they are awaited: g++ 12 mishandles temporaries in co_await.
+    const QString title = QStringLiteral("Select ") + label;
+    auto pick = DatDownloadLocationService::pickDirectory(title);
+    const std::optional<QString> folder = co_await pick;
     if (!folder)
         co_return;
-    co_await DatDownloadLocationService::setSavedPath(type, *folder);
+    auto store = DatDownloadLocationService::setSavedPath(type, *folder);
+    co_await store;
     // The service stores the folder trimmed: show what it kept.
-    const QString saved = co_await DatDownloadLocationService::getSavedPath(type);
+    auto read = DatDownloadLocationService::getSavedPath(type);
+    const QString saved = co_await read;
     if (!self)
         co_return;
     (type == DatDownloadType::times ? m_state.timesFolder : m_state.stockFolder) = saved;
@@ -156,12 +160,14 @@ QCoro::Task<> UserDetailsBody::editProfile()
 {
     QPointer<UserDetailsBody> self(this);
     UpdateUserForm form(m_state.user);
-    UpdateUserForm *saved = co_await TFormService::show(ViewContext(this), &form);
+    const ViewContext context(this);
+    auto show = TFormService::show(context, &form);
+    UpdateUserForm *saved = co_await show;
     if (!saved || !self)
         co_return;
     const auto controller = sl().get<UserController>();
-    const std::optional<UserViewModel> updated =
-        co_await controller->updateUser(m_state.user, form.values(), ViewContext(this));
+    auto update = controller->updateUser(m_state.user, form.values(), context);
+    const std::optional<UserViewModel> updated = co_await update;
     if (!updated || !self)
         co_return;
     m_state.user = *updated;
@@ -171,11 +177,14 @@ QCoro::Task<> UserDetailsBody::editProfile()
 QCoro::Task<> UserDetailsBody::changePassword()
 {
     ChangePasswordForm form;
-    ChangePasswordForm *saved = co_await TFormService::show(ViewContext(this), &form);
+    const ViewContext context(this);
+    auto show = TFormService::show(context, &form);
+    ChangePasswordForm *saved = co_await show;
     if (!saved)
         co_return;
     const auto controller = sl().get<UserController>();
-    co_await controller->changePassword(form.values(), ViewContext(this));
+    auto change = controller->changePassword(form.values(), context);
+    co_await change;
 }
 
 void UserDetailsBody::openCompany()

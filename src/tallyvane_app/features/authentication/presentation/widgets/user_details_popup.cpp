@@ -13,27 +13,31 @@ QCoro::Task<> showUserDetails(QWidget *context)
 {
     QPointer<QWidget> origin(context);
     const auto controller = sl().get<UserController>();
-    const std::optional<UserViewModel> user = co_await controller->getUser(ViewContext(origin.data()));
+    // Tasks are named before they are awaited: g++ 12 mishandles temporaries in co_await.
+    const ViewContext viewContext(origin.data());
+    auto load = controller->getUser(viewContext);
+    const std::optional<UserViewModel> user = co_await load;
     if (!user) {
-        TToastService::error(ViewContext(origin.data()), QStringLiteral("Failed to load user details"),
+        TToastService::error(viewContext, QStringLiteral("Failed to load user details"),
                              QStringLiteral("Error"));
         co_return;
     }
     UserDetailsBody::State state;
     state.user = *user;
     state.companyRoute = companyRoute();
-    state.timesFolder = co_await DatDownloadLocationService::getSavedPath(DatDownloadType::times);
-    state.stockFolder = co_await DatDownloadLocationService::getSavedPath(DatDownloadType::stock);
+    auto times = DatDownloadLocationService::getSavedPath(DatDownloadType::times);
+    state.timesFolder = co_await times;
+    auto stock = DatDownloadLocationService::getSavedPath(DatDownloadType::stock);
+    state.stockFolder = co_await stock;
 
     TModalOptions options;
     options.title = QStringLiteral("User Profile");
     options.width = 560;
     options.showCloseButton = true;
     options.persistent = false;
-    co_await TModalService::show<bool>(
-        ViewContext(origin.data()),
-        [state](const TModalContext<bool> &handle) -> QWidget * {
-            return new UserDetailsBody(state, [handle] { handle.close(); });
-        },
-        options);
+    const TModalService::Builder<bool> body = [state](const TModalContext<bool> &handle) -> QWidget * {
+        return new UserDetailsBody(state, [handle] { handle.close(); });
+    };
+    auto shown = TModalService::show<bool>(ViewContext(origin.data()), body, options);
+    co_await shown;
 }
