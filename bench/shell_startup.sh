@@ -21,6 +21,8 @@ server="$(grep -o 'http://127.0.0.1:[0-9]*' "$work/server.log" | head -1)"
 
 measure() { # prints "<ms to first paint> <rss KiB>"
     local start out
+    # Every run starts signed out, as a first run does.
+    rm -rf "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"; mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
     start=$(date +%s%3N)
     out="$("$probe" "$@")"
     echo "$(( $(sed -n 's/^paint //p' <<<"$out") - start )) $(sed -n 's/^rss //p' <<<"$out")"
