@@ -28,6 +28,7 @@ TLayout::TLayout(Config config, QWidget *parent) : QWidget(parent), m_config(std
 
     m_outer = new QVBoxLayout(this);
     m_outer->setSpacing(0);
+    m_outer->setSizeConstraint(QLayout::SetNoConstraint);
     m_frame = new LayoutBox(this);
     m_frame->setObjectName(QStringLiteral("layoutFrame"));
     m_frameColumn = new QVBoxLayout(m_frame);
@@ -178,6 +179,10 @@ void TLayout::buildFace()
     m_overlay->setSuppressed(!m_compact);
     m_built = true;
     restyle();
+    // The old face's minimum width must not hold the window wide.
+    m_frameColumn->invalidate();
+    m_outer->invalidate();
+    updateGeometry();
 }
 
 QWidget *TLayout::buildTopBar()
