@@ -3,6 +3,7 @@
 #include "core/clients/api_client.h"
 #include "core/utils/preference_store.h"
 #include "features/authentication/auth_injection.h"
+#include "features/classification/classification_injection.h"
 
 // Feature module headers: one line each, in the order of the calls below.
 #include "features/work_orders/work_order_injection.h"
@@ -32,6 +33,7 @@ QCoro::Task<> initializeDependencies()
     authenticationModule(locator);
 
     // activity types
+    iniClassificationModuleInjection(locator);
 
     // companies
 

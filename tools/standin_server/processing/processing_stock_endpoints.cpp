@@ -6,6 +6,7 @@
 #include "core/json_values.h"
 #include "core/paged_query.h"
 #include "core/record_lookup.h"
+#include "core/route_group.h"
 #include "core/sql_values.h"
 #include "core/wire_time.h"
 #include "processing/bulk_sent_update.h"
@@ -59,33 +60,23 @@ Json stockJson(const QSqlQuery &row)
     return stock;
 }
 
-RouteOptions processing(bool readsBody = false)
-{
-    RouteOptions options;
-    options.claim = Permissions::navigationsTempTimes;
-    options.readsBody = readsBody;
-    return options;
-}
-
 } // namespace
 
 void ProcessingStockEndpoints::registerRoutes(Router &router)
 {
-    router.add(QStringLiteral("POST"), QStringLiteral("/api/WorkOrderTempStocks/pagination"),
-               [this](ApiRequest &r) { return list(r, false); }, processing(true));
-    router.add(QStringLiteral("POST"),
-               QStringLiteral("/api/WorkOrderTempStocks/pagination/converted-temp-stocks"),
-               [this](ApiRequest &r) { return list(r, true); }, processing(true));
-    router.add(QStringLiteral("PUT"), QStringLiteral("/api/WorkOrderTempStocks/{id}"),
-               [this](ApiRequest &r) { return update(r); }, processing(true));
-    router.add(QStringLiteral("POST"),
-               QStringLiteral("/api/WorkOrderTempStocks/workordertempstocks/bulk-update-sent"),
-               [this](ApiRequest &r) {
-                   BulkSentUpdate::apply(m_sql, "temp_stocks", QStringLiteral("Processing stock"),
-                                         BodyReader(r.body).array("tempStockIds"));
-                   return HttpReply::noContent();
-               },
-               processing(true));
+    RouteGroup::add(
+        router, QStringLiteral("/api/WorkOrderTempStocks"), Permissions::navigationsTempTimes,
+        {{QStringLiteral("POST"), QStringLiteral("/pagination"),
+          [this](ApiRequest &r) { return list(r, false); }},
+         {QStringLiteral("POST"), QStringLiteral("/pagination/converted-temp-stocks"),
+          [this](ApiRequest &r) { return list(r, true); }},
+         {QStringLiteral("PUT"), QStringLiteral("/{id}"), [this](ApiRequest &r) { return update(r); }},
+         {QStringLiteral("POST"), QStringLiteral("/workordertempstocks/bulk-update-sent"),
+          [this](ApiRequest &r) {
+              BulkSentUpdate::apply(m_sql, "temp_stocks", QStringLiteral("Processing stock"),
+                                    BodyReader(r.body).array("tempStockIds"));
+              return HttpReply::noContent();
+          }}});
 }
 
 Json ProcessingStockEndpoints::fetch(const QString &id) const

@@ -6,6 +6,7 @@
 #include "core/json_values.h"
 #include "core/paged_query.h"
 #include "core/record_lookup.h"
+#include "core/route_group.h"
 #include "core/sql_values.h"
 #include "core/wire_time.h"
 #include "processing/bulk_sent_update.h"
@@ -84,33 +85,23 @@ WireTime requiredTime(const BodyReader &body, const char *key)
     return *time;
 }
 
-RouteOptions processing(bool readsBody = false)
-{
-    RouteOptions options;
-    options.claim = Permissions::navigationsTempTimes;
-    options.readsBody = readsBody;
-    return options;
-}
-
 } // namespace
 
 void ProcessingTimeEndpoints::registerRoutes(Router &router)
 {
-    router.add(QStringLiteral("POST"), QStringLiteral("/api/WorkOrderTempTimes/pagination"),
-               [this](ApiRequest &r) { return list(r, false); }, processing(true));
-    router.add(QStringLiteral("POST"),
-               QStringLiteral("/api/WorkOrderTempTimes/pagination/converted-temp-times"),
-               [this](ApiRequest &r) { return list(r, true); }, processing(true));
-    router.add(QStringLiteral("PUT"), QStringLiteral("/api/WorkOrderTempTimes/{id}"),
-               [this](ApiRequest &r) { return update(r); }, processing(true));
-    router.add(QStringLiteral("POST"),
-               QStringLiteral("/api/WorkOrderTempTimes/workordertemptimes/bulk-update-sent"),
-               [this](ApiRequest &r) {
-                   BulkSentUpdate::apply(m_sql, "temp_times", QStringLiteral("Processing time"),
-                                         BodyReader(r.body).array("tempTimeIds"));
-                   return HttpReply::noContent();
-               },
-               processing(true));
+    RouteGroup::add(
+        router, QStringLiteral("/api/WorkOrderTempTimes"), Permissions::navigationsTempTimes,
+        {{QStringLiteral("POST"), QStringLiteral("/pagination"),
+          [this](ApiRequest &r) { return list(r, false); }},
+         {QStringLiteral("POST"), QStringLiteral("/pagination/converted-temp-times"),
+          [this](ApiRequest &r) { return list(r, true); }},
+         {QStringLiteral("PUT"), QStringLiteral("/{id}"), [this](ApiRequest &r) { return update(r); }},
+         {QStringLiteral("POST"), QStringLiteral("/workordertemptimes/bulk-update-sent"),
+          [this](ApiRequest &r) {
+              BulkSentUpdate::apply(m_sql, "temp_times", QStringLiteral("Processing time"),
+                                    BodyReader(r.body).array("tempTimeIds"));
+              return HttpReply::noContent();
+          }}});
 }
 
 Json ProcessingTimeEndpoints::fetch(const QString &id) const

@@ -4,6 +4,7 @@
 #include "core/api_error.h"
 #include "core/json_values.h"
 #include "core/paged_query.h"
+#include "core/route_group.h"
 
 using namespace JsonValues;
 
@@ -27,22 +28,14 @@ Json rawJson(const QSqlQuery &row)
     return raw;
 }
 
-RouteOptions processing(bool readsBody = false)
-{
-    RouteOptions options;
-    options.claim = Permissions::navigationsTempTimes;
-    options.readsBody = readsBody;
-    return options;
-}
-
 } // namespace
 
 void RawTimeEndpoints::registerRoutes(Router &router)
 {
-    router.add(QStringLiteral("POST"), QStringLiteral("/api/WorkOrderTempTimes/raw-times/pagination"),
-               [this](ApiRequest &r) { return list(r); }, processing(true));
-    router.add(QStringLiteral("DELETE"), QStringLiteral("/api/WorkOrderTempTimes/raw-times/{id}"),
-               [this](ApiRequest &r) { return remove(r); }, processing());
+    RouteGroup::add(
+        router, QStringLiteral("/api/WorkOrderTempTimes/raw-times"), Permissions::navigationsTempTimes,
+        {{QStringLiteral("POST"), QStringLiteral("/pagination"), [this](ApiRequest &r) { return list(r); }},
+         {QStringLiteral("DELETE"), QStringLiteral("/{id}"), [this](ApiRequest &r) { return remove(r); }}});
 }
 
 HttpReply RawTimeEndpoints::list(const ApiRequest &request) const

@@ -7,6 +7,7 @@
 #include "core/json_values.h"
 #include "core/paged_query.h"
 #include "core/record_lookup.h"
+#include "core/route_group.h"
 #include "core/sql_values.h"
 #include "core/wire_time.h"
 #include "storage/transaction.h"
@@ -78,32 +79,24 @@ WireTime requiredTime(const BodyReader &body, const char *key)
     return *time;
 }
 
-RouteOptions workOrderTimes(bool readsBody = false)
-{
-    RouteOptions options;
-    options.claim = Permissions::navigationsWorkOrderTimes;
-    options.readsBody = readsBody;
-    return options;
-}
-
 } // namespace
 
 void WorkOrderTimeEndpoints::registerRoutes(Router &router)
 {
-    router.add(QStringLiteral("POST"), QStringLiteral("/api/WorkOrderTimes/create"),
-               [this](ApiRequest &r) { return create(r); }, workOrderTimes(true));
-    router.add(QStringLiteral("POST"), QStringLiteral("/api/WorkOrderTimes/bulk-create"),
-               [this](ApiRequest &r) { return bulkCreate(r); }, workOrderTimes(true));
-    router.add(QStringLiteral("POST"), QStringLiteral("/api/WorkOrderTimes/pagination"),
-               [this](ApiRequest &r) { return list(r, false); }, workOrderTimes(true));
-    router.add(QStringLiteral("POST"), QStringLiteral("/api/WorkOrderTimes/archived-pagination"),
-               [this](ApiRequest &r) { return list(r, true); }, workOrderTimes(true));
-    router.add(QStringLiteral("GET"), QStringLiteral("/api/WorkOrderTimes/Archive/{id}"),
-               [this](ApiRequest &r) { return setArchived(r, true); }, workOrderTimes());
-    router.add(QStringLiteral("GET"), QStringLiteral("/api/WorkOrderTimes/Unarchive/{id}"),
-               [this](ApiRequest &r) { return setArchived(r, false); }, workOrderTimes());
-    router.add(QStringLiteral("DELETE"), QStringLiteral("/api/WorkOrderTimes/{id}"),
-               [this](ApiRequest &r) { return remove(r); }, workOrderTimes());
+    RouteGroup::add(
+        router, QStringLiteral("/api/WorkOrderTimes"), Permissions::navigationsWorkOrderTimes,
+        {{QStringLiteral("POST"), QStringLiteral("/create"), [this](ApiRequest &r) { return create(r); }},
+         {QStringLiteral("POST"), QStringLiteral("/bulk-create"),
+          [this](ApiRequest &r) { return bulkCreate(r); }},
+         {QStringLiteral("POST"), QStringLiteral("/pagination"),
+          [this](ApiRequest &r) { return list(r, false); }},
+         {QStringLiteral("POST"), QStringLiteral("/archived-pagination"),
+          [this](ApiRequest &r) { return list(r, true); }},
+         {QStringLiteral("GET"), QStringLiteral("/Archive/{id}"),
+          [this](ApiRequest &r) { return setArchived(r, true); }},
+         {QStringLiteral("GET"), QStringLiteral("/Unarchive/{id}"),
+          [this](ApiRequest &r) { return setArchived(r, false); }},
+         {QStringLiteral("DELETE"), QStringLiteral("/{id}"), [this](ApiRequest &r) { return remove(r); }}});
 }
 
 Json WorkOrderTimeEndpoints::fetch(const QString &id) const

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "core/records/record_page.h"
+#include "core/records/record_use_cases.h"
+#include "qo_widgets/widgets/toast/t_toast_service.h"
+
+#include <QString>
+
+// The operations a record screen calls. Failures were already reported further down
+// (the API client's toast, the data source's console line): an empty page, none or
+// false comes back and the controller adds nothing. Successes show a toast titled
+// "Success". An empty id is never sent: it would address the whole collection.
+template<RecordTypes R>
+class RecordController
+{
+public:
+    using ViewModel = typename R::ViewModel;
+    using Entity = typename R::Entity;
+
+    // noun: the record's name in the row-action toasts ("Classification archived.").
+    RecordController(RecordUseCases<R> useCases, QString noun)
+        : m_useCases(std::move(useCases))
+        , m_noun(std::move(noun))
+    {
+    }
+    virtual ~RecordController() = default;
+
+    QCoro::Task<TLoadResult<ViewModel>> loadMore(TLoadOptions options, ViewContext context)
+    {
+        auto task = m_useCases.get->call(RecordPage::searchRequest(options), std::move(context));
+        co_return RecordPage::loadResult<ViewModel>(co_await std::move(task));
+    }
+
+    QCoro::Task<TLoadResult<ViewModel>> loadMoreArchived(TLoadOptions options, ViewContext context)
+    {
+        auto task = m_useCases.getArchived->call(RecordPage::searchRequest(options), std::move(context));
+        co_return RecordPage::loadResult<ViewModel>(co_await std::move(task));
+    }
+
+    QCoro::Task<bool> archive(QString id, ViewContext context)
+    {
+        if (id.isEmpty())
+            co_return false;
+        auto task = m_useCases.archive->call(std::move(id), context);
+        const std::optional<QString> reply = co_await std::move(task);
+        co_return succeeded(reply.has_value(), m_noun + QStringLiteral(" archived."), context);
+    }
+
+    QCoro::Task<bool> unarchive(QString id, ViewContext context)
+    {
+        if (id.isEmpty())
+            co_return false;
+        auto task = m_useCases.unarchive->call(std::move(id), context);
+        const std::optional<Entity> restored = co_await std::move(task);
+        co_return succeeded(restored.has_value(), m_noun + QStringLiteral(" unarchived."), context);
+    }
+
+    // The row action "delete" (a reserved word in C++).
+    QCoro::Task<bool> remove(QString id, ViewContext context)
+    {
+        if (id.isEmpty())
+            co_return false;
+        auto task = m_useCases.remove->call(std::move(id), context);
+        const std::optional<QString> reply = co_await std::move(task);
+        co_return succeeded(reply.has_value(), m_noun + QStringLiteral(" deleted."), context);
+    }
+
+protected:
+    // The stored record's row after a success toast, or none.
+    QCoro::Task<std::optional<ViewModel>> createRecord(typename R::CreateRequest request, QString toast,
+                                                       ViewContext context)
+    {
+        auto task = m_useCases.create->call(std::move(request), context);
+        co_return stored(co_await std::move(task), toast, context);
+    }
+
+    QCoro::Task<std::optional<ViewModel>> updateRecord(QString id, typename R::UpdateRequest request,
+                                                       QString toast, ViewContext context)
+    {
+        if (id.isEmpty())
+            co_return std::nullopt;
+        auto task = m_useCases.update->call(std::move(id), std::move(request), context);
+        co_return stored(co_await std::move(task), toast, context);
+    }
+
+    const RecordUseCases<R> &useCases() const { return m_useCases; }
+
+private:
+    static bool succeeded(bool done, const QString &toast, const ViewContext &context)
+    {
+        if (done)
+            TToastService::success(context, toast, QStringLiteral("Success"));
+        return done;
+    }
+
+    static std::optional<ViewModel> stored(const std::optional<Entity> &entity, const QString &toast,
+                                           const ViewContext &context)
+    {
+        if (!entity)
+            return std::nullopt;
+        TToastService::success(context, toast, QStringLiteral("Success"));
+        return ViewModel::fromEntity(*entity);
+    }
+
+    RecordUseCases<R> m_useCases;
+    QString m_noun;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/pagination/paginated_result.h"
+#include "core/pagination/search_request.h"
+#include "qo_widgets/widgets/list/t_load_options.h"
+#include "qo_widgets/widgets/list/t_load_result.h"
+
+#include <optional>
+
+namespace RecordPage {
+
+// The list's page request as the service's search request; the other search keys
+// stay unset and go out as null.
+inline SearchRequest searchRequest(const TLoadOptions &options)
+{
+    SearchRequest request;
+    request.pageNumber = options.page;
+    request.pageSize = options.itemsPerPage;
+    request.search = options.search;
+    return request;
+}
+
+// The page's rows with the service's total; an empty page with a total of 0 when the
+// service gave none. hasNextPage stays unset: the list judges by count and total.
+template<class ViewModel, class Entity>
+TLoadResult<ViewModel> loadResult(const std::optional<PaginatedResult<Entity>> &page)
+{
+    TLoadResult<ViewModel> result;
+    if (!page)
+        return result;
+    result.items.reserve(page->items.size());
+    for (const Entity &entity : page->items)
+        result.items.append(ViewModel::fromEntity(entity));
+    result.totalItems = page->totalCount;
+    return result;
+}
+
+} // namespace RecordPage

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/pagination/paginated_result.h"
+#include "core/pagination/search_request.h"
+#include "core/records/record_types.h"
+#include "qo_widgets/extensions/view_context.h"
+
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+// The record feature's operations in domain form: entities instead of wire models.
+template<RecordTypes R>
+class RecordRepository
+{
+public:
+    using Entity = typename R::Entity;
+    using Page = PaginatedResult<Entity>;
+
+    virtual ~RecordRepository() = default;
+
+    virtual QCoro::Task<std::optional<Page>> getRecords(SearchRequest request, ViewContext context) = 0;
+    virtual QCoro::Task<std::optional<Page>> getArchivedRecords(SearchRequest request,
+                                                                ViewContext context) = 0;
+    virtual QCoro::Task<std::optional<Entity>> createRecord(typename R::CreateRequest request,
+                                                            ViewContext context) = 0;
+    virtual QCoro::Task<std::optional<Entity>> updateRecord(QString id, typename R::UpdateRequest request,
+                                                            ViewContext context) = 0;
+    virtual QCoro::Task<std::optional<QString>> deleteRecord(QString id, ViewContext context) = 0;
+    virtual QCoro::Task<std::optional<QString>> archive(QString id, ViewContext context) = 0;
+    virtual QCoro::Task<std::optional<Entity>> unarchive(QString id, ViewContext context) = 0;
+};

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "core/records/record_repository.h"
+
+#include <memory>
+
+// The record feature's use cases: one class per operation, each holding the
+// repository and forwarding its single operation, call.
+
+enum class RecordList { active, archived };
+
+template<RecordTypes R, RecordList L>
+class GetRecordsUseCase
+{
+public:
+    explicit GetRecordsUseCase(std::shared_ptr<RecordRepository<R>> repository)
+        : m_repository(std::move(repository))
+    {
+    }
+
+    QCoro::Task<std::optional<PaginatedResult<typename R::Entity>>> call(SearchRequest request,
+                                                                          ViewContext context)
+    {
+        if constexpr (L == RecordList::active)
+            return m_repository->getRecords(std::move(request), std::move(context));
+        else
+            return m_repository->getArchivedRecords(std::move(request), std::move(context));
+    }
+
+private:
+    std::shared_ptr<RecordRepository<R>> m_repository;
+};
+
+template<RecordTypes R>
+class CreateRecordUseCase
+{
+public:
+    explicit CreateRecordUseCase(std::shared_ptr<RecordRepository<R>> repository)
+        : m_repository(std::move(repository))
+    {
+    }
+
+    QCoro::Task<std::optional<typename R::Entity>> call(typename R::CreateRequest request, ViewContext context)
+    {
+        return m_repository->createRecord(std::move(request), std::move(context));
+    }
+
+private:
+    std::shared_ptr<RecordRepository<R>> m_repository;
+};
+
+template<RecordTypes R>
+class UpdateRecordUseCase
+{
+public:
+    explicit UpdateRecordUseCase(std::shared_ptr<RecordRepository<R>> repository)
+        : m_repository(std::move(repository))
+    {
+    }
+
+    QCoro::Task<std::optional<typename R::Entity>> call(QString id, typename R::UpdateRequest request,
+                                                        ViewContext context)
+    {
+        return m_repository->updateRecord(std::move(id), std::move(request), std::move(context));
+    }
+
+private:
+    std::shared_ptr<RecordRepository<R>> m_repository;
+};
+
+enum class RecordTextAction { remove, archive };
+
+// Delete and archive: the service's text reply, or nothing.
+template<RecordTypes R, RecordTextAction A>
+class RecordTextActionUseCase
+{
+public:
+    explicit RecordTextActionUseCase(std::shared_ptr<RecordRepository<R>> repository)
+        : m_repository(std::move(repository))
+    {
+    }
+
+    QCoro::Task<std::optional<QString>> call(QString id, ViewContext context)
+    {
+        if constexpr (A == RecordTextAction::remove)
+            return m_repository->deleteRecord(std::move(id), std::move(context));
+        else
+            return m_repository->archive(std::move(id), std::move(context));
+    }
+
+private:
+    std::shared_ptr<RecordRepository<R>> m_repository;
+};
+
+template<RecordTypes R>
+class UnarchiveRecordUseCase
+{
+public:
+    explicit UnarchiveRecordUseCase(std::shared_ptr<RecordRepository<R>> repository)
+        : m_repository(std::move(repository))
+    {
+    }
+
+    QCoro::Task<std::optional<typename R::Entity>> call(QString id, ViewContext context)
+    {
+        return m_repository->unarchive(std::move(id), std::move(context));
+    }
+
+private:
+    std::shared_ptr<RecordRepository<R>> m_repository;
+};
+
+// The seven use cases under one feature's names, for the controller's constructor.
+template<RecordTypes R>
+struct RecordUseCases
+{
+    std::shared_ptr<GetRecordsUseCase<R, RecordList::active>> get;
+    std::shared_ptr<GetRecordsUseCase<R, RecordList::archived>> getArchived;
+    std::shared_ptr<CreateRecordUseCase<R>> create;
+    std::shared_ptr<UpdateRecordUseCase<R>> update;
+    std::shared_ptr<RecordTextActionUseCase<R, RecordTextAction::remove>> remove;
+    std::shared_ptr<RecordTextActionUseCase<R, RecordTextAction::archive>> archive;
+    std::shared_ptr<UnarchiveRecordUseCase<R>> unarchive;
+};
