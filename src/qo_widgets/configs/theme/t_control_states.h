@@ -10,6 +10,7 @@ enum class TControlState {
     selected = 1 << 2,
     focused = 1 << 3,
     disabled = 1 << 4,
+    error = 1 << 5,
 };
 Q_DECLARE_FLAGS(TControlStates, TControlState)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TControlStates)

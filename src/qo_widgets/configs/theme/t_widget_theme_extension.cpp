@@ -21,6 +21,12 @@ TWidgetThemeExtension TWidgetThemeExtension::defaultTheme(const TColorScheme &sc
     e.listCardTheme = TListCardTheme::defaultTheme(scheme);
     e.keyValueTheme = TKeyValueTheme::defaultTheme(scheme);
     e.alertTheme = TAlertTheme::defaultTheme(scheme);
+    e.inputFieldTheme = TInputFieldTheme::defaultTheme(scheme);
+    e.textFieldTheme = TTextFieldTheme::defaultTheme(scheme);
+    e.tagsFieldTheme = TTagsFieldTheme::defaultTheme(scheme);
+    e.numberFieldTheme = TNumberFieldTheme::defaultTheme(scheme);
+    e.filePickerTheme = TFilePickerTheme::defaultTheme(scheme);
+    e.dropdownTheme = TDropdownTheme::defaultTheme(scheme);
     return e;
 }
 

@@ -288,6 +288,14 @@ public:
 
     bool containsKey(const K &key) const { return m_itemsByKey.contains(key); }
 
+    // Makes an item known under its key before any page holding it was loaded (a select
+    // shows an outside value's text at once); a known key keeps its item.
+    void rememberItem(const K &key, const T &item)
+    {
+        if (!m_itemsByKey.contains(key))
+            storeKey(key, std::make_shared<const T>(item));
+    }
+
     QList<K> listItemKeys() const
     {
         QList<K> keys;

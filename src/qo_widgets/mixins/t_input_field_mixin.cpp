@@ -1,0 +1,43 @@
+#include "qo_widgets/mixins/t_input_field_mixin.h"
+
+#include "qo_widgets/extensions/string_x.h"
+#include "qo_widgets/widgets/text_field/t_field_wrapper.h"
+
+TControlStates TInputFieldStateMixin::states() const
+{
+    TControlStates set;
+    if (stateFocused())
+        set |= TControlState::focused;
+    if (stateHasErrors())
+        set |= TControlState::error;
+    if (inputFieldConfig().disabled)
+        set |= TControlState::disabled;
+    if (stateHasValue())
+        set |= TControlState::selected;
+    return set;
+}
+
+void TInputFieldStateMixin::buildWrapper(TFieldWrapper *wrapper) const
+{
+    const TInputFieldTheme &theme = wTheme();
+    const TControlStates set = states();
+    const TInputFieldMixin &config = inputFieldConfig();
+    const std::optional<QString> label = fieldLabel();
+    QWidget *labelRow = nullptr;
+    const bool hasLabel = !StringX::isNullOrBlank(label) || !StringX::isNullOrBlank(config.tag);
+    if (theme.labelPosition == TLabelPosition::aboveField && hasLabel && theme.labelBuilder)
+        labelRow = theme.labelBuilder(set, {label, config.tag, fieldRequired(), {}}, wrapper);
+    QWidget *helper = theme.helperTextBuilder ? theme.helperTextBuilder(set, config.helperText, wrapper) : nullptr;
+    QWidget *errors = theme.errorsBuilder ? theme.errorsBuilder(set, fieldErrors(), wrapper) : nullptr;
+    wrapper->setParts(labelRow, helper, errors);
+}
+
+TInputDecoration TInputFieldStateMixin::buildInputDecoration(bool suffix, bool prefixIcon, bool showClear,
+                                                             std::function<void()> onClear,
+                                                             const std::optional<QString> &hintText) const
+{
+    const TInputFieldMixin &config = inputFieldConfig();
+    std::function<void()> clear = config.clearable && showClear ? std::move(onClear) : std::function<void()>();
+    return wTheme().buildInputDecoration(states(), suffix, prefixIcon, fieldRequired(), fieldLabel(),
+                                         std::move(clear), hintText ? hintText : fieldHintText(), config.tag);
+}

@@ -1,0 +1,72 @@
+#include "qo_widgets/widgets/form/t_form_service.h"
+
+#include "qo_widgets/configs/theme/t_widget_theme.h"
+#include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/widgets/button/t_button.h"
+#include "qo_widgets/widgets/form/t_form_builder.h"
+#include "qo_widgets/widgets/modal/t_modal_service.h"
+#include "qo_widgets/widgets/text_field/t_field_editor.h"
+#include "qo_widgets/widgets/toast/t_toast_service.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+QWidget *TFormService::buildBody(TFormBase *form, const TModalContext<bool> &modal)
+{
+    QWidget *context = modal.context();
+    const bool mobile = ViewContextX::isMobile(context);
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    const int padding = mobile ? 10 : 25;
+    column->setContentsMargins(padding, padding, padding, padding);
+    column->setSpacing(0);
+    auto *grid = new TFormBuilder(form, body);
+    column->addWidget(grid);
+
+    auto save = [form, modal, body] {
+        const QStringList errors = form->validationErrors();
+        if (errors.isEmpty()) {
+            modal.close(true);
+            return;
+        }
+        for (const QString &message : errors)
+            TToastService::error(ViewContext(body), message);
+    };
+
+    auto *buttons = new QWidget(body);
+    auto *row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, mobile ? 20 : 30, 0, 0);
+    row->setSpacing(10);
+    row->addStretch();
+    TButtonConfig cancel;
+    cancel.text = QStringLiteral("Cancel");
+    cancel.size = TButtonSize::lg().copyWith(std::nullopt, std::nullopt, 125);
+    cancel.widgetTheme = TWidgetTheme::surfaceTheme(ViewContextX::colorScheme(context));
+    cancel.onTap = [modal] { modal.close(); };
+    TButtonConfig ok;
+    ok.text = QStringLiteral("Save");
+    ok.size = TButtonSize::lg().copyWith(std::nullopt, std::nullopt, 100);
+    ok.color = ViewContextX::theme(context).primary;
+    ok.onTap = save;
+    row->addWidget(new TButton(cancel, buttons));
+    row->addWidget(new TButton(ok, buttons));
+    column->addWidget(buttons);
+
+    for (TFieldEditor *editor : grid->findChildren<TFieldEditor *>())
+        QObject::connect(editor, &QLineEdit::returnPressed, body, save);
+    return body;
+}
+
+QCoro::Task<bool> TFormService::showForm(ViewContext context, TFormBase *form)
+{
+    TModalOptions options;
+    options.persistent = true;
+    options.showCloseButton = true;
+    options.title = form->formTitle();
+    options.width = form->formWidth();
+    options.fullscreen = !ViewContextX::isDesktop(context.target());
+    auto task = TModalService::show<bool>(
+        std::move(context), [form](const TModalContext<bool> &modal) { return buildBody(form, modal); }, options);
+    const std::optional<bool> result = co_await std::move(task);
+    co_return result.value_or(false);
+}

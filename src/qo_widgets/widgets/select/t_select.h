@@ -1,0 +1,272 @@
+#pragma once
+
+#include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/t_text_editing_controller.h"
+#include "qo_widgets/mixins/t_popup_mixin.h"
+#include "qo_widgets/widgets/icon/t_icon.h"
+#include "qo_widgets/widgets/list/t_list.h"
+#include "qo_widgets/widgets/list/t_list_state_mixin.h"
+#include "qo_widgets/widgets/text_field/t_input_decorator.h"
+#include "qo_widgets/widgets/text_field/t_text_field.h"
+#include "qo_widgets/widgets/text_field/t_text_input_control.h"
+
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+#include <type_traits>
+
+template<typename T, typename V, typename K>
+struct TSelectConfig : TTextInputConfig<V>
+{
+    using Loader = typename TListController<T, K>::Loader;
+
+    std::optional<QList<T>> items;
+    std::optional<int> itemsPerPage; // 7
+    Loader onLoad;
+    std::function<K(const T &)> itemKey;
+    std::function<QString(const T &)> itemText; // the item's own text form
+    std::function<std::optional<V>(const T &)> itemValue;
+    bool searchable = false;
+    std::optional<TListTheme> listTheme;
+    std::optional<TListCardTheme> cardTheme;
+};
+
+// A single choice from a popup list below the field, searchable while open. The list is
+// a controller the select builds for itself, from fixed items or a page loader.
+template<typename T, typename V = T, typename K = T>
+class TSelect : public TTextInputControl<V, TSelectConfig<T, V, K>>, public TPopupMixin
+{
+    using Base = TTextInputControl<V, TSelectConfig<T, V, K>>;
+
+public:
+    using Config = TSelectConfig<T, V, K>;
+    using Value = std::optional<V>;
+    using Controller = TListController<T, K>;
+    static constexpr int defaultItemsPerPage = 7;
+
+    explicit TSelect(const Config &config = Config(), QWidget *parent = nullptr)
+        : Base(config, parent), TPopupMixin(this)
+    {
+        m_arrow = new TIcon({.icon = QStringLiteral("keyboard_arrow_down"), .size = 16}, nullptr);
+        m_arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_list.initializeController(nullptr, [this] { return buildController(); }, [this] { updateState(); });
+        this->start(nullptr, m_arrow, true);
+        this->editor()->installEventFilter(&m_keys);
+        m_keys.select = this;
+        Controller *controller = listController();
+        if (controller->isEmpty() && !controller->isFetching())
+            controller->handleRefresh();
+        updateState();
+        buildWithDropdownTarget(this);
+    }
+
+    ~TSelect() override
+    {
+        hidePopup();
+        m_list.dispose();
+    }
+
+    Controller *listController() const { return m_list.controller(); }
+
+    void setConfig(const Config &config)
+    {
+        const Config old = this->m_config;
+        m_list.updateConfig(nullptr, old.itemsPerPage, config.itemsPerPage, old.items, config.items);
+        Base::setConfig(config);
+    }
+
+    void showPopup() override
+    {
+        TPopupMixin::showPopup();
+        updateState();
+        this->invalidateTextField();
+        this->rebuild();
+    }
+
+    void hidePopup() override
+    {
+        if (!isPopupOpen())
+            return;
+        TPopupMixin::hidePopup();
+        updateState();
+        this->invalidateTextField();
+        this->rebuild();
+    }
+
+    // The clear icon: no selection, no value; the popup is left as it is.
+    void clear()
+    {
+        listController()->updateSelectionState(TOrderedKeySet<K>());
+        this->notifyValueChanged(std::nullopt);
+    }
+
+    // What a tap on a row does.
+    void selectItem(const TListItem<T, K> &item)
+    {
+        listController()->selectItemKey(item.key());
+        this->notifyValueChanged(valueOf(item.data()));
+        hidePopup();
+    }
+
+    const TListTheme &listTheme() const
+    {
+        return this->m_config.listTheme ? *this->m_config.listTheme : ViewContextX::theme(this).listTheme;
+    }
+
+    QString itemText(const T &item) const
+    {
+        return this->m_config.itemText ? this->m_config.itemText(item) : tListItemText<T>(item);
+    }
+
+    double contentMaxHeight() const override
+    {
+        const Controller *c = listController();
+        const int perPage = c->state().itemsPerPage;
+        const int rows = c->hasLoader() ? perPage : std::min(perPage, int(c->flatItems().size()));
+        double height = rows * 40 + 20;
+        if (ViewContextX::isMobile(this) && this->m_config.searchable)
+            height += 62;
+        return height;
+    }
+
+    double contentMaxWidth() const override
+    {
+        QWidget *target = popupTarget();
+        return target ? target->width() : TPopupMixin::contentMaxWidth();
+    }
+
+    QWidget *getContentWidget(QWidget *parent) override
+    {
+        auto *panel = new QWidget(parent);
+        auto *column = new QVBoxLayout(panel);
+        column->setContentsMargins(6, 16, 6, 0);
+        column->setSpacing(0);
+        if (ViewContextX::isMobile(this) && this->m_config.searchable) {
+            TTextField::Config search;
+            search.size = TInputSize::sm;
+            search.decorationType = TInputDecorationType::underline;
+            search.labelPosition = TLabelPosition::aboveField;
+            search.hintText = this->m_config.label;
+            search.controller = this->textController();
+            search.onValueChanged = [this](const std::optional<QString> &text) {
+                listController()->handleSearchChange(text.value_or(QString()));
+            };
+            auto *box = new TTextField(search, panel);
+            box->setContentsMargins(int(7.5), int(7.5), int(7.5), int(12.5));
+            column->addWidget(box);
+        }
+        typename TList<T, K>::Options options;
+        options.itemTitle = [this](const T &item) { return itemText(item); };
+        options.onTap = [this](const TListItem<T, K> &row) { selectItem(row); };
+        options.cardTheme = this->m_config.cardTheme;
+        m_popupList = new TList<T, K>(listController(), listTheme().copyWith(true), options, panel);
+        column->addWidget(m_popupList, 1);
+        return panel;
+    }
+
+    TList<T, K> *popupList() const { return m_popupList; }
+
+protected:
+    void onExternalValueChanged(const Value &value) override
+    {
+        Controller *c = listController();
+        if (!c)
+            return;
+        if (!value) {
+            if (c->hasSelection())
+                c->updateSelectionState(TOrderedKeySet<K>());
+            return;
+        }
+        std::optional<K> key;
+        if (this->m_config.itemValue) {
+            if constexpr (std::is_convertible_v<V, K>)
+                key = K(*value);
+        } else if constexpr (std::is_same_v<V, T>) {
+            key = c->itemKey()(*value);
+            c->rememberItem(*key, *value);
+        }
+        TOrderedKeySet<K> wanted;
+        if (key)
+            wanted.insert(*key);
+        if (!(wanted.values() == c->state().selectedKeys.values()))
+            c->updateSelectionState(wanted);
+    }
+
+    void build() override
+    {
+        m_arrow->setConfig({.icon = isPopupOpen() ? QStringLiteral("keyboard_arrow_up")
+                                                  : QStringLiteral("keyboard_arrow_down"),
+                            .size = 16,
+                            .color = ViewContextX::colorScheme(this).onSurfaceVariant});
+        TTextFieldBuild b;
+        b.showClear = this->value().has_value();
+        b.onClear = [this] { clear(); };
+        b.onTap = [this] { togglePopup(); };
+        if (isPopupOpen() && this->m_config.searchable)
+            b.onChanged = [this](const QString &text) { listController()->handleSearchChange(text); };
+        this->buildTextField(b);
+    }
+
+private:
+    std::unique_ptr<Controller> buildController()
+    {
+        typename Controller::Options options;
+        options.items = this->m_config.items.value_or(QList<T>());
+        options.itemsPerPage = this->m_config.itemsPerPage.value_or(defaultItemsPerPage);
+        options.selectionMode = TSelectionMode::single;
+        options.itemToString = [this](const T &item) { return itemText(item); };
+        return std::make_unique<Controller>(this->m_config.itemKey, this->m_config.onLoad, options);
+    }
+
+    Value valueOf(const T &item) const
+    {
+        if (this->m_config.itemValue) {
+            if (Value v = this->m_config.itemValue(item))
+                return v;
+        }
+        if constexpr (std::is_convertible_v<T, V>)
+            return V(item);
+        else
+            return std::nullopt;
+    }
+
+    void updateState()
+    {
+        Controller *c = listController();
+        if (!c || !this->textController())
+            return;
+        if (isPopupOpen()) {
+            if (!this->m_config.searchable)
+                return;
+            this->textController()->setText(c->state().search);
+            return;
+        }
+        const QList<T> selected = c->selectedItems();
+        this->textController()->setText(selected.isEmpty() ? QString() : itemText(selected.first()));
+    }
+
+    struct Keys : QObject
+    {
+        TSelect *select = nullptr;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() != QEvent::KeyPress)
+                return false;
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Escape && select->isPopupOpen()) {
+                select->hidePopup();
+                return true;
+            }
+            if ((key == Qt::Key_Down || key == Qt::Key_Up) && !select->isPopupOpen()) {
+                select->showPopup();
+                return true;
+            }
+            return false;
+        }
+    };
+
+    TListStateMixin<T, K> m_list;
+    TIcon *m_arrow = nullptr;
+    QPointer<TList<T, K>> m_popupList;
+    Keys m_keys;
+};

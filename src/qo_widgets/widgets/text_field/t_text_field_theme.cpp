@@ -1,0 +1,65 @@
+#include "qo_widgets/widgets/text_field/t_text_field_theme.h"
+
+#include "qo_widgets/extensions/view_context_x.h"
+
+#include <QLineEdit>
+
+void TTextFieldTheme::copyTextPartInto(TTextFieldTheme &copy, std::optional<bool> newObscureText) const
+{
+    copy.textStyle = textStyle;
+    copy.textCapitalization = textCapitalization;
+    copy.autocorrect = autocorrect;
+    copy.enableSuggestions = enableSuggestions;
+    copy.obscureText = newObscureText.value_or(obscureText);
+}
+
+TTextFieldTheme TTextFieldTheme::copyWith(std::optional<TInputSize> newSize,
+                                          std::optional<TInputDecorationType> newDecorationType,
+                                          std::optional<TLabelPosition> newLabelPosition,
+                                          std::optional<ViewBuilder> newPostWidget,
+                                          std::optional<bool> newObscureText) const
+{
+    TTextFieldTheme copy;
+    copyInputPartInto(copy, newSize, newDecorationType, newLabelPosition, std::move(newPostWidget));
+    copyTextPartInto(copy, newObscureText);
+    return copy;
+}
+
+TTextStyle TTextFieldTheme::resolvedTextStyle(TControlStates states) const
+{
+    TTextStyle style = textStyle ? textStyle(states) : TTextStyle{};
+    style.size = fieldFontSize();
+    return style;
+}
+
+void TTextFieldTheme::buildTextField(QLineEdit *editor, TControlStates states, bool readOnly) const
+{
+    const TTextStyle style = resolvedTextStyle(states);
+    editor->setEnabled(!states.testFlag(TControlState::disabled));
+    editor->setReadOnly(readOnly);
+    editor->setFont(ViewContextX::font(editor, style));
+    QPalette palette = editor->palette();
+    palette.setColor(QPalette::Text, style.color);
+    palette.setColor(QPalette::Disabled, QPalette::Text, style.color);
+    palette.setColor(QPalette::PlaceholderText, hintStyle.color);
+    palette.setColor(QPalette::Base, Qt::transparent);
+    palette.setColor(QPalette::Window, Qt::transparent);
+    editor->setPalette(palette);
+    editor->setEchoMode(obscureText ? QLineEdit::Password : QLineEdit::Normal);
+    editor->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    editor->setFrame(false);
+    editor->setAttribute(Qt::WA_InputMethodEnabled, !readOnly && !states.testFlag(TControlState::disabled));
+}
+
+TTextFieldTheme TTextFieldTheme::defaultTheme(const TColorScheme &scheme)
+{
+    TTextFieldTheme t;
+    static_cast<TInputFieldTheme &>(t) = TInputFieldTheme::defaultTheme(scheme);
+    const QColor onSurfaceVariant = scheme.onSurfaceVariant;
+    const QColor onSurface = scheme.onSurface;
+    const double size = t.fieldFontSize();
+    t.textStyle = [=](TControlStates s) {
+        return TTextStyle{s.testFlag(TControlState::disabled) ? onSurfaceVariant : onSurface, size};
+    };
+    return t;
+}

@@ -1,0 +1,122 @@
+#include "qo_widgets/widgets/checkbox/t_checkbox.h"
+#include "qo_widgets/widgets/switch/t_switch.h"
+#include "qo_widgets/extensions/view_context_x.h"
+
+#include <QtTest>
+
+using Flag = std::optional<bool>;
+Q_DECLARE_METATYPE(Flag)
+Q_DECLARE_METATYPE(QList<Flag>)
+
+namespace {
+void tap(QWidget *w, QPoint at = {})
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, at.isNull() ? QPoint(5, 5) : at);
+}
+} // namespace
+
+class TestCheckboxSwitch : public QObject
+{
+    Q_OBJECT
+private slots:
+    void checkboxCycles_data();
+    void checkboxCycles();
+    void labelTapTogglesAndFocuses();
+    void spaceToggles();
+    void checkboxSizes();
+    void switchTogglesUnlessDisabled();
+    void switchSize();
+};
+
+void TestCheckboxSwitch::checkboxCycles_data()
+{
+    QTest::addColumn<bool>("tristate");
+    QTest::addColumn<Flag>("start");
+    QTest::addColumn<QList<Flag>>("taps");
+    QTest::newRow("three states from undecided") << true << Flag() << QList<Flag>{false, true, Flag()};
+    QTest::newRow("two states from absent") << false << Flag() << QList<Flag>{true, false, true};
+    QTest::newRow("two states from checked") << false << Flag(true) << QList<Flag>{false, true};
+}
+
+void TestCheckboxSwitch::checkboxCycles()
+{
+    QFETCH(bool, tristate);
+    QFETCH(Flag, start);
+    QFETCH(QList<Flag>, taps);
+    QList<Flag> reported;
+    TCheckbox::Config c;
+    c.tristate = tristate;
+    c.value = start;
+    c.onValueChanged = [&](const Flag &v) { reported.append(v); };
+    TCheckbox box(c);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCOMPARE(box.shownState(), start ? (*start ? Qt::Checked : Qt::Unchecked)
+                                     : (tristate ? Qt::PartiallyChecked : Qt::Unchecked));
+    for (int i = 0; i < taps.size(); ++i)
+        tap(&box);
+    QCOMPARE(reported, taps);
+}
+
+void TestCheckboxSwitch::labelTapTogglesAndFocuses()
+{
+    TCheckbox::Config c;
+    c.label = QStringLiteral("Send ?");
+    TCheckbox box(c);
+    box.show();
+    box.activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    tap(&box, QPoint(box.width() - 4, 8));
+    QCOMPARE(box.value(), Flag(true));
+    QTRY_VERIFY(box.isFocused());
+    QCOMPARE(box.borderColor(), ViewContextX::colorScheme(&box).primary.color());
+    QCOMPARE(box.accessibleName(), QStringLiteral("Send ?"));
+}
+
+void TestCheckboxSwitch::spaceToggles()
+{
+    TCheckbox box;
+    TSwitch toggle;
+    QTest::keyClick(&box, Qt::Key_Space);
+    QTest::keyClick(&toggle, Qt::Key_Space);
+    QCOMPARE(box.value(), Flag(true));
+    QCOMPARE(toggle.value(), Flag(true));
+}
+
+void TestCheckboxSwitch::checkboxSizes()
+{
+    TCheckbox box;
+    QCOMPARE(box.size(), TInputSize::md);
+    QCOMPARE(TCheckbox::scaleOf(box.size()), 1.2);
+    QCOMPARE(TCheckbox::labelFontSize(box.size()), 14.0);
+}
+
+void TestCheckboxSwitch::switchTogglesUnlessDisabled()
+{
+    QList<Flag> reported;
+    TSwitch::Config c;
+    c.onValueChanged = [&](const Flag &v) { reported.append(v); };
+    TSwitch toggle(c);
+    toggle.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&toggle));
+    tap(&toggle);
+    tap(&toggle);
+    QCOMPARE(reported, (QList<Flag>{true, false}));
+    c.disabled = true;
+    toggle.setConfig(c);
+    tap(&toggle);
+    QCOMPARE(reported.size(), 2);
+    QCOMPARE(toggle.opacity(), 0.6);
+}
+
+void TestCheckboxSwitch::switchSize()
+{
+    TSwitch::Config c;
+    c.size = TInputSize::sm;
+    TSwitch toggle(c);
+    QCOMPARE(toggle.sizeHint(), QSize(36, 22));
+    QCOMPARE(TSwitch::scaleOf(TInputSize::sm), 0.7);
+}
+
+QTEST_MAIN(TestCheckboxSwitch)
+#include "tst_checkbox_switch.moc"

@@ -1,0 +1,281 @@
+#include "qo_widgets/widgets/button/t_button.h"
+#include "qo_widgets/widgets/form/t_form_builder.h"
+#include "qo_widgets/widgets/form/t_form_service.h"
+#include "qo_widgets/widgets/grid/t_grid_col.h"
+#include "qo_widgets/widgets/modal/t_modal.h"
+#include "qo_widgets/widgets/modal/t_modal_service.h"
+#include "qo_widgets/widgets/number_field/t_number_field.h"
+#include "qo_widgets/widgets/text_field/t_text_field.h"
+#include "support/manual_scheduler.h"
+#include "support/toast_recorder.h"
+
+#include <QCoroTask>
+#include <QtTest>
+
+using Text = std::optional<QString>;
+Q_DECLARE_METATYPE(std::optional<int>)
+
+namespace {
+class PersonForm : public TFormBase
+{
+public:
+    TFieldProp<Text> name{std::nullopt, true};
+    TFieldProp<Text> code{QStringLiteral("C1"), true};
+    TFieldProp<std::optional<double>> hours{std::nullopt, true};
+    std::optional<int> nameSpan;
+    std::optional<int> nameSm;
+
+    QList<TFormField> fields() override
+    {
+        TFormField nameField = TFormField::text(name, QStringLiteral("Name"), {.isRequired = true});
+        if (nameSpan)
+            nameField.size(*nameSpan, nameSm);
+        return {nameField,
+                TFormField::text(code, QStringLiteral("Code"),
+                                 {.isRequired = true,
+                                  .rules = {[](const Text &v) -> Text {
+                                      return v && v->size() > 3 ? Text(QStringLiteral("Code is too long")) : Text();
+                                  }}}),
+                TFormField::number(hours, QStringLiteral("Hours"))};
+    }
+    QString formTitle() const override { return QStringLiteral("Person"); }
+};
+
+struct Window
+{
+    QWidget widget;
+    explicit Window(int w = 1200, int h = 800)
+    {
+        widget.resize(w, h);
+        widget.show();
+        widget.activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    }
+    TModal *modal() const
+    {
+        const auto routes = TModalService::openRoutes(const_cast<QWidget *>(&widget));
+        return routes.isEmpty() ? nullptr : routes.last()->modal();
+    }
+    TButton *button(const QString &text) const
+    {
+        for (TButton *b : modal()->findChildren<TButton *>())
+            if (b->config().text == text)
+                return b;
+        return nullptr;
+    }
+};
+
+void tap(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+} // namespace
+
+class TestForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void validationErrorsInFieldOrder();
+    void saveShowsOneToastPerErrorThenHandsTheFormBack();
+    void cancelAndCloseGiveNothing_data();
+    void cancelAndCloseGiveNothing();
+    void returnInAFieldSaves();
+    void resetRestoresThroughTheNotifiers();
+    void tabMovesInReadingOrder();
+    void spans_data();
+    void spans();
+    void dialogPaddings_data();
+    void dialogPaddings();
+};
+
+void TestForm::validationErrorsInFieldOrder()
+{
+    PersonForm form;
+    form.code.setValue(QStringLiteral("TOO LONG"));
+    QCOMPARE(form.validationErrors(), (QStringList{"Name is required", "Code is too long"}));
+    form.name.setValue(QStringLiteral("Ann"));
+    form.code.setValue(QStringLiteral("C2"));
+    QVERIFY(form.validationErrors().isEmpty());
+}
+
+void TestForm::saveShowsOneToastPerErrorThenHandsTheFormBack()
+{
+    ManualScheduler clock;
+    ToastRecorder toasts;
+    Window w;
+    PersonForm form;
+    form.code.setValue(std::nullopt);
+    PersonForm *result = nullptr;
+    bool done = false;
+    auto run = [&]() -> QCoro::Task<> {
+        result = co_await TFormService::show(ViewContext(&w.widget), &form);
+        done = true;
+    };
+    auto task = run();
+    QVERIFY(w.modal());
+    QCOMPARE(w.modal()->config().title, std::optional<QString>("Person"));
+    QVERIFY(w.modal()->config().persistent);
+    tap(w.button(QStringLiteral("Save")));
+    QCOMPARE(toasts.lines(), (QStringList{"error|-|Name is required", "error|-|Code is required"}));
+    QVERIFY(!done);
+    auto fields = w.modal()->findChildren<TTextField *>();
+    QCOMPARE(fields.size(), 2);
+    QTest::keyClicks(fields[0]->editor(), QStringLiteral("Ann"));
+    QTest::keyClicks(fields[1]->editor(), QStringLiteral("C9"));
+    clock.advance(1000); // the button's press guard
+    tap(w.button(QStringLiteral("Save")));
+    QTRY_VERIFY(done);
+    QCOMPARE(result, &form);
+    QCOMPARE(form.name.value(), Text("Ann"));
+    QCOMPARE(form.code.value(), Text("C9"));
+    QVERIFY(form.name.wasUserInput());
+    QCOMPARE(toasts.toasts().size(), 2);
+}
+
+void TestForm::cancelAndCloseGiveNothing_data()
+{
+    QTest::addColumn<bool>("viaClose");
+    QTest::newRow("cancel") << false;
+    QTest::newRow("close button") << true;
+}
+
+void TestForm::cancelAndCloseGiveNothing()
+{
+    QFETCH(bool, viaClose);
+    Window w;
+    PersonForm form;
+    PersonForm *result = &form;
+    bool done = false;
+    auto run = [&]() -> QCoro::Task<> {
+        result = co_await TFormService::show(ViewContext(&w.widget), &form);
+        done = true;
+    };
+    auto task = run();
+    QTest::keyClicks(w.modal()->findChildren<TTextField *>().first()->editor(), QStringLiteral("kept"));
+    if (viaClose)
+        tap(w.modal()->closeControl());
+    else
+        tap(w.button(QStringLiteral("Cancel")));
+    QTRY_VERIFY(done);
+    QCOMPARE(result, nullptr);
+    QCOMPARE(form.name.value(), Text("kept")); // the dialog does not reset the form
+}
+
+void TestForm::returnInAFieldSaves()
+{
+    Window w;
+    PersonForm form;
+    form.name.setValue(QStringLiteral("Ann"));
+    PersonForm *result = nullptr;
+    bool done = false;
+    auto run = [&]() -> QCoro::Task<> {
+        result = co_await TFormService::show(ViewContext(&w.widget), &form);
+        done = true;
+    };
+    auto task = run();
+    QLineEdit *editor = w.modal()->findChildren<TTextField *>().last()->editor();
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(done);
+    QCOMPARE(result, &form);
+}
+
+void TestForm::resetRestoresThroughTheNotifiers()
+{
+    PersonForm form;
+    TFormBuilder builder(&form);
+    auto *name = qobject_cast<TTextField *>(builder.controls().at(0));
+    QVERIFY(name);
+    QTest::keyClicks(name->editor(), QStringLiteral("Bob"));
+    QCOMPARE(form.name.value(), Text("Bob"));
+    form.reset();
+    QCOMPARE(form.name.value(), Text());
+    QCOMPARE(name->editor()->text(), QString());
+    QCOMPARE(form.code.value(), Text("C1"));
+}
+
+void TestForm::tabMovesInReadingOrder()
+{
+    Window w;
+    PersonForm form;
+    auto task = TFormService::show(ViewContext(&w.widget), &form);
+    TModal *modal = w.modal();
+    QList<QLineEdit *> editors;
+    for (TTextField *f : modal->findChildren<TTextField *>())
+        editors.append(f->editor());
+    for (QWidget *w : modal->findChildren<QWidget *>())
+        if (auto *number = dynamic_cast<TNumberField<double> *>(w))
+            editors.append(number->editor());
+    QCOMPARE(editors.size(), 3);
+    editors[0]->setFocus();
+    QTRY_VERIFY(editors[0]->hasFocus());
+    for (int i = 1; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), editors[i]);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTRY_COMPARE(QApplication::focusWidget(), editors[1]);
+    QCOMPARE(editors[0]->accessibleName(), QStringLiteral("Name"));
+    tap(w.button(QStringLiteral("Cancel")));
+}
+
+void TestForm::spans_data()
+{
+    QTest::addColumn<int>("gridWidth");
+    QTest::addColumn<std::optional<int>>("span");
+    QTest::addColumn<std::optional<int>>("sm");
+    QTest::addColumn<double>("fraction");
+    QTest::newRow("no size, wide") << 900 << std::optional<int>() << std::optional<int>() << 1.0;
+    QTest::newRow("6, wide") << 900 << std::optional<int>(6) << std::optional<int>() << 0.5;
+    QTest::newRow("6, narrow") << 500 << std::optional<int>(6) << std::optional<int>() << 1.0;
+    QTest::newRow("6 with sm 6, narrow") << 500 << std::optional<int>(6) << std::optional<int>(6) << 0.5;
+}
+
+void TestForm::spans()
+{
+    QFETCH(int, gridWidth);
+    QFETCH(std::optional<int>, span);
+    QFETCH(std::optional<int>, sm);
+    QFETCH(double, fraction);
+    PersonForm form;
+    form.nameSpan = span;
+    form.nameSm = sm;
+    TFormBuilder builder(&form);
+    builder.resize(gridWidth, 400);
+    builder.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&builder));
+    QWidget *cell = builder.controls().first()->parentWidget();
+    QVERIFY(qobject_cast<TGridCol *>(cell));
+    QVERIFY(qAbs(cell->width() - (gridWidth + 16) * fraction + 16) <= 2);
+}
+
+void TestForm::dialogPaddings_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("padding");
+    QTest::addColumn<int>("buttonGap");
+    QTest::addColumn<bool>("fullscreen");
+    QTest::newRow("800 wide") << 800 << 25 << 30 << true;
+    QTest::newRow("500 wide") << 500 << 10 << 20 << true;
+    QTest::newRow("1200 wide") << 1200 << 25 << 30 << false;
+}
+
+void TestForm::dialogPaddings()
+{
+    QFETCH(int, width);
+    QFETCH(int, padding);
+    QFETCH(int, buttonGap);
+    QFETCH(bool, fullscreen);
+    Window w(width, 800);
+    PersonForm form;
+    auto task = TFormService::show(ViewContext(&w.widget), &form);
+    TModal *modal = w.modal();
+    QCOMPARE(modal->config().fullscreen, fullscreen);
+    QWidget *body = modal->body();
+    QCOMPARE(body->layout()->contentsMargins(), QMargins(padding, padding, padding, padding));
+    QWidget *buttons = w.button(QStringLiteral("Save"))->parentWidget();
+    QCOMPARE(buttons->layout()->contentsMargins().top(), buttonGap);
+    tap(w.button(QStringLiteral("Cancel")));
+}
+
+QTEST_MAIN(TestForm)
+#include "tst_form.moc"

@@ -1,0 +1,231 @@
+#include "qo_widgets/mixins/t_popup_overlay.h"
+#include "qo_widgets/widgets/list/t_list_card.h"
+#include "qo_widgets/widgets/reactive_selector/t_reactive_selector.h"
+#include "qo_widgets/widgets/select/t_select.h"
+#include "support/manual_scheduler.h"
+
+#include <QtTest>
+
+namespace {
+struct Fruit
+{
+    int id = 0;
+    QString name;
+    bool operator==(const Fruit &) const = default;
+};
+
+using FruitSelect = TSelect<Fruit, int, int>;
+
+QList<Fruit> fruits(int n)
+{
+    QList<Fruit> out;
+    for (int i = 1; i <= n; ++i)
+        out.append({i, QStringLiteral("Fruit %1").arg(i)});
+    return out;
+}
+
+FruitSelect::Config fixed(int n, bool searchable = true)
+{
+    FruitSelect::Config c;
+    c.label = QStringLiteral("Fruit");
+    c.items = fruits(n);
+    c.itemKey = [](const Fruit &f) { return f.id; };
+    c.itemValue = [](const Fruit &f) { return std::optional<int>(f.id); };
+    c.itemText = [](const Fruit &f) { return f.name; };
+    c.searchable = searchable;
+    return c;
+}
+
+struct Window
+{
+    ManualScheduler clock;
+    QWidget widget;
+    explicit Window(int w = 900)
+    {
+        widget.resize(w, 700);
+        widget.show();
+        widget.activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    }
+    template<typename S>
+    S *add(const typename S::Config &config)
+    {
+        auto *s = new S(config, &widget);
+        s->setGeometry(100, 100, 300, 60);
+        s->show();
+        return s;
+    }
+};
+
+QList<TListCard *> rows(FruitSelect *s)
+{
+    return s->popupList() ? s->popupList()->findChildren<TListCard *>() : QList<TListCard *>();
+}
+} // namespace
+
+class TestSelect : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fixedItemsPageLocallyAndSearch();
+    void loaderLoadsTheFirstPageOnce();
+    void tapSelectsReportsAndCloses();
+    void outsideValueMatchesTheSelection();
+    void clearLeavesThePopupAlone();
+    void popupHeights_data();
+    void popupHeights();
+    void escapeCloses();
+    void reactiveSelectorRebuildsOnANewObject();
+};
+
+void TestSelect::fixedItemsPageLocallyAndSearch()
+{
+    Window w;
+    FruitSelect *s = w.add<FruitSelect>(fixed(20));
+    QCOMPARE(s->editor()->text(), QString());
+    s->showPopup();
+    QVERIFY(s->isPopupOpen());
+    QTRY_VERIFY(!rows(s).isEmpty());
+    QCOMPARE(s->editor()->text(), QString()); // the (empty) search text while open
+    QTest::keyClicks(s->editor(), QStringLiteral("Fruit 1"));
+    w.clock.advance(749);
+    QCOMPARE(s->listController()->state().search, QString());
+    w.clock.advance(1);
+    QCOMPARE(s->listController()->state().search, QStringLiteral("Fruit 1"));
+    s->hidePopup();
+    QCOMPARE(s->editor()->text(), QString());
+    s->showPopup();
+    QCOMPARE(s->editor()->text(), QStringLiteral("Fruit 1")); // the search is kept
+    s->hidePopup();
+}
+
+void TestSelect::loaderLoadsTheFirstPageOnce()
+{
+    Window w;
+    int calls = 0;
+    FruitSelect::Config c = fixed(0);
+    c.items.reset();
+    c.itemsPerPage = 6;
+    c.onLoad = [&](TLoadOptions options) -> QCoro::Task<TLoadResult<Fruit>> {
+        ++calls;
+        QList<Fruit> page;
+        for (int i = 0; i < options.itemsPerPage; ++i)
+            page.append({(options.page - 1) * options.itemsPerPage + i + 1, QStringLiteral("F%1").arg(i)});
+        co_return TLoadResult<Fruit>{page, 10000};
+    };
+    FruitSelect *s = w.add<FruitSelect>(c);
+    QTRY_COMPARE(calls, 1);
+    QTRY_COMPARE(s->listController()->state().displayItems.size(), 6);
+    QCOMPARE(s->contentMaxHeight(), 6 * 40 + 20.0);
+}
+
+void TestSelect::tapSelectsReportsAndCloses()
+{
+    Window w;
+    QList<std::optional<int>> reported;
+    FruitSelect::Config c = fixed(3);
+    c.onValueChanged = [&](const std::optional<int> &v) { reported.append(v); };
+    FruitSelect *s = w.add<FruitSelect>(c);
+    s->showPopup();
+    QTRY_COMPARE(rows(s).size(), 3);
+    TListCard *second = rows(s).at(1);
+    QTest::mouseClick(second, Qt::LeftButton, {}, second->rect().center());
+    QVERIFY(!s->isPopupOpen());
+    QCOMPARE(reported, (QList<std::optional<int>>{2}));
+    QCOMPARE(s->editor()->text(), QStringLiteral("Fruit 2"));
+    QCOMPARE(s->value(), std::optional<int>(2));
+}
+
+void TestSelect::outsideValueMatchesTheSelection()
+{
+    Window w;
+    TValueNotifier<std::optional<int>> notifier(3);
+    FruitSelect::Config c = fixed(5);
+    c.notifier = &notifier;
+    c.isRequired = true;
+    FruitSelect *s = w.add<FruitSelect>(c);
+    QCOMPARE(s->editor()->text(), QStringLiteral("Fruit 3"));
+    notifier.setValue(42); // no item with that key
+    QCOMPARE(s->editor()->text(), QString());
+    notifier.setValue(std::nullopt);
+    QVERIFY(!s->listController()->hasSelection());
+    QCOMPARE(s->config().validateValue(s->value()), QStringList{"Fruit is required"});
+
+    // Without itemValue the value is the item itself, shown at once.
+    using ItemSelect = TSelect<Fruit, Fruit, int>;
+    ItemSelect::Config ic;
+    ic.itemKey = [](const Fruit &f) { return f.id; };
+    ic.itemText = [](const Fruit &f) { return f.name; };
+    ic.value = Fruit{77, QStringLiteral("Quince")};
+    ItemSelect *items = w.add<ItemSelect>(ic);
+    QCOMPARE(items->editor()->text(), QStringLiteral("Quince"));
+}
+
+void TestSelect::clearLeavesThePopupAlone()
+{
+    Window w;
+    FruitSelect::Config c = fixed(3);
+    c.value = 1;
+    c.clearable = true;
+    FruitSelect *s = w.add<FruitSelect>(c);
+    QVERIFY(s->decorator()->clearIcon()->isVisibleTo(s));
+    s->clear();
+    QCOMPARE(s->value(), std::optional<int>());
+    QVERIFY(!s->isPopupOpen());
+    QCOMPARE(s->editor()->text(), QString());
+}
+
+void TestSelect::popupHeights_data()
+{
+    QTest::addColumn<int>("items");
+    QTest::addColumn<double>("maxHeight");
+    QTest::newRow("three items") << 3 << 140.0;
+    QTest::newRow("one item (the popup's minimum applies)") << 1 << 60.0;
+    QTest::newRow("many items") << 50 << 300.0;
+}
+
+void TestSelect::popupHeights()
+{
+    QFETCH(int, items);
+    QFETCH(double, maxHeight);
+    Window w;
+    FruitSelect *s = w.add<FruitSelect>(fixed(items));
+    QCOMPARE(s->contentMaxHeight(), maxHeight);
+    s->showPopup();
+    QVERIFY(s->popupLayoutInfo().constraints.maxHeight >= 100);
+    s->hidePopup();
+}
+
+void TestSelect::escapeCloses()
+{
+    Window w;
+    FruitSelect *s = w.add<FruitSelect>(fixed(3));
+    s->editor()->setFocus();
+    QTest::keyClick(s->editor(), Qt::Key_Down);
+    QVERIFY(s->isPopupOpen());
+    QTest::keyClick(s->editor(), Qt::Key_Escape);
+    QVERIFY(!s->isPopupOpen());
+}
+
+void TestSelect::reactiveSelectorRebuildsOnANewObject()
+{
+    TValueNotifier<std::shared_ptr<QString>> source(std::make_shared<QString>(QStringLiteral("a")));
+    QList<std::pair<QString, QString>> builds;
+    TReactiveSelector<TValueNotifier<std::shared_ptr<QString>>, std::shared_ptr<QString>> selector(
+        {.controller = &source,
+         .selector = [](const std::shared_ptr<QString> &v) { return v; },
+         .builder = [&](QWidget *parent, const std::shared_ptr<QString> &now,
+                        const std::optional<std::shared_ptr<QString>> &before) -> QWidget * {
+             builds.append({*now, before ? **before : QStringLiteral("-")});
+             return new QWidget(parent);
+         }});
+    QCOMPARE(builds.size(), 1);
+    source.notifyListeners(); // the same object: nothing
+    QCOMPARE(builds.size(), 1);
+    source.setValue(std::make_shared<QString>(QStringLiteral("a"))); // equal text, new object
+    QCOMPARE(builds.size(), 2);
+    QCOMPARE(builds.last(), (std::pair<QString, QString>(QStringLiteral("a"), QStringLiteral("a"))));
+}
+
+QTEST_MAIN(TestSelect)
+#include "tst_select.moc"
