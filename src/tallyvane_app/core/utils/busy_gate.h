@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <optional>
 
@@ -14,7 +15,7 @@ public:
     {
     public:
         explicit Scope(BusyGate *gate) : m_gate(gate) { m_gate->setBusy(true); }
-        Scope(Scope &&other) noexcept : m_gate(std::exchange(other.m_gate, nullptr)) {}
+        Scope(Scope &&other) noexcept : m_gate(other.m_gate) { other.m_gate = nullptr; }
         Scope(const Scope &) = delete;
         Scope &operator=(const Scope &) = delete;
         Scope &operator=(Scope &&) = delete;
@@ -25,7 +26,8 @@ public:
         }
 
     private:
-        BusyGate *m_gate;
+        // The gate's owner (a screen) may be gone before the action ends.
+        QPointer<BusyGate> m_gate;
     };
 
     using QObject::QObject;

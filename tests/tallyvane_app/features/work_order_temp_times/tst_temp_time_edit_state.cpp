@@ -47,6 +47,7 @@ private slots:
     void dateEntriesRecomputeHours_data();
     void dateEntriesRecomputeHours();
     void autoSendNeverClearsTheBox();
+    void typingHoldsSendUntilTheEntryIsFinished();
     void valuesCarryTheEdits();
 
 private:
@@ -208,6 +209,24 @@ void TestTempTimeEditState::autoSendNeverClearsTheBox()
     state.setSent(false);
     QVERIFY(state.enterEndText(QStringLiteral("05/03/2024 18:00")));
     QVERIFY(!state.sent());
+}
+
+void TestTempTimeEditState::typingHoldsSendUntilTheEntryIsFinished()
+{
+    TempTimeEditState state(rowFrom(QStringLiteral("2024-03-05T05:00:00Z"), QStringLiteral("2024-03-05T14:00:00Z")));
+    QVERIFY(state.enterHoursText(QStringLiteral("1"), false)); // on the way to "10"
+    QCOMPARE(state.end(), local("2024-03-05 07:00"));
+    QVERIFY(!state.sent());
+    QVERIFY(state.enterHoursText(QStringLiteral("10"), false));
+    state.finishHoursEntry();
+    QVERIFY(!state.sent());
+    QCOMPARE(state.end(), local("2024-03-05 16:00"));
+
+    QVERIFY(state.enterHoursText(QStringLiteral("7.5"), false));
+    QVERIFY(!state.sent());
+    QVERIFY(state.values().sent); // saved before the entry was finished: still marked
+    state.finishHoursEntry();
+    QVERIFY(state.sent());
 }
 
 void TestTempTimeEditState::valuesCarryTheEdits()

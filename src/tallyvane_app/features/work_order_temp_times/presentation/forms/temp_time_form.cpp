@@ -2,186 +2,168 @@
 
 #include "core/utils/date_time_helper.h"
 #include "features/work_order_temp_times/presentation/view_models/work_order_temp_time_view_model.h"
-#include "qo_widgets/widgets/button/t_button.h"
-#include "qo_widgets/widgets/modal/t_modal_service.h"
+#include "qo_widgets/widgets/form/t_form_select_field.h"
+#include "qo_widgets/widgets/text_field/t_text_field.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
-
-#include <memory>
 
 namespace {
-QWidget *labelled(const QString &label, QWidget *field, QWidget *parent)
+ClassificationViewModel activityOf(const TempTimeEditState::Activity &a)
 {
-    auto *cell = new QWidget(parent);
-    auto *box = new QVBoxLayout(cell);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(4);
-    box->addWidget(new QLabel(label, cell));
-    box->addWidget(field);
-    return cell;
+    return ClassificationViewModel{a.id, a.code, a.description};
 }
 
-QLineEdit *dateTimeField(const QDateTime &value, QWidget *parent)
+const QString dateTimeMask = QStringLiteral("99/99/9999 99:99;_");
+
+// A one-line text field showing `shown` and handing every typed text to onText; the
+// form's rules, not the raw text, write the props.
+QWidget *entryField(const QString &label, TValueNotifier<std::optional<QString>> *shown,
+                    std::function<void(const QString &)> onText, std::function<void()> onFinished,
+                    const QString &mask, QWidget *parent)
 {
-    auto *field = new QLineEdit(parent);
-    field->setInputMask(QStringLiteral("99/99/9999 99:99;_"));
-    field->setPlaceholderText(DateTimeHelper::textFieldPlaceholder);
-    field->setText(DateTimeHelper::toTextFieldValue(value));
+    TTextField::Config c;
+    c.label = label;
+    c.value = shown->value();
+    c.notifier = shown;
+    c.onValueChanged = [onText](const std::optional<QString> &text) { onText(text.value_or(QString())); };
+    auto *field = new TTextField(c, parent);
+    if (QLineEdit *editor = field->editor()) {
+        if (!mask.isEmpty()) {
+            editor->setInputMask(mask);
+            editor->setPlaceholderText(DateTimeHelper::textFieldPlaceholder);
+            editor->setText(shown->value().value_or(QString()));
+        }
+        if (onFinished)
+            QObject::connect(editor, &QLineEdit::editingFinished, field, onFinished);
+    }
     return field;
-}
-
-QVariant activityData(const TempTimeEditState::Activity &a)
-{
-    return QStringList{a.id, a.code, a.description};
 }
 } // namespace
 
 TempTimeForm::TempTimeForm(const WorkOrderTempTimeViewModel &row, ActivityLoader activities)
-    : m_state(row), m_activities(std::move(activities))
+    : m_state(row)
+    , tradesPerson(m_state.tradesPerson(), true)
+    , workCenterName(m_state.workCenterName(), true)
+    , workOrderNumber(m_state.workOrderNumber(), true)
+    , activityType(activityOf(m_state.activity()), true)
+    , startDate(m_state.start(), true)
+    , endDate(m_state.end(), true)
+    , hours(m_state.hours(), true)
+    , sent(m_state.sent(), true)
+    , startText(DateTimeHelper::toTextFieldValue(m_state.start()))
+    , endText(DateTimeHelper::toTextFieldValue(m_state.end()))
+    , hoursText(m_state.hoursText())
+    , m_activities(std::move(activities))
 {
 }
 
-QWidget *TempTimeForm::build(QWidget *parent)
+QList<TFormField> TempTimeForm::fields()
 {
-    auto *root = new QWidget(parent);
-    auto *grid = new QGridLayout(root);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(16);
-    grid->setVerticalSpacing(26);
+    using DateProp = std::optional<QDateTime>;
+    using Changed = std::function<void(const DateProp &)>;
+    QList<TFormField> out;
+    out.append(TFormField::text(tradesPerson, QStringLiteral("Trades Person"), {.disabled = true, .readOnly = true})
+                   .size(6));
+    out.append(
+        TFormField::text(workCenterName, QStringLiteral("Work Center Name"), {.disabled = true, .readOnly = true})
+            .size(6));
+    out.append(TFormField::select<ClassificationViewModel, ClassificationViewModel, QString>(
+                   activityType, QStringLiteral("Activity Type"),
+                   [](const ClassificationViewModel &c) { return c.description.value_or(QString()); },
+                   m_activities,
+                   {.itemKey = [](const ClassificationViewModel &c) { return c.id; },
+                    .itemValue = [](const ClassificationViewModel &c) { return std::optional(c); }})
+                   .size(6));
+    out.append(TFormField::text(workOrderNumber, QStringLiteral("Work Order Number")).size(6));
+    out.append(TFormField::make<DateProp>(
+                   [this](Changed, QWidget *parent) {
+                       return entryField(QStringLiteral("Start Date"), &startText,
+                                         [this](const QString &t) { enterStartText(t); }, {}, dateTimeMask, parent);
+                   },
+                   startDate)
+                   .size(6));
+    out.append(TFormField::make<DateProp>(
+                   [this](Changed, QWidget *parent) {
+                       return entryField(QStringLiteral("End Date"), &endText,
+                                         [this](const QString &t) { enterEndText(t); }, {}, dateTimeMask, parent);
+                   },
+                   endDate)
+                   .size(6));
+    out.append(TFormField::make<std::optional<double>>(
+                   [this](std::function<void(const std::optional<double> &)>, QWidget *parent) {
+                       return entryField(QStringLiteral("Hours"), &hoursText,
+                                         [this](const QString &t) { enterHoursText(t); },
+                                         [this] { finishHoursEntry(); }, QString(), parent);
+                   },
+                   hours)
+                   .size(6));
+    out.append(TFormField::checkbox(sent, QStringLiteral("Send ?")).size(6));
+    return out;
+}
 
-    auto *person = new QLineEdit(m_state.tradesPerson(), root);
-    person->setReadOnly(true);
-    person->setEnabled(false);
-    auto *centre = new QLineEdit(m_state.workCenterName(), root);
-    centre->setReadOnly(true);
-    centre->setEnabled(false);
-
-    m_activity = new QComboBox(root);
-    m_activity->setObjectName(QStringLiteral("activityType"));
-    m_activity->addItem(m_state.activity().description, activityData(m_state.activity()));
-    QObject::connect(m_activity, &QComboBox::activated, root, [this](int index) {
-        const QStringList data = m_activity->itemData(index).toStringList();
-        if (data.size() == 3)
-            m_state.setActivity({data[0], data[1], data[2]});
-    });
-
-    m_workOrder = new QLineEdit(m_state.workOrderNumber(), root);
-    m_workOrder->setObjectName(QStringLiteral("workOrderNumber"));
-    QObject::connect(m_workOrder, &QLineEdit::textEdited, root,
-                     [this](const QString &text) { m_state.setWorkOrderNumber(text); });
-
-    m_start = dateTimeField(m_state.start(), root);
-    m_start->setObjectName(QStringLiteral("startDate"));
-    QObject::connect(m_start, &QLineEdit::textEdited, root, [this](const QString &text) {
-        if (m_state.enterStartText(text))
-            showDerived();
-    });
-    m_end = dateTimeField(m_state.end(), root);
-    m_end->setObjectName(QStringLiteral("endDate"));
-    QObject::connect(m_end, &QLineEdit::textEdited, root, [this](const QString &text) {
-        if (m_state.enterEndText(text))
-            showDerived();
-    });
-
-    m_hours = new QLineEdit(m_state.hoursText(), root);
-    m_hours->setObjectName(QStringLiteral("hours"));
-    QObject::connect(m_hours, &QLineEdit::textEdited, root, [this](const QString &text) {
-        if (!m_state.enterHoursText(text))
-            return;
-        // The end moves at once; the hours text keeps what is being typed until the
-        // entry is finished, so "7.25" can be typed through "7" and "7.".
-        m_end->setText(DateTimeHelper::toTextFieldValue(m_state.end()));
-        m_sent->setChecked(m_state.sent());
-    });
-    QObject::connect(m_hours, &QLineEdit::editingFinished, root, [this] {
-        if (m_hours->text() != m_state.hoursText())
-            m_hours->setText(m_state.hoursText());
-    });
-
-    m_sent = new QCheckBox(QStringLiteral("Send ?"), root);
-    m_sent->setObjectName(QStringLiteral("sent"));
-    m_sent->setChecked(m_state.sent());
-    QObject::connect(m_sent, &QCheckBox::toggled, root, [this](bool on) { m_state.setSent(on); });
-
-    grid->addWidget(labelled(QStringLiteral("Trades Person"), person, root), 0, 0);
-    grid->addWidget(labelled(QStringLiteral("Work Center Name"), centre, root), 0, 1);
-    grid->addWidget(labelled(QStringLiteral("Activity Type"), m_activity, root), 1, 0);
-    grid->addWidget(labelled(QStringLiteral("Work Order Number"), m_workOrder, root), 1, 1);
-    grid->addWidget(labelled(QStringLiteral("Start Date"), m_start, root), 2, 0);
-    grid->addWidget(labelled(QStringLiteral("End Date"), m_end, root), 2, 1);
-    grid->addWidget(labelled(QStringLiteral("Hours"), m_hours, root), 3, 0);
-    grid->addWidget(m_sent, 3, 1, Qt::AlignBottom);
-
-    if (m_activities)
-        loadActivities();
-    return root;
+void TempTimeForm::takeSentFromBox()
+{
+    // The user may have unticked the box since the last rule ran.
+    m_state.setSent(sent.value().value_or(false));
 }
 
 void TempTimeForm::showDerived()
 {
-    if (m_hours && m_hours->text() != m_state.hoursText())
-        m_hours->setText(m_state.hoursText());
-    if (m_sent)
-        m_sent->setChecked(m_state.sent());
+    hours.setValue(m_state.hours());
+    hoursText.setValue(m_state.hoursText());
+    sent.setValue(m_state.sent());
 }
 
-QCoro::Task<> TempTimeForm::loadActivities()
+void TempTimeForm::enterStartText(const QString &text)
 {
-    QPointer<QComboBox> combo = m_activity;
-    const ActivityLoader loader = m_activities;
-    const QList<Activity> items = co_await loader();
-    if (!combo)
-        co_return; // the dialog closed meanwhile, and the form with it
-    const QString current = combo->currentData().toStringList().value(0);
-    for (const Activity &a : items) {
-        if (a.id == current)
-            continue;
-        combo->addItem(a.description, activityData(a));
-    }
+    takeSentFromBox();
+    if (!m_state.enterStartText(text))
+        return;
+    startDate.setUserValue(m_state.start());
+    showDerived();
 }
 
-QCoro::Task<std::optional<TempTimeFormValues>> TempTimeForm::show(ViewContext context,
-                                                                  WorkOrderTempTimeViewModel row,
-                                                                  ActivityLoader activities)
+void TempTimeForm::enterEndText(const QString &text)
 {
-    auto form = std::make_shared<TempTimeForm>(row, std::move(activities));
-    TModalService::Builder<bool> body = [form](const TModalContext<bool> &modal) {
-        return form->build(modal.context());
-    };
-    TModalService::Builder<bool> footer = [](const TModalContext<bool> &modal) {
-        auto *root = new QWidget;
-        auto *layout = new QHBoxLayout(root);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(8);
-        layout->addStretch(1);
-        TButton::Config cancel;
-        cancel.type = TButtonType::softText;
-        cancel.text = QStringLiteral("Cancel");
-        cancel.onTap = [modal] { modal.close(false); };
-        TButton::Config save;
-        save.type = TButtonType::solid;
-        save.text = QStringLiteral("Save");
-        save.onTap = [modal] { modal.close(true); };
-        auto *cancelButton = new TButton(cancel, root);
-        cancelButton->setObjectName(QStringLiteral("cancelButton"));
-        auto *saveButton = new TButton(save, root);
-        saveButton->setObjectName(QStringLiteral("saveButton"));
-        layout->addWidget(cancelButton);
-        layout->addWidget(saveButton);
-        return root;
-    };
-    TModalOptions options;
-    options.title = formTitle;
-    options.width = formWidth;
-    options.persistent = true;
-    const std::optional<bool> saved = co_await TModalService::show<bool>(context, body, options, footer);
-    if (!saved.value_or(false))
-        co_return std::nullopt;
-    co_return form->state().values();
+    takeSentFromBox();
+    if (!m_state.enterEndText(text))
+        return;
+    endDate.setUserValue(m_state.end());
+    showDerived();
+}
+
+void TempTimeForm::enterHoursText(const QString &text)
+{
+    takeSentFromBox();
+    if (!m_state.enterHoursText(text, false))
+        return;
+    // The end moves at once. The hours keep the typed text and Send waits until the
+    // entry is finished, so "7.25" can be typed through "7." and "10" through "1".
+    endDate.setValue(m_state.end());
+    endText.setValue(DateTimeHelper::toTextFieldValue(m_state.end()));
+    hours.setUserValue(m_state.hours());
+}
+
+void TempTimeForm::finishHoursEntry()
+{
+    takeSentFromBox();
+    m_state.finishHoursEntry();
+    hoursText.setValue(m_state.hoursText());
+    sent.setValue(m_state.sent());
+}
+
+TempTimeFormValues TempTimeForm::values() const
+{
+    TempTimeFormValues v;
+    v.workOrderNumber = workOrderNumber.value().value_or(QString());
+    v.startDate = m_state.start();
+    v.endDate = m_state.end();
+    const ClassificationViewModel activity = activityType.value().value_or(ClassificationViewModel{});
+    v.classificationId = activity.id;
+    v.classificationCode = activity.code;
+    v.classificationDescription = activity.description.value_or(QString());
+    v.hours = m_state.hours();
+    // An hours entry saved before it was finished still gets the Send rule.
+    v.sent = sent.value().value_or(false) || v.hours < 8.0;
+    return v;
 }

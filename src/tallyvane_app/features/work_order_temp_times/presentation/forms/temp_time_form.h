@@ -1,65 +1,65 @@
 #pragma once
 
+#include "features/classification/presentation/view_models/classification_view_model.h"
 #include "features/work_order_temp_times/presentation/view_models/temp_time_edit_state.h"
-#include "qo_widgets/extensions/view_context.h"
+#include "qo_widgets/helpers/t_value_notifier.h"
+#include "qo_widgets/widgets/form/t_form_base.h"
+#include "qo_widgets/widgets/list/t_load_options.h"
+#include "qo_widgets/widgets/list/t_load_result.h"
 
-#include <QList>
-#include <QPointer>
+#include <QDateTime>
 
 #include <qcoro/qcorotask.h>
 
 #include <functional>
 #include <optional>
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QWidget;
 struct WorkOrderTempTimeViewModel;
 
-// The "Edit Time" form of the processing-times screen: its fields follow a
-// TempTimeEditState, which keeps start, end, hours and Send consistent.
-class TempTimeForm
+// The "Edit Time" form of the processing-times screen. Its props are what the dialog
+// shows; a TempTimeEditState applies the rules that keep start, end, hours and Send
+// consistent while the user types.
+class TempTimeForm : public TFormBase
 {
-public:
-    using Activity = TempTimeEditState::Activity;
-    // The activity types to choose from (the first page of the service's list).
-    using ActivityLoader = std::function<QCoro::Task<QList<Activity>>()>;
+    // First, so the props can start from it.
+    TempTimeEditState m_state;
 
-    static inline const QString formTitle = QStringLiteral("Edit Time");
-    static constexpr int formWidth = 800;
+public:
+    using ActivityLoader = std::function<QCoro::Task<TLoadResult<ClassificationViewModel>>(TLoadOptions)>;
 
     explicit TempTimeForm(const WorkOrderTempTimeViewModel &row, ActivityLoader activities = {});
 
-    TempTimeEditState &state() { return m_state; }
-    const TempTimeEditState &state() const { return m_state; }
+    QList<TFormField> fields() override;
+    QString formTitle() const override { return QStringLiteral("Edit Time"); }
+    double formWidth() const override { return 800; }
 
-    // The eight fields, two a row.
-    QWidget *build(QWidget *parent);
+    // What the controller saves.
+    TempTimeFormValues values() const;
 
-    // The field controls, for tests.
-    QLineEdit *startField() const { return m_start; }
-    QLineEdit *endField() const { return m_end; }
-    QLineEdit *hoursField() const { return m_hours; }
-    QLineEdit *workOrderField() const { return m_workOrder; }
-    QComboBox *activityField() const { return m_activity; }
-    QCheckBox *sentField() const { return m_sent; }
+    // The typed texts of the three time fields, as their controls hand them over.
+    void enterStartText(const QString &text);
+    void enterEndText(const QString &text);
+    void enterHoursText(const QString &text);
+    // The hours field lost focus: it shows the accepted hours with two decimals.
+    void finishHoursEntry();
 
-    // Shows the form in a dialog; its values on Save, nothing on Cancel or close.
-    static QCoro::Task<std::optional<TempTimeFormValues>> show(ViewContext context,
-                                                              WorkOrderTempTimeViewModel row,
-                                                              ActivityLoader activities = {});
+    TFieldProp<std::optional<QString>> tradesPerson;
+    TFieldProp<std::optional<QString>> workCenterName;
+    TFieldProp<std::optional<QString>> workOrderNumber;
+    TFieldProp<std::optional<ClassificationViewModel>> activityType;
+    TFieldProp<std::optional<QDateTime>> startDate;
+    TFieldProp<std::optional<QDateTime>> endDate;
+    TFieldProp<std::optional<double>> hours;
+    TFieldProp<std::optional<bool>> sent;
+
+    // The texts the time and hours fields show, moved by the rules.
+    TValueNotifier<std::optional<QString>> startText;
+    TValueNotifier<std::optional<QString>> endText;
+    TValueNotifier<std::optional<QString>> hoursText;
 
 private:
+    void takeSentFromBox();
     void showDerived();
-    QCoro::Task<> loadActivities();
 
-    TempTimeEditState m_state;
     ActivityLoader m_activities;
-    QPointer<QLineEdit> m_start;
-    QPointer<QLineEdit> m_end;
-    QPointer<QLineEdit> m_hours;
-    QPointer<QLineEdit> m_workOrder;
-    QPointer<QComboBox> m_activity;
-    QPointer<QCheckBox> m_sent;
 };

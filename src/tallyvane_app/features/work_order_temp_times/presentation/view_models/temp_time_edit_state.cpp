@@ -25,7 +25,7 @@ TempTimeEditState::TempTimeEditState(const WorkOrderTempTimeViewModel &row)
     applyAutoSendFromHours();
 }
 
-bool TempTimeEditState::enterHours(double hours)
+bool TempTimeEditState::enterHours(double hours, bool finished)
 {
     if (!std::isfinite(hours) || std::abs(hours) > maxHoursEntry)
         return false;
@@ -33,18 +33,19 @@ bool TempTimeEditState::enterHours(double hours)
     const auto minutes = static_cast<qint64>(std::round(hours * 60.0));
     m_end = m_start.addSecs(minutes * 60);
     m_hours = hours;
-    applyAutoSendFromHours();
+    if (finished)
+        applyAutoSendFromHours();
     return true;
 }
 
-bool TempTimeEditState::enterHoursText(const QString &text)
+bool TempTimeEditState::enterHoursText(const QString &text, bool finished)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return false;
     bool ok = false;
     const double hours = trimmed.toDouble(&ok);
-    return ok && enterHours(hours);
+    return ok && enterHours(hours, finished);
 }
 
 bool TempTimeEditState::enterStartText(const QString &text)
@@ -97,6 +98,7 @@ void TempTimeEditState::applyAutoSendFromHours()
 TempTimeFormValues TempTimeEditState::values() const
 {
     TempTimeFormValues values;
+    // An entry saved before it was finished still gets the Send rule.
     values.workOrderNumber = m_workOrderNumber;
     values.startDate = m_start;
     values.endDate = m_end;
@@ -104,6 +106,6 @@ TempTimeFormValues TempTimeEditState::values() const
     values.classificationCode = m_activity.code;
     values.classificationDescription = m_activity.description;
     values.hours = m_hours;
-    values.sent = m_sent;
+    values.sent = m_sent || m_hours < 8.0;
     return values;
 }

@@ -24,8 +24,12 @@ public:
 
     explicit TempTimeEditState(const WorkOrderTempTimeViewModel &row);
 
-    bool enterHours(double hours);
-    bool enterHoursText(const QString &text);
+    // While the hours are still being typed (finished false) the end follows each
+    // keystroke but Send is left alone: typing "10" passes through "1".
+    bool enterHours(double hours, bool finished = true);
+    bool enterHoursText(const QString &text, bool finished = true);
+    // The hours entry is complete: the Send rule applies to what was typed.
+    void finishHoursEntry() { applyAutoSendFromHours(); }
     bool enterStartText(const QString &text);
     bool enterEndText(const QString &text);
     void setStart(const QDateTime &start);

@@ -1,15 +1,18 @@
 #include "features/work_order_temp_times/presentation/widgets/processing_filter_row.h"
 
-#include <QComboBox>
+#include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/widgets/select/t_select.h"
+
+#include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QVBoxLayout>
 
-#include <qcoro/qcorotask.h>
-
 namespace {
+using Choice = ProcessingFilterRow::Choice;
+using ChoiceSelect = TSelect<Choice, QString, QString>;
+
 const QDate firstDay(2000, 1, 1);
 const QDate lastDay(2100, 1, 1);
 
@@ -41,11 +44,12 @@ ProcessingFilterRow::ProcessingFilterRow(ProcessingFilterState *state, Loaders l
     row->setContentsMargins(0, 8, 0, 8);
     row->setSpacing(16);
 
+    // An emptied masked field reads "//": that clears the filter; a half-typed day
+    // is no change yet.
     m_start = dateField(QStringLiteral("Choose start date"), state->startDate());
     m_start->setObjectName(QStringLiteral("startDateFilter"));
     connect(m_start, &QLineEdit::textEdited, this, [this](const QString &text) {
         const std::optional<QDate> day = readDay(text);
-        // A half-typed day is no change yet; an emptied field clears the filter.
         if (day || text == QLatin1String("//"))
             changed(m_state->setStartDate(day));
     });
@@ -56,30 +60,27 @@ ProcessingFilterRow::ProcessingFilterRow(ProcessingFilterState *state, Loaders l
         if (day || text == QLatin1String("//"))
             changed(m_state->setEndDate(day));
     });
-    m_workCentre = selectField(QStringLiteral("Select work centre"), state->workCentreCode(), loaders.workCentres);
+    m_workCentre = selectField(QStringLiteral("Work centre"), QStringLiteral("Select work centre"),
+                               state->workCentreCode(), loaders.workCentres, [this](const std::optional<QString> &v) {
+                                   qInfo().noquote() << QStringLiteral("work centre filter changed: ")
+                                                            + v.value_or(QStringLiteral("null"));
+                                   return m_state->setWorkCentreCode(v);
+                               });
     m_workCentre->setObjectName(QStringLiteral("workCentreFilter"));
-    connect(m_workCentre, &QComboBox::activated, this, [this](int index) {
-        const QString value = m_workCentre->itemData(index).toString();
-        qInfo().noquote() << QStringLiteral("work centre filter changed: ") + value;
-        changed(m_state->setWorkCentreCode(value));
-    });
-    m_workOrder = selectField(QStringLiteral("Select work order"), state->workOrderNumber(), loaders.workOrders);
+    m_workOrder = selectField(QStringLiteral("Work order"), QStringLiteral("Select work order"),
+                              state->workOrderNumber(), loaders.workOrders,
+                              [this](const std::optional<QString> &v) { return m_state->setWorkOrderNumber(v); });
     m_workOrder->setObjectName(QStringLiteral("workOrderFilter"));
-    connect(m_workOrder, &QComboBox::activated, this, [this](int index) {
-        changed(m_state->setWorkOrderNumber(m_workOrder->itemData(index).toString()));
-    });
-    m_tradesPerson =
-        selectField(QStringLiteral("Select trades person"), state->tradesPersonNumber(), loaders.tradesPersons);
+    m_tradesPerson = selectField(QStringLiteral("Trades person"), QStringLiteral("Select trades person"),
+                                 state->tradesPersonNumber(), loaders.tradesPersons,
+                                 [this](const std::optional<QString> &v) { return m_state->setTradesPersonNumber(v); });
     m_tradesPerson->setObjectName(QStringLiteral("tradesPersonFilter"));
-    connect(m_tradesPerson, &QComboBox::activated, this, [this](int index) {
-        changed(m_state->setTradesPersonNumber(m_tradesPerson->itemData(index).toString()));
-    });
 
     row->addWidget(labelled(QStringLiteral("Start date"), m_start, this), 1, Qt::AlignBottom);
     row->addWidget(labelled(QStringLiteral("End date"), m_end, this), 1, Qt::AlignBottom);
-    row->addWidget(labelled(QStringLiteral("Work centre"), m_workCentre, this), 1, Qt::AlignBottom);
-    row->addWidget(labelled(QStringLiteral("Work order"), m_workOrder, this), 1, Qt::AlignBottom);
-    row->addWidget(labelled(QStringLiteral("Trades person"), m_tradesPerson, this), 1, Qt::AlignBottom);
+    row->addWidget(m_workCentre, 1, Qt::AlignBottom);
+    row->addWidget(m_workOrder, 1, Qt::AlignBottom);
+    row->addWidget(m_tradesPerson, 1, Qt::AlignBottom);
 }
 
 QLineEdit *ProcessingFilterRow::dateField(const QString &placeholder, const std::optional<QDate> &value)
@@ -92,42 +93,23 @@ QLineEdit *ProcessingFilterRow::dateField(const QString &placeholder, const std:
     return field;
 }
 
-QComboBox *ProcessingFilterRow::selectField(const QString &placeholder, const std::optional<QString> &value,
-                                            const ChoiceLoader &loader)
+QWidget *ProcessingFilterRow::selectField(const QString &label, const QString &placeholder,
+                                          const std::optional<QString> &value, const ChoiceLoader &loader,
+                                          std::function<bool(const std::optional<QString> &)> store)
 {
-    auto *combo = new QComboBox(this);
-    combo->setPlaceholderText(placeholder);
-    combo->addItem(QString(), QString()); // no filter
-    if (value) {
-        combo->addItem(*value, *value);
-        combo->setCurrentIndex(1);
-    } else {
-        combo->setCurrentIndex(-1);
-    }
-    if (loader)
-        fill(combo, loader, value);
-    return combo;
-}
-
-QCoro::Task<> ProcessingFilterRow::fill(QPointer<QComboBox> combo, ChoiceLoader loader, std::optional<QString> value)
-{
-    QList<Choice> choices;
-    try {
-        choices = co_await loader();
-    } catch (const std::exception &) {
-        co_return; // the loader's road has reported it
-    }
-    if (!combo)
-        co_return;
-    for (const Choice &choice : choices) {
-        const int existing = combo->findData(choice.value);
-        if (existing > 0)
-            combo->setItemText(existing, choice.text);
-        else
-            combo->addItem(choice.text, choice.value);
-    }
-    if (!value)
-        combo->setCurrentIndex(-1);
+    ChoiceSelect::Config c;
+    c.label = label;
+    c.hintText = placeholder;
+    c.value = value;
+    c.onLoad = loader;
+    c.itemKey = [](const Choice &choice) { return choice.value; };
+    c.itemText = [](const Choice &choice) { return choice.text; };
+    c.itemValue = [](const Choice &choice) { return std::optional<QString>(choice.value); };
+    c.searchable = true;
+    c.clearable = true;
+    c.theme = ViewContextX::theme(this).textFieldTheme.copyWith(TInputSize::sm);
+    c.onValueChanged = [this, store](const std::optional<QString> &v) { changed(store(v)); };
+    return new ChoiceSelect(c, this);
 }
 
 void ProcessingFilterRow::changed(bool changed)

@@ -2,6 +2,9 @@
 
 #include "core/utils/processing_filter_state.h"
 
+#include "qo_widgets/widgets/list/t_load_options.h"
+#include "qo_widgets/widgets/list/t_load_result.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -10,8 +13,8 @@
 
 #include <functional>
 
-class QComboBox;
 class QLineEdit;
+class QWidget;
 
 // The filter row of both processing screens: start and end day, work centre, work
 // order and trades person, equal widths side by side. It shows a
@@ -26,7 +29,8 @@ public:
         QString value;
         QString text;
     };
-    using ChoiceLoader = std::function<QCoro::Task<QList<Choice>>()>;
+    // A page of choices; the select's own paging and search text reach the service.
+    using ChoiceLoader = std::function<QCoro::Task<TLoadResult<Choice>>(TLoadOptions)>;
     struct Loaders
     {
         ChoiceLoader workCentres;
@@ -39,22 +43,21 @@ public:
 
     QLineEdit *startDateField() const { return m_start; }
     QLineEdit *endDateField() const { return m_end; }
-    QComboBox *workCentreField() const { return m_workCentre; }
-    QComboBox *workOrderField() const { return m_workOrder; }
-    QComboBox *tradesPersonField() const { return m_tradesPerson; }
+    QWidget *workCentreField() const { return m_workCentre; }
+    QWidget *workOrderField() const { return m_workOrder; }
+    QWidget *tradesPersonField() const { return m_tradesPerson; }
 
 private:
     QLineEdit *dateField(const QString &placeholder, const std::optional<QDate> &value);
-    QComboBox *selectField(const QString &placeholder, const std::optional<QString> &value,
-                           const ChoiceLoader &loader);
-    QCoro::Task<> fill(QPointer<QComboBox> combo, ChoiceLoader loader, std::optional<QString> value);
+    QWidget *selectField(const QString &label, const QString &placeholder, const std::optional<QString> &value,
+                         const ChoiceLoader &loader, std::function<bool(const std::optional<QString> &)> store);
     void changed(bool changed);
 
     ProcessingFilterState *m_state;
     std::function<void()> m_onChanged;
     QLineEdit *m_start = nullptr;
     QLineEdit *m_end = nullptr;
-    QComboBox *m_workCentre = nullptr;
-    QComboBox *m_workOrder = nullptr;
-    QComboBox *m_tradesPerson = nullptr;
+    QWidget *m_workCentre = nullptr;
+    QWidget *m_workOrder = nullptr;
+    QWidget *m_tradesPerson = nullptr;
 };
