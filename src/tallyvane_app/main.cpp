@@ -1,16 +1,53 @@
-#include "qo_widgets/extensions/view_context.h"
+#include "my_app.h"
 #include "startup.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QCommandLineParser>
 
 #include <qcoro/qcorotask.h>
 
 #include <cstdio>
 
+namespace {
+void describe(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(QStringLiteral("Tallyvane: review and send labour times and stock of work orders."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(QCommandLineOption(QStringLiteral("server"),
+                                        QStringLiteral("The back end's origin (https; http only on this machine)."),
+                                        QStringLiteral("URL")));
+}
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("tallyvane"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TALLYVANE_VERSION));
+
+    // --help and --version answer without opening a window (or needing a display).
+    {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments.append(QString::fromLocal8Bit(argv[i]));
+        QCommandLineParser early;
+        describe(early);
+        early.parse(arguments);
+        if (early.isSet(QStringLiteral("help"))) {
+            std::fputs(qPrintable(early.helpText()), stdout);
+            return 0;
+        }
+        if (early.isSet(QStringLiteral("version"))) {
+            std::printf("tallyvane %s\n", TALLYVANE_VERSION);
+            return 0;
+        }
+    }
+
     QApplication app(argc, argv);
+    QCommandLineParser parser;
+    describe(parser);
+    // Qt's own options (-platform and the like) are gone from the arguments by now.
+    parser.process(app);
 
     const StartupOutcome outcome = QCoro::waitFor(runStartup(app.arguments()));
     if (outcome.exitCode != 0) {
@@ -18,11 +55,7 @@ int main(int argc, char *argv[])
         return outcome.exitCode;
     }
 
-    QMainWindow window;
-    ViewContext::setMainWindow(&window);
-    window.resize(1280, 800);
+    MyApp window;
     window.show();
-    const int result = app.exec();
-    ViewContext::setMainWindow(nullptr);
-    return result;
+    return app.exec();
 }

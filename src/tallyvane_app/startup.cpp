@@ -5,6 +5,7 @@
 #include "core/utils/preference_store.h"
 #include "features/authentication/data/data_sources/authentication_local_data_source.h"
 #include "features/authentication/presentation/services/login_service.h"
+#include "features/route/app_router.h"
 #include "injection_container.h"
 #include "preference_store_key_value_adapter.h"
 #include "qo_widgets/helpers/appearance/appearance_preferences.h"
@@ -37,6 +38,10 @@ QCoro::Task<StartupOutcome> startupSteps(QStringList arguments)
     co_await initializeDependencies();
     co_await initializeAuth();
     co_await sl().get<AuthenticationLocalDataSource>()->loadPermissionsCache();
+    // A malformed navigation tree is a programming error: it ends start-up here, with the
+    // resolver's message, rather than inside the event loop.
+    checkNavigationTree();
+    router();
     co_return StartupOutcome{};
 }
 } // namespace

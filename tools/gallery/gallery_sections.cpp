@@ -3,6 +3,7 @@
 #include "list_gallery_page.h"
 
 #include "qo_widgets/configs/theme/t_palettes.h"
+#include "qo_widgets/helpers/plain_text_label.h"
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/widgets/alert/t_alert_service.h"
 #include "qo_widgets/widgets/button/t_button.h"
@@ -24,13 +25,7 @@
 namespace {
 QLabel *text(const QString &s, double size, QFont::Weight weight, const QColor &color, QWidget *parent)
 {
-    auto *l = new QLabel(s, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(ViewContextX::font(parent, size, weight));
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, color);
-    l->setPalette(p);
-    return l;
+    return plainTextLabel(s, ViewContextX::font(parent, size, weight), color, parent, {.wordWrap = false});
 }
 
 // A titled card holding rows of controls that wrap on narrow widths.

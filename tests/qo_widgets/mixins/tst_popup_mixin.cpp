@@ -3,9 +3,9 @@
 #include "qo_widgets/widgets/icon/t_icon.h"
 #include "qo_widgets/widgets/overlay/t_overlay_layer.h"
 #include "qo_widgets/widgets/tooltip/t_tooltip_controller.h"
+#include "support/hover_events.h"
 #include "support/manual_scheduler.h"
 
-#include <QEnterEvent>
 #include <QLabel>
 #include <QtTest>
 
@@ -136,8 +136,7 @@ void TestPopupMixin::targetGoneTakesThePopupAlong()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *tooltip = new TTooltipController(target, {.message = QStringLiteral("Hello")});
-    QEnterEvent e(QPointF(2, 2), QPointF(2, 2), target->mapToGlobal(QPointF(2, 2)));
-    QCoreApplication::sendEvent(target, &e);
+    hoverEnter(target);
     clock.advance(100);
     QPointer<QWidget> bubble = tooltip->bubble();
     QVERIFY(bubble);

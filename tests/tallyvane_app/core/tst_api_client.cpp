@@ -6,6 +6,7 @@
 #include "support/test_fixtures.h"
 #include "support/toast_recorder.h"
 
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -41,6 +42,8 @@ private slots:
     void creatingRequestIsNeverResent();
     void timeouts_data();
     void timeouts();
+    void receiveTimeoutForEveryVerb_data();
+    void receiveTimeoutForEveryVerb();
     void toastOfGoneScreenGoesToMainWindow();
 
 private:
@@ -300,6 +303,53 @@ void TestApiClient::timeouts()
     ToastRecorder recorder;
     auto api = client(std::chrono::milliseconds(2000), std::chrono::milliseconds(300));
     QVERIFY(!await(api.getRequest(QStringLiteral("/api/Slow"), {})));
+    QCOMPARE(recorder.lines(),
+             QStringList{"error|-|Connection Error: The connection timed out. Please check your "
+                         "internet connection and try again."});
+}
+
+void TestApiClient::receiveTimeoutForEveryVerb_data()
+{
+    QTest::addColumn<QByteArray>("verb");
+    QTest::addColumn<bool>("warmConnection"); // a kept-alive connection is reused
+    for (const char *verb : {"GET", "POST", "PUT", "DELETE"}) {
+        QTest::addRow("%s, fresh connection", verb) << QByteArray(verb) << false;
+        QTest::addRow("%s, reused connection", verb) << QByteArray(verb) << true;
+    }
+}
+
+// A server that takes the request and never answers: every verb ends with the
+// receive time-out, long before the connection time-out.
+void TestApiClient::receiveTimeoutForEveryVerb()
+{
+    QFETCH(QByteArray, verb);
+    QFETCH(bool, warmConnection);
+    ScriptedResponse silent = ScriptedResponse::json(Json::object());
+    silent.fault = ScriptedResponse::Fault::neverAnswer;
+    m_backend->on(verb, "/api/Silent", silent);
+    m_backend->on("GET", "/api/User", ScriptedResponse::json(Json::object()));
+    const auto connectTimeout = std::chrono::milliseconds(20'000);
+    auto api = client(connectTimeout, std::chrono::milliseconds(300));
+    if (warmConnection)
+        QVERIFY(await(api.getRequest(QStringLiteral("/api/User"), {})));
+
+    const QString path = QStringLiteral("/api/Silent");
+    const Json body = Json{{"n", 1}};
+    ToastRecorder recorder;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    ApiReply reply;
+    if (verb == "GET")
+        reply = await(api.getRequest(path, {}));
+    else if (verb == "POST")
+        reply = await(api.postRequest(path, body, {}));
+    else if (verb == "PUT")
+        reply = await(api.putRequest(path, body, {}));
+    else
+        reply = await(api.deleteRequest(path, {}));
+    QVERIFY(!reply);
+    QVERIFY2(elapsed.elapsed() < connectTimeout.count() / 2, qPrintable(QString::number(elapsed.elapsed())));
+    QCOMPARE(m_backend->requestsTo(path).size(), 1);
     QCOMPARE(recorder.lines(),
              QStringList{"error|-|Connection Error: The connection timed out. Please check your "
                          "internet connection and try again."});

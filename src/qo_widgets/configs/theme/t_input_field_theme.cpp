@@ -1,6 +1,7 @@
 #include "qo_widgets/configs/theme/t_input_field_theme.h"
 
 #include "qo_widgets/extensions/string_x.h"
+#include "qo_widgets/helpers/plain_text_label.h"
 #include "qo_widgets/extensions/view_context_x.h"
 
 #include <QHBoxLayout>
@@ -10,14 +11,7 @@
 namespace {
 QLabel *plainLabel(const QString &text, const TTextStyle &style, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setFont(ViewContextX::font(parent, style));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, style.color);
-    label->setPalette(palette);
-    return label;
+    return plainTextLabel(text, ViewContextX::font(parent, style), style.color, parent, {.wordWrap = false});
 }
 
 QColor withAlpha(QColor color, int alpha)

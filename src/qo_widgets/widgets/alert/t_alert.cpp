@@ -1,5 +1,6 @@
 #include "qo_widgets/widgets/alert/t_alert.h"
 
+#include "qo_widgets/helpers/plain_text_label.h"
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/icon/t_icon.h"
@@ -11,16 +12,7 @@
 namespace {
 QLabel *styledLabel(const QString &text, const TTextStyle &style, Qt::Alignment align, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setWordWrap(true);
-    label->setAlignment(align);
-    label->setFont(ViewContextX::font(parent, style));
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, style.color);
-    label->setPalette(p);
-    return label;
+    return plainTextLabel(text, ViewContextX::font(parent, style), style.color, parent, {.alignment = align});
 }
 template<class Color>
 TButtonConfig actionButton(TButtonType type, double minWidth, const Color &color, const AlertButton &button)

@@ -1,5 +1,6 @@
 #include "qo_widgets/widgets/key_value_section/t_key_value_section.h"
 
+#include "qo_widgets/helpers/plain_text_label.h"
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/widgets/key_value_section/t_key_value_grid_layout.h"
 
@@ -10,16 +11,10 @@
 
 namespace {
 
+// Values come from records.
 QLabel *text(const QString &value, const QFont &font, const QColor &color, QWidget *parent)
 {
-    auto *label = new QLabel(value, parent);
-    label->setTextFormat(Qt::PlainText); // values come from records
-    label->setWordWrap(true);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-    return label;
+    return plainTextLabel(value, font, color, parent);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "qo_widgets/helpers/t_theme_watcher.h"
 #include "qo_widgets/widgets/icon/t_icon.h"
 #include "qo_widgets/widgets/modal/t_modal_geometry.h"
+#include "qo_widgets/widgets/overlay/t_overlay_layer.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -77,7 +78,7 @@ TModal::TModal(const Config &config, std::function<void()> onClose, QWidget *win
     m_mobileHeader = ViewContextX::isMobile(window);
     buildHeader();
     m_boxLayout->addWidget(m_scroll, 1);
-    window->installEventFilter(this);
+    connect(TOverlayLayer::of(window), &TOverlayLayer::resized, this, &TModal::relayout);
     new TThemeWatcher(this, [this] {
         // Crossing the mobile width changes the header's form.
         if (ViewContextX::isMobile(m_window) != m_mobileHeader) {
@@ -208,9 +209,3 @@ void TModal::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-bool TModal::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_window && event->type() == QEvent::Resize)
-        relayout();
-    return false;
-}

@@ -19,8 +19,9 @@ TToastArea *TToastArea::of(QWidget *window, Placement placement)
 TToastArea::TToastArea(QWidget *window, Placement placement) : QWidget(window), m_placement(placement), m_window(window)
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    window->installEventFilter(this);
-    TOverlayLayer::of(window)->add(this, TOverlayLayer::Level::topmost);
+    TOverlayLayer *layer = TOverlayLayer::of(window);
+    layer->add(this, TOverlayLayer::Level::topmost);
+    connect(layer, &TOverlayLayer::resized, this, &TToastArea::relayout);
     hide();
 }
 
@@ -53,13 +54,6 @@ void TToastArea::addToast(TToastCard *card)
     relayout();
     TOverlayLayer::of(m_window)->restack();
     card->start();
-}
-
-bool TToastArea::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_window && event->type() == QEvent::Resize)
-        relayout();
-    return false;
 }
 
 void TToastArea::relayout()

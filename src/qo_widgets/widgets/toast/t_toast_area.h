@@ -23,9 +23,6 @@ public:
 
     static constexpr int desktopWidth = 400;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     TToastArea(QWidget *window, Placement placement);
     void relayout();

@@ -1,6 +1,7 @@
 #include "qo_widgets/widgets/toast/t_toast_card.h"
 
 #include "qo_widgets/configs/theme/t_fonts.h"
+#include "qo_widgets/helpers/plain_text_label.h"
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/t_scheduler.h"
 #include "qo_widgets/widgets/button/t_button.h"
@@ -27,19 +28,10 @@ TCard::Config cardConfig(const TWidgetTheme &theme, bool mobile, bool hasTitle)
     return c;
 }
 
+// Messages come from the server: never interpreted as markup.
 QLabel *plainLabel(const QString &text, const QFont &font, const QColor &color, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
-    // Messages come from the server: never interpreted as markup.
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setWordWrap(true);
-    label->setFont(font);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, color);
-    label->setPalette(p);
-    label->setTextInteractionFlags(Qt::NoTextInteraction);
-    return label;
+    return plainTextLabel(text, font, color, parent);
 }
 } // namespace
 

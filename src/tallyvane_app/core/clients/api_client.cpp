@@ -203,7 +203,10 @@ QCoro::Task<ApiReply> ApiClient::handleRequest(QByteArray verb, QString path,
     }
     QPointer<QNetworkReply> guard(reply);
 
-    // Connect phase until the request is out, then the receive phase.
+    // Connect phase until the request is out, then the receive phase. The network
+    // layer signals requestSent only once a body went out; a request without one is
+    // out as soon as its connection stands: at once on a kept-alive or plain (loopback)
+    // connection, after the handshake on a new TLS one.
     bool timedOut = false;
     QTimer timer;
     timer.setSingleShot(true);
@@ -211,10 +214,18 @@ QCoro::Task<ApiReply> ApiClient::handleRequest(QByteArray verb, QString path,
         timedOut = true;
         reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::requestSent, &timer, [&timer, this] {
-        timer.start(m_options.receiveTimeout);
-    });
-    timer.start(m_options.connectTimeout);
+    const auto startReceiving = [&timer, this] { timer.start(m_options.receiveTimeout); };
+    if (body) {
+        QObject::connect(reply, &QNetworkReply::requestSent, &timer, startReceiving);
+        timer.start(m_options.connectTimeout);
+    } else {
+        if (url.scheme() == QLatin1String("https")) {
+            QObject::connect(reply, &QNetworkReply::socketStartedConnecting, &timer,
+                             [&timer, this] { timer.start(m_options.connectTimeout); });
+            QObject::connect(reply, &QNetworkReply::encrypted, &timer, startReceiving);
+        }
+        startReceiving();
+    }
 
     co_await qCoro(reply).waitForFinished();
     timer.stop();

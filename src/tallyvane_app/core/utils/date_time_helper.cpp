@@ -174,5 +174,13 @@ QDateTime DateTimeHelper::secondsToDateTime(qint64 seconds)
 
 QString DateTimeHelper::toUtcIsoString(const QDateTime &value)
 {
+    if (!value.isValid() && value.timeSpec() == Qt::LocalTime && value.date().isValid()
+        && value.time().isValid()) {
+        // A local time in a clock change's gap: read with the offset in force before
+        // the change, as the clock showed it then.
+        const qint64 asUtc = QDateTime(value.date(), value.time(), Qt::UTC).toMSecsSinceEpoch();
+        const int before = QDateTime::fromMSecsSinceEpoch(asUtc - 86'400'000LL, Qt::LocalTime).offsetFromUtc();
+        return toUtcIsoString(QDateTime::fromMSecsSinceEpoch(asUtc - before * 1000LL, Qt::UTC));
+    }
     return value.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + QLatin1Char('Z');
 }

@@ -1,6 +1,8 @@
 #include "core/utils/fixed_width.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace FixedWidth {
 
@@ -41,6 +43,38 @@ void appendCleaned(QByteArray &line, QStringView value)
     put(line, cleaned);
 }
 
+// Widths and cuts count characters (code points), so a cut never splits a pair of
+// surrogates into a "?" in the file.
+qsizetype codePoints(QStringView text)
+{
+    qsizetype count = text.size();
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (text[i].isLowSurrogate() && text[i - 1].isHighSurrogate())
+            --count;
+    }
+    return count;
+}
+
+QStringView firstCodePoints(QStringView text, qsizetype count)
+{
+    qsizetype end = 0;
+    for (qsizetype taken = 0; end < text.size() && taken < count; ++taken) {
+        const bool pair = text[end].isHighSurrogate() && end + 1 < text.size() && text[end + 1].isLowSurrogate();
+        end += pair ? 2 : 1;
+    }
+    return text.first(end);
+}
+
+QStringView lastCodePoints(QStringView text, qsizetype count)
+{
+    qsizetype begin = text.size();
+    for (qsizetype taken = 0; begin > 0 && taken < count; ++taken) {
+        const bool pair = text[begin - 1].isLowSurrogate() && begin >= 2 && text[begin - 2].isHighSurrogate();
+        begin -= pair ? 2 : 1;
+    }
+    return text.sliced(begin);
+}
+
 void appendFill(QByteArray &line, QChar fill, qsizetype count)
 {
     if (count > 0)
@@ -64,21 +98,22 @@ QString padRightCut(const QString &value, int width)
 
 void appendPadLeft(QByteArray &line, QStringView value, int width, QChar fill)
 {
-    appendFill(line, fill, width - value.size());
+    appendFill(line, fill, width - codePoints(value));
     appendCleaned(line, value);
 }
 
 void appendPadLeftKeepLast(QByteArray &line, QStringView value, int width, QChar fill)
 {
-    appendFill(line, fill, width - value.size());
-    appendCleaned(line, value.size() > width ? value.last(width) : value);
+    const QStringView kept = lastCodePoints(value, width);
+    appendFill(line, fill, width - codePoints(kept));
+    appendCleaned(line, kept);
 }
 
 void appendPadRightCut(QByteArray &line, QStringView value, int width)
 {
-    const QStringView kept = value.first(std::min<qsizetype>(value.size(), width));
+    const QStringView kept = firstCodePoints(value, width);
     appendCleaned(line, kept);
-    appendFill(line, QLatin1Char(' '), width - kept.size());
+    appendFill(line, QLatin1Char(' '), width - codePoints(kept));
 }
 
 void appendDigits(QByteArray &line, int value, int width)
@@ -95,6 +130,45 @@ void appendDigits(QByteArray &line, int value, int width)
 void appendBlanks(QByteArray &line, int count)
 {
     appendFill(line, QLatin1Char(' '), count);
+}
+
+void appendLocalStamp(QByteArray &line, const QDateTime &time)
+{
+    // From the date and the clock time, not toString: a local time that a clock change
+    // skipped is invalid as an instant, but it still stands as it was written.
+    const QDate date = time.date();
+    const QTime clock = time.time();
+    appendDigits(line, date.day(), 2);
+    appendDigits(line, date.month(), 2);
+    // A year past 9999 is written whole; the length check then refuses the line.
+    const int year = date.year();
+    if (year >= 0 && year <= 9999)
+        appendDigits(line, year, 4);
+    else
+        line.append(QByteArray::number(year));
+    appendDigits(line, clock.hour(), 2);
+    appendDigits(line, clock.minute(), 2);
+    appendDigits(line, clock.second(), 2);
+}
+
+qsizetype characterCount(QStringView value)
+{
+    return codePoints(value);
+}
+
+qsizetype characterCount(QByteArrayView utf8)
+{
+    return std::count_if(utf8.cbegin(), utf8.cend(),
+                         [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
+}
+
+void requireLength(QByteArrayView line, qsizetype expected, const char *what)
+{
+    const qsizetype actual = characterCount(line);
+    if (actual != expected) {
+        throw std::length_error(std::string(what) + " line of " + std::to_string(actual)
+                                + " characters where its format fixes " + std::to_string(expected));
+    }
 }
 
 } // namespace FixedWidth

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QDateTime>
 #include <QString>
 #include <QStringView>
 
-// Field rules of the fixed-width export lines. Widths count characters; control
+// Field rules of the fixed-width export lines. Widths count characters (code points); control
 // characters (CR, LF, tab, ...) become blanks so a record stays on one line. The
 // append forms write straight into a file's UTF-8 bytes, so a file of many thousand
 // lines makes no temporary texts.
@@ -23,5 +25,13 @@ void appendPadRightCut(QByteArray &line, QStringView value, int width);
 // Zero-padded decimal digits of a non-negative value, exactly width of them.
 void appendDigits(QByteArray &line, int value, int width);
 void appendBlanks(QByteArray &line, int count);
+// "ddMMyyyyHHmmss" of the time's own date and clock time, converted by nobody.
+void appendLocalStamp(QByteArray &line, const QDateTime &time);
+
+// Characters (code points) of a text, and of UTF-8 bytes.
+qsizetype characterCount(QStringView value);
+qsizetype characterCount(QByteArrayView utf8);
+// Throws std::length_error when line does not hold exactly expected characters.
+void requireLength(QByteArrayView line, qsizetype expected, const char *what);
 
 } // namespace FixedWidth

@@ -7,24 +7,12 @@
 #include "qo_widgets/widgets/icon/t_icon.h"
 #include "qo_widgets/widgets/icon/t_icons.h"
 
-#include <QEnterEvent>
+#include "support/hover_events.h"
 #include <QLabel>
 #include <QRawFont>
 #include <QtTest>
 
 namespace {
-void enter(QWidget *w)
-{
-    QEnterEvent e(QPointF(2, 2), QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)));
-    QCoreApplication::sendEvent(w, &e);
-}
-
-void leave(QWidget *w)
-{
-    QEvent e(QEvent::Leave);
-    QCoreApplication::sendEvent(w, &e);
-}
-
 // Every icon name the program's screens and the toolkit use.
 const QStringList &programIcons()
 {
@@ -92,7 +80,7 @@ void TestIconCard::iconWithoutHoverTypeNeverChangesColour()
     TIcon icon({.icon = QStringLiteral("add"), .size = 20});
     const QColor before = icon.currentColor();
     QCOMPARE(before, ViewContextX::colorScheme().onSurfaceVariant);
-    enter(&icon);
+    hoverEnter(&icon);
     QVERIFY(!icon.isHovering());
     QCOMPARE(icon.currentColor(), before);
 }
@@ -103,9 +91,9 @@ void TestIconCard::closeIconTurnsTheErrorColour()
     QCOMPARE(close->config().icon, QStringLiteral("cancel_outlined"));
     QCOMPARE(close->config().padding, QMarginsF(8, 8, 8, 8));
     QCOMPARE(close->sizeHint(), QSize(36, 36));
-    enter(close.get());
+    hoverEnter(close.get());
     QCOMPARE(ColorX::hex(close->currentColor()), QStringLiteral("#F77572"));
-    leave(close.get());
+    hoverLeave(close.get());
     QCOMPARE(close->currentColor(), ViewContextX::colorScheme().onSurfaceVariant);
 }
 
@@ -170,8 +158,8 @@ void TestIconCard::hoverableRebuildsOnEntryAndExit()
         return new QLabel(hovering ? QStringLiteral("on") : QStringLiteral("off"), parent);
     });
     QCOMPARE(hoverable.cursor().shape(), Qt::PointingHandCursor);
-    enter(&hoverable);
-    leave(&hoverable);
+    hoverEnter(&hoverable);
+    hoverLeave(&hoverable);
     QCOMPARE(builds, (QList<bool>{false, true, false}));
     QCOMPARE(static_cast<QLabel *>(hoverable.content())->text(), QStringLiteral("off"));
 }

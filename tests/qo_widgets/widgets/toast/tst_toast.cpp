@@ -5,26 +5,14 @@
 #include "qo_widgets/widgets/toast/t_toast_area.h"
 #include "qo_widgets/widgets/toast/t_toast_card.h"
 #include "qo_widgets/widgets/toast/t_toast_service.h"
+#include "support/hover_events.h"
 #include "support/manual_scheduler.h"
 #include "support/toast_recorder.h"
 
-#include <QEnterEvent>
 #include <QLabel>
 #include <QtTest>
 
 namespace {
-void enter(QWidget *w)
-{
-    QEnterEvent e(QPointF(2, 2), QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)));
-    QCoreApplication::sendEvent(w, &e);
-}
-
-void leave(QWidget *w)
-{
-    QEvent e(QEvent::Leave);
-    QCoreApplication::sendEvent(w, &e);
-}
-
 struct Window
 {
     QWidget widget;
@@ -142,11 +130,11 @@ void TestToast::pausesWhileTheMouseRestsOnIt()
     TToastService::error(ViewContext(&w.widget), QStringLiteral("Failed"));
     TToastCard *card = TToastService::shownToasts(&w.widget).first();
     clock.advance(1000);
-    enter(card);
+    hoverEnter(card);
     QVERIFY(card->isPaused());
     clock.advance(60'000);
     QVERIFY(!card->isDismissing());
-    leave(card);
+    hoverLeave(card);
     QCOMPARE(card->remainingMs(), 2000);
     clock.advance(1999);
     QVERIFY(!card->isDismissing());

@@ -3,28 +3,14 @@
 #include "qo_widgets/widgets/tooltip/t_tooltip.h"
 #include "qo_widgets/widgets/tooltip/t_tooltip_placement.h"
 #include "qo_widgets/widgets/tooltip/measure_size.h"
+#include "support/hover_events.h"
 #include "support/manual_scheduler.h"
 
-#include <QEnterEvent>
 #include <QtTest>
 
 using TTooltipPlacement::place;
 using TTooltipPlacement::resolveAutoPosition;
 using R = TTooltipResolvedPosition;
-
-namespace {
-void enter(QWidget *w)
-{
-    QEnterEvent e(QPointF(2, 2), w->mapTo(w->window(), QPointF(2, 2)), w->mapToGlobal(QPointF(2, 2)));
-    QCoreApplication::sendEvent(w, &e);
-}
-
-void leave(QWidget *w)
-{
-    QEvent e(QEvent::Leave);
-    QCoreApplication::sendEvent(w, &e);
-}
-} // namespace
 
 class TestTooltip : public QObject
 {
@@ -129,12 +115,12 @@ void TestTooltip::shortCrossingOpensNothing()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     TTooltipController tooltip(target, {.message = QStringLiteral("Hello")});
-    enter(target);
+    hoverEnter(target);
     clock.advance(99);
-    leave(target);
+    hoverLeave(target);
     clock.advance(200);
     QVERIFY(!tooltip.isPopupOpen());
-    enter(target);
+    hoverEnter(target);
     clock.advance(100);
     QVERIFY(tooltip.isPopupOpen());
     QVERIFY(tooltip.bubble());
@@ -151,17 +137,17 @@ void TestTooltip::bubbleKeepsItOpenAndLeavingClosesIt()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     TTooltipController tooltip(target, {.message = QStringLiteral("Hello")});
-    enter(target);
+    hoverEnter(target);
     clock.advance(100);
     QTRY_COMPARE(tooltip.animationValue(), 1.0);
     // Across the gap within 50 ms.
-    leave(target);
+    hoverLeave(target);
     clock.advance(20);
-    enter(tooltip.bubble());
+    hoverEnter(tooltip.bubble());
     clock.advance(100);
     QVERIFY(tooltip.isPopupOpen());
     QCOMPARE(tooltip.animationValue(), 1.0);
-    leave(tooltip.bubble());
+    hoverLeave(tooltip.bubble());
     clock.advance(49);
     QCOMPARE(tooltip.animationValue(), 1.0);
     clock.advance(1);
@@ -179,7 +165,7 @@ void TestTooltip::longMessageWrapsWithin250()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     TTooltipController tooltip(target, {.message = QString(QStringLiteral("A fairly long explanation ")).repeated(6)});
-    enter(target);
+    hoverEnter(target);
     clock.advance(100);
     const QRectF bubble = tooltip.bubble()->bubbleRect();
     QVERIFY(bubble.width() <= 250);
@@ -201,7 +187,7 @@ void TestTooltip::buttonTooltipShowsAboveTheContent()
     button->move(200, 200);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    enter(button);
+    hoverEnter(button);
     clock.advance(100);
     QTRY_COMPARE(button->tooltipController()->animationValue(), 1.0);
     auto *bubble = button->tooltipController()->bubble();

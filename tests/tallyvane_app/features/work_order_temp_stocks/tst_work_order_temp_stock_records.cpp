@@ -49,6 +49,12 @@ private slots:
     void exportLine();
     void exportLineWithoutScanTimeUsesNow();
     void exportLineOfUnreadableScanTimeThrows();
+    void clockChangeScanTimes_data();
+    void clockChangeScanTimes();
+    void charactersOutsideTheBasicPlane_data();
+    void charactersOutsideTheBasicPlane();
+    void exportFileRefusesALineOfAnotherLength_data();
+    void exportFileRefusesALineOfAnotherLength();
 };
 
 void TestWorkOrderTempStockRecords::statusFromJson_data()
@@ -285,6 +291,111 @@ void TestWorkOrderTempStockRecords::exportLineOfUnreadableScanTimeThrows()
 {
     const auto row = rowOf(TempStockTest::stock("s1", {{"scanTime", "07/03/2024"}}));
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, WorkOrderTempStockExportFormat::toExportLine(row));
+}
+
+void TestWorkOrderTempStockRecords::clockChangeScanTimes_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QString>("scanTime");
+    QTest::addColumn<QString>("stamp"); // fields 4 and 5
+    QTest::addColumn<QString>("updateScanTime"); // of the update body
+
+    const auto add = [](const char *name, const char *time, const char *berlinStamp, const char *berlinUpdate,
+                        const char *plusTwoStamp, const char *plusTwoUpdate) {
+        QTest::addRow("%s, Europe/Berlin", name) << QByteArray("Europe/Berlin") << QString(time)
+                                                 << QString(berlinStamp) << QString(berlinUpdate);
+        QTest::addRow("%s, Etc/GMT-2", name) << QByteArray("Etc/GMT-2") << QString(time)
+                                             << QString(plusTwoStamp) << QString(plusTwoUpdate);
+    };
+    // A local time the clock skipped stands as written; as an instant it reads with
+    // the offset in force before the change.
+    add("in the spring-forward gap", "2024-03-31T02:30:00", "31032024023000", "2024-03-31T01:30:00.000Z",
+        "31032024023000", "2024-03-31T00:30:00.000Z");
+    // The repeated hour has two readings; the update checks only that it carries one.
+    add("in the repeated autumn hour", "2024-10-27T02:30:00", "27102024023000", "", "27102024023000",
+        "2024-10-27T00:30:00.000Z");
+    add("UTC just after the change", "2024-03-31T01:30:00Z", "31032024033000", "2024-03-31T01:30:00.000Z",
+        "31032024033000", "2024-03-31T01:30:00.000Z");
+}
+
+void TestWorkOrderTempStockRecords::clockChangeScanTimes()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, scanTime);
+    QFETCH(QString, stamp);
+    QFETCH(QString, updateScanTime);
+    ScopedTimeZone tz(zone.constData());
+    const auto row = rowOf(TempStockTest::stock("s1", {{"scanTime", scanTime.toStdString()}}));
+    const QString line = WorkOrderTempStockExportFormat::toExportLine(row);
+    QCOMPARE(line.mid(35, 14), stamp);
+    QCOMPARE(line.size(), 56);
+    QCOMPARE(WorkOrderTempStockExportFormat::toExportFile({row, row}), (line + u'\n' + line).toUtf8());
+
+    UpdateWorkOrderTempStockRequestModel request;
+    request.scanTime = row.parsedScanTime();
+    const QString sent = QString::fromStdString(request.toJson()["scanTime"].get<std::string>());
+    if (updateScanTime.isEmpty())
+        QVERIFY2(sent == "2024-10-27T00:30:00.000Z" || sent == "2024-10-27T01:30:00.000Z", qPrintable(sent));
+    else
+        QCOMPARE(sent, updateScanTime);
+}
+
+void TestWorkOrderTempStockRecords::charactersOutsideTheBasicPlane_data()
+{
+    QTest::addColumn<Json>("overrides");
+    QTest::addColumn<QString>("line");
+
+    // U+1F600 takes two UTF-16 units and four UTF-8 bytes; it counts as one character.
+    const std::string face = "\xF0\x9F\x98\x80";
+    const QString f = QString::fromStdString(face);
+    const QString date = QStringLiteral("07032024140509");
+    QTest::newRow("part number cut after the character")
+        << Json{{"partNumber", "ABCDEFGHIJKLMNOPQRS" + face + "XYZ"}}
+        << "0000000123" "00042" "ABCDEFGHIJKLMNOPQRS" + f + date + "000005" "1";
+    QTest::newRow("part number cut before the character")
+        << Json{{"partNumber", "ABCDEFGHIJKLMNOPQRST" + face}}
+        << "0000000123" "00042" "ABCDEFGHIJKLMNOPQRST" + date + "000005" "1";
+    QTest::newRow("part number padded") << Json{{"partNumber", face + "B"}}
+                                        << "0000000123" "00042" + f + "B                  " + date + "000005" "1";
+    QTest::newRow("work order padded") << Json{{"workOrderNumber", face + "123"}}
+                                       << "000000" + f + "123" "00042" "AB-12               " + date + "000005" "1";
+    QTest::newRow("user number padded") << Json{{"userNumber", "4" + face}}
+                                        << "0000000123" "0004" + f + "AB-12               " + date + "000005" "1";
+}
+
+void TestWorkOrderTempStockRecords::charactersOutsideTheBasicPlane()
+{
+    QFETCH(Json, overrides);
+    QFETCH(QString, line);
+    for (const char *zone : {"Europe/Berlin", "Etc/GMT-2"}) {
+        ScopedTimeZone tz(zone);
+        // 14:05:09 local, whatever the zone.
+        Json local = overrides;
+        local["scanTime"] = "2024-03-07T14:05:09";
+        const auto row = rowOf(TempStockTest::stock("s1", local));
+        QCOMPARE(WorkOrderTempStockExportFormat::toExportLine(row), line);
+        const QByteArray file = WorkOrderTempStockExportFormat::toExportFile({row});
+        QVERIFY2(!file.contains('?'), file.constData());
+        QCOMPARE(QString::fromUtf8(file).toUcs4().size(), qsizetype(56));
+    }
+}
+
+void TestWorkOrderTempStockRecords::exportFileRefusesALineOfAnotherLength_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::newRow("Europe/Berlin") << QByteArray("Europe/Berlin");
+    QTest::newRow("Etc/GMT-2") << QByteArray("Etc/GMT-2");
+}
+
+// A scan whose local year has five digits would shift the quantity and the status.
+void TestWorkOrderTempStockRecords::exportFileRefusesALineOfAnotherLength()
+{
+    QFETCH(QByteArray, zone);
+    ScopedTimeZone tz(zone.constData());
+    const auto fine = rowOf(TempStockTest::stock("s1"));
+    const auto shifted = rowOf(TempStockTest::stock("s2", {{"scanTime", "9999-12-31T23:30:00Z"}}));
+    QCOMPARE(WorkOrderTempStockExportFormat::toExportLine(shifted).size(), 57);
+    QVERIFY_THROWS_EXCEPTION(std::length_error, WorkOrderTempStockExportFormat::toExportFile({fine, shifted}));
 }
 
 QTEST_MAIN(TestWorkOrderTempStockRecords)

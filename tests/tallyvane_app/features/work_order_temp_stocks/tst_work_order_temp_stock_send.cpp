@@ -145,6 +145,7 @@ void TestWorkOrderTempStockSend::failures_data()
                                  << false << 0;
     QTest::newRow("unreadable scan time") << "unreadable scan time" << QStringList{sendFailed} << false
                                           << 0;
+    QTest::newRow("line of another length") << "five-digit year" << QStringList{sendFailed} << false << 0;
     QTest::newRow("file cannot be written") << "file blocked" << QStringList{sendFailed} << false << 0;
     QTest::newRow("folder cannot be made") << "folder blocked" << QStringList{sendFailed} << false << 0;
     QTest::newRow("marking fails")
@@ -171,6 +172,8 @@ void TestWorkOrderTempStockSend::failures()
     server.active = {TempStockTest::stock("s1"), TempStockTest::stock("s2")};
     if (fault == "unreadable scan time")
         server.active << TempStockTest::stock("s3", {{"sent", true}, {"scanTime", "7 March 2024"}});
+    if (fault == "five-digit year")
+        server.active << TempStockTest::stock("s3", {{"sent", true}, {"scanTime", "9999-12-31T23:30:00Z"}});
     if (fault != "nothing marked")
         tick({"s1"});
     const auto queueBefore = c().sendQueue();

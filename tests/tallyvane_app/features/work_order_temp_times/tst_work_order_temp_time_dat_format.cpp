@@ -35,6 +35,12 @@ private slots:
     void fields_data();
     void fields();
     void missingEndTimeWritesNow();
+    void clockChangeTimes_data();
+    void clockChangeTimes();
+    void charactersOutsideTheBasicPlane_data();
+    void charactersOutsideTheBasicPlane();
+    void lineOfAnotherLengthIsRefused_data();
+    void lineOfAnotherLengthIsRefused();
 
 private:
     std::unique_ptr<ScopedTimeZone> m_tz;
@@ -120,6 +126,110 @@ void TestWorkOrderTempTimeDatFormat::missingEndTimeWritesNow()
     QVERIFY2(stamp == before.toString("ddMMyyyyHHmmss") || stamp == after.toString("ddMMyyyyHHmmss"),
              qPrintable(stamp));
     QCOMPARE(line.size(), 58);
+}
+
+namespace {
+// Each case runs in a zone with a spring-forward gap and in one without.
+void addZoneRows(const char *name, const QString &time, const QString &berlin, const QString &plusTwo)
+{
+    QTest::addRow("%s, Europe/Berlin", name) << QByteArray("Europe/Berlin") << time << berlin;
+    QTest::addRow("%s, Etc/GMT-2", name) << QByteArray("Etc/GMT-2") << time << plusTwo;
+}
+} // namespace
+
+void TestWorkOrderTempTimeDatFormat::clockChangeTimes_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QString>("endTime");
+    QTest::addColumn<QString>("stamp"); // fields 6 and 7
+
+    // A local time the clock skipped stands as written, like any local time.
+    addZoneRows("in the spring-forward gap", "2024-03-31T02:30:00", "31032024023000", "31032024023000");
+    addZoneRows("in the repeated autumn hour", "2024-10-27T02:30:00", "27102024023000", "27102024023000");
+    addZoneRows("UTC just after the change", "2024-03-31T01:30:00Z", "31032024033000", "31032024033000");
+    addZoneRows("UTC just before the change", "2024-03-31T00:59:59Z", "31032024015959", "31032024025959");
+}
+
+void TestWorkOrderTempTimeDatFormat::clockChangeTimes()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, endTime);
+    QFETCH(QString, stamp);
+    ScopedTimeZone tz(zone.constData());
+    const WorkOrderTempTimeViewModel row = rowOf(Json{{"endTime", endTime.toStdString()}});
+    const QString line = WorkOrderTempTimeDatFormat::toDatString(row);
+    QCOMPARE(line.mid(30, 14), stamp);
+    QCOMPARE(line.size(), 58);
+    QCOMPARE(WorkOrderTempTimeDatFormat::toDatFile({row}), (line + u'\n').toUtf8());
+}
+
+void TestWorkOrderTempTimeDatFormat::charactersOutsideTheBasicPlane_data()
+{
+    QTest::addColumn<Json>("changes");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("expected");
+
+    // U+1F600 takes two UTF-16 units and four UTF-8 bytes; it counts as one character.
+    const std::string face = "\xF0\x9F\x98\x80";
+    const QString f = QString::fromStdString(face);
+    QTest::newRow("work order padded") << Json{{"workOrderNumber", "1234" + face}} << 0
+                                       << "00000" "1234" + f;
+    QTest::newRow("operation keeps its last 4") << Json{{"operationNumber", "12" + face + "45"}} << 1
+                                                << "2" + f + "45";
+    QTest::newRow("operation cut next to the character")
+        << Json{{"operationNumber", face + "1234"}} << 1 << QString("1234");
+    QTest::newRow("centre code cut after the character") << Json{{"workCentreCode", "W" + face + "C1X"}} << 2
+                                                         << "W" + f + "C1";
+    QTest::newRow("centre code cut at the character") << Json{{"workCentreCode", "WC1" + face}} << 2
+                                                      << "WC1" + f;
+    QTest::newRow("centre code padded") << Json{{"workCentreCode", face}} << 2 << f + "   ";
+    QTest::newRow("user number padded") << Json{{"userNumber", "4" + face}} << 4 << "0004" + f;
+    QTest::newRow("activity code cut after the character")
+        << Json{{"classificationCode", "ABCDE" + face + "GH"}} << 9 << "ABCDE" + f;
+    QTest::newRow("activity code of such characters only")
+        << Json{{"classificationCode", face + face + face + face + face + face + face}} << 9
+        << f + f + f + f + f + f;
+}
+
+void TestWorkOrderTempTimeDatFormat::charactersOutsideTheBasicPlane()
+{
+    QFETCH(Json, changes);
+    QFETCH(int, field);
+    QFETCH(QString, expected);
+    const int widths[] = {10, 4, 4, 7, 5, 8, 6, 4, 4, 6};
+    for (const char *zone : {"Europe/Berlin", "Etc/GMT-2"}) {
+        ScopedTimeZone tz(zone);
+        const WorkOrderTempTimeViewModel row = rowOf(changes);
+        const QByteArray file = WorkOrderTempTimeDatFormat::toDatFile({row});
+        QVERIFY2(!file.contains('?'), file.constData());
+        // Walk the line field by field in characters.
+        const QList<uint> characters = QString::fromUtf8(file.chopped(1)).toUcs4();
+        QCOMPARE(characters.size(), qsizetype(58) + qMax<qsizetype>(0, QString(expected).toUcs4().size() - widths[field]));
+        qsizetype at = 0;
+        for (int i = 0; i < field; ++i)
+            at += widths[i];
+        const QList<uint> fieldCharacters = characters.mid(at, QString(expected).toUcs4().size());
+        QCOMPARE(QString::fromUcs4(fieldCharacters.constData(), fieldCharacters.size()), expected);
+    }
+}
+
+void TestWorkOrderTempTimeDatFormat::lineOfAnotherLengthIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::newRow("Europe/Berlin") << QByteArray("Europe/Berlin");
+    QTest::newRow("Etc/GMT-2") << QByteArray("Etc/GMT-2");
+}
+
+// An end whose local year has five digits makes the date field nine characters: the
+// file is refused rather than written with every later field shifted.
+void TestWorkOrderTempTimeDatFormat::lineOfAnotherLengthIsRefused()
+{
+    QFETCH(QByteArray, zone);
+    ScopedTimeZone tz(zone.constData());
+    const WorkOrderTempTimeViewModel fine = rowOf(Json::object());
+    const WorkOrderTempTimeViewModel shifted = rowOf(Json{{"endTime", "9999-12-31T23:30:00Z"}});
+    QCOMPARE(WorkOrderTempTimeDatFormat::toDatString(shifted).mid(30, 9), QString("010110000"));
+    QVERIFY_THROWS_EXCEPTION(std::length_error, WorkOrderTempTimeDatFormat::toDatFile({fine, shifted}));
 }
 
 QTEST_MAIN(TestWorkOrderTempTimeDatFormat)

@@ -59,6 +59,8 @@ private slots:
     void failures_data();
     void failures();
     void oneSendAtATime();
+    void clockChangeTimesGoOutAsTheyStand_data();
+    void clockChangeTimesGoOutAsTheyStand();
 
 private:
     QString folder() const { return m_dir->filePath("exports"); }
@@ -186,6 +188,8 @@ void TestWorkOrderTempTimeSend::failures_data()
         << QStringList{exported3, skipped, created, "error|-|Error: No",
                        "error|Update failed|Records were exported and created, but marking them as sent failed."}
         << true << QStringList{createPost, sentPost};
+    QTest::newRow("line of another length") << "five-digit year" << QStringList{sendFailed} << false
+                                            << QStringList{};
     QTest::newRow("file cannot be written") << "unwritable" << QStringList{sendFailed} << false << QStringList{};
     QTest::newRow("folder cannot be made") << "folder is a file" << QStringList{sendFailed} << false
                                            << QStringList{};
@@ -229,6 +233,8 @@ void TestWorkOrderTempTimeSend::failures()
         Json a = scenario()[0];
         a["startTime"] = nullptr;
         m_stack->active = {a};
+    } else if (setup == "five-digit year") {
+        m_stack->active[1]["endTime"] = "9999-12-31T23:30:00Z";
     } else if (setup == "fetch fails")
         backend.on("POST", TempTimeStack::activePath, ScriptedResponse::json(Json{{"message", "Down"}}, 500));
 
@@ -261,6 +267,39 @@ void TestWorkOrderTempTimeSend::oneSendAtATime()
 
     // Once it is over, the next one may start.
     QVERIFY(run(controller.updateTotals(m_stack->context())).value);
+}
+
+void TestWorkOrderTempTimeSend::clockChangeTimesGoOutAsTheyStand_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::newRow("Europe/Berlin, inside the spring-forward gap") << QByteArray("Europe/Berlin");
+    QTest::newRow("Etc/GMT-2, no gap") << QByteArray("Etc/GMT-2");
+}
+
+// Local times without a zone that a clock change skipped: the line, the totals update
+// and the work-order time all carry them as written, and the record is sent.
+void TestWorkOrderTempTimeSend::clockChangeTimesGoOutAsTheyStand()
+{
+    QFETCH(QByteArray, zone);
+    m_tz.reset();
+    m_tz = std::make_unique<ScopedTimeZone>(zone.constData());
+    m_stack->active = {record("g", {{"startTime", "2024-03-31T02:15:00"}, {"endTime", "2024-03-31T02:45:00"},
+                                    {"hours", 0.5}})};
+    ToastRecorder toasts;
+    QCOMPARE(run(m_stack->controller().saveToUploadFile(m_stack->context())).value, std::optional<bool>(true));
+
+    QCOMPARE(readFile(file()),
+             QByteArray("0000012345" "0020" "WC1 " "       " "00042" "31032024" "024500" "    " "00.5" "ASM   " "\n"));
+    const auto totals = m_stack->backend().requestsTo("/api/WorkOrderTempTimes/g");
+    QCOMPARE(totals.size(), 1);
+    QCOMPARE(totals[0].json()["startDate"], Json("2024-03-31T02:15:00.000"));
+    QCOMPARE(totals[0].json()["endDate"], Json("2024-03-31T02:45:00.000"));
+    const auto created = m_stack->backend().requestsTo(TempTimeStack::bulkCreatePath);
+    QCOMPARE(created.size(), 1);
+    QCOMPARE(created[0].json()["items"][0]["StartTime"], Json("2024-03-31T02:15:00.000"));
+    QCOMPARE(created[0].json()["items"][0]["EndTime"], Json("2024-03-31T02:45:00.000"));
+    QCOMPARE(m_stack->backend().requestsTo(TempTimeStack::bulkSentPath).size(), 1);
+    QCOMPARE(toasts.lines().last(), QString("success|Send complete|Marked 1 sent record(s) as processed."));
 }
 
 QTEST_MAIN(TestWorkOrderTempTimeSend)

@@ -13,8 +13,8 @@ QString dateText(const std::optional<QDateTime> &value)
 {
     if (!value)
         return QStringLiteral("absent");
-    const char *spec = value->timeSpec() == Qt::UTC ? "UTC" : value->timeSpec() == Qt::LocalTime ? "local" : "other";
-    return value->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz ")) + QLatin1String(spec);
+    const char *zoneKind = value->timeSpec() == Qt::UTC ? "UTC" : value->timeSpec() == Qt::LocalTime ? "local" : "other";
+    return value->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz ")) + QLatin1String(zoneKind);
 }
 
 QDateTime at(int h, int m, int s = 0)

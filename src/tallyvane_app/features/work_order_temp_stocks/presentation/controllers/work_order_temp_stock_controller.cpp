@@ -413,13 +413,12 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
             co_return false;
         }
 
-        QStringList lines;
         QStringList ids;
-        for (const Row &row : rows) {
-            lines << WorkOrderTempStockExportFormat::toExportLine(row);
+        for (const Row &row : rows)
             ids << row.tempStockId;
-        }
-        const std::optional<QString> path = co_await writeToFile(lines.join(QLatin1Char('\n')), context);
+        // Every line is checked before anything is written.
+        QByteArray file = WorkOrderTempStockExportFormat::toExportFile(rows);
+        const std::optional<QString> path = co_await writeToFile(std::move(file), context);
         if (!path)
             co_return false;
         const QString count = QString::number(rows.size());
@@ -455,7 +454,7 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
     co_return false;
 }
 
-QCoro::Task<std::optional<QString>> WorkOrderTempStockController::writeToFile(QString text,
+QCoro::Task<std::optional<QString>> WorkOrderTempStockController::writeToFile(QByteArray bytes,
                                                                               ViewContext context)
 {
     const std::optional<QString> directory =
@@ -470,7 +469,7 @@ QCoro::Task<std::optional<QString>> WorkOrderTempStockController::writeToFile(QS
     const QString path = co_await DatDownloadLocationService::buildFilePath(DatDownloadType::stock, *directory);
     // Atomic: a failed or short write leaves any earlier file whole and stops the send
     // before anything is marked.
-    const QString error = TextFileWriter::writeUtf8(path, text);
+    const QString error = TextFileWriter::writeBytes(path, bytes);
     if (!error.isEmpty())
         throw std::runtime_error(QStringLiteral("cannot write %1: %2").arg(path, error).toStdString());
     logger.i(QStringLiteral("Saved Work Order Temp Stocks to: ") + path);

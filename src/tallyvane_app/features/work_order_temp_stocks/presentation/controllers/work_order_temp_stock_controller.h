@@ -105,7 +105,7 @@ private:
     void clearEditedRows(const QStringList &ids);
     void clearLocalState();
 
-    QCoro::Task<std::optional<QString>> writeToFile(QString text, ViewContext context);
+    QCoro::Task<std::optional<QString>> writeToFile(QByteArray bytes, ViewContext context);
 
     std::shared_ptr<GetWorkOrderTempStocksUseCase> m_getWorkOrderTempStocksUseCase;
     std::shared_ptr<UpdateWorkOrderTempStockUseCase> m_updateWorkOrderTempStockUseCase;

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 std::optional<QString> displayNameOf(const WorkOrderTempStockEntity &e)
@@ -104,18 +106,56 @@ QString WorkOrderTempStockViewModel::formattedSendTime() const
     return formattedOrDash(sendTime);
 }
 
+namespace {
+constexpr int nominalStockLength = 56;
+
+void appendExportLine(QByteArray &line, const WorkOrderTempStockViewModel &row)
+{
+    using namespace FixedWidth;
+    const QDateTime scan = row.parsedScanTime();
+    const QLatin1Char zero('0');
+    appendPadLeft(line, row.workOrderNumber, 10, zero);
+    appendPadLeft(line, row.userNumber ? QStringView(*row.userNumber) : QStringView(), 5, zero);
+    appendPadRightCut(line, row.partNumber, 20);
+    appendLocalStamp(line, scan);
+    appendPadLeft(line, QString::number(row.quantity), 6, zero);
+    line += QByteArray::number(TempStockStatusX::code(row.status));
+}
+
+// The fixed widths, and the whole of a work-order number, user number or quantity
+// that is longer than its width.
+qsizetype fixedLength(const WorkOrderTempStockViewModel &row)
+{
+    using FixedWidth::characterCount;
+    const qsizetype userLength = row.userNumber ? characterCount(*row.userNumber) : 0;
+    return nominalStockLength - 10 - 5 - 6 + std::max<qsizetype>(10, characterCount(row.workOrderNumber))
+           + std::max<qsizetype>(5, userLength)
+           + std::max<qsizetype>(6, QString::number(row.quantity).size());
+}
+} // namespace
+
 namespace WorkOrderTempStockExportFormat {
 
 QString toExportLine(const WorkOrderTempStockViewModel &row)
 {
-    const QDateTime scan = row.parsedScanTime();
-    const QLatin1Char zero('0');
-    return FixedWidth::padLeft(row.workOrderNumber, 10, zero)
-           + FixedWidth::padLeft(row.userNumber.value_or(QString()), 5, zero)
-           + FixedWidth::padRightCut(row.partNumber, 20) + scan.toString(QStringLiteral("ddMMyyyy"))
-           + scan.toString(QStringLiteral("HHmmss"))
-           + FixedWidth::padLeft(QString::number(row.quantity), 6, zero)
-           + QString::number(TempStockStatusX::code(row.status));
+    QByteArray line;
+    line.reserve(nominalStockLength + 8);
+    appendExportLine(line, row);
+    return QString::fromUtf8(line);
+}
+
+QByteArray toExportFile(const QList<WorkOrderTempStockViewModel> &rows)
+{
+    QByteArray bytes;
+    bytes.reserve(rows.size() * (nominalStockLength + 1));
+    for (const WorkOrderTempStockViewModel &row : rows) {
+        if (!bytes.isEmpty())
+            bytes += '\n';
+        const qsizetype start = bytes.size();
+        appendExportLine(bytes, row);
+        FixedWidth::requireLength(QByteArrayView(bytes).sliced(start), fixedLength(row), "upload_stock.dat");
+    }
+    return bytes;
 }
 
 } // namespace WorkOrderTempStockExportFormat

@@ -2,7 +2,9 @@
 
 #include "features/work_order_temp_stocks/domain/enums/temp_stock_status.h"
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -69,5 +71,8 @@ namespace WorkOrderTempStockExportFormat {
 // (10+), user number (5+), part number (exactly 20), scan date "ddMMyyyy", scan time
 // "HHmmss", quantity (6+) and the status code.
 QString toExportLine(const WorkOrderTempStockViewModel &row);
+// The whole file as written: UTF-8, the lines joined by line feeds, none after the
+// last. Throws std::length_error when a line does not have the length its fields fix.
+QByteArray toExportFile(const QList<WorkOrderTempStockViewModel> &rows);
 
 } // namespace WorkOrderTempStockExportFormat

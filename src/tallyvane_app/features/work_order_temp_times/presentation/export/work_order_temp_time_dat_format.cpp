@@ -4,8 +4,15 @@
 #include "core/utils/fixed_width.h"
 #include "features/work_order_temp_times/presentation/view_models/work_order_temp_time_view_model.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int nominalLength = 58;
+
+QString hoursText(const WorkOrderTempTimeViewModel &row)
+{
+    return QString::number(row.hours, 'f', 1);
+}
 
 void appendLine(QByteArray &line, const WorkOrderTempTimeViewModel &row)
 {
@@ -24,17 +31,21 @@ void appendLine(QByteArray &line, const WorkOrderTempTimeViewModel &row)
     appendPadLeft(line, row.userNumber ? QStringView(*row.userNumber) : QStringView(), 5, zero);
     // ddMMyyyy HHmmss by hand: QDateTime::toString's pattern engine costs more than
     // the rest of the line together.
-    const QDate date = end.date();
-    const QTime time = end.time();
-    appendDigits(line, date.day(), 2);
-    appendDigits(line, date.month(), 2);
-    appendDigits(line, date.year(), 4);
-    appendDigits(line, time.hour(), 2);
-    appendDigits(line, time.minute(), 2);
-    appendDigits(line, time.second(), 2);
+    appendLocalStamp(line, end);
     appendBlanks(line, 4);
-    appendPadLeft(line, QString::number(row.hours, 'f', 1), 4, zero);
+    appendPadLeft(line, hoursText(row), 4, zero);
     appendPadRightCut(line, row.classificationCode, 6);
+}
+
+// The fixed widths, and the whole of a work-order number, user number or hours text
+// that is longer than its width.
+qsizetype fixedLength(const WorkOrderTempTimeViewModel &row)
+{
+    using FixedWidth::characterCount;
+    const auto atLeast = [](qsizetype width, qsizetype length) { return std::max(width, length); };
+    const qsizetype userLength = row.userNumber ? characterCount(*row.userNumber) : 0;
+    return nominalLength - 10 - 5 - 4 + atLeast(10, characterCount(row.workOrderNumber))
+           + atLeast(5, userLength) + atLeast(4, characterCount(hoursText(row)));
 }
 } // namespace
 
@@ -55,7 +66,9 @@ QByteArray toDatFile(const QList<WorkOrderTempTimeViewModel> &rows)
     QByteArray bytes;
     bytes.reserve(rows.size() * (nominalLength + 1));
     for (const WorkOrderTempTimeViewModel &row : rows) {
+        const qsizetype start = bytes.size();
         appendLine(bytes, row);
+        FixedWidth::requireLength(QByteArrayView(bytes).sliced(start), fixedLength(row), "upload.dat");
         bytes += '\n';
     }
     return bytes;

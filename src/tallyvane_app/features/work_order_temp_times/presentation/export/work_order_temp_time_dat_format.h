@@ -14,7 +14,9 @@ namespace WorkOrderTempTimeDatFormat {
 // ISO 8601.
 QString toDatString(const WorkOrderTempTimeViewModel &row);
 
-// The whole file as written: UTF-8, every row's line followed by a line feed.
+// The whole file as written: UTF-8, every row's line followed by a line feed. Throws
+// std::length_error when a line does not have the length its fields fix, so no file
+// with a shifted field is written.
 QByteArray toDatFile(const QList<WorkOrderTempTimeViewModel> &rows);
 
 } // namespace WorkOrderTempTimeDatFormat

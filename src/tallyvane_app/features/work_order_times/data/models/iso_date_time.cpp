@@ -8,8 +8,14 @@ namespace IsoDateTime {
 QString format(const QDateTime &value)
 {
     static const QString pattern = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
-    if (value.timeSpec() == Qt::LocalTime)
-        return value.toString(pattern);
+    // From its date and clock time: a local time that a clock change skipped is no
+    // instant (toString gives nothing), yet it goes out as it stands.
+    if (!value.date().isValid() || !value.time().isValid())
+        return QString();
+    if (value.timeSpec() == Qt::LocalTime) {
+        return value.date().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('T')
+               + value.time().toString(QStringLiteral("HH:mm:ss.zzz"));
+    }
     return value.toUTC().toString(pattern) + QLatin1Char('Z');
 }
 

@@ -5,7 +5,9 @@
 namespace {
 Json requiredTime(const QDateTime &value, const char *key)
 {
-    if (!value.isValid())
+    // A local time that a clock change skipped is no instant, yet it goes out as it
+    // stands; only a missing date or time is refused.
+    if (!value.date().isValid() || !value.time().isValid())
         throw JsonError(std::string("\"") + key + "\": a date-time is required");
     return JsonX::str(IsoDateTime::format(value));
 }

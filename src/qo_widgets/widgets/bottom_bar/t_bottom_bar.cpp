@@ -1,0 +1,135 @@
+#include "qo_widgets/widgets/bottom_bar/t_bottom_bar.h"
+
+#include "qo_widgets/configs/theme/t_fonts.h"
+#include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/t_shadow_painter.h"
+#include "qo_widgets/helpers/t_theme_watcher.h"
+#include "qo_widgets/widgets/icon/t_icons.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+constexpr double iconSize = 24;
+constexpr double labelGap = 6;
+constexpr double maxLabelWidth = 120;
+} // namespace
+
+TBottomBar::TBottomBar(const Config &config, QWidget *parent) : QWidget(parent), m_config(config)
+{
+    setObjectName(QStringLiteral("bottomBar"));
+    new TThemeWatcher(this, [this] { update(); });
+}
+
+void TBottomBar::setConfig(const Config &config)
+{
+    m_config = config;
+    update();
+}
+
+QString TBottomBar::shownLabel(int index) const
+{
+    if (index != m_config.selectedIndex || index < 0 || index >= m_config.items.size())
+        return {};
+    return m_config.items.at(index).label;
+}
+
+double TBottomBar::slotWidth(int index) const
+{
+    double width = m_config.itemInsets.left() + iconSize + m_config.itemInsets.right();
+    const QString label = shownLabel(index);
+    if (!label.isEmpty()) {
+        const QFontMetrics metrics(ViewContextX::font(this, 11, QFont::Normal));
+        width += labelGap + std::min(maxLabelWidth, double(metrics.horizontalAdvance(label)));
+    }
+    return width;
+}
+
+QList<QRectF> TBottomBar::slotRects() const
+{
+    QList<QRectF> out;
+    const int count = int(m_config.items.size());
+    if (count == 0)
+        return out;
+    const QRectF row = QRectF(rect()).marginsRemoved(m_config.insets);
+    double total = 0;
+    QList<double> widths;
+    for (int i = 0; i < count; ++i) {
+        widths.append(std::min(slotWidth(i), row.width() / count));
+        total += widths.last();
+    }
+    // Equal space around every slot.
+    const double space = std::max(0.0, (row.width() - total) / count);
+    const double height = m_config.itemInsets.top() + iconSize + m_config.itemInsets.bottom();
+    double x = row.left() + space / 2;
+    for (int i = 0; i < count; ++i) {
+        out.append(QRectF(x, row.center().y() - height / 2, widths.at(i), height));
+        x += widths.at(i) + space;
+    }
+    return out;
+}
+
+QSize TBottomBar::sizeHint() const
+{
+    const double height = m_config.insets.top() + m_config.itemInsets.top() + iconSize
+                          + m_config.itemInsets.bottom() + m_config.insets.bottom();
+    return {360, int(std::ceil(height))};
+}
+
+void TBottomBar::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const TColorScheme &scheme = ViewContextX::colorScheme(this);
+    // The shadow falls upwards, onto the page.
+    QLinearGradient shade(0, 0, 0, 10);
+    shade.setColorAt(0, QColor(0, 0, 0, 0));
+    shade.setColorAt(1, QColor(0, 0, 0, 26));
+    painter.fillRect(QRectF(0, 0, width(), 10), shade);
+    painter.fillRect(QRectF(0, 2, width(), height() - 2), scheme.surface);
+
+    const TWidgetTheme &tonal = ViewContextX::getWidgetTheme(this, m_config.variant, scheme.primary);
+    const QList<QRectF> rects = slotRects();
+    for (int i = 0; i < rects.size(); ++i) {
+        const QRectF box = rects.at(i);
+        const bool selected = i == m_config.selectedIndex;
+        const QColor content = selected ? tonal.foreground : scheme.onSurfaceVariant;
+        if (selected) {
+            QPainterPath pill;
+            pill.addRoundedRect(box, m_config.borderRadius, m_config.borderRadius);
+            painter.fillPath(pill, tonal.background);
+            if (tonal.border) {
+                painter.setPen(QPen(*tonal.border, 1));
+                painter.drawPath(pill);
+            }
+        }
+        const QRectF inner = box.marginsRemoved(m_config.itemInsets);
+        painter.setPen(content);
+        painter.setFont(TFonts::iconFont(iconSize));
+        const QRectF icon(inner.left(), inner.center().y() - iconSize / 2, iconSize, iconSize);
+        painter.drawText(icon, Qt::AlignCenter, TIcons::glyph(m_config.items.at(i).icon));
+        const QString label = shownLabel(i);
+        if (!label.isEmpty()) {
+            const QFont font = ViewContextX::font(this, 11, QFont::Normal);
+            painter.setFont(font);
+            const QRectF text(icon.right() + labelGap, inner.top(), inner.right() - icon.right() - labelGap,
+                              inner.height());
+            painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
+                             QFontMetrics(font).elidedText(label, Qt::ElideRight, int(text.width())));
+        }
+    }
+}
+
+void TBottomBar::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QList<QRectF> rects = slotRects();
+    for (int i = 0; i < rects.size(); ++i) {
+        if (rects.at(i).contains(event->position()) && m_config.onTap) {
+            m_config.onTap(i);
+            return;
+        }
+    }
+}

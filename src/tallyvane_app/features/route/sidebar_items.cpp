@@ -1,0 +1,107 @@
+#include "features/route/sidebar_items.h"
+
+#include "features/authentication/data/data_sources/authentication_local_data_source.h"
+#include "injection_container.h"
+
+namespace {
+// A screen not built yet leaves its page empty: the route shows a placeholder titled by
+// the label. Each screen's builder goes into its row here.
+TSidebarItem item(const QString &label, const QString &icon, const QString &route,
+                  TSidebarItem::PageBuilder page = {})
+{
+    TSidebarItem out;
+    out.label = label;
+    out.icon = icon;
+    out.route = route;
+    out.page = std::move(page);
+    return out;
+}
+
+TSidebarItem workCentre()
+{
+    return item(QStringLiteral("WorkCentre"), QStringLiteral("home_repair_service"), QStringLiteral("/workCentre"));
+}
+TSidebarItem rawTimes()
+{
+    return item(QStringLiteral("Raw Times"), QStringLiteral("schedule"), QStringLiteral("/raw-times"));
+}
+TSidebarItem processingTimes()
+{
+    return item(QStringLiteral("Processing Times"), QStringLiteral("alarm"), QStringLiteral("/processing-time"));
+}
+TSidebarItem processingStocks()
+{
+    return item(QStringLiteral("Processing Stocks"), QStringLiteral("inventory_2_outlined"),
+                QStringLiteral("/processing-stock"));
+}
+TSidebarItem workOrderTimes()
+{
+    return item(QStringLiteral("Work Order Times"), QStringLiteral("alarm_outlined"),
+                QStringLiteral("/work-order-time"));
+}
+TSidebarItem activityType()
+{
+    return item(QStringLiteral("Activity Type"), QStringLiteral("category"), QStringLiteral("/activity-type"));
+}
+TSidebarItem products()
+{
+    return item(QStringLiteral("Products"), QStringLiteral("production_quantity_limits"), QStringLiteral("/products"));
+}
+TSidebarItem productUsage()
+{
+    return item(QStringLiteral("Product Usage"), QStringLiteral("production_quantity_limits"),
+                QStringLiteral("/productUsage"));
+}
+TSidebarItem inventory()
+{
+    TSidebarItem group;
+    group.label = QStringLiteral("Inventory");
+    group.icon = QStringLiteral("inventory");
+    group.children = {products(), productUsage()};
+    return group;
+}
+TSidebarItem reader()
+{
+    return item(QStringLiteral("Reader"), QStringLiteral("barcode_reader"), QStringLiteral("/reader"));
+}
+TSidebarItem users()
+{
+    return item(QStringLiteral("Users"), QStringLiteral("person"), QStringLiteral("/users"));
+}
+TSidebarItem permissions()
+{
+    return item(QStringLiteral("Permissions"), QStringLiteral("key"), QStringLiteral("/permission"));
+}
+TSidebarItem tradePersons()
+{
+    return item(QStringLiteral("Trade Persons"), QStringLiteral("engineering"), QStringLiteral("/tradePersons"));
+}
+} // namespace
+
+QList<TSidebarItem> getAllSidebarItems()
+{
+    TSidebarItem home = workCentre();
+    home.home = true;
+    return {home,      rawTimes(), processingTimes(), processingStocks(), workOrderTimes(), activityType(),
+            inventory(), reader(),   users(),           permissions(),      tradePersons()};
+}
+
+QList<TSidebarItem> getSidebarItemsFromPermissions()
+{
+    const auto local = sl().get<AuthenticationLocalDataSource>();
+    QList<TSidebarItem> menu{workCentre()};
+    if (local->hasPermission(QStringLiteral("Permissions.Navigations.WorkOrderTempTimes")))
+        menu << rawTimes() << processingTimes() << processingStocks();
+    if (local->hasPermission(QStringLiteral("Permissions.Navigations.WorkOrderTimes")))
+        menu << workOrderTimes();
+    menu << activityType();
+    if (local->hasPermission(QStringLiteral("Permissions.Navigations.Products")))
+        menu << inventory();
+    menu << reader() << tradePersons();
+    TSidebarItem usersGroup;
+    usersGroup.label = QStringLiteral("Users");
+    usersGroup.icon = QStringLiteral("person");
+    usersGroup.children = {users(), permissions()};
+    menu << usersGroup;
+    return menu;
+}

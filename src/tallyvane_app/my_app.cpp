@@ -1,0 +1,102 @@
+#include "my_app.h"
+
+#include "features/route/app_router.h"
+#include "qo_widgets/configs/theme/t_app_theme.h"
+#include "qo_widgets/configs/theme/t_theme_host.h"
+#include "qo_widgets/extensions/view_context.h"
+#include "qo_widgets/helpers/appearance/theme_notifier.h"
+#include "qo_widgets/helpers/router/t_router_view.h"
+
+#include <QCloseEvent>
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QLocale>
+#include <QPropertyAnimation>
+#include <QSettings>
+
+namespace {
+QSettings windowSettings()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tallyvane"),
+                     QStringLiteral("window"));
+}
+
+TAppTheme appTheme()
+{
+    // The application's one change to the toolkit theme: sticky table footers.
+    return TAppTheme::defaultTheme().copyWith([](const TColorScheme &scheme) {
+        const TWidgetThemeExtension base = TWidgetThemeExtension::defaultTheme(scheme);
+        TTableTheme::Changes changes;
+        changes.footerSticky = true;
+        return base.copyWith(base.tableTheme.copyWith(changes));
+    });
+}
+} // namespace
+
+MyApp::MyApp(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowTitle(QStringLiteral("Tallyvane"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ViewContext::setMainWindow(this);
+
+    const TAppTheme theme = appTheme();
+    TThemeHost &host = TThemeHost::instance();
+    host.setThemes(theme.lightTheme(), theme.darkTheme());
+    host.setApplyToApplication(true);
+    host.setMode(ThemeNotifier::instance().state());
+    connect(&ThemeNotifier::instance(), &ThemeNotifier::stateChanged, this, &MyApp::applyThemeMode);
+
+    m_view = new TRouterView(&router(), this);
+    setCentralWidget(m_view);
+
+    resize(1280, 800);
+    QSettings settings = windowSettings();
+    restoreGeometry(settings.value(geometryKey()).toByteArray());
+}
+
+MyApp::~MyApp()
+{
+    if (ViewContext::mainWindow() == this)
+        ViewContext::setMainWindow(nullptr);
+}
+
+QString MyApp::geometryKey()
+{
+    return QStringLiteral("geometry");
+}
+
+void MyApp::applyThemeMode()
+{
+    // The old colours fade out over the new ones; the page and its state stay.
+    if (isVisible() && centralWidget()) {
+        auto *snapshot = new QLabel(this);
+        snapshot->setPixmap(grab());
+        snapshot->setGeometry(rect());
+        snapshot->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto *effect = new QGraphicsOpacityEffect(snapshot);
+        snapshot->setGraphicsEffect(effect);
+        snapshot->show();
+        snapshot->raise();
+        auto *fade = new QPropertyAnimation(effect, "opacity", snapshot);
+        fade->setDuration(themeChangeMs);
+        fade->setStartValue(1.0);
+        fade->setEndValue(0.0);
+        fade->setEasingCurve(QEasingCurve::Linear);
+        connect(fade, &QPropertyAnimation::finished, snapshot, &QObject::deleteLater);
+        fade->start();
+    }
+    TThemeHost::instance().setMode(ThemeNotifier::instance().state());
+}
+
+void MyApp::saveGeometryNow()
+{
+    QSettings settings = windowSettings();
+    settings.setValue(geometryKey(), saveGeometry());
+}
+
+void MyApp::closeEvent(QCloseEvent *event)
+{
+    saveGeometryNow();
+    QMainWindow::closeEvent(event);
+}

@@ -1,0 +1,243 @@
+#include "qo_widgets/helpers/appearance/appearance_preferences.h"
+#include "qo_widgets/helpers/appearance/sidebar_notifier.h"
+#include "qo_widgets/helpers/appearance/t_key_value_store.h"
+#include "qo_widgets/helpers/router/t_router.h"
+#include "qo_widgets/layouts/layout_sidebar_overlay.h"
+#include "qo_widgets/layouts/t_layout.h"
+#include "qo_widgets/layouts/t_sidebar_items_resolver.h"
+#include "qo_widgets/layouts/widgets/sidebar/sidebar.h"
+#include "qo_widgets/layouts/widgets/sidebar/sidebar_items.h"
+#include "qo_widgets/layouts/widgets/sidebar/sidebar_main_row.h"
+#include "qo_widgets/widgets/bottom_bar/t_bottom_bar.h"
+#include "qo_widgets/widgets/button/t_button.h"
+#include "qo_widgets/widgets/icon/t_icon.h"
+
+#include <QMainWindow>
+#include <QtTest>
+
+#include <qcoro/qcorotask.h>
+
+namespace {
+TSidebarItem item(const QString &label, std::optional<QString> route, bool home = false,
+                  QList<TSidebarItem> children = {})
+{
+    TSidebarItem out;
+    out.label = label;
+    out.icon = QStringLiteral("home");
+    out.route = std::move(route);
+    out.home = home;
+    out.children = std::move(children);
+    return out;
+}
+
+QStringList labels(const QList<TSidebarItem> &resolved, const QList<int> &indices)
+{
+    QStringList out;
+    for (int i : indices)
+        out << resolved.at(i).label;
+    return out;
+}
+
+class MemoryStore : public TKeyValueStore
+{
+public:
+    std::optional<QString> getString(const QString &key) const override { return m_values.value(key); }
+    std::optional<bool> getBool(const QString &key) const override
+    {
+        if (!m_values.contains(key))
+            return std::nullopt;
+        return m_values.value(key) == "true";
+    }
+    bool setString(const QString &key, const QString &value) override
+    {
+        m_values.insert(key, value);
+        return true;
+    }
+    bool setBool(const QString &key, bool value) override
+    {
+        m_values.insert(key, value ? "true" : "false");
+        return true;
+    }
+
+private:
+    QHash<QString, QString> m_values;
+};
+} // namespace
+
+class TestLayout : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void bottomAndSidebarItems_data();
+    void bottomAndSidebarItems();
+    void queryTextSelectsNoBottomSlot();
+    void facesFollowTheWindowWidth();
+    void moreOpensTheSlideInSidebar();
+    void minifyToggleSwitchesTheSidebarWidth();
+    void badMenuFailsWithTheResolverMessage();
+
+private:
+    std::unique_ptr<TRouter> m_router;
+};
+
+void TestLayout::initTestCase()
+{
+    QCoro::waitFor(initializeApp(std::make_shared<MemoryStore>()));
+    TRouterConfig config;
+    config.initialLocation = QStringLiteral("/a");
+    m_router = std::make_unique<TRouter>(config);
+    TRouter::setInstance(m_router.get());
+}
+
+void TestLayout::bottomAndSidebarItems_data()
+{
+    QTest::addColumn<QList<TSidebarItem>>("menu");
+    QTest::addColumn<QStringList>("bottom");
+    QTest::addColumn<QStringList>("compactSidebar");
+    QTest::newRow("third of five is home")
+        << QList<TSidebarItem>{item("A", "/a"), item("B", "/b"), item("C", "/c", true), item("D", "/d"),
+                               item("E", "/e")}
+        << QStringList{"C", "A", "B", "D"} << QStringList{"E"};
+    QTest::newRow("four items leave the panel empty")
+        << QList<TSidebarItem>{item("A", "/a"), item("B", "/b"), item("C", "/c"), item("D", "/d")}
+        << QStringList{"A", "B", "C", "D"} << QStringList{};
+    QTest::newRow("home on a nested item")
+        << QList<TSidebarItem>{item("A", "/a"), item("G", std::nullopt, false, {item("H", "/h", true)}),
+                               item("B", "/b"), item("C", "/c"), item("D", "/d")}
+        << QStringList{"A", "G", "B", "C"} << QStringList{"D"};
+    QTest::newRow("empty menu") << QList<TSidebarItem>{} << QStringList{} << QStringList{};
+}
+
+void TestLayout::bottomAndSidebarItems()
+{
+    QFETCH(QList<TSidebarItem>, menu);
+    QFETCH(QStringList, bottom);
+    QFETCH(QStringList, compactSidebar);
+    const auto resolved = TSidebarItemsResolver::resolve(menu);
+    QCOMPARE(labels(resolved, TLayout::bottomIndices(resolved)), bottom);
+    QCOMPARE(labels(resolved, TLayout::sidebarIndices(resolved, true)), compactSidebar);
+    QCOMPARE(TLayout::sidebarIndices(resolved, false).size(), resolved.size());
+
+    // The bar shows those items and "More".
+    QMainWindow window;
+    window.resize(500, 800);
+    TLayout::Config config;
+    config.items = menu;
+    auto *layout = new TLayout(config);
+    window.setCentralWidget(layout);
+    window.show();
+    QVERIFY(layout->isCompact());
+    QStringList shown;
+    for (const TBottomBarItem &slot : layout->bottomBar()->config().items)
+        shown << slot.label;
+    QCOMPARE(shown, bottom + QStringList{"More"});
+}
+
+void TestLayout::queryTextSelectsNoBottomSlot()
+{
+    const auto resolved = TSidebarItemsResolver::resolve({item("A", "/a"), item("B", "/b")});
+    const auto bottom = TLayout::bottomIndices(resolved);
+    QCOMPARE(TLayout::selectedBottomIndex(resolved, bottom, "/b"), 1);
+    QCOMPARE(TLayout::selectedBottomIndex(resolved, bottom, "/b?page=2"), -1);
+
+    TBottomBar::Config config;
+    config.items = {{"home", "Home"}, {"star", "A very long label that cannot fit"}};
+    config.selectedIndex = -1;
+    TBottomBar bar(config);
+    QVERIFY(bar.shownLabel(0).isEmpty() && bar.shownLabel(1).isEmpty());
+    config.selectedIndex = 1;
+    QList<int> taps;
+    config.onTap = [&taps](int i) { taps << i; };
+    bar.setConfig(config);
+    bar.resize(420, bar.sizeHint().height());
+    bar.show();
+    QCOMPARE(bar.shownLabel(1), config.items.at(1).label);
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.slotRects().at(0).center().toPoint());
+    QCOMPARE(taps, QList<int>{0});
+}
+
+void TestLayout::facesFollowTheWindowWidth()
+{
+    QMainWindow window;
+    TLayout::Config config;
+    config.items = {item("A", "/a"), item("B", "/b")};
+    auto *layout = new TLayout(config);
+    window.setCentralWidget(layout);
+    window.resize(1024, 700);
+    window.show();
+    QTRY_VERIFY(!layout->isCompact());
+    QVERIFY(layout->sidebar() && !layout->bottomBar());
+    window.resize(1023, 700);
+    QTRY_VERIFY(layout->isCompact());
+    QVERIFY(!layout->sidebar() && layout->bottomBar());
+}
+
+void TestLayout::moreOpensTheSlideInSidebar()
+{
+    QMainWindow window;
+    window.resize(420, 800);
+    TLayout::Config config;
+    config.items = {item("A", "/a"), item("B", "/b"), item("C", "/c"), item("D", "/d"), item("E", "/e")};
+    auto *layout = new TLayout(config);
+    window.setCentralWidget(layout);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TBottomBar *bar = layout->bottomBar();
+    const auto rects = bar->slotRects();
+    QCOMPARE(rects.size(), 5);
+    LayoutSidebarOverlay *panel = layout->slideInSidebar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, rects.at(4).center().toPoint());
+    QVERIFY(panel->isOpen());
+    QTRY_COMPARE(panel->value(), 1.0);
+    // A bottom-bar item navigates and leaves the panel open.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, rects.at(1).center().toPoint());
+    QCOMPARE(m_router->state().uri, QString("/b"));
+    QVERIFY(panel->isOpen());
+    // The panel lists the fifth item; tapping it navigates and closes the panel.
+    auto *rows = panel->findChild<SidebarItems *>();
+    QVERIFY(rows);
+    QCOMPARE(rows->rows().size(), 1);
+    QTest::mouseClick(rows->rows().at(0)->mainRow(), Qt::LeftButton);
+    QCOMPARE(m_router->state().uri, QString("/e"));
+    QVERIFY(!panel->isOpen());
+    QTRY_VERIFY(!panel->isVisible());
+    // "More" again opens, the scrim closes.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, rects.at(4).center().toPoint());
+    QTRY_COMPARE(panel->value(), 1.0);
+    QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(400, 400));
+    QVERIFY(!panel->isOpen());
+}
+
+void TestLayout::minifyToggleSwitchesTheSidebarWidth()
+{
+    QMainWindow window;
+    window.resize(1280, 800);
+    TLayout::Config config;
+    config.items = {item("A", "/a"), item("B", "/b")};
+    config.minified = SidebarNotifier::instance().state();
+    auto *layout = new TLayout(config);
+    window.setCentralWidget(layout);
+    window.show();
+    QTRY_VERIFY(layout->sidebar());
+    const bool before = SidebarNotifier::instance().state();
+    QCOMPARE(layout->sidebar()->width(), before ? 80 : 275);
+    QTest::mouseClick(layout->minifyToggle(), Qt::LeftButton);
+    QCOMPARE(SidebarNotifier::instance().state(), !before);
+    QCOMPARE(layout->sidebar()->width(), before ? 275 : 80);
+}
+
+void TestLayout::badMenuFailsWithTheResolverMessage()
+{
+    TLayout::Config config;
+    config.items = {item("A", "/a"), item("B", "/a")};
+    try {
+        TLayout layout(config);
+        QFAIL("no error");
+    } catch (const std::invalid_argument &error) {
+        QCOMPARE(QString(error.what()), QString("TLayout: Duplicate route detected: /a"));
+    }
+}
+
+QTEST_MAIN(TestLayout)
+#include "tst_layout.moc"
