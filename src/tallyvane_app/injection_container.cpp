@@ -4,9 +4,14 @@
 #include "core/utils/preference_store.h"
 #include "features/authentication/auth_injection.h"
 #include "features/classification/classification_injection.h"
+#include "features/company/company_injection.h"
+#include "features/trade_person/trade_person_injection.h"
+#include "features/reader/reader_injection.h"
+#include "features/work_centre/work_centre_injection.h"
 
 // Feature module headers: one line each, in the order of the calls below.
 #include "features/work_orders/work_order_injection.h"
+#include "features/users/users_injection.h"
 
 #include "features/work_order_temp_times/work_order_temp_time_injection.h"
 
@@ -36,10 +41,12 @@ QCoro::Task<> initializeDependencies()
     iniClassificationModuleInjection(locator);
 
     // companies
+    initCompanyModuleInjection(locator);
 
     // options
 
     // trades persons
+    iniTradesPersonModuleInjection(locator);
 
     // operators
 
@@ -50,10 +57,12 @@ QCoro::Task<> initializeDependencies()
     // operator work centres
 
     // readers
+    iniReaderModuleInjection(locator);
 
     // reader readings
 
     // work centres
+    iniWorkCentreModuleInjection(locator);
 
     // work orders
     iniWorkOrderModuleInjection(locator);
@@ -61,6 +70,7 @@ QCoro::Task<> initializeDependencies()
     // securities
 
     // users
+    initUsersModuleInjection(locator);
 
     // products
 

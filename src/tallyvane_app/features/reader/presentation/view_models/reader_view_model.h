@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+struct ReaderEntity;
+
+struct ReaderViewModel
+{
+    QString readerId;
+    std::optional<QString> name;
+    QString number;
+    std::optional<QString> macAddress;
+
+    static ReaderViewModel fromEntity(const ReaderEntity &entity);
+};

@@ -1,0 +1,10 @@
+#include "features/trade_person/presentation/view_models/trades_person_view_model.h"
+
+#include "features/trade_person/domain/entities/trades_person_entity.h"
+
+TradesPersonViewModel TradesPersonViewModel::fromEntity(const TradesPersonEntity &e)
+{
+    return {e.tradesPersonId,   e.firstName,    e.lastName,
+            e.number,           e.userId,       e.classificationId,
+            e.workCentreId,     e.workCentreDescription, e.classificationDescription};
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+struct RoleClaimModel;
+
+struct RoleClaimEntity
+{
+    QString type;
+    QString value;
+    bool selected = false;
+
+    static RoleClaimEntity fromModel(const RoleClaimModel &model);
+};

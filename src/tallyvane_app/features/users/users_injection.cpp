@@ -1,0 +1,34 @@
+#include "features/users/users_injection.h"
+
+#include "core/records/record_injection.h"
+#include "features/users/data/data_sources/users_remote_data_source_impl.h"
+#include "features/users/data/repositories/users_repository_impl.h"
+#include "features/users/domain/use_cases/activate_user_usecase.h"
+#include "features/users/domain/use_cases/create_user_use_case.h"
+#include "features/users/domain/use_cases/deactivate_user_usecase.h"
+#include "features/users/domain/use_cases/delete_user_use_case.h"
+#include "features/users/domain/use_cases/enable_or_disable_permission_use_case.h"
+#include "features/users/domain/use_cases/get_policies_use_case.h"
+#include "features/users/domain/use_cases/get_role_claim_use_case.h"
+#include "features/users/domain/use_cases/get_role_permissions_use_case.h"
+#include "features/users/domain/use_cases/get_roles_use_case.h"
+#include "features/users/domain/use_cases/get_users_use_case.h"
+#include "features/users/domain/use_cases/update_users_use_case.h"
+
+void initUsersModuleInjection(ServiceLocator &sl)
+{
+    using namespace RecordInjection;
+    registerDataSource<UsersRemoteDataSource, UsersRemoteDataSourceImpl>(sl);
+    registerRepository<UsersRepository, UsersRepositoryImpl, UsersRemoteDataSource>(sl);
+    registerUseCase<EnableOrDisablePermissionUseCase, UsersRepository>(sl);
+    registerUseCase<GetPoliciesUseCase, UsersRepository>(sl);
+    registerUseCase<GetRoleClaimUseCase, UsersRepository>(sl);
+    registerUseCase<GetRolesUseCase, UsersRepository>(sl);
+    registerUseCase<GetUsersUseCase, UsersRepository>(sl);
+    registerUseCase<CreateUserUseCase, UsersRepository>(sl);
+    registerUseCase<UpdateUsersUseCase, UsersRepository>(sl);
+    registerUseCase<GetRolePermissionsUseCase, UsersRepository>(sl);
+    registerUseCase<ActivateUserUsecase, UsersRepository>(sl);
+    registerUseCase<DeactivateUserUsecase, UsersRepository>(sl);
+    registerUseCase<DeleteUserUseCase, UsersRepository>(sl);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+class ServiceLocator;
+
+// The users, roles and permissions data source, repository, use cases and controller;
+// the controller also takes the sign-in module's password use cases.
+void initUsersModuleInjection(ServiceLocator &sl);
