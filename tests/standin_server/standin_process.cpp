@@ -58,6 +58,12 @@ bool StandinProcess::start(const QStringList &extraArguments)
     return false;
 }
 
+QString StandinProcess::log()
+{
+    m_log += QString::fromUtf8(m_process.readAllStandardError());
+    return m_log;
+}
+
 void StandinProcess::stop()
 {
     if (m_process.state() == QProcess::NotRunning)

@@ -25,12 +25,16 @@ public:
     QUrl origin() const { return m_origin; }
     QString databasePath() const;
     QString folder() const { return m_dir.path(); }
+    qint64 processId() const { return m_process.processId(); }
     // What the server wrote to its standard output so far.
     QString output() const { return m_output; }
+    // What the server logged to its standard error so far.
+    QString log();
 
 private:
     QTemporaryDir m_dir;
     QProcess m_process;
     QString m_output;
+    QString m_log;
     QUrl m_origin;
 };

@@ -17,11 +17,15 @@ private slots:
     void missingClaimIsRefused();
     void grantedClaimTakesEffectAtOnce();
     void usersAdministration();
+    void noRoleAboveOwn_data();
+    void noRoleAboveOwn();
     void companiesOfOtherRoles();
 
 private:
     StandinClient::Reply call(const QString &user, const QByteArray &method, const QString &path,
                               const Json &body = Json::object());
+
+    QString userId(const QString &userName);
 
     StandinProcess m_server;
     QHash<QString, QString> m_tokens;
@@ -162,7 +166,7 @@ void TstStandinPermissions::usersAdministration()
     QCOMPARE(renamed["email"], Json("k.ward@example.org"));
 
     QCOMPARE(call(QStringLiteral("admin"), "POST", QStringLiteral("/api/Users/api/users"),
-                  {{"username", "k.ward"}, {"password", "x"}, {"conformPassword", "x"}, {"role", "Guest"}})
+                  {{"username", "k.ward"}, {"password", "Other-pass-1!"}, {"conformPassword", "Other-pass-1!"}, {"role", "Guest"}})
                  .status,
              409);
     const StandinClient::Reply removed = call(QStringLiteral("admin"), "DELETE", QStringLiteral("/api/Users/%1/delete").arg(id));
@@ -178,6 +182,111 @@ void TstStandinPermissions::usersAdministration()
                   QStringLiteral("/api/Users/%1/delete").arg(QString::fromStdString(person["userId"].get<std::string>())))
                  .status,
              409);
+}
+
+QString TstStandinPermissions::userId(const QString &userName)
+{
+    const Json page = call(QStringLiteral("superuser"), "POST", QStringLiteral("/api/Users/paginated-list"),
+                           StandinClient::searchRequest(1, 50, userName))
+                          .json();
+    for (const Json &user : page["items"]) {
+        if (user["userName"] == userName.toStdString())
+            return QString::fromStdString(user["id"].get<std::string>());
+    }
+    return {};
+}
+
+// Priority 1 ranks highest: an Admin (2) may act on its own rank and below, never above.
+void TstStandinPermissions::noRoleAboveOwn_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QString>("path"); // "{id}" stands for the target account's id
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+
+    auto account = [](const char *name, const char *role) {
+        return QByteArray::fromStdString(Json({{"username", name},
+                                               {"password", "Rank-pass-1!"},
+                                               {"conformPassword", "Rank-pass-1!"},
+                                               {"firstName", "Rank"},
+                                               {"role", role},
+                                               {"companyId", "1"}})
+                                             .dump());
+    };
+    const QByteArray rename = R"({"firstName":"Renamed","lastName":null,"email":null,"phoneNumber":null})";
+    const QByteArray claims = R"({"roleId":"{roleId}","roleClaims":[{"type":"Permission","value":"Permissions.Users.Delete","selected":true}]})";
+
+    QTest::newRow("admin creates a super-user") << "admin" << QByteArray("POST") << "/api/Users/api/users"
+                                                << "" << account("rank.super", "SuperUser") << 403;
+    QTest::newRow("time admin with modify creates an admin")
+        << "timeadmin" << QByteArray("POST") << "/api/Users/api/users" << "" << account("rank.admin", "Admin") << 403;
+    QTest::newRow("admin edits a super-user") << "admin" << QByteArray("PUT") << "/api/Users/{id}"
+                                              << "superuser" << rename << 403;
+    QTest::newRow("admin locks a super-user") << "admin" << QByteArray("GET") << "/api/Users/{id}/deactivate"
+                                              << "superuser" << QByteArray() << 403;
+    QTest::newRow("admin deletes a super-user") << "admin" << QByteArray("DELETE") << "/api/Users/{id}/delete"
+                                                << "superuser" << QByteArray() << 403;
+    QTest::newRow("admin takes a super-user's reset token")
+        << "admin" << QByteArray("POST") << "/api/Authentication/forgotPassword" << "superuser"
+        << QByteArray(R"({"userName":"superuser"})") << 403;
+    QTest::newRow("admin changes the super-user claims")
+        << "admin" << QByteArray("PUT") << "/api/Roles/SuperUser/Permissions" << "SuperUser" << claims << 403;
+
+    QTest::newRow("admin creates an admin") << "admin" << QByteArray("POST") << "/api/Users/api/users"
+                                            << "" << account("rank.peer", "Admin") << 200;
+    QTest::newRow("admin edits a time admin") << "admin" << QByteArray("PUT") << "/api/Users/{id}"
+                                              << "timeadmin" << rename << 200;
+    QTest::newRow("admin changes its own role's claims")
+        << "admin" << QByteArray("PUT") << "/api/Roles/Admin/Permissions" << "Admin" << claims << 200;
+    QTest::newRow("super-user edits an admin") << "superuser" << QByteArray("PUT") << "/api/Users/{id}"
+                                               << "admin" << rename << 200;
+}
+
+void TstStandinPermissions::noRoleAboveOwn()
+{
+    QFETCH(QString, user);
+    QFETCH(QByteArray, method);
+    QFETCH(QString, path);
+    QFETCH(QString, target);
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+
+    if (path.contains(QStringLiteral("{id}")))
+        path.replace(QStringLiteral("{id}"), userId(target));
+    if (body.contains("{roleId}")) {
+        for (const Json &role : call(QStringLiteral("admin"), "GET", QStringLiteral("/api/Roles")).json()) {
+            if (role["name"] == target.toStdString())
+                body.replace("{roleId}", QByteArray::fromStdString(role["id"].get<std::string>()));
+        }
+    }
+    // Gives the time admin's role the right to administer users, so only rank stands in the way.
+    auto timeAdminModifies = [this](bool selected) {
+        for (const Json &role : call(QStringLiteral("admin"), "GET", QStringLiteral("/api/Roles")).json()) {
+            if (role["name"] == "TimeAdmin")
+                return call(QStringLiteral("admin"), "PUT", QStringLiteral("/api/Roles/TimeAdmin/Permissions"),
+                            {{"roleId", role["id"]},
+                             {"roleClaims", Json::array({{{"type", "Permission"},
+                                                          {"value", "Permissions.Users.Modify"},
+                                                          {"selected", selected}}})}})
+                           .status
+                       == 200;
+        }
+        return false;
+    };
+    const bool asTimeAdmin = user == QLatin1String("timeadmin");
+    if (asTimeAdmin)
+        QVERIFY(timeAdminModifies(true));
+
+    StandinClient client(m_server.origin());
+    client.setToken(m_tokens.value(user));
+    const StandinClient::Reply reply = client.send(method, path, body);
+    if (asTimeAdmin)
+        QVERIFY(timeAdminModifies(false));
+    QCOMPARE(reply.status, status);
+    if (status == 403)
+        QVERIFY2(reply.errorMessage().contains(QStringLiteral("higher role")), qPrintable(reply.errorMessage()));
 }
 
 void TstStandinPermissions::companiesOfOtherRoles()

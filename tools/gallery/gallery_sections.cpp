@@ -1,10 +1,11 @@
 #include "gallery_sections.h"
 
+#include "gallery_section.h"
 #include "list_gallery_page.h"
 
 #include "qo_widgets/configs/theme/t_palettes.h"
-#include "qo_widgets/helpers/plain_text_label.h"
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/plain_text_label.h"
 #include "qo_widgets/widgets/alert/t_alert_service.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/button/t_button_group.h"
@@ -28,48 +29,7 @@ QLabel *text(const QString &s, double size, QFont::Weight weight, const QColor &
     return plainTextLabel(s, ViewContextX::font(parent, size, weight), color, parent, {.wordWrap = false});
 }
 
-// A titled card holding rows of controls that wrap on narrow widths.
-struct Section
-{
-    TCard *card;
-    QVBoxLayout *column;
-
-    Section(const QString &title, const QString &subtitle, QWidget *parent)
-    {
-        auto *body = new QWidget;
-        column = new QVBoxLayout(body);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(12);
-        const TColorScheme &s = ViewContextX::colorScheme(parent);
-        column->addWidget(text(title, 18, QFont::Normal, s.onSurface, body));
-        if (!subtitle.isEmpty()) {
-            QLabel *sub = text(subtitle, 13, QFont::Light, s.onSurfaceVariant, body);
-            sub->setWordWrap(true);
-            column->addWidget(sub);
-        }
-        TCard::Config c;
-        c.elevation = 0;
-        c.padding = QMarginsF(22, 18, 22, 20);
-        c.margin = QMarginsF(0, 0, 0, 14);
-        card = new TCard(c, body, parent);
-    }
-
-    QWidget *row(const QString &caption = QString())
-    {
-        auto *holder = new QWidget;
-        auto *v = new QVBoxLayout(holder);
-        v->setContentsMargins(0, 0, 0, 0);
-        v->setSpacing(6);
-        if (!caption.isEmpty())
-            v->addWidget(text(caption, 12, QFont::Medium, ViewContextX::colorScheme(card).onSurfaceVariant, holder));
-        auto *wrap = new QWidget(holder);
-        auto *layout = new TWrapLayout(wrap, 10, 10);
-        Q_UNUSED(layout)
-        v->addWidget(wrap);
-        column->addWidget(holder);
-        return wrap;
-    }
-};
+using Section = GallerySection;
 
 // One palette: its shades as a strip.
 class SwatchStrip : public QWidget

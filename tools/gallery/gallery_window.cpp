@@ -1,6 +1,7 @@
 #include "gallery_window.h"
 
 #include "gallery_sections.h"
+#include "input_gallery_sections.h"
 
 #include "qo_widgets/configs/theme/t_theme_host.h"
 #include "qo_widgets/extensions/view_context_x.h"
@@ -94,6 +95,8 @@ void GalleryWindow::rebuild()
     column->addWidget(GallerySections::palettes(page));
     column->addWidget(GallerySections::buttons(page));
     column->addWidget(GallerySections::buttonGroups(page));
+    column->addWidget(InputGallerySections::inputs(page));
+    column->addWidget(InputGallerySections::form(page));
     column->addWidget(GallerySections::iconsAndCards(page));
     column->addWidget(GallerySections::images(page));
     column->addWidget(GallerySections::lists(page));
@@ -101,6 +104,8 @@ void GalleryWindow::rebuild()
     column->addStretch(1);
     m_scroll->setWidget(page); // deletes the old page
     m_page = page;
+    QMetaObject::invokeMethod(
+        page, [page] { InputGallerySections::focusExample(page); }, Qt::QueuedConnection);
 }
 
 void GalleryWindow::showOverlays()

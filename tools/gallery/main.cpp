@@ -32,6 +32,12 @@ int screenshots(GalleryWindow &window, const QString &dir)
             QWidget *page = window.page();
             page->resize(page->width(), std::max(page->height(), page->sizeHint().height()));
             page->grab().save(name);
+            // The input sections on their own, for a closer look.
+            for (const char *section : {"gallery_inputs", "gallery_form"}) {
+                if (QWidget *card = page->findChild<QWidget *>(QLatin1String(section)))
+                    card->grab().save(QString(name).replace(QStringLiteral("gallery-"),
+                                                            QLatin1String(section).mid(8) + QLatin1Char('-')));
+            }
         }
         window.setMobile(false);
         settle(300);

@@ -1,4 +1,5 @@
 #include "auth/authenticator.h"
+#include "auth/sign_in_throttle.h"
 #include "auth/token_service.h"
 #include "core/standin_http_server.h"
 #include "seed/demo_seeder.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QSslKey>
 
 #include <sodium.h>
@@ -42,7 +44,7 @@ void printAccounts(const QList<OrganisationSeeder::Account> &accounts, bool gene
     }
 }
 
-void setUpTls(StandinHttpServer &server, const StandinOptions &options)
+QSslConfiguration tlsConfiguration(const StandinOptions &options)
 {
     QFile certFile(options.tlsCertificatePath);
     QFile keyFile(options.tlsKeyPath);
@@ -55,7 +57,10 @@ void setUpTls(StandinHttpServer &server, const StandinOptions &options)
         key = QSslKey(keyPem, QSsl::Ec, QSsl::Pem);
     if (certificate.isNull() || key.isNull())
         fail(QStringLiteral("the TLS certificate or key is not PEM"));
-    server.sslSetup(certificate, key);
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(certificate);
+    configuration.setPrivateKey(key);
+    return configuration;
 }
 
 } // namespace
@@ -79,14 +84,15 @@ int main(int argc, char *argv[])
 
     const TokenService tokens(database.signingKey(), options.tokenLifetimeSeconds);
     const Authenticator authenticator(database.sql(), tokens);
-    const StandinApi api(database.sql(), tokens);
+    SignInThrottle throttle(options.signInPauseMs);
+    const StandinApi api(database.sql(), tokens, throttle);
     StandinHttpServer server(api.router(), authenticator);
 
     const bool tls = !options.tlsCertificatePath.isEmpty();
-    if (tls)
-        setUpTls(server, options);
     // Loopback only: the stand-in is for trying the client on this machine.
-    const quint16 port = server.listen(QHostAddress::LocalHost, options.port);
+    const quint16 port =
+        server.start(QHostAddress::LocalHost, options.port,
+                     tls ? std::optional(tlsConfiguration(options)) : std::nullopt);
     if (port == 0)
         fail(QStringLiteral("cannot listen on 127.0.0.1:%1").arg(options.port));
     say(QStringLiteral("Listening on %1://127.0.0.1:%2")

@@ -17,8 +17,8 @@
 #include "work_orders/work_order_endpoints.h"
 #include "work_orders/work_order_time_endpoints.h"
 
-StandinApi::StandinApi(const Sql &sql, const TokenService &tokens)
-    : m_auth(std::make_unique<AuthEndpoints>(sql, tokens)),
+StandinApi::StandinApi(const Sql &sql, const TokenService &tokens, SignInThrottle &throttle)
+    : m_auth(std::make_unique<AuthEndpoints>(sql, tokens, throttle)),
       m_currentUser(std::make_unique<CurrentUserEndpoints>(sql)),
       m_users(std::make_unique<UsersEndpoints>(sql)),
       m_roles(std::make_unique<RolesEndpoints>(sql)),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "auth/sign_in_throttle.h"
 #include "auth/token_service.h"
 #include "core/router.h"
 #include "storage/sql.h"
@@ -23,7 +24,7 @@ class RawTimeEndpoints;
 class StandinApi
 {
 public:
-    StandinApi(const Sql &sql, const TokenService &tokens);
+    StandinApi(const Sql &sql, const TokenService &tokens, SignInThrottle &throttle);
     ~StandinApi();
 
     const Router &router() const { return m_router; }

@@ -1,5 +1,7 @@
 #include "standin_options.h"
 
+#include "auth/password_rules.h"
+
 #include <QCommandLineParser>
 #include <QFile>
 
@@ -20,7 +22,18 @@ StandinOptions StandinOptions::parse(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "The Tallyvane stand-in back end: the client's API on 127.0.0.1, backed by SQLite."));
+        "The Tallyvane stand-in back end: the client's API on 127.0.0.1, backed by SQLite.\n"
+        "\n"
+        "It enforces:\n"
+        "  - request heads up to 64 KiB and bodies up to 1 MiB, refused from the declared\n"
+        "    length, or as a chunked body passes the limit, before the body is read;\n"
+        "  - a signed, unexpired token of an unlocked account on every endpoint but sign-in\n"
+        "    and the reset; a password change or reset ends the account's earlier tokens;\n"
+        "  - no user acts on an account or a role ranked above their own;\n"
+        "  - the client's password rules on every new password and on --demo-password;\n"
+        "  - after 5 failed sign-ins for a user name, or 20 from one address, a pause\n"
+        "    (--sign-in-pause) that doubles with each further failure, logged;\n"
+        "  - a database file and WAL readable by their owner only."));
     parser.addHelpOption();
     const QCommandLineOption port(QStringLiteral("port"),
                                   QStringLiteral("Port on 127.0.0.1; 0 picks a free one."),
@@ -48,7 +61,13 @@ StandinOptions StandinOptions::parse(const QStringList &arguments)
     const QCommandLineOption lifetime(QStringLiteral("token-lifetime"),
                                       QStringLiteral("Seconds a sign-in token stays valid."),
                                       QStringLiteral("seconds"), QStringLiteral("43200"));
-    parser.addOptions({port, database, cert, key, password, passwordFile, noRecords, lifetime});
+    const QCommandLineOption pause(
+        QStringLiteral("sign-in-pause"),
+        QStringLiteral("Seconds a user name or address is first refused after too many failed "
+                       "sign-ins; the pause doubles with each further failure."),
+        QStringLiteral("seconds"), QStringLiteral("30"));
+    parser.addOptions(
+        {port, database, cert, key, password, passwordFile, noRecords, lifetime, pause});
     parser.process(arguments);
 
     StandinOptions options;
@@ -72,11 +91,19 @@ StandinOptions StandinOptions::parse(const QStringList &arguments)
             fail(QStringLiteral("cannot read ") + file.fileName());
         options.demoPassword = QString::fromUtf8(file.readLine()).trimmed();
     }
-    if (options.demoPassword && options.demoPassword->isEmpty())
-        fail(QStringLiteral("the demo password is empty"));
+    if (options.demoPassword) {
+        const QStringList failed = PasswordRules::failures(*options.demoPassword);
+        if (!failed.isEmpty())
+            fail(QStringLiteral("the demo password breaks the password rules: ")
+                 + failed.join(QStringLiteral("; ")));
+    }
     options.withDemoRecords = !parser.isSet(noRecords);
     options.tokenLifetimeSeconds = parser.value(lifetime).toLongLong(&ok);
     if (!ok || options.tokenLifetimeSeconds < 0)
         fail(QStringLiteral("--token-lifetime takes a number of seconds"));
+    const double pauseSeconds = parser.value(pause).toDouble(&ok);
+    if (!ok || pauseSeconds <= 0 || pauseSeconds > 3600)
+        fail(QStringLiteral("--sign-in-pause takes a number of seconds up to 3600"));
+    options.signInPauseMs = qint64(pauseSeconds * 1000);
     return options;
 }

@@ -14,6 +14,7 @@ struct StandinOptions
     std::optional<QString> demoPassword;
     bool withDemoRecords = true;
     qint64 tokenLifetimeSeconds = 12 * 60 * 60;
+    qint64 signInPauseMs = 30 * 1000;
 
     // Exits with a message on a malformed command line.
     static StandinOptions parse(const QStringList &arguments);

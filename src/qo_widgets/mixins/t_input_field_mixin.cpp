@@ -37,7 +37,9 @@ TInputDecoration TInputFieldStateMixin::buildInputDecoration(bool suffix, bool p
                                                              const std::optional<QString> &hintText) const
 {
     const TInputFieldMixin &config = inputFieldConfig();
-    std::function<void()> clear = config.clearable && showClear ? std::move(onClear) : std::function<void()>();
+    // A disabled field offers no clearing.
+    std::function<void()> clear =
+        config.clearable && showClear && !config.disabled ? std::move(onClear) : std::function<void()>();
     return wTheme().buildInputDecoration(states(), suffix, prefixIcon, fieldRequired(), fieldLabel(),
                                          std::move(clear), hintText ? hintText : fieldHintText(), config.tag);
 }

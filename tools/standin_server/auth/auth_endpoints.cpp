@@ -2,10 +2,13 @@
 
 #include "auth/authenticator.h"
 #include "auth/password_hasher.h"
+#include "auth/password_rules.h"
 #include "auth/permission_catalogue.h"
+#include "auth/role_guard.h"
 #include "core/api_error.h"
 #include "core/body_reader.h"
 #include "core/wire_time.h"
+#include "storage/schema.h"
 
 #include <sodium.h>
 
@@ -38,10 +41,7 @@ QByteArray digest(const QString &text)
 QString newPassword(const BodyReader &body)
 {
     const QString password = body.text("newPassword");
-    if (password.isEmpty())
-        throw ApiError::badRequest(QStringLiteral("A new password is required."));
-    if (password != body.text("conformPassword"))
-        throw ApiError::badRequest(QStringLiteral("The passwords do not match."));
+    PasswordRules::require(password, body.text("conformPassword"));
     return password;
 }
 
@@ -58,8 +58,9 @@ Json orderedClaims(const QSet<QString> &held)
 
 } // namespace
 
-AuthEndpoints::AuthEndpoints(const Sql &sql, const TokenService &tokens)
-    : m_sql(sql), m_tokens(tokens)
+AuthEndpoints::AuthEndpoints(const Sql &sql, const TokenService &tokens,
+                             SignInThrottle &throttle)
+    : m_sql(sql), m_tokens(tokens), m_throttle(throttle)
 {
 }
 
@@ -94,21 +95,38 @@ HttpReply AuthEndpoints::login(const ApiRequest &request) const
     const QString password = body.text("password");
     body.boolean("rememberMe", false);
 
+    // A paused name gets the same answer as a wrong password.
+    const ApiError wrong = signInRefused(QStringLiteral("Invalid username or password."));
+    if (!m_throttle.allows(userName, request.clientAddress))
+        throw wrong;
+
     auto row = m_sql.first(
         QStringLiteral("SELECT u.id, u.user_name, u.password_hash, u.first_name, u.last_name, "
-                       "u.locked, u.company_id, r.id, r.name FROM users u "
+                       "u.locked, u.company_id, r.id, r.name, u.security_stamp FROM users u "
                        "JOIN roles r ON r.id = u.role_id WHERE u.user_name = ?"),
         {userName});
-    if (!row || !PasswordHasher::verify(row->value(2).toByteArray(), password))
-        throw signInRefused(QStringLiteral("Invalid username or password."));
+    const QByteArray stored = row ? row->value(2).toByteArray() : QByteArray();
+    // An unknown name, or an account without a password, costs the same check as a known one,
+    // so the time of the answer does not tell which names exist.
+    bool verified = false;
+    if (stored.isEmpty())
+        PasswordHasher::verify(PasswordHasher::dummyHash(), password);
+    else
+        verified = PasswordHasher::verify(stored, password);
+    if (!verified) {
+        m_throttle.recordFailure(userName, request.clientAddress);
+        throw wrong;
+    }
     if (row->value(5).toBool())
         throw signInRefused(QStringLiteral("This account is locked."));
+    m_throttle.recordSuccess(userName);
 
     TokenSubject subject;
     subject.userId = row->value(0).toString();
     subject.userName = row->value(1).toString();
     subject.companyId = row->value(6).toInt();
     subject.role = row->value(8).toString();
+    subject.securityStamp = row->value(9).toString();
     const TokenService::Issued issued = m_tokens.issue(subject);
 
     Json reply = Json::object();
@@ -131,6 +149,8 @@ HttpReply AuthEndpoints::forgotPassword(const ApiRequest &request) const
         m_sql.scalar(QStringLiteral("SELECT id FROM users WHERE user_name = ?"), {userName});
     if (userId.isNull())
         throw ApiError::notFound(QStringLiteral("User"));
+    // A reset token is the account itself: none for an account that outranks the caller.
+    RoleGuard::requireAccount(m_sql, request.caller(), userId.toString());
 
     const QString token = QString::fromLatin1(randomText(32));
     m_sql.run(QStringLiteral("DELETE FROM password_resets WHERE expires_ms < ?"),
@@ -157,8 +177,7 @@ HttpReply AuthEndpoints::resetPassword(const ApiRequest &request) const
         throw ApiError::badRequest(QStringLiteral("The reset token is invalid or has expired."));
 
     m_sql.run(QStringLiteral("DELETE FROM password_resets WHERE token_hash = ?"), {tokenHash});
-    m_sql.run(QStringLiteral("UPDATE users SET password_hash = ? WHERE id = ?"),
-              {PasswordHasher::hash(password), row->value(0)});
+    setPassword(row->value(0).toString(), password);
     return HttpReply::text(QStringLiteral("Password has been reset."));
 }
 
@@ -170,7 +189,13 @@ HttpReply AuthEndpoints::changePassword(const ApiRequest &request) const
         QStringLiteral("SELECT password_hash FROM users WHERE id = ?"), {request.caller().userId});
     if (!PasswordHasher::verify(stored.toByteArray(), body.text("currentPassword")))
         throw ApiError::badRequest(QStringLiteral("The current password is not correct."));
-    m_sql.run(QStringLiteral("UPDATE users SET password_hash = ? WHERE id = ?"),
-              {PasswordHasher::hash(password), request.caller().userId});
+    setPassword(request.caller().userId, password);
     return HttpReply::text(QStringLiteral("Password changed successfully."));
+}
+
+void AuthEndpoints::setPassword(const QString &userId, const QString &password) const
+{
+    m_sql.run(QStringLiteral("UPDATE users SET password_hash = ?, security_stamp = ")
+                  + Schema::newStampSql() + QStringLiteral(" WHERE id = ?"),
+              {PasswordHasher::hash(password), userId});
 }

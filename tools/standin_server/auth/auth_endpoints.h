@@ -1,14 +1,16 @@
 #pragma once
 
+#include "auth/sign_in_throttle.h"
 #include "auth/token_service.h"
 #include "core/router.h"
 #include "storage/sql.h"
 
-// Sign-in and the three password requests.
+// Sign-in and the three password requests. A new password must pass the password rules and
+// renews the account's security stamp, which ends every token issued before.
 class AuthEndpoints
 {
 public:
-    AuthEndpoints(const Sql &sql, const TokenService &tokens);
+    AuthEndpoints(const Sql &sql, const TokenService &tokens, SignInThrottle &throttle);
 
     void registerRoutes(Router &router);
 
@@ -17,7 +19,9 @@ private:
     HttpReply forgotPassword(const ApiRequest &request) const;
     HttpReply resetPassword(const ApiRequest &request) const;
     HttpReply changePassword(const ApiRequest &request) const;
+    void setPassword(const QString &userId, const QString &password) const;
 
     const Sql &m_sql;
     const TokenService &m_tokens;
+    SignInThrottle &m_throttle;
 };

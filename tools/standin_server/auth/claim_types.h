@@ -9,5 +9,7 @@ inline constexpr char nameIdentifier[] =
 inline constexpr char name[] = "http://schemas.xmlsoap.org/ws/2005/05/identity/claims/name";
 inline constexpr char companyId[] = "CompanyId";
 inline constexpr char expiry[] = "exp";
+// Changes with the password, so a token ends when the password it was issued under does.
+inline constexpr char securityStamp[] = "AspNet.Identity.SecurityStamp";
 
 } // namespace ClaimTypes

@@ -25,6 +25,16 @@ bool PasswordHasher::verify(const QByteArray &stored, const QString &password)
                                     quint64(utf8.size())) == 0;
 }
 
+const QByteArray &PasswordHasher::dummyHash()
+{
+    static const QByteArray hashed = [] {
+        QByteArray secret(32, Qt::Uninitialized);
+        randombytes_buf(secret.data(), size_t(secret.size()));
+        return hash(QString::fromLatin1(secret.toBase64()));
+    }();
+    return hashed;
+}
+
 QString PasswordHasher::generate()
 {
     static const char letters[] = "abcdefghjkmnpqrstuvwxyz";

@@ -16,12 +16,13 @@ TokenService::Issued TokenService::issue(const TokenSubject &subject) const
     payload[ClaimTypes::name] = toStd(subject.userName);
     payload[ClaimTypes::role] = toStd(subject.role);
     payload[ClaimTypes::companyId] = toStd(QString::number(subject.companyId));
+    payload[ClaimTypes::securityStamp] = toStd(subject.securityStamp);
     payload["iat"] = now.toSecsSinceEpoch();
     payload[ClaimTypes::expiry] = expiresAt.toSecsSinceEpoch();
     return {m_codec.sign(payload), expiresAt};
 }
 
-std::optional<QString> TokenService::verifiedUserId(const QString &token) const
+std::optional<TokenService::Verified> TokenService::verify(const QString &token) const
 {
     const std::optional<Json> payload = m_codec.verify(token);
     if (!payload)
@@ -31,7 +32,9 @@ std::optional<QString> TokenService::verifiedUserId(const QString &token) const
         || exp->get<qint64>() <= QDateTime::currentSecsSinceEpoch())
         return std::nullopt;
     const auto id = payload->find(ClaimTypes::nameIdentifier);
-    if (id == payload->end() || !id->is_string())
+    const auto stamp = payload->find(ClaimTypes::securityStamp);
+    if (id == payload->end() || !id->is_string() || stamp == payload->end()
+        || !stamp->is_string())
         return std::nullopt;
-    return fromStd(id->get<std::string>());
+    return Verified{fromStd(id->get<std::string>()), fromStd(stamp->get<std::string>())};
 }

@@ -13,6 +13,7 @@ struct TokenSubject
     QString userName;
     QString role;
     int companyId = 0;
+    QString securityStamp;
 };
 
 // Issues the sign-in token with the claims the client reads, and checks tokens sent back.
@@ -28,8 +29,14 @@ public:
     TokenService(QByteArray signingKey, qint64 lifetimeSeconds);
 
     Issued issue(const TokenSubject &subject) const;
-    // The user id of a well-signed token that has not expired.
-    std::optional<QString> verifiedUserId(const QString &token) const;
+    struct Verified
+    {
+        QString userId;
+        QString securityStamp;
+    };
+
+    // The user id and stamp of a well-signed token that has not expired.
+    std::optional<Verified> verify(const QString &token) const;
 
 private:
     JwtCodec m_codec;

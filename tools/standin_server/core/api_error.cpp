@@ -1,7 +1,13 @@
 #include "core/api_error.h"
 
 ApiError::ApiError(int status, const QString &message, const QString &tag)
-    : std::runtime_error(message.toStdString()), m_status(status), m_message(message), m_tag(tag)
+    : ApiError(status, QStringList{message}, tag)
+{
+}
+
+ApiError::ApiError(int status, const QStringList &messages, const QString &tag)
+    : std::runtime_error(messages.join(QLatin1Char(' ')).toStdString()), m_status(status),
+      m_messages(messages), m_tag(tag)
 {
 }
 

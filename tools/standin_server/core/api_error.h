@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <stdexcept>
 
@@ -9,9 +10,12 @@ class ApiError : public std::runtime_error
 {
 public:
     ApiError(int status, const QString &message, const QString &tag);
+    // One error entry per message, in this order.
+    ApiError(int status, const QStringList &messages, const QString &tag);
 
     int status() const { return m_status; }
-    const QString &message() const { return m_message; }
+    const QString &message() const { return m_messages.first(); }
+    const QStringList &messages() const { return m_messages; }
     const QString &tag() const { return m_tag; }
 
     static ApiError badRequest(const QString &message);
@@ -21,6 +25,6 @@ public:
 
 private:
     int m_status;
-    QString m_message;
+    QStringList m_messages;
     QString m_tag;
 };

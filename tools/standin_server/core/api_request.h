@@ -14,6 +14,7 @@ struct ApiRequest
     QString method;
     QString path;
     QHash<QString, QString> params;
+    QString clientAddress;
     Json body;
     std::optional<Principal> principal;
 

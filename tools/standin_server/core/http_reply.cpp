@@ -18,10 +18,19 @@ HttpReply HttpReply::noContent()
 
 HttpReply HttpReply::error(int status, const QString &message, const QString &tag)
 {
-    Json item = Json::object();
-    item["message"] = toStd(message);
-    item["tag"] = toStd(tag);
+    return errors(status, {message}, tag);
+}
+
+HttpReply HttpReply::errors(int status, const QStringList &messages, const QString &tag)
+{
+    Json list = Json::array();
+    for (const QString &message : messages) {
+        Json item = Json::object();
+        item["message"] = toStd(message);
+        item["tag"] = toStd(tag);
+        list.push_back(item);
+    }
     Json body = Json::object();
-    body["errors"] = Json::array({item});
+    body["errors"] = list;
     return json(body, status);
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // One answer of the stand-in: status, content type (empty for none) and body.
 struct HttpReply
@@ -17,4 +18,6 @@ struct HttpReply
     static HttpReply noContent();
     // The error shape the client reads: {"errors":[{"message":..,"tag":..}]}.
     static HttpReply error(int status, const QString &message, const QString &tag);
+    // One entry per message, all with the same tag.
+    static HttpReply errors(int status, const QStringList &messages, const QString &tag);
 };

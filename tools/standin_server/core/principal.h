@@ -9,6 +9,7 @@ struct Principal
     QString userId;
     QString userName;
     QString role;
+    int rolePriority = 0; // 1 ranks highest
     int companyId = 0;
     QSet<QString> claims;
 

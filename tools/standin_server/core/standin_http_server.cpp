@@ -1,6 +1,7 @@
 #include "core/standin_http_server.h"
 
 #include "core/api_error.h"
+#include "core/gated_tcp_server.h"
 #include "storage/sql.h"
 
 #include <QHttpServerRequest>
@@ -45,11 +46,25 @@ StandinHttpServer::StandinHttpServer(const Router &router, const Authenticator &
 {
 }
 
+quint16 StandinHttpServer::start(const QHostAddress &address, quint16 port,
+                                 std::optional<QSslConfiguration> tls)
+{
+    auto *server = new GatedTcpServer({maxBodyBytes, maxHeadBytes}, std::move(tls), this);
+    if (!server->listen(address, port)) {
+        delete server;
+        return 0;
+    }
+    bind(server);
+    return server->serverPort();
+}
+
 bool StandinHttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
     const QString method = methodName(request.method());
     const QString path = request.url().path(QUrl::FullyEncoded);
-    const HttpReply reply = dispatch(request, method, path);
+    const QString clientAddress =
+        socket->property(GatedTcpServer::peerAddressProperty).toString();
+    const HttpReply reply = dispatch(request, method, path, clientAddress);
     // The path only: bodies and headers may carry passwords and tokens.
     qCInfo(lcStandin).noquote() << method << path << reply.status;
     respond(request, socket, reply);
@@ -63,7 +78,7 @@ void StandinHttpServer::missingHandler(const QHttpServerRequest &request, QTcpSo
 }
 
 HttpReply StandinHttpServer::dispatch(const QHttpServerRequest &request, const QString &method,
-                                      const QString &path) const
+                                      const QString &path, const QString &clientAddress) const
 {
     try {
         if (request.body().size() > maxBodyBytes)
@@ -85,6 +100,7 @@ HttpReply StandinHttpServer::dispatch(const QHttpServerRequest &request, const Q
         apiRequest.method = method;
         apiRequest.path = path;
         apiRequest.params = match.params;
+        apiRequest.clientAddress = clientAddress;
         if (route.options.requiresToken) {
             apiRequest.principal = m_authenticator.authenticate(request.value("Authorization"));
             if (!route.options.claim.isEmpty() && !apiRequest.principal->has(route.options.claim))
@@ -96,7 +112,7 @@ HttpReply StandinHttpServer::dispatch(const QHttpServerRequest &request, const Q
             apiRequest.body = parseBody(request.body());
         return route.handler(apiRequest);
     } catch (const ApiError &error) {
-        return HttpReply::error(error.status(), error.message(), error.tag());
+        return HttpReply::errors(error.status(), error.messages(), error.tag());
     } catch (const SqlFailure &failure) {
         if (failure.isConstraint())
             return HttpReply::error(409,

@@ -5,11 +5,15 @@
 #include "core/router.h"
 
 #include <QAbstractHttpServer>
+#include <QHostAddress>
 #include <QLoggingCategory>
+#include <QSslConfiguration>
+
+#include <optional>
 
 Q_DECLARE_LOGGING_CATEGORY(lcStandin)
 
-// Takes every request itself: routes it, checks the token and the route's claim, parses the
+// Takes every request itself, each already bounded by the gate in front of it: routes it, checks the token and the route's claim, parses the
 // body, runs the handler and writes the reply, turning every failure into an error body.
 class StandinHttpServer : public QAbstractHttpServer
 {
@@ -17,9 +21,15 @@ class StandinHttpServer : public QAbstractHttpServer
 
 public:
     static constexpr qsizetype maxBodyBytes = 1024 * 1024;
+    static constexpr qsizetype maxHeadBytes = 64 * 1024;
 
     StandinHttpServer(const Router &router, const Authenticator &authenticator,
                       QObject *parent = nullptr);
+
+    // Listens through the request gate, with TLS when a configuration is given; answers the
+    // port, or 0 when it cannot listen.
+    quint16 start(const QHostAddress &address, quint16 port,
+                  std::optional<QSslConfiguration> tls);
 
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
@@ -27,7 +37,7 @@ protected:
 
 private:
     HttpReply dispatch(const QHttpServerRequest &request, const QString &method,
-                       const QString &path) const;
+                       const QString &path, const QString &clientAddress) const;
     void respond(const QHttpServerRequest &request, QTcpSocket *socket, const HttpReply &reply);
 
     const Router &m_router;

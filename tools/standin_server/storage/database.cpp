@@ -3,15 +3,33 @@
 #include "storage/schema.h"
 #include "storage/transaction.h"
 
+#include <QFile>
 #include <QSqlError>
 #include <QUuid>
 
 #include <sodium.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+
+// The file holds password hashes and the token signing key: only its owner may read it.
+// SQLite gives the -wal and -shm files the mode of the database file.
+void makePrivateFile(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw SqlFailure(QStringLiteral("cannot create ") + path);
+    ::fchmod(fd, 0600);
+    ::close(fd);
+}
 
 QSqlDatabase openConnection(const QString &connection, const QString &path)
 {
+    makePrivateFile(path);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
     db.setDatabaseName(path);
     if (!db.open())
@@ -28,11 +46,16 @@ Database::Database(const QString &path)
 {
     m_sql.run(QStringLiteral("PRAGMA foreign_keys = ON"));
     m_sql.run(QStringLiteral("PRAGMA journal_mode = WAL"));
-    if (m_sql.scalar(QStringLiteral("PRAGMA user_version")).toInt() == 0) {
+    const int version = m_sql.scalar(QStringLiteral("PRAGMA user_version")).toInt();
+    if (version == 0) {
         Transaction transaction(m_sql.database());
         Schema::create(m_sql);
         transaction.commit();
         m_isNew = true;
+    } else if (version < Schema::version) {
+        Transaction transaction(m_sql.database());
+        Schema::upgrade(m_sql, version);
+        transaction.commit();
     }
 }
 

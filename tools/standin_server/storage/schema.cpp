@@ -32,7 +32,8 @@ const char *const statements[] = {
         company_id INTEGER REFERENCES companies(id),
         licensee_id TEXT,
         tenant_id TEXT,
-        locked INTEGER NOT NULL DEFAULT 0))",
+        locked INTEGER NOT NULL DEFAULT 0,
+        security_stamp TEXT NOT NULL DEFAULT (lower(hex(randomblob(16))))))",
     R"(CREATE TABLE password_resets (
         token_hash BLOB PRIMARY KEY,
         user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,
@@ -163,6 +164,22 @@ const char *const statements[] = {
 };
 
 } // namespace
+
+void Schema::upgrade(const Sql &sql, int from)
+{
+    if (from < 2) {
+        // Tokens issued before the stamp existed carry none, so they stop being accepted.
+        sql.run(QStringLiteral("ALTER TABLE users ADD COLUMN security_stamp TEXT NOT NULL "
+                               "DEFAULT ''"));
+        sql.run(QStringLiteral("UPDATE users SET security_stamp = ") + newStampSql());
+    }
+    sql.run(QStringLiteral("PRAGMA user_version = %1").arg(version));
+}
+
+QString Schema::newStampSql()
+{
+    return QStringLiteral("lower(hex(randomblob(16)))");
+}
 
 void Schema::create(const Sql &sql)
 {

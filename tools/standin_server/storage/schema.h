@@ -6,6 +6,10 @@
 class Schema
 {
 public:
-    static constexpr int version = 1;
+    static constexpr int version = 2;
     static void create(const Sql &sql);
+    // Brings a file made by an older stand-in to this version.
+    static void upgrade(const Sql &sql, int from);
+    // The SQL expression of a fresh security stamp.
+    static QString newStampSql();
 };

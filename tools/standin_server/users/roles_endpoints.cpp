@@ -2,6 +2,7 @@
 
 #include "auth/authenticator.h"
 #include "auth/permission_catalogue.h"
+#include "auth/role_guard.h"
 #include "core/api_error.h"
 #include "core/body_reader.h"
 #include "storage/transaction.h"
@@ -85,6 +86,7 @@ HttpReply RolesEndpoints::updateClaims(const ApiRequest &request) const
 {
     const QString roleName = request.param(QStringLiteral("role"));
     const QString roleId = roleIdByName(roleName);
+    RoleGuard::requireRole(m_sql, request.caller(), roleName);
     const BodyReader body(request.body);
     if (body.requiredText("roleId") != roleId)
         throw ApiError::badRequest(QStringLiteral("\"roleId\" is not the id of the role ") + roleName

@@ -1,6 +1,8 @@
 #include "users/users_endpoints.h"
 
 #include "auth/password_hasher.h"
+#include "auth/password_rules.h"
+#include "auth/role_guard.h"
 #include "auth/permission_catalogue.h"
 #include "core/api_error.h"
 #include "core/body_reader.h"
@@ -39,11 +41,6 @@ void UsersEndpoints::registerRoutes(Router &router)
                needs(Permissions::usersModify));
 }
 
-void UsersEndpoints::requireUser(const QString &id) const
-{
-    if (m_sql.scalar(QStringLiteral("SELECT 1 FROM users WHERE id = ?"), {id}).isNull())
-        throw ApiError::notFound(QStringLiteral("User"));
-}
 
 HttpReply UsersEndpoints::list(const ApiRequest &request) const
 {
@@ -65,15 +62,11 @@ HttpReply UsersEndpoints::create(const ApiRequest &request) const
     const BodyReader body(request.body);
     const QString userName = body.requiredText("username").trimmed();
     const QString password = body.text("password");
-    if (password.isEmpty())
-        throw ApiError::badRequest(QStringLiteral("A password is required."));
-    if (password != body.text("conformPassword"))
-        throw ApiError::badRequest(QStringLiteral("The passwords do not match."));
+    PasswordRules::require(password, body.text("conformPassword"));
     const QString roleName = body.requiredText("role");
+    RoleGuard::requireRole(m_sql, request.caller(), roleName);
     const QVariant roleId =
         m_sql.scalar(QStringLiteral("SELECT id FROM roles WHERE name = ?"), {roleName});
-    if (roleId.isNull())
-        throw ApiError::badRequest(QStringLiteral("There is no role ") + roleName + QLatin1Char('.'));
 
     // Only a super-user places accounts in another company; everyone else adds to their own.
     int companyId = request.caller().companyId;
@@ -102,7 +95,7 @@ HttpReply UsersEndpoints::create(const ApiRequest &request) const
 HttpReply UsersEndpoints::update(const ApiRequest &request) const
 {
     const QString id = request.param(QStringLiteral("id"));
-    requireUser(id);
+    RoleGuard::requireAccount(m_sql, request.caller(), id);
     const BodyReader body(request.body);
     // A trades-person rename sends only the names; null leaves a value as it is.
     m_sql.run(QStringLiteral("UPDATE users SET first_name = COALESCE(?, first_name), "
@@ -116,7 +109,7 @@ HttpReply UsersEndpoints::update(const ApiRequest &request) const
 HttpReply UsersEndpoints::remove(const ApiRequest &request) const
 {
     const QString id = request.param(QStringLiteral("id"));
-    requireUser(id);
+    RoleGuard::requireAccount(m_sql, request.caller(), id);
     try {
         m_sql.run(QStringLiteral("DELETE FROM users WHERE id = ?"), {id});
     } catch (const SqlFailure &failure) {
@@ -131,7 +124,7 @@ HttpReply UsersEndpoints::remove(const ApiRequest &request) const
 HttpReply UsersEndpoints::setLocked(const ApiRequest &request, bool locked) const
 {
     const QString id = request.param(QStringLiteral("id"));
-    requireUser(id);
+    RoleGuard::requireAccount(m_sql, request.caller(), id);
     m_sql.run(QStringLiteral("UPDATE users SET locked = ? WHERE id = ?"), {locked ? 1 : 0, id});
     if (locked)
         return HttpReply::text(QStringLiteral("User locked."));

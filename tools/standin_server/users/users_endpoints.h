@@ -18,7 +18,5 @@ private:
     HttpReply remove(const ApiRequest &request) const;
     HttpReply setLocked(const ApiRequest &request, bool locked) const;
 
-    void requireUser(const QString &id) const;
-
     const Sql &m_sql;
 };

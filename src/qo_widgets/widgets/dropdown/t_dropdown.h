@@ -1,13 +1,14 @@
 #pragma once
 
 #include "qo_widgets/widgets/dropdown/t_dropdown_item.h"
+#include "qo_widgets/widgets/dropdown/t_dropdown_overlay.h"
 #include "qo_widgets/widgets/dropdown/t_dropdown_overlay_controller.h"
 #include "qo_widgets/widgets/dropdown/t_dropdown_theme.h"
 
 #include <QPointer>
 #include <QWidget>
 
-class TDropdownOverlay;
+
 
 // A trigger (usually a TButton) that opens a small menu of entries: 200 ms after the
 // pointer rests on it on a desktop-sized window, on a tap on a narrow one. Choosing an

@@ -15,15 +15,15 @@ struct Fixture
     TDropdown *first;
     TDropdown *second;
     QStringList ran;
-    explicit Fixture(int width = 1200)
+    explicit Fixture(int width = 1200, int height = 700)
     {
-        window.resize(width, 700);
+        window.resize(width, height);
         first = make(QStringLiteral("Export"), {20, 20});
         second = make(QStringLiteral("More"), {300, 20});
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         // The pointer rests far from every menu: only the events a test sends count.
-        QTest::mouseMove(&window, QPoint(width - 20, 680));
+        QTest::mouseMove(&window, QPoint(width - 20, height - 20));
     }
     TDropdown *make(const QString &label, QPoint at)
     {
@@ -54,6 +54,7 @@ private slots:
     void countNeverGoesBelowZero();
     void narrowWindowsOpenOnTap();
     void keyboard();
+    void aMenuLargerThanTheWindowKeepsItsTopLeftVisible();
 };
 
 void TestDropdown::opensAfterARestOf200ms()
@@ -165,6 +166,15 @@ void TestDropdown::keyboard()
     QTest::keyClick(f.first->menu()->entries().at(1), Qt::Key_Return);
     QCOMPARE(f.ran, QStringList{"csv"});
     QVERIFY(!f.first->isMenuShown());
+}
+
+
+void TestDropdown::aMenuLargerThanTheWindowKeepsItsTopLeftVisible()
+{
+    Fixture f(1100, 90); // taller menu than window: the placement's range is empty
+    f.first->showMenu();
+    const QRect surface = f.first->menu()->geometry().adjusted(12, 12, -12, -12);
+    QCOMPARE(surface.topLeft(), QPoint(20, 0));
 }
 
 QTEST_MAIN(TestDropdown)

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/principal.h"
+#include "storage/sql.h"
+
+#include <QString>
+
+// No caller creates, changes or hands out a role ranked above its own, nor acts on an
+// account that holds one (priority 1 ranks highest). Refusals answer 403.
+class RoleGuard
+{
+public:
+    // The role by name must not outrank the caller; an unknown role answers 400.
+    static void requireRole(const Sql &sql, const Principal &caller, const QString &roleName);
+    // The account must exist (else 404) and its role must not outrank the caller.
+    static void requireAccount(const Sql &sql, const Principal &caller, const QString &userId);
+};
