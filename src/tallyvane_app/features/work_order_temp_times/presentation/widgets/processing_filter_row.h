@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/utils/processing_filter_state.h"
+#include "features/work_order_temp_times/presentation/view_models/processing_filter_choices.h"
 
 #include "qo_widgets/widgets/list/t_load_options.h"
 #include "qo_widgets/widgets/list/t_load_result.h"
@@ -24,13 +25,9 @@ class ProcessingFilterRow : public QWidget
 {
     Q_OBJECT
 public:
-    struct Choice
-    {
-        QString value;
-        QString text;
-    };
+    using Choice = ProcessingFilterChoice;
     // A page of choices; the select's own paging and search text reach the service.
-    using ChoiceLoader = std::function<QCoro::Task<TLoadResult<Choice>>(TLoadOptions)>;
+    using ChoiceLoader = ProcessingFilterChoices::Loader;
     struct Loaders
     {
         ChoiceLoader workCentres;
