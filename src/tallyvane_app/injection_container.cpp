@@ -12,6 +12,7 @@
 // Feature module headers: one line each, in the order of the calls below.
 #include "features/work_orders/work_order_injection.h"
 #include "features/users/users_injection.h"
+#include "features/products/product_injection.h"
 
 #include "features/work_order_temp_times/work_order_temp_time_injection.h"
 
@@ -73,6 +74,7 @@ QCoro::Task<> initializeDependencies()
     initUsersModuleInjection(locator);
 
     // products
+    initProductModuleInjection(locator);
 
     // reports
 

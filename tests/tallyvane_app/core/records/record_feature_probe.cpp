@@ -12,6 +12,7 @@
 #include "features/reader/reader_injection.h"
 #include "features/trade_person/presentation/controllers/trades_person_controller.h"
 #include "features/trade_person/trade_person_injection.h"
+#include "features/products/product_injection.h"
 #include "features/users/users_injection.h"
 #include "features/work_centre/presentation/controllers/work_centre_controller.h"
 #include "features/work_centre/work_centre_injection.h"
@@ -273,4 +274,5 @@ void registerRecordModules(ServiceLocator &sl, std::shared_ptr<PreferenceStore> 
     iniReaderModuleInjection(sl);
     iniWorkCentreModuleInjection(sl);
     initUsersModuleInjection(sl);
+    initProductModuleInjection(sl);
 }

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "features/products/data/models/stock_change_request_model.h"
+
+struct AddStockRequestModel : StockChangeRequestModel
+{
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "features/products/data/models/stock_change_response_model.h"
+
+struct RemoveStockResponseModel : StockChangeResponseModel
+{
+};
