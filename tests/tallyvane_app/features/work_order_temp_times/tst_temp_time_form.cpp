@@ -4,6 +4,7 @@
 #include "qo_widgets/widgets/checkbox/t_checkbox.h"
 #include "qo_widgets/widgets/form/t_form_service.h"
 #include "qo_widgets/widgets/modal/t_modal_service.h"
+#include "qo_widgets/widgets/text_field/t_date_time_text_field.h"
 #include "qo_widgets/widgets/text_field/t_text_field.h"
 #include "support/test_fixtures.h"
 
@@ -34,15 +35,23 @@ TModal *openModal(QWidget *window)
     return routes.isEmpty() ? nullptr : routes.last()->modal();
 }
 
+template<class Field>
+QLineEdit *editorIn(QWidget *root, const QString &label)
+{
+    for (Field *field : root->findChildren<Field *>())
+        if (field->config().label == label)
+            return field->editor();
+    return nullptr;
+}
+
 QLineEdit *editorOf(QWidget *window, const QString &label)
 {
     TModal *modal = openModal(window);
     if (!modal)
         return nullptr;
-    for (TTextField *field : modal->findChildren<TTextField *>())
-        if (field->config().label == label)
-            return field->editor();
-    return nullptr;
+    if (QLineEdit *editor = editorIn<TTextField>(modal, label))
+        return editor;
+    return editorIn<TDateTimeTextField>(modal, label);
 }
 
 // Types text at the end of the field, as a user would.

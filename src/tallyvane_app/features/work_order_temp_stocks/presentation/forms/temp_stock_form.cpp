@@ -3,9 +3,7 @@
 #include "core/utils/date_time_helper.h"
 #include "features/work_order_temp_stocks/presentation/view_models/work_order_temp_stock_view_model.h"
 #include "qo_widgets/widgets/form/t_form_select_field.h"
-#include "qo_widgets/widgets/text_field/t_text_field.h"
-
-#include <QLineEdit>
+#include "qo_widgets/widgets/text_field/t_date_time_text_field.h"
 
 #include <algorithm>
 #include <limits>
@@ -49,19 +47,14 @@ QList<TFormField> TempStockForm::fields()
                    .size(6));
     out.append(TFormField::make<std::optional<QDateTime>>(
                    [this](std::function<void(const std::optional<QDateTime> &)>, QWidget *parent) -> QWidget * {
-                       TTextField::Config c;
+                       TDateTimeTextField::Config c;
                        c.label = QStringLiteral("Scan Time");
                        c.value = scanTimeText.value();
                        c.notifier = &scanTimeText;
                        c.onValueChanged = [this](const std::optional<QString> &t) {
                            enterScanTimeText(t.value_or(QString()));
                        };
-                       auto *field = new TTextField(c, parent);
-                       if (QLineEdit *editor = field->editor()) {
-                           editor->setInputMask(QStringLiteral("99/99/9999 99:99;_"));
-                           editor->setText(scanTimeText.value().value_or(QString()));
-                       }
-                       return field;
+                       return new TDateTimeTextField(c, parent);
                    },
                    scanTime)
                    .size(6));

@@ -3,6 +3,7 @@
 #include "core/utils/date_time_helper.h"
 #include "features/work_order_temp_times/presentation/view_models/work_order_temp_time_view_model.h"
 #include "qo_widgets/widgets/form/t_form_select_field.h"
+#include "qo_widgets/widgets/text_field/t_date_time_text_field.h"
 #include "qo_widgets/widgets/text_field/t_text_field.h"
 
 #include <QLineEdit>
@@ -13,30 +14,18 @@ ClassificationViewModel activityOf(const TempTimeEditState::Activity &a)
     return ClassificationViewModel{a.id, a.code, a.description};
 }
 
-const QString dateTimeMask = QStringLiteral("99/99/9999 99:99;_");
-
-// A one-line text field showing `shown` and handing every typed text to onText; the
-// form's rules, not the raw text, write the props.
-QWidget *entryField(const QString &label, TValueNotifier<std::optional<QString>> *shown,
-                    std::function<void(const QString &)> onText, std::function<void()> onFinished,
-                    const QString &mask, QWidget *parent)
+// The fields show `shown` and hand every typed text to onText; the form's rules, not
+// the raw text, write the props.
+template<class Field>
+Field *entryField(const QString &label, TValueNotifier<std::optional<QString>> *shown,
+                  std::function<void(const QString &)> onText, QWidget *parent)
 {
-    TTextField::Config c;
+    typename Field::Config c;
     c.label = label;
     c.value = shown->value();
     c.notifier = shown;
     c.onValueChanged = [onText](const std::optional<QString> &text) { onText(text.value_or(QString())); };
-    auto *field = new TTextField(c, parent);
-    if (QLineEdit *editor = field->editor()) {
-        if (!mask.isEmpty()) {
-            editor->setInputMask(mask);
-            editor->setPlaceholderText(DateTimeHelper::textFieldPlaceholder);
-            editor->setText(shown->value().value_or(QString()));
-        }
-        if (onFinished)
-            QObject::connect(editor, &QLineEdit::editingFinished, field, onFinished);
-    }
-    return field;
+    return new Field(c, parent);
 }
 } // namespace
 
@@ -77,23 +66,26 @@ QList<TFormField> TempTimeForm::fields()
     out.append(TFormField::text(workOrderNumber, QStringLiteral("Work Order Number")).size(6));
     out.append(TFormField::make<DateProp>(
                    [this](Changed, QWidget *parent) {
-                       return entryField(QStringLiteral("Start Date"), &startText,
-                                         [this](const QString &t) { enterStartText(t); }, {}, dateTimeMask, parent);
+                       return entryField<TDateTimeTextField>(QStringLiteral("Start Date"), &startText,
+                                                             [this](const QString &t) { enterStartText(t); }, parent);
                    },
                    startDate)
                    .size(6));
     out.append(TFormField::make<DateProp>(
                    [this](Changed, QWidget *parent) {
-                       return entryField(QStringLiteral("End Date"), &endText,
-                                         [this](const QString &t) { enterEndText(t); }, {}, dateTimeMask, parent);
+                       return entryField<TDateTimeTextField>(QStringLiteral("End Date"), &endText,
+                                                             [this](const QString &t) { enterEndText(t); }, parent);
                    },
                    endDate)
                    .size(6));
     out.append(TFormField::make<std::optional<double>>(
                    [this](std::function<void(const std::optional<double> &)>, QWidget *parent) {
-                       return entryField(QStringLiteral("Hours"), &hoursText,
-                                         [this](const QString &t) { enterHoursText(t); },
-                                         [this] { finishHoursEntry(); }, QString(), parent);
+                       auto *field = entryField<TTextField>(QStringLiteral("Hours"), &hoursText,
+                                                            [this](const QString &t) { enterHoursText(t); }, parent);
+                       if (QLineEdit *editor = field->editor())
+                           QObject::connect(editor, &QLineEdit::editingFinished, field,
+                                            [this] { finishHoursEntry(); });
+                       return static_cast<QWidget *>(field);
                    },
                    hours)
                    .size(6));

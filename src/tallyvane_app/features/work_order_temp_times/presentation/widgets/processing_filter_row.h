@@ -14,7 +14,6 @@
 
 #include <functional>
 
-class QLineEdit;
 class QWidget;
 
 // The filter row of both processing screens: start and end day, work centre, work
@@ -38,22 +37,23 @@ public:
     ProcessingFilterRow(ProcessingFilterState *state, Loaders loaders, std::function<void()> onChanged,
                         QWidget *parent = nullptr);
 
-    QLineEdit *startDateField() const { return m_start; }
-    QLineEdit *endDateField() const { return m_end; }
+    QWidget *startDateField() const { return m_start; }
+    QWidget *endDateField() const { return m_end; }
     QWidget *workCentreField() const { return m_workCentre; }
     QWidget *workOrderField() const { return m_workOrder; }
     QWidget *tradesPersonField() const { return m_tradesPerson; }
 
 private:
-    QLineEdit *dateField(const QString &placeholder, const std::optional<QDate> &value);
+    QWidget *dateField(const QString &label, const QString &placeholder, const std::optional<QDate> &value,
+                       std::function<bool(const std::optional<QDate> &)> store);
     QWidget *selectField(const QString &label, const QString &placeholder, const std::optional<QString> &value,
                          const ChoiceLoader &loader, std::function<bool(const std::optional<QString> &)> store);
     void changed(bool changed);
 
     ProcessingFilterState *m_state;
     std::function<void()> m_onChanged;
-    QLineEdit *m_start = nullptr;
-    QLineEdit *m_end = nullptr;
+    QWidget *m_start = nullptr;
+    QWidget *m_end = nullptr;
     QWidget *m_workCentre = nullptr;
     QWidget *m_workOrder = nullptr;
     QWidget *m_tradesPerson = nullptr;
