@@ -34,57 +34,23 @@ QCoro::Task<> initializeDependencies()
         return std::make_shared<ApiClient>(s.get<PreferenceStore>(), ApiClient::defaultOptions());
     });
 
-    // The feature modules, in this fixed order. A factory may depend on a key that a
-    // later module registers: nothing is looked up until every module has run.
+    // The feature modules, in this fixed order: authentication, activity types, companies,
+    // options, trades persons, operators, operator options, operator trades persons, operator
+    // work centres, readers, reader readings, work centres, work orders, securities, users,
+    // products, reports, processing times, processing stocks, work-order times. A new module's
+    // call goes at its place in that order. A factory may depend on a key that a later
+    // module registers: nothing is looked up until every module has run.
     authenticationModule(locator);
-
-    // activity types
     iniClassificationModuleInjection(locator);
-
-    // companies
     initCompanyModuleInjection(locator);
-
-    // options
-
-    // trades persons
     iniTradesPersonModuleInjection(locator);
-
-    // operators
-
-    // operator options
-
-    // operator trades persons
-
-    // operator work centres
-
-    // readers
     iniReaderModuleInjection(locator);
-
-    // reader readings
-
-    // work centres
     iniWorkCentreModuleInjection(locator);
-
-    // work orders
     iniWorkOrderModuleInjection(locator);
-
-    // securities
-
-    // users
     initUsersModuleInjection(locator);
-
-    // products
     initProductModuleInjection(locator);
-
-    // reports
-
-    // processing times
     iniWorkOrderTempTimesModuleInjection(locator);
-
-    // processing stocks
     iniWorkOrderTempStocksModuleInjection(locator);
-
-    // work-order times
     iniWorkOrderTimesModuleInjection(locator);
 
     co_return;

@@ -9,6 +9,7 @@
 #include "injection_container.h"
 #include "preference_store_key_value_adapter.h"
 #include "qo_widgets/helpers/appearance/appearance_preferences.h"
+#include "toolkit_bindings.h"
 
 #include <memory>
 
@@ -20,6 +21,7 @@ QCoro::Task<> initializeAuth()
 namespace {
 QCoro::Task<StartupOutcome> startupSteps(QStringList arguments)
 {
+    bindToolkit();
     const auto preferences = PreferenceStore::instance();
 
     // A first run starts with the sidebar minified; a stored choice is kept.

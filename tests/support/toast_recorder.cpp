@@ -2,14 +2,14 @@
 
 ToastRecorder::ToastRecorder()
 {
-    TToastService::setObserver([this](const ViewContext &, const TToastRecord &record) {
+    TToastObserver::set([this](const ViewContext &, const TToastRecord &record) {
         m_toasts.append(record);
     });
 }
 
 ToastRecorder::~ToastRecorder()
 {
-    TToastService::setObserver({});
+    TToastObserver::set({});
 }
 
 QStringList ToastRecorder::lines() const

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "qo_widgets/widgets/toast/t_toast_service.h"
+#include "qo_widgets/widgets/toast/t_toast_observer.h"
 
 #include <QList>
 #include <QStringList>
 
-// Records every toast while alive. One at a time.
+// Records every toast while alive: those the toolkit shows and those the logic raises
+// with nothing bound to show them. One at a time.
 class ToastRecorder
 {
 public:

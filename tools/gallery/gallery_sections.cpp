@@ -19,7 +19,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -293,18 +292,9 @@ QWidget *images(QWidget *parent)
 QWidget *lists(QWidget *parent)
 {
     Section s(QStringLiteral("Lists"), QStringLiteral("A paged list with its bar, cards in a grid, and a list that loads more as it scrolls."), parent);
-    // Wider than a phone: it scrolls sideways there.
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(true);
-    auto *lists = new ListGalleryPage;
-    lists->setMinimumWidth(700);
-    scroll->setWidget(lists);
-    scroll->setMinimumHeight(lists->sizeHint().height() + 16);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    s.column->addWidget(scroll);
+    // Made inside the page, so its rows measure the window they are shown in.
+    s.column->addWidget(new ListGalleryPage(parent));
+    s.card->setObjectName(QStringLiteral("gallery_lists"));
     return s.card;
 }
 

@@ -1,6 +1,7 @@
 #include "list_gallery_page.h"
 
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/widgets/card/t_card.h"
 #include "qo_widgets/widgets/key_value_section/t_key_value_section.h"
 #include "qo_widgets/widgets/list/t_list.h"
 #include "qo_widgets/widgets/pagination/t_pagination.h"
@@ -77,9 +78,20 @@ ListGalleryPage::ListGalleryPage(QWidget *parent) : QWidget(parent), m_parts(new
         TListControllerOptions<Sample>{.itemsPerPage = 10, .itemToString = text});
 
     const TListTheme theme = ViewContextX::theme(this).listTheme;
-    setMinimumHeight(520); // lists take their page size from their height
-    auto *layout = new QHBoxLayout(this);
+    const bool mobile = ViewContextX::isMobile(parent);
+    setMinimumHeight(mobile ? 3 * 420 : 520); // lists take their page size from their height
+    // Side by side on wide windows, one under the other on a phone (no sideways scrolling).
+    auto *layout = new QBoxLayout(mobile ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
     layout->setSpacing(24);
+    const TColorScheme &scheme = ViewContextX::colorScheme(parent);
+    // A list sits on a framed panel, visible against a page of the same colour.
+    auto panel = [&scheme](QWidget *list) {
+        TCard::Config c;
+        c.margin = QMarginsF();
+        c.padding = QMarginsF(1, 1, 1, 1);
+        c.borderColor = scheme.outlineVariant;
+        return new TCard(c, list);
+    };
 
     // Paged list with its bar.
     auto *pagedColumn = new QVBoxLayout();
@@ -92,7 +104,7 @@ ListGalleryPage::ListGalleryPage(QWidget *parent) : QWidget(parent), m_parts(new
                            }},
                           this);
     list->setMinimumHeight(330);
-    pagedColumn->addWidget(list, 1);
+    pagedColumn->addWidget(panel(list), 1);
     auto *info = new QLabel(this);
     auto *bar = new TPagination({}, this);
     const auto syncBar = [paged, bar, info] {
@@ -120,28 +132,27 @@ ListGalleryPage::ListGalleryPage(QWidget *parent) : QWidget(parent), m_parts(new
         m_parts->cards.get(), gridTheme,
         {.itemBuilder = [](const TListItem<Sample, int> &row, int, QWidget *parent) -> QWidget * {
             const TColorScheme &scheme = ViewContextX::colorScheme(parent);
-            auto *card = new QWidget(parent);
-            card->setAutoFillBackground(true);
-            QPalette palette = card->palette();
-            palette.setColor(QPalette::Window, scheme.surfaceContainerLow);
-            card->setPalette(palette);
-            auto *box = new QVBoxLayout(card);
-            box->addWidget(new TKeyValueSection({{.label = QStringLiteral("Code"), .value = row.data().code},
-                                                 {.label = QStringLiteral("Name"), .value = row.data().name},
-                                                 {.label = QStringLiteral("Id"),
-                                                  .value = QString::number(row.data().id)}},
-                                                card));
-            return card;
+            TCard::Config c;
+            c.margin = QMarginsF();
+            c.padding = QMarginsF(4, 4, 4, 4);
+            c.color = scheme.surfaceContainerLow;
+            c.borderColor = scheme.outlineVariant;
+            auto *section = new TKeyValueSection({{.label = QStringLiteral("Code"), .value = row.data().code},
+                                                  {.label = QStringLiteral("Name"), .value = row.data().name},
+                                                  {.label = QStringLiteral("Id"),
+                                                   .value = QString::number(row.data().id)}},
+                                                 parent);
+            return new TCard(c, section, parent);
         }},
         this);
-    cardColumn->addWidget(cards, 1);
+    cardColumn->addWidget(panel(cards), 1);
     layout->addLayout(cardColumn, 3);
 
     // A server list that loads more at the end.
     auto *endlessColumn = new QVBoxLayout();
     endlessColumn->addWidget(title(QStringLiteral("Endless list"), this));
-    endlessColumn->addWidget(new List(m_parts->endless.get(), theme.copyWith(true), {.itemTitle = text}, this),
-                             1);
+    endlessColumn->addWidget(
+        panel(new List(m_parts->endless.get(), theme.copyWith(true), {.itemTitle = text}, this)), 1);
     layout->addLayout(endlessColumn, 2);
 }
 

@@ -33,7 +33,7 @@ int screenshots(GalleryWindow &window, const QString &dir)
             page->resize(page->width(), std::max(page->height(), page->sizeHint().height()));
             page->grab().save(name);
             // The input sections on their own, for a closer look.
-            for (const char *section : {"gallery_inputs", "gallery_form"}) {
+            for (const char *section : {"gallery_inputs", "gallery_form", "gallery_lists"}) {
                 if (QWidget *card = page->findChild<QWidget *>(QLatin1String(section)))
                     card->grab().save(QString(name).replace(QStringLiteral("gallery-"),
                                                             QLatin1String(section).mid(8) + QLatin1Char('-')));

@@ -1,5 +1,7 @@
 #include "qo_widgets/extensions/view_context.h"
 
+#include <QWidget>
+
 namespace {
 QPointer<QWidget> &mainWindowRef()
 {
@@ -8,10 +10,15 @@ QPointer<QWidget> &mainWindowRef()
 }
 } // namespace
 
+QWidget *ViewContext::widget() const
+{
+    return qobject_cast<QWidget *>(m_screen.data());
+}
+
 QWidget *ViewContext::target() const
 {
-    if (m_widget)
-        return m_widget->window();
+    if (QWidget *screen = widget())
+        return screen->window();
     return mainWindowRef().data();
 }
 

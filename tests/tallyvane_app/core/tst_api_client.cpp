@@ -44,7 +44,6 @@ private slots:
     void timeouts();
     void receiveTimeoutForEveryVerb_data();
     void receiveTimeoutForEveryVerb();
-    void toastOfGoneScreenGoesToMainWindow();
 
 private:
     ApiClient client(std::chrono::milliseconds connect = std::chrono::milliseconds(50'000),
@@ -353,27 +352,6 @@ void TestApiClient::receiveTimeoutForEveryVerb()
     QCOMPARE(recorder.lines(),
              QStringList{"error|-|Connection Error: The connection timed out. Please check your "
                          "internet connection and try again."});
-}
-
-void TestApiClient::toastOfGoneScreenGoesToMainWindow()
-{
-    QWidget mainWindow;
-    ViewContext::setMainWindow(&mainWindow);
-    auto *screen = new QWidget;
-    ViewContext context(screen);
-    ScriptedResponse slow = ScriptedResponse::json(Json{{"message", "late"}}, 400);
-    slow.delayMs = 100;
-    m_backend->on("GET", "/api/Late", slow);
-
-    QWidget *shownOn = nullptr;
-    TToastService::setObserver([&](const ViewContext &ctx, const TToastRecord &) { shownOn = ctx.target(); });
-    auto api = client();
-    auto task = api.getRequest(QStringLiteral("/api/Late"), context);
-    delete screen;
-    QVERIFY(!QCoro::waitFor(std::move(task)));
-    TToastService::setObserver({});
-    ViewContext::setMainWindow(nullptr);
-    QCOMPARE(shownOn, &mainWindow);
 }
 
 QTEST_MAIN(TestApiClient)

@@ -78,7 +78,7 @@ void SignInThrottle::forgetQuiet(qint64 now)
 {
     for (QHash<QString, Record> *records : {&m_names, &m_addresses}) {
         records->removeIf([now](const QHash<QString, Record>::iterator it) {
-            return it->pausedUntil <= now && now - it->lastFailure > quietMs;
+            return now - qMax(it->lastFailure, it->pausedUntil) > quietMs;
         });
     }
 }

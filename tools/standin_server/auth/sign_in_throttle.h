@@ -8,7 +8,7 @@
 // Slows password guessing. After five failed sign-ins for one user name, that name is refused
 // for a pause that doubles with every further failure; an address with too many failures,
 // whatever names it tried, is refused the same way. Attempts refused during a pause are not
-// checked and do not count. A record is forgotten once it has been quiet for a while.
+// checked and do not count. A record is forgotten once quiet for a while after its pause.
 class SignInThrottle
 {
 public:

@@ -95,7 +95,7 @@ RequestFramer::Verdict RequestFramer::feed(QByteArrayView bytes)
                     return Verdict::Malformed;
                 m_line.clear();
                 m_state = State::ChunkSize;
-            } else if (m_line.size() > 1) {
+            } else if (c != '\r' || m_line.size() > 1) {
                 return Verdict::Malformed;
             }
             break;

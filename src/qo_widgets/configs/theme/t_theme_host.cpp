@@ -1,10 +1,12 @@
 #include "qo_widgets/configs/theme/t_theme_host.h"
 
 #include "qo_widgets/configs/theme/t_fonts.h"
+#include "qo_widgets/helpers/t_scroll_bar_style.h"
 
 #include <QApplication>
 #include <QPalette>
 #include <QSettings>
+#include <QStyleFactory>
 
 TThemeHost &TThemeHost::instance()
 {
@@ -87,6 +89,10 @@ void TThemeHost::apply()
         const TThemeData &theme = current();
         QApplication::setPalette(theme.palette());
         QApplication::setFont(TFonts::font(14, QFont::Normal));
+        if (!qobject_cast<TScrollBarStyle *>(QApplication::style())) {
+            // A fresh base: the application deletes the style it replaces.
+            QApplication::setStyle(new TScrollBarStyle(QStyleFactory::create(QApplication::style()->name())));
+        }
     }
     emit changed();
 }

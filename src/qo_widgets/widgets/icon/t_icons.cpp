@@ -36,6 +36,9 @@ const QHash<QString, QString> &aliases()
 {
     static const QHash<QString, QString> table{
         {QStringLiteral("barcode_reader"), QStringLiteral("qr_code_scanner")},
+        // The font holds one style per icon; this outlined form it has under another name
+        // (the close control is the outlined circled cross, not the filled one).
+        {QStringLiteral("cancel_outlined"), QStringLiteral("highlight_off")},
     };
     return table;
 }

@@ -1,7 +1,8 @@
 #include "qo_widgets/widgets/key_value_section/t_key_value_section.h"
 
-#include "qo_widgets/helpers/plain_text_label.h"
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/plain_text_label.h"
+#include "qo_widgets/helpers/t_theme_watcher.h"
 #include "qo_widgets/widgets/key_value_section/t_key_value_grid_layout.h"
 
 #include <QHBoxLayout>
@@ -30,6 +31,8 @@ TKeyValueSection::TKeyValueSection(QList<TKeyValue> items, QWidget *parent,
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     build(width() > m_theme.gridBreakpoint);
+    // Built before reaching its window, or across a breakpoint: the fonts follow the scale.
+    new TThemeWatcher(this, [this] { build(m_grid); });
 }
 
 QWidget *TKeyValueSection::content(const TKeyValue &pair, QWidget *parent, const QFont &font,

@@ -1,5 +1,6 @@
 #include "qo_widgets/widgets/list/t_list_view.h"
 
+#include "qo_widgets/helpers/t_theme_watcher.h"
 #include "qo_widgets/widgets/list/t_list_message.h"
 
 #include <QEvent>
@@ -20,6 +21,16 @@ TListView::TListView(TListRows *rows, QWidget *parent) : QAbstractScrollArea(par
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
         if (value >= verticalScrollBar()->maximum())
             emit reachedEnd();
+    });
+    // Rows built before the list reached its window (or before a breakpoint or theme
+    // change) carry the old text scale: build them again, measured anew.
+    new TThemeWatcher(this, [this] {
+        const QList<QString> keys = m_built.keys();
+        for (const QString &key : keys)
+            dropRow(key);
+        m_heightCache.clear();
+        m_measuredWidth = -1;
+        relayout();
     });
 }
 

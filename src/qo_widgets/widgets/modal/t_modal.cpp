@@ -137,12 +137,14 @@ void TModal::setBody(QWidget *body)
 {
     m_body = body;
     auto *holder = new QWidget;
-    holder->setAutoFillBackground(false);
     auto *l = new QVBoxLayout(holder);
     l->setContentsMargins(0, 0, 0, 0);
     if (body)
         l->addWidget(body);
     m_scroll->setWidget(holder);
+    // setWidget turns the fill on, which would paint the page colour over the box and its
+    // rounded corners.
+    holder->setAutoFillBackground(false);
     relayout();
 }
 

@@ -8,14 +8,6 @@
 
 Q_LOGGING_CATEGORY(lcToast, "qo.toast")
 
-namespace {
-TToastService::Observer &observerRef()
-{
-    static TToastService::Observer observer;
-    return observer;
-}
-} // namespace
-
 void TToastService::success(const ViewContext &context, const QString &message,
                             const std::optional<QString> &title)
 {
@@ -47,11 +39,6 @@ void TToastService::show(const ViewContext &context, const QString &message, con
     present(context, {kind, message, title}, palette, icon);
 }
 
-void TToastService::setObserver(Observer observer)
-{
-    observerRef() = std::move(observer);
-}
-
 QList<TToastCard *> TToastService::shownToasts(QWidget *window)
 {
     QList<TToastCard *> out;
@@ -65,8 +52,7 @@ QList<TToastCard *> TToastService::shownToasts(QWidget *window)
 void TToastService::present(const ViewContext &context, const TToastRecord &record, const TSwatch &palette,
                             const QString &icon)
 {
-    if (auto &observer = observerRef())
-        observer(context, record);
+    TToastObserver::notify(context, record);
     QWidget *window = context.target();
     if (!window) {
         // No screen and no main window: nothing to show it on.

@@ -2,23 +2,17 @@
 
 #include "qo_widgets/configs/theme/t_swatch.h"
 #include "qo_widgets/extensions/view_context.h"
+#include "qo_widgets/widgets/toast/t_toast_observer.h"
+#include "qo_widgets/widgets/toast/t_toast_record.h"
 
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <utility>
 #include <optional>
 
 class TToastCard;
-
-enum class TToastKind { success, error, warning };
-
-struct TToastRecord
-{
-    TToastKind kind = TToastKind::success;
-    QString message;
-    std::optional<QString> title;
-};
 
 // Short messages to the user, shown as timed cards at the top of the calling screen's
 // window (or of the main window when that screen is gone; dropped when there is none).
@@ -41,8 +35,8 @@ public:
     static QList<TToastCard *> shownToasts(QWidget *window);
 
     // Seam for tests: every toast is also handed to the observer, in order.
-    using Observer = std::function<void(const ViewContext &, const TToastRecord &)>;
-    static void setObserver(Observer observer);
+    using Observer = TToastObserver::Observer;
+    static void setObserver(Observer observer) { TToastObserver::set(std::move(observer)); }
 
 private:
     static void present(const ViewContext &context, const TToastRecord &record, const TSwatch &palette,

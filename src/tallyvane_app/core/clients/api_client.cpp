@@ -4,7 +4,7 @@
 
 #include "core/utils/data_protector.h"
 #include "core/utils/preference_store.h"
-#include "qo_widgets/widgets/toast/t_toast_service.h"
+#include "core/utils/toast_sink.h"
 
 #include <QLoggingCategory>
 #include <QNetworkReply>
@@ -240,7 +240,7 @@ QCoro::Task<ApiReply> ApiClient::handleRequest(QByteArray verb, QString path,
 
     if (timedOut) {
         qCWarning(lcApi).noquote() << "apiClient: timed out" << verb << path;
-        TToastService::error(context, timeoutText);
+        ToastSink::error(context, timeoutText);
         co_return std::nullopt;
     }
 
@@ -249,15 +249,15 @@ QCoro::Task<ApiReply> ApiClient::handleRequest(QByteArray verb, QString path,
         qCWarning(lcApi).noquote() << "apiClient:" << reply->errorString();
         switch (classify(error)) {
         case FailureKind::timeout:
-            TToastService::error(context, timeoutText);
+            ToastSink::error(context, timeoutText);
             break;
         case FailureKind::connection:
-            TToastService::error(context, unreachableText);
+            ToastSink::error(context, unreachableText);
             break;
         case FailureKind::badCertificate:
         case FailureKind::cancelled:
         case FailureKind::unknown:
-            TToastService::error(context, unexpectedLaterText);
+            ToastSink::error(context, unexpectedLaterText);
             break;
         }
         co_return std::nullopt;
@@ -268,7 +268,7 @@ QCoro::Task<ApiReply> ApiClient::handleRequest(QByteArray verb, QString path,
     if (status >= 200 && status <= 299) {
         if (decoded.malformedJson) {
             qCWarning(lcApi).noquote() << "apiClient: malformed JSON reply" << verb << path;
-            TToastService::error(context, unexpectedLaterText);
+            ToastSink::error(context, unexpectedLaterText);
             co_return std::nullopt;
         }
         if (succeeded)
@@ -291,8 +291,8 @@ void ApiClient::handleErrorResponse(const ApiReply &body, const ViewContext &con
                 return;
             const Json &first = errors->front();
             if (!first.is_object()) {
-                TToastService::error(context, QStringLiteral("No details available."),
-                                     QStringLiteral("Error"));
+                ToastSink::error(context, QStringLiteral("No details available."),
+                                 QStringLiteral("Error"));
                 return;
             }
             const auto message = first.find("message");
@@ -302,14 +302,14 @@ void ApiClient::handleErrorResponse(const ApiReply &body, const ViewContext &con
                                      : JsonX::textForm(*message);
             const QString title = tag == first.end() || tag->is_null() ? QStringLiteral("Error")
                                                                        : JsonX::textForm(*tag);
-            TToastService::error(context, text, title);
+            ToastSink::error(context, text, title);
             return;
         }
         const auto message = body->find("message");
         if (message != body->end()) {
-            TToastService::error(context, QStringLiteral("Error: ") + JsonX::textForm(*message));
+            ToastSink::error(context, QStringLiteral("Error: ") + JsonX::textForm(*message));
             return;
         }
     }
-    TToastService::error(context, unexpectedText);
+    ToastSink::error(context, unexpectedText);
 }

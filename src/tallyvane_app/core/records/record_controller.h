@@ -2,7 +2,7 @@
 
 #include "core/records/record_page.h"
 #include "core/records/record_use_cases.h"
-#include "qo_widgets/widgets/toast/t_toast_service.h"
+#include "core/utils/toast_sink.h"
 
 #include <QString>
 
@@ -89,7 +89,7 @@ private:
     static bool succeeded(bool done, const QString &toast, const ViewContext &context)
     {
         if (done)
-            TToastService::success(context, toast, QStringLiteral("Success"));
+            ToastSink::success(context, toast, QStringLiteral("Success"));
         return done;
     }
 
@@ -98,7 +98,7 @@ private:
     {
         if (!entity)
             return std::nullopt;
-        TToastService::success(context, toast, QStringLiteral("Success"));
+        ToastSink::success(context, toast, QStringLiteral("Success"));
         return ViewModel::fromEntity(*entity);
     }
 

@@ -3,9 +3,11 @@
 #include "core/utils/preference_store.h"
 
 #include <QDir>
-#include <QFileDialog>
+#include <QLoggingCategory>
 
 #include <stdexcept>
+
+Q_LOGGING_CATEGORY(lcDatLocation, "tallyvane.dat_location")
 
 namespace {
 DatDownloadLocationService::DirectoryPicker &pickerRef()
@@ -14,11 +16,6 @@ DatDownloadLocationService::DirectoryPicker &pickerRef()
     return picker;
 }
 
-QCoro::Task<std::optional<QString>> systemPicker(QString title)
-{
-    const QString chosen = QFileDialog::getExistingDirectory(nullptr, title);
-    co_return chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen);
-}
 
 void ensureDirectory(const QString &directory)
 {
@@ -65,13 +62,12 @@ QCoro::Task<> DatDownloadLocationService::setSavedPath(DatDownloadType type, QSt
 
 QCoro::Task<std::optional<QString>> DatDownloadLocationService::pickDirectory(QString title)
 {
-    // No co_await inside a conditional expression: g++ 12 destroys the temporaries of
-    // the branch not taken and corrupts the heap.
-    std::optional<QString> chosen;
-    if (auto &picker = pickerRef())
-        chosen = co_await picker(title);
-    else
-        chosen = co_await systemPicker(title);
+    auto &picker = pickerRef();
+    if (!picker) {
+        qCWarning(lcDatLocation) << "No folder picker is bound; answering as cancelled";
+        co_return std::nullopt;
+    }
+    const std::optional<QString> chosen = co_await picker(title);
     if (!chosen || chosen->trimmed().isEmpty())
         co_return std::nullopt;
     co_return chosen->trimmed();

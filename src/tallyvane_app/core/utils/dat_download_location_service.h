@@ -25,7 +25,8 @@ public:
     // Throws std::runtime_error when the folder cannot be created.
     static QCoro::Task<QString> buildFilePath(DatDownloadType type, QString directory);
 
-    // The folder picker; tests answer it themselves. Answers nothing on cancel.
+    // The folder picker: the application binds the system's at start-up, tests answer it
+    // themselves. Answers nothing on cancel; with none bound every pick is cancelled.
     using DirectoryPicker = std::function<QCoro::Task<std::optional<QString>>(QString title)>;
     static void setDirectoryPicker(DirectoryPicker picker);
 };

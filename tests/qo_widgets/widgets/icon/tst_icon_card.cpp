@@ -69,7 +69,9 @@ void TestIconCard::everyProgramIconResolves()
 void TestIconCard::styleSuffixesFallBackToTheBaseIcon()
 {
     QCOMPARE(TIcons::codePoint(QStringLiteral("close_rounded")), TIcons::codePoint(QStringLiteral("close")));
-    QCOMPARE(TIcons::codePoint(QStringLiteral("cancel_outlined")), TIcons::codePoint(QStringLiteral("cancel")));
+    // The close control's outlined cross is a glyph of its own, not the filled "cancel".
+    QCOMPARE(TIcons::codePoint(QStringLiteral("cancel_outlined")), TIcons::codePoint(QStringLiteral("highlight_off")));
+    QVERIFY(TIcons::codePoint(QStringLiteral("cancel_outlined")) != TIcons::codePoint(QStringLiteral("cancel")));
     // A name that has its own glyph keeps it.
     QVERIFY(TIcons::codePoint(QStringLiteral("check_circle_outline"))
             != TIcons::codePoint(QStringLiteral("check_circle")));

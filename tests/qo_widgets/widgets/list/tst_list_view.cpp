@@ -60,6 +60,7 @@ private slots:
     void staggeredStarts_data();
     void staggeredStarts();
     void controllerGoneBeforeList();
+    void rowsBuiltBeforeTheirWindowTakeItsTextScale();
 };
 
 void TstListView::autoPageSize_data()
@@ -427,6 +428,30 @@ void TstListView::controllerGoneBeforeList()
     list->resize(300, 500);
     settle();
     QVERIFY(!list->typedController());
+}
+
+
+void TstListView::rowsBuiltBeforeTheirWindowTakeItsTextScale()
+{
+    Controller controller(&rowKey, {}, {.items = ScriptedPageLoader::rows(5), .itemsPerPage = 5});
+    // Built and shown on its own (tablet width), then moved into a phone-wide window.
+    auto *list = new List(&controller, plainTheme());
+    list->resize(700, 400);
+    list->show();
+    settle();
+    const int wideSize = list->view()->rowWidget(QStringLiteral("1"))->findChild<QLabel *>()->font().pixelSize();
+    QWidget phone;
+    phone.resize(420, 600);
+    list->setParent(&phone);
+    list->setGeometry(0, 0, 420, 600);
+    phone.show();
+    list->show();
+    settle();
+    auto fontOf = [&](const char *key) {
+        return list->view()->rowWidget(QLatin1String(key))->findChild<QLabel *>()->font().pixelSize();
+    };
+    QVERIFY(fontOf("1") > wideSize);
+    QCOMPARE(fontOf("1"), fontOf("2"));
 }
 
 QTEST_MAIN(TstListView)

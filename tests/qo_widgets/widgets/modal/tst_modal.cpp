@@ -66,6 +66,7 @@ private slots:
     void alertClosesFirstThenRunsTheCallback();
     void alertCancelRunsNothingAndShowReturnsAtOnce();
     void twoQuickPressesRunTheCallbackOnce();
+    void bodyLeavesTheBoxColourAndCorners();
 };
 
 void TestModal::widthRules_data()
@@ -356,6 +357,18 @@ void TestModal::twoQuickPressesRunTheCallbackOnce()
     if (del)
         QTest::mouseClick(del, Qt::LeftButton, {}, del->rect().center());
     QCOMPARE(deleted, 1);
+}
+
+
+void TestModal::bodyLeavesTheBoxColourAndCorners()
+{
+    Window w;
+    TModalService::show<int>(ViewContext(&w.widget), [](const TModalContext<int> &) { return label(QStringLiteral("x")); });
+    TModal *modal = openModal(&w.widget);
+    // The scroll area's content must not paint the page colour over the rounded box.
+    QVERIFY(!modal->scrollArea()->widget()->autoFillBackground());
+    QVERIFY(!modal->scrollArea()->viewport()->autoFillBackground());
+    modal->close();
 }
 
 QTEST_MAIN(TestModal)

@@ -1,3 +1,4 @@
+#include "qo_widgets/widgets/toast/t_toast_service.h"
 #include "support/toast_recorder.h"
 
 #include <QtTest>

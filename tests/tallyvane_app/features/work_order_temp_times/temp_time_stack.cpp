@@ -35,7 +35,7 @@ Json pageOf(const QList<Json> &records, const Json &request)
 TempTimeStack::TempTimeStack()
     : m_prefs(std::make_unique<TestPreferences>())
     , m_backend(std::make_unique<TestBackend>())
-    , m_screen(std::make_unique<QWidget>())
+    , m_screen(std::make_unique<QObject>())
 {
     ApiClientOptions options;
     options.endpoint = m_backend->origin();

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <QList>
-#include <QWidget>
+#include <QObject>
 
 #include <memory>
 
@@ -35,7 +35,7 @@ public:
     WorkOrderTempTimeController &controller() { return *m_controller; }
     // A shown screen's context (totals are saved only while a screen is shown).
     ViewContext context() const { return ViewContext(m_screen.get()); }
-    QWidget *screen() const { return m_screen.get(); }
+    QObject *screen() const { return m_screen.get(); }
 
     // Records served by the Active and Sent lists; a PUT answers the record it names.
     QList<Json> active;
@@ -51,6 +51,6 @@ public:
 private:
     std::unique_ptr<TestPreferences> m_prefs;
     std::unique_ptr<TestBackend> m_backend;
-    std::unique_ptr<QWidget> m_screen;
+    std::unique_ptr<QObject> m_screen;
     std::shared_ptr<WorkOrderTempTimeController> m_controller;
 };

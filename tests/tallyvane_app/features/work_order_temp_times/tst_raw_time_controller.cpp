@@ -9,7 +9,7 @@
 #include "support/toast_recorder.h"
 #include "temp_time_test_support.h"
 
-#include <QWidget>
+#include <QObject>
 #include <QtTest>
 
 using namespace TempTimeTest;
@@ -43,14 +43,14 @@ private:
     std::unique_ptr<TestPreferences> m_prefs;
     std::unique_ptr<TestBackend> m_backend;
     std::unique_ptr<RawTimeController> m_controller;
-    std::unique_ptr<QWidget> m_screen;
+    std::unique_ptr<QObject> m_screen;
 };
 
 void TestRawTimeController::init()
 {
     m_prefs = std::make_unique<TestPreferences>();
     m_backend = std::make_unique<TestBackend>();
-    m_screen = std::make_unique<QWidget>();
+    m_screen = std::make_unique<QObject>();
     ApiClientOptions options;
     options.endpoint = m_backend->origin();
     auto repository = std::make_shared<WorkOrderTempTimeRepositoryImpl>(
@@ -144,7 +144,7 @@ void TestRawTimeController::deleteAfterTheScreenWentSaysNothing()
 {
     for (const ScriptedResponse &response :
          {ScriptedResponse::text("Deleted"), ScriptedResponse::json(Json{{"message", "No"}}, 400)}) {
-        auto *screen = new QWidget;
+        auto *screen = new QObject;
         m_backend->setFallback([screen, response](const ReceivedRequest &) {
             delete screen;
             return response;

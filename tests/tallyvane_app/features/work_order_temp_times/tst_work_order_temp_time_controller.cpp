@@ -392,7 +392,7 @@ void TestWorkOrderTempTimeController::updateTotalsWithNothingToSave()
 void TestWorkOrderTempTimeController::updateTotalsStopsWhenTheScreenIsGone()
 {
     m_stack->active = {record("a", {{"hours", 3.0}}), record("b", {{"userNumber", "43"}, {"hours", 2.0}})};
-    auto *screen = new QWidget;
+    auto *screen = new QObject;
     const ViewContext context(screen);
     // The screen goes while the first total is being saved: the rest are not saved.
     m_stack->backend().on("PUT", "/api/WorkOrderTempTimes/a", [screen](const ReceivedRequest &) {

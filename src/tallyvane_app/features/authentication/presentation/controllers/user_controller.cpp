@@ -1,11 +1,11 @@
 #include "features/authentication/presentation/controllers/user_controller.h"
 
+#include "core/utils/toast_sink.h"
 #include "features/authentication/data/models/change_password_request_model.h"
 #include "features/authentication/domain/entities/user_entity.h"
 #include "features/authentication/domain/use_cases/change_password_use_case.h"
 #include "features/authentication/domain/use_cases/get_user_use_case.h"
 #include "features/authentication/domain/use_cases/update_user_use_case.h"
-#include "qo_widgets/widgets/toast/t_toast_service.h"
 
 UserController::UserController(std::shared_ptr<GetUserUseCase> getUserUseCase,
                                std::shared_ptr<UpdateUserUseCase> updateUserUseCase,
@@ -43,8 +43,8 @@ UserController::updateUser(UserViewModel current, UpdateUserFormValues form, Vie
     }
     if (!updated)
         co_return std::nullopt;
-    TToastService::success(context, QStringLiteral("User updated successfully"),
-                           QStringLiteral("Success"));
+    ToastSink::success(context, QStringLiteral("User updated successfully"),
+                       QStringLiteral("Success"));
     co_return current.copyWith(form.email, form.firstName, form.lastName, form.phoneNumber);
 }
 
@@ -61,7 +61,7 @@ QCoro::Task<std::optional<QString>> UserController::changePassword(ChangePasswor
     }
     if (!reply)
         co_return std::nullopt;
-    TToastService::success(context, QStringLiteral("Password changed successfully"),
-                           QStringLiteral("Success"));
+    ToastSink::success(context, QStringLiteral("Password changed successfully"),
+                       QStringLiteral("Success"));
     co_return reply;
 }

@@ -3,12 +3,12 @@
 #include "core/enums/user_role.h"
 #include "core/utils/logger.h"
 #include "core/utils/preference_store.h"
+#include "core/utils/toast_sink.h"
 #include "features/authentication/data/auth_preference_keys.h"
 #include "features/authentication/data/data_sources/authentication_local_data_source.h"
 #include "features/authentication/domain/use_cases/login_use_case.h"
 #include "features/authentication/domain/use_cases/logout_use_case.h"
 #include "features/authentication/domain/use_cases/re_login_use_case.h"
-#include "qo_widgets/widgets/toast/t_toast_service.h"
 
 #include <stdexcept>
 
@@ -85,7 +85,7 @@ QCoro::Task<AuthState> LoginService::login(LoginRequestModel request, ViewContex
         setAuthState(AuthState::authenticated);
         // The name shown in the layout follows whoever signed in last.
         m_cachedUserName = m_localDataSource->userName();
-        TToastService::success(context, QStringLiteral("Login Successful"));
+        ToastSink::success(context, QStringLiteral("Login Successful"));
 
         const UserRole role = m_localDataSource->role();
         logger.i(QStringLiteral("User Role: ") + UserRoleX::name(role));
@@ -112,7 +112,7 @@ QCoro::Task<> LoginService::logout(ViewContext context)
         co_await m_logoutUseCase->execute();
         setAuthState(AuthState::initial);
         m_cachedUserName.reset();
-        TToastService::success(context, QStringLiteral("Logout Successful"));
+        ToastSink::success(context, QStringLiteral("Logout Successful"));
         navigate(context, QStringLiteral("/login"));
     } catch (...) {
         // A failed sign-out changes nothing; the use case has written its line.

@@ -1,13 +1,13 @@
 #include "features/products/presentation/controllers/product_controller.h"
 
 #include "core/records/record_page.h"
+#include "core/utils/toast_sink.h"
 #include "features/products/domain/use_cases/add_stock_use_case.h"
 #include "features/products/domain/use_cases/create_product_use_case.h"
 #include "features/products/domain/use_cases/delete_product_use_case.h"
 #include "features/products/domain/use_cases/get_product_usage_use_case.h"
 #include "features/products/domain/use_cases/get_products_use_case.h"
 #include "features/products/domain/use_cases/remove_stock_use_case.h"
-#include "qo_widgets/widgets/toast/t_toast_service.h"
 
 #include <QLocale>
 
@@ -51,7 +51,7 @@ QCoro::Task<std::optional<ProductViewModel>> ProductController::create(ProductFo
     const std::optional<ProductEntity> stored = co_await std::move(task);
     if (!stored)
         co_return std::nullopt;
-    TToastService::success(context, QStringLiteral("Product %1 created successfully").arg(form.name), success);
+    ToastSink::success(context, QStringLiteral("Product %1 created successfully").arg(form.name), success);
     co_return ProductViewModel::fromEntity(*stored);
 }
 
@@ -63,7 +63,7 @@ QCoro::Task<bool> ProductController::remove(QString id, ViewContext context)
     const std::optional<QString> reply = co_await std::move(task);
     if (!reply)
         co_return false;
-    TToastService::success(context, QStringLiteral("Product deleted."), success);
+    ToastSink::success(context, QStringLiteral("Product deleted."), success);
     co_return true;
 }
 
@@ -75,8 +75,8 @@ QCoro::Task<bool> ProductController::addStock(ProductFormValues form, ProductVie
     const auto reply = co_await std::move(task);
     if (!reply)
         co_return false;
-    TToastService::success(context, QStringLiteral("Added %1 units to %2").arg(decimalText(form.stock), row.name),
-                           success);
+    ToastSink::success(context, QStringLiteral("Added %1 units to %2").arg(decimalText(form.stock), row.name),
+                       success);
     co_return true;
 }
 
@@ -88,8 +88,8 @@ QCoro::Task<bool> ProductController::removeStock(ProductFormValues form, Product
     const auto reply = co_await std::move(task);
     if (!reply)
         co_return false;
-    TToastService::success(context,
-                           QStringLiteral("Removed %1 units from %2").arg(decimalText(form.stock), row.name), success);
+    ToastSink::success(context,
+                       QStringLiteral("Removed %1 units from %2").arg(decimalText(form.stock), row.name), success);
     co_return true;
 }
 

@@ -21,7 +21,7 @@ QCoro::Task<std::optional<TradesPersonViewModel>> TradesPersonController::create
                                                                                  ViewContext context)
 {
     if (!form.user) {
-        TToastService::error(context, QStringLiteral("Please select a user"));
+        ToastSink::error(context, QStringLiteral("Please select a user"));
         co_return std::nullopt;
     }
     CreateTradesPersonModel request{form.workCentreId, form.number, form.user->id.value_or(QString()),
@@ -47,8 +47,8 @@ TradesPersonController::update(TradesPersonViewModel row, TradesPersonFormValues
                                              context);
             co_await std::move(rename);
         } catch (const std::exception &error) {
-            TToastService::error(context, QStringLiteral("Failed to update user: ") + QString::fromUtf8(error.what()),
-                                 QStringLiteral("Error"));
+            ToastSink::error(context, QStringLiteral("Failed to update user: ") + QString::fromUtf8(error.what()),
+                             QStringLiteral("Error"));
         }
     }
     UpdateTradesPersonModel request{form.workCentreId, form.classificationId, form.number, userId};

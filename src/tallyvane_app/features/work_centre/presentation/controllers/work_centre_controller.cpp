@@ -43,12 +43,12 @@ WorkCentreController::setDefault(WorkCentreViewModel row, bool flag, ViewContext
     const std::optional<WorkCentreEntity> stored = co_await std::move(task);
     m_settingDefault.remove(row.id);
     if (!stored) {
-        TToastService::error(context, QStringLiteral("Failed to change default status."), QStringLiteral("Error"));
+        ToastSink::error(context, QStringLiteral("Failed to change default status."), QStringLiteral("Error"));
         co_return std::nullopt;
     }
-    TToastService::success(context,
-                           flag ? QStringLiteral("Work Centre %1 is now the default.").arg(row.name)
-                                : QStringLiteral("Default flag removed from %1.").arg(row.name),
-                           QStringLiteral("Success"));
+    ToastSink::success(context,
+                       flag ? QStringLiteral("Work Centre %1 is now the default.").arg(row.name)
+                            : QStringLiteral("Default flag removed from %1.").arg(row.name),
+                       QStringLiteral("Success"));
     co_return WorkCentreViewModel::fromEntity(*stored);
 }

@@ -7,13 +7,13 @@
 #include "core/utils/logger.h"
 #include "core/utils/session_owner.h"
 #include "core/utils/text_file_writer.h"
+#include "core/utils/toast_sink.h"
 #include "features/work_order_temp_stocks/data/models/update_work_order_temp_stock_request_model.h"
 #include "features/work_order_temp_stocks/domain/entities/work_order_temp_stock_entity.h"
 #include "features/work_order_temp_stocks/domain/use_cases/bulk_update_temp_stock_use_case.h"
 #include "features/work_order_temp_stocks/domain/use_cases/get_converted_temp_stocks_use_case.h"
 #include "features/work_order_temp_stocks/domain/use_cases/get_work_order_temp_stocks_use_case.h"
 #include "features/work_order_temp_stocks/domain/use_cases/update_work_order_temp_stock_use_case.h"
-#include "qo_widgets/widgets/toast/t_toast_service.h"
 
 #include <QLoggingCategory>
 
@@ -270,8 +270,8 @@ QCoro::Task<bool> WorkOrderTempStockController::toggleSent(Row row, bool sent, V
         const auto saved = co_await m_updateWorkOrderTempStockUseCase->call(
             row.tempStockId, buildUpdateRequest(updated), context);
         if (!saved) {
-            TToastService::error(context, QStringLiteral("Failed to update send status."),
-                                 QStringLiteral("Update failed"));
+            ToastSink::error(context, QStringLiteral("Failed to update send status."),
+                             QStringLiteral("Update failed"));
             co_return false;
         }
         invalidatePreparedCache();
@@ -282,8 +282,8 @@ QCoro::Task<bool> WorkOrderTempStockController::toggleSent(Row row, bool sent, V
     } catch (const std::exception &error) {
         logger.e(QStringLiteral("Failed to update send status:"), describe(error));
     }
-    TToastService::error(context, QStringLiteral("Something went wrong while updating send status."),
-                         QStringLiteral("Error"));
+    ToastSink::error(context, QStringLiteral("Something went wrong while updating send status."),
+                     QStringLiteral("Error"));
     co_return false;
 }
 
@@ -305,14 +305,14 @@ WorkOrderTempStockController::updateWorkOrderTempStock(TempStockFormValues form,
         const auto saved = co_await m_updateWorkOrderTempStockUseCase->call(
             row.tempStockId, buildUpdateRequest(updated), context);
         if (!saved) {
-            TToastService::error(context, QStringLiteral("Failed to update processing stock."),
-                                 QStringLiteral("Update failed"));
+            ToastSink::error(context, QStringLiteral("Failed to update processing stock."),
+                             QStringLiteral("Update failed"));
             co_return std::nullopt;
         }
-        TToastService::success(context,
-                               QStringLiteral("Processing stock updated for work order ")
+        ToastSink::success(context,
+                           QStringLiteral("Processing stock updated for work order ")
                                    + form.workOrderNumber + QLatin1Char('.'),
-                               QStringLiteral("Updated"));
+                           QStringLiteral("Updated"));
         const Row edited = updated.copyWith({.isEdited = true});
         rememberEdited(edited);
         syncSendQueue(edited);
@@ -320,8 +320,8 @@ WorkOrderTempStockController::updateWorkOrderTempStock(TempStockFormValues form,
     } catch (const std::exception &error) {
         logger.e(QStringLiteral("Failed to update processing stock:"), describe(error));
     }
-    TToastService::error(context, QStringLiteral("Something went wrong while saving processing stock."),
-                         QStringLiteral("Error"));
+    ToastSink::error(context, QStringLiteral("Something went wrong while saving processing stock."),
+                     QStringLiteral("Error"));
     co_return std::nullopt;
 }
 
@@ -409,7 +409,7 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
         invalidatePreparedCache();
         const QList<Row> rows = co_await getMarkedForSendItems(context);
         if (rows.isEmpty()) {
-            TToastService::error(context, nothingToSendText, nothingToSendTitle);
+            ToastSink::error(context, nothingToSendText, nothingToSendTitle);
             co_return false;
         }
 
@@ -422,15 +422,15 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
         if (!path)
             co_return false;
         const QString count = QString::number(rows.size());
-        TToastService::success(context,
-                               QStringLiteral("Saved upload_stock.dat with ") + count
+        ToastSink::success(context,
+                           QStringLiteral("Saved upload_stock.dat with ") + count
                                    + QStringLiteral(" record(s) to ") + *path + QLatin1Char('.'),
-                               QStringLiteral("Export complete"));
+                           QStringLiteral("Export complete"));
 
         if (!co_await m_bulkUpdateTempStockUseCase->call(ids, context)) {
-            TToastService::error(context,
-                                 QStringLiteral("Records were exported, but marking them as sent failed."),
-                                 QStringLiteral("Update failed"));
+            ToastSink::error(context,
+                             QStringLiteral("Records were exported, but marking them as sent failed."),
+                             QStringLiteral("Update failed"));
             co_return false;
         }
         clearEditedRows(ids);
@@ -438,10 +438,10 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
                                          [&](const Row &entry) { return ids.contains(entry.tempStockId); }),
                           m_sendQueue.end());
         invalidatePreparedCache();
-        TToastService::success(context,
-                               QStringLiteral("Marked ") + count
+        ToastSink::success(context,
+                           QStringLiteral("Marked ") + count
                                    + QStringLiteral(" sent record(s) as processed."),
-                               QStringLiteral("Send complete"));
+                           QStringLiteral("Send complete"));
         co_return true;
     } catch (const std::exception &error) {
         failure = describe(error);
@@ -449,8 +449,8 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
         failure = QStringLiteral("unknown error");
     }
     logger.e(QStringLiteral("Error saving upload_stock.dat:"), failure);
-    TToastService::error(context, QStringLiteral("Failed to export or send processing stocks."),
-                         QStringLiteral("Send failed"));
+    ToastSink::error(context, QStringLiteral("Failed to export or send processing stocks."),
+                     QStringLiteral("Send failed"));
     co_return false;
 }
 
@@ -460,7 +460,7 @@ QCoro::Task<std::optional<QString>> WorkOrderTempStockController::writeToFile(QB
     const std::optional<QString> directory =
         co_await DatDownloadLocationService::resolveDirectory(DatDownloadType::stock);
     if (!directory) {
-        TToastService::error(
+        ToastSink::error(
             context,
             QStringLiteral("Please choose a download folder in your profile, or select one when prompted."),
             QStringLiteral("Folder required"));

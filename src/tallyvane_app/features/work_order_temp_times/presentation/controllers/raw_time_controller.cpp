@@ -1,10 +1,10 @@
 #include "features/work_order_temp_times/presentation/controllers/raw_time_controller.h"
 
 #include "core/pagination/search_request.h"
+#include "core/utils/toast_sink.h"
 #include "features/work_order_temp_times/domain/use_cases/delete_raw_time_use_case.h"
 #include "features/work_order_temp_times/domain/use_cases/get_raw_times_use_case.h"
 #include "features/work_order_temp_times/work_order_temp_times_logging.h"
-#include "qo_widgets/widgets/toast/t_toast_service.h"
 
 RawTimeController::RawTimeController(std::shared_ptr<GetRawTimesUseCase> getRawTimesUseCase,
                                      std::shared_ptr<DeleteRawTimeUseCase> deleteRawTimeUseCase)
@@ -32,8 +32,8 @@ QCoro::Task<TLoadResult<RawTimeViewModel>> RawTimeController::loadMore(TLoadOpti
 QCoro::Task<bool> RawTimeController::deleteRawTime(RawTimeViewModel row, ViewContext context)
 {
     if (row.tempTimeId.isEmpty()) {
-        TToastService::error(context, QStringLiteral("Cannot delete: missing record id."),
-                             QStringLiteral("Delete failed"));
+        ToastSink::error(context, QStringLiteral("Cannot delete: missing record id."),
+                         QStringLiteral("Delete failed"));
         co_return false;
     }
     bool deleted = false;
@@ -49,10 +49,10 @@ QCoro::Task<bool> RawTimeController::deleteRawTime(RawTimeViewModel row, ViewCon
     if (!context.isMounted())
         co_return false;
     if (!deleted) {
-        TToastService::error(context, QStringLiteral("Failed to delete raw time."),
-                             QStringLiteral("Delete failed"));
+        ToastSink::error(context, QStringLiteral("Failed to delete raw time."),
+                         QStringLiteral("Delete failed"));
         co_return false;
     }
-    TToastService::success(context, QStringLiteral("Raw time deleted."), QStringLiteral("Deleted"));
+    ToastSink::success(context, QStringLiteral("Raw time deleted."), QStringLiteral("Deleted"));
     co_return true;
 }

@@ -3,6 +3,7 @@
 #include "core/pagination/search_request.h"
 #include "core/utils/fetch_all_pages.h"
 #include "core/utils/session_owner.h"
+#include "core/utils/toast_sink.h"
 #include "features/work_order_temp_times/domain/use_cases/get_converted_temp_times_use_case.h"
 #include "features/work_order_temp_times/domain/use_cases/get_work_order_temp_times_use_case.h"
 #include "features/work_order_temp_times/domain/use_cases/update_work_order_temp_time_use_case.h"
@@ -10,7 +11,6 @@
 #include "features/work_order_times/data/models/iso_date_time.h"
 #include "features/work_order_times/data/models/work_order_time_request_model.h"
 #include "features/work_order_times/domain/use_cases/create_work_order_time_use_case.h"
-#include "qo_widgets/widgets/toast/t_toast_service.h"
 
 #include <algorithm>
 #include <functional>
@@ -205,8 +205,8 @@ QCoro::Task<bool> WorkOrderTempTimeController::toggleSent(Row row, bool sent, Vi
         const auto updated = co_await m_updateWorkOrderTempTimeUseCase->call(
             row.tempTimeId, buildUpdateRequest(copy), context);
         if (!updated) {
-            TToastService::error(context, QStringLiteral("Failed to update send status."),
-                                 QStringLiteral("Update failed"));
+            ToastSink::error(context, QStringLiteral("Failed to update send status."),
+                             QStringLiteral("Update failed"));
             co_return false;
         }
         invalidatePreparedCache();
@@ -218,8 +218,8 @@ QCoro::Task<bool> WorkOrderTempTimeController::toggleSent(Row row, bool sent, Vi
         qCCritical(lcWorkOrderTempTimes).noquote()
             << QStringLiteral("Failed to update send status: ") + errorText(error);
     }
-    TToastService::error(context, QStringLiteral("Something went wrong while updating send status."),
-                         QStringLiteral("Error"));
+    ToastSink::error(context, QStringLiteral("Something went wrong while updating send status."),
+                     QStringLiteral("Error"));
     co_return false;
 }
 
@@ -241,20 +241,20 @@ WorkOrderTempTimeController::updateWorkOrderTempTime(TempTimeFormValues form, Ro
         const auto updated = co_await m_updateWorkOrderTempTimeUseCase->call(
             row.tempTimeId, buildUpdateRequest(edited), context);
         if (!updated) {
-            TToastService::error(context, QStringLiteral("Failed to update processing time."),
-                                 QStringLiteral("Update failed"));
+            ToastSink::error(context, QStringLiteral("Failed to update processing time."),
+                             QStringLiteral("Update failed"));
             co_return std::nullopt;
         }
-        TToastService::success(context,
-                               QStringLiteral("Processing time updated for work order ")
+        ToastSink::success(context,
+                           QStringLiteral("Processing time updated for work order ")
                                    + form.workOrderNumber + QLatin1Char('.'),
-                               QStringLiteral("Updated"));
+                           QStringLiteral("Updated"));
 
         const QString op = row.effectiveOperationNumber();
         if (op.isEmpty()) {
-            TToastService::error(context,
-                                 QStringLiteral("Operation number is required to create work order time."),
-                                 QStringLiteral("Create skipped"));
+            ToastSink::error(context,
+                             QStringLiteral("Operation number is required to create work order time."),
+                             QStringLiteral("Create skipped"));
         } else {
             WorkOrderTimeRequestModel request;
             request.operationNumber = op;
@@ -270,15 +270,15 @@ WorkOrderTempTimeController::updateWorkOrderTempTime(TempTimeFormValues form, Ro
             request.endTime = form.endDate;
             const auto created = co_await m_createWorkOrderTimeUseCase->call(request, context);
             if (!created) {
-                TToastService::error(
+                ToastSink::error(
                     context,
                     QStringLiteral("Processing time was saved, but work order time could not be created."),
                     QStringLiteral("Create failed"));
             } else {
-                TToastService::success(context,
-                                       QStringLiteral("Work order time created for operation ") + op
+                ToastSink::success(context,
+                                   QStringLiteral("Work order time created for operation ") + op
                                            + QLatin1Char('.'),
-                                       QStringLiteral("Created"));
+                                   QStringLiteral("Created"));
                 qCInfo(lcWorkOrderTempTimes).noquote()
                     << QStringLiteral("Updating Work Order Temp Time: ") + row.tempTimeId
                            + QStringLiteral("  length: ") + QString::number(m_pipeline.sendQueue().size());
@@ -290,8 +290,8 @@ WorkOrderTempTimeController::updateWorkOrderTempTime(TempTimeFormValues form, Ro
         qCCritical(lcWorkOrderTempTimes).noquote()
             << QStringLiteral("Failed to update processing time: ") + errorText(error);
     }
-    TToastService::error(context, QStringLiteral("Something went wrong while saving processing time."),
-                         QStringLiteral("Error"));
+    ToastSink::error(context, QStringLiteral("Something went wrong while saving processing time."),
+                     QStringLiteral("Error"));
     co_return std::nullopt;
 }
 

@@ -4,13 +4,13 @@
 
 #include "core/utils/dat_download_location_service.h"
 #include "core/utils/text_file_writer.h"
+#include "core/utils/toast_sink.h"
 #include "features/work_order_temp_times/domain/use_cases/bulk_update_use_case.h"
 #include "features/work_order_temp_times/presentation/export/work_order_temp_time_dat_format.h"
 #include "features/work_order_temp_times/work_order_temp_times_logging.h"
 #include "features/work_order_times/data/models/bulk_work_order_time_request_model.h"
 #include "features/work_order_times/data/models/iso_date_time.h"
 #include "features/work_order_times/domain/use_cases/bulk_create_work_order_time_use_case.h"
-#include "qo_widgets/widgets/toast/t_toast_service.h"
 
 #include <stdexcept>
 
@@ -49,7 +49,7 @@ QCoro::Task<std::optional<QString>> WorkOrderTempTimeController::writeToFile(QBy
 {
     const auto folder = co_await DatDownloadLocationService::resolveDirectory(DatDownloadType::times);
     if (!folder) {
-        TToastService::error(
+        ToastSink::error(
             context,
             QStringLiteral("Please choose a download folder in your profile, or select one when prompted."),
             QStringLiteral("Folder required"));
@@ -86,8 +86,8 @@ QCoro::Task<bool> WorkOrderTempTimeController::saveToUploadFile(ViewContext cont
                 marked.append(row);
         }
         if (marked.isEmpty()) {
-            TToastService::error(context, QStringLiteral("No processing times are marked to send."),
-                                 QStringLiteral("Nothing to send"));
+            ToastSink::error(context, QStringLiteral("No processing times are marked to send."),
+                             QStringLiteral("Nothing to send"));
             co_return false;
         }
 
@@ -95,11 +95,11 @@ QCoro::Task<bool> WorkOrderTempTimeController::saveToUploadFile(ViewContext cont
             co_await writeToFile(WorkOrderTempTimeDatFormat::toDatFile(marked), context);
         if (!path)
             co_return false;
-        TToastService::success(context,
-                               QStringLiteral("Saved upload.dat with %1 record(s) to %2.")
+        ToastSink::success(context,
+                           QStringLiteral("Saved upload.dat with %1 record(s) to %2.")
                                    .arg(marked.size())
                                    .arg(*path),
-                               QStringLiteral("Export complete"));
+                           QStringLiteral("Export complete"));
 
         BulkWorkOrderTimeRequestModel bulk;
         int skipped = 0;
@@ -110,20 +110,20 @@ QCoro::Task<bool> WorkOrderTempTimeController::saveToUploadFile(ViewContext cont
                 bulk.items.append(workOrderTimeRequest(row));
         }
         if (bulk.items.isEmpty()) {
-            TToastService::error(context,
-                                 QStringLiteral("No valid records to create. Operation number is required."),
-                                 QStringLiteral("Create failed"));
+            ToastSink::error(context,
+                             QStringLiteral("No valid records to create. Operation number is required."),
+                             QStringLiteral("Create failed"));
             co_return false;
         }
         if (skipped > 0) {
-            TToastService::error(context,
-                                 QStringLiteral("Skipped %1 record(s) without an operation number.").arg(skipped),
-                                 QStringLiteral("Some records skipped"));
+            ToastSink::error(context,
+                             QStringLiteral("Skipped %1 record(s) without an operation number.").arg(skipped),
+                             QStringLiteral("Some records skipped"));
         }
         const qsizetype created = bulk.items.size();
         co_await m_bulkCreateWorkOrderTimeUseCase->call(std::move(bulk), context);
-        TToastService::success(context, QStringLiteral("Created %1 work order time record(s).").arg(created),
-                               QStringLiteral("Created"));
+        ToastSink::success(context, QStringLiteral("Created %1 work order time record(s).").arg(created),
+                           QStringLiteral("Created"));
 
         QStringList ids;
         ids.reserve(marked.size());
@@ -131,7 +131,7 @@ QCoro::Task<bool> WorkOrderTempTimeController::saveToUploadFile(ViewContext cont
             ids.append(row.tempTimeId);
         const bool ok = co_await m_bulkUpdateUseCase->call(ids, context);
         if (!ok) {
-            TToastService::error(
+            ToastSink::error(
                 context, QStringLiteral("Records were exported and created, but marking them as sent failed."),
                 QStringLiteral("Update failed"));
             co_return false;
@@ -139,14 +139,14 @@ QCoro::Task<bool> WorkOrderTempTimeController::saveToUploadFile(ViewContext cont
         m_pipeline.clearEditedRows(ids);
         m_pipeline.removeFromSendQueue(ids);
         invalidatePreparedCache();
-        TToastService::success(context, QStringLiteral("Marked %1 sent record(s) as processed.").arg(marked.size()),
-                               QStringLiteral("Send complete"));
+        ToastSink::success(context, QStringLiteral("Marked %1 sent record(s) as processed.").arg(marked.size()),
+                           QStringLiteral("Send complete"));
         co_return true;
     } catch (const std::exception &error) {
         qCCritical(lcWorkOrderTempTimes).noquote()
             << QStringLiteral("❌ Error saving to upload.dat: ") + QString::fromUtf8(error.what());
     }
-    TToastService::error(context, QStringLiteral("Failed to export or send processing times."),
-                         QStringLiteral("Send failed"));
+    ToastSink::error(context, QStringLiteral("Failed to export or send processing times."),
+                     QStringLiteral("Send failed"));
     co_return false;
 }

@@ -1,12 +1,12 @@
 #include "features/work_order_times/presentation/controllers/work_order_time_controller.h"
 
+#include "core/utils/toast_sink.h"
 #include "features/work_order_times/domain/use_cases/archive_work_order_time_use_case.h"
 #include "features/work_order_times/domain/use_cases/delete_work_order_time_use_case.h"
 #include "features/work_order_times/domain/use_cases/get_archived_work_order_times_use_case.h"
 #include "features/work_order_times/domain/use_cases/get_work_order_times_use_case.h"
 #include "features/work_order_times/domain/use_cases/unarchive_work_order_time_use_case.h"
 #include "features/work_order_times/domain/use_cases/update_work_order_time_use_case.h"
-#include "qo_widgets/widgets/toast/t_toast_service.h"
 
 namespace {
 SearchRequest searchRequest(const TLoadOptions &options)
@@ -65,7 +65,7 @@ QCoro::Task<bool> WorkOrderTimeController::archive(QString id, ViewContext conte
         co_return false;
     const bool done = co_await m_archive->call(id, context);
     if (done)
-        TToastService::success(context, QStringLiteral("Archived"));
+        ToastSink::success(context, QStringLiteral("Archived"));
     co_return done;
 }
 
@@ -75,7 +75,7 @@ QCoro::Task<bool> WorkOrderTimeController::unarchive(QString id, ViewContext con
         co_return false;
     const bool done = co_await m_unarchive->call(id, context);
     if (done)
-        TToastService::success(context, QStringLiteral("Unarchived"));
+        ToastSink::success(context, QStringLiteral("Unarchived"));
     co_return done;
 }
 
@@ -85,6 +85,6 @@ QCoro::Task<bool> WorkOrderTimeController::remove(QString id, ViewContext contex
         co_return false;
     const bool done = co_await m_delete->call(id, context);
     if (done)
-        TToastService::success(context, QStringLiteral("Deleted"));
+        ToastSink::success(context, QStringLiteral("Deleted"));
     co_return done;
 }
