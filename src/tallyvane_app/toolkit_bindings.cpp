@@ -10,15 +10,9 @@ namespace {
 void showToast(const ViewContext &context, const TToastRecord &toast)
 {
     switch (toast.kind) {
-    case TToastKind::success:
-        TToastService::success(context, toast.message, toast.title);
-        return;
-    case TToastKind::error:
-        TToastService::error(context, toast.message, toast.title);
-        return;
-    case TToastKind::warning:
-        TToastService::warning(context, toast.message, toast.title);
-        return;
+    case TToastKind::success: TToastService::success(context, toast.message, toast.title); return;
+    case TToastKind::error: TToastService::error(context, toast.message, toast.title); return;
+    case TToastKind::warning: TToastService::warning(context, toast.message, toast.title); return;
     }
 }
 

@@ -2,9 +2,7 @@
 
 ToastRecorder::ToastRecorder()
 {
-    TToastObserver::set([this](const ViewContext &, const TToastRecord &record) {
-        m_toasts.append(record);
-    });
+    TToastObserver::set([this](const ViewContext &, const TToastRecord &record) { m_toasts.append(record); });
 }
 
 ToastRecorder::~ToastRecorder()

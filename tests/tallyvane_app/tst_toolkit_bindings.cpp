@@ -6,8 +6,8 @@
 #include "support/test_fixtures.h"
 #include "toolkit_bindings.h"
 
-#include <QtTest>
 #include <QWidget>
+#include <QtTest>
 
 #include <qcoro/qcorotask.h>
 
@@ -75,15 +75,9 @@ void TestToolkitBindings::toastReachesToastService()
     const ViewContext context(&screen);
     const QString message = QStringLiteral("Saved");
     switch (TToastKind(kind)) {
-    case TToastKind::success:
-        ToastSink::success(context, message, title);
-        break;
-    case TToastKind::error:
-        ToastSink::error(context, message, title);
-        break;
-    case TToastKind::warning:
-        ToastSink::warning(context, message, title);
-        break;
+    case TToastKind::success: ToastSink::success(context, message, title); break;
+    case TToastKind::error: ToastSink::error(context, message, title); break;
+    case TToastKind::warning: ToastSink::warning(context, message, title); break;
     }
 
     QCOMPARE(shown.size(), 1);

@@ -9,6 +9,7 @@
 #include "qo_widgets/widgets/list/t_list_state_update.h"
 #include "qo_widgets/widgets/list/t_load_options.h"
 #include "qo_widgets/widgets/list/t_load_result.h"
+#include "qo_widgets/widgets/list/t_local_page.h"
 
 #include <QCoroTask>
 #include <QHash>
@@ -483,14 +484,11 @@ private:
                 for (qsizetype i = shown; i < end; ++i)
                     rows.append(rowAt(i));
             }
-        } else if (size > 0) {
-            const qsizetype start = std::max<qsizetype>(0, qsizetype(page - 1) * size);
-            const qsizetype end = std::min<qsizetype>(qsizetype(page) * size, n);
-            if (start < end) {
-                rows.reserve(end - start);
-                for (qsizetype i = start; i < end; ++i)
-                    rows.append(rowAt(i));
-            }
+        } else if (size > 0 && page >= 1) {
+            const TLocalPage span = TLocalPage::of(page, size, n);
+            rows.reserve(span.end - span.start);
+            for (qsizetype i = span.start; i < span.end; ++i)
+                rows.append(rowAt(i));
         }
         const bool more = rows.size() < n;
         updateState({.displayItems = std::move(rows),

@@ -1,95 +1,13 @@
 #include "core/utils/date_time_helper.h"
 
+#include "core/utils/iso_date_time.h"
+
 #include <QRegularExpression>
 #include <QTimeZone>
 
 namespace {
 const QString displayPattern = QStringLiteral("dd-MM-yyyy hh:mm AP");
 
-struct IsoParts
-{
-    int year = 0, month = 0, day = 0;
-    int hour = 0, minute = 0, second = 0, msec = 0;
-    bool hasZone = false;
-    int offsetSeconds = 0;
-};
-
-// Reads exactly count ASCII digits at pos.
-bool digits(QStringView text, qsizetype &pos, int count, int &value)
-{
-    if (pos + count > text.size())
-        return false;
-    value = 0;
-    for (int i = 0; i < count; ++i) {
-        const char16_t c = text[pos + i].unicode();
-        if (c < u'0' || c > u'9')
-            return false;
-        value = value * 10 + (c - u'0');
-    }
-    pos += count;
-    return true;
-}
-
-bool take(QStringView text, qsizetype &pos, char16_t c)
-{
-    if (pos < text.size() && text[pos].unicode() == c) {
-        ++pos;
-        return true;
-    }
-    return false;
-}
-
-// yyyy-MM-dd, then optionally [T ]HH:mm[:ss[.fraction]], then optionally "Z" or an
-// offset ±HH[[:]mm]; nothing else around it.
-std::optional<IsoParts> scanIso(QStringView text)
-{
-    IsoParts p;
-    qsizetype pos = 0;
-    if (!digits(text, pos, 4, p.year) || !take(text, pos, u'-') || !digits(text, pos, 2, p.month)
-        || !take(text, pos, u'-') || !digits(text, pos, 2, p.day))
-        return std::nullopt;
-    if (take(text, pos, u'T') || take(text, pos, u' ')) {
-        if (!digits(text, pos, 2, p.hour) || !take(text, pos, u':') || !digits(text, pos, 2, p.minute))
-            return std::nullopt;
-        if (take(text, pos, u':')) {
-            if (!digits(text, pos, 2, p.second))
-                return std::nullopt;
-            if (take(text, pos, u'.') || take(text, pos, u',')) {
-                // Milliseconds from the first three digits; finer digits are dropped.
-                int count = 0;
-                while (pos < text.size() && text[pos] >= u'0' && text[pos] <= u'9') {
-                    if (count < 3)
-                        p.msec = p.msec * 10 + (text[pos].unicode() - u'0');
-                    ++count;
-                    ++pos;
-                }
-                if (count == 0)
-                    return std::nullopt;
-                for (int i = count; i < 3; ++i)
-                    p.msec *= 10;
-            }
-        }
-    }
-    if (take(text, pos, u'Z') || take(text, pos, u'z')) {
-        p.hasZone = true;
-    } else if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-')) {
-        const int sign = text[pos] == u'-' ? -1 : 1;
-        ++pos;
-        int hours = 0, minutes = 0;
-        if (!digits(text, pos, 2, hours))
-            return std::nullopt;
-        if (pos < text.size()) {
-            take(text, pos, u':');
-            if (!digits(text, pos, 2, minutes))
-                return std::nullopt;
-        }
-        p.hasZone = true;
-        p.offsetSeconds = sign * (hours * 3600 + minutes * 60);
-    }
-    if (pos != text.size())
-        return std::nullopt;
-    return p;
-}
 } // namespace
 
 QString DateTimeHelper::toTextFieldValue(const QDateTime &value)
@@ -136,7 +54,7 @@ QDateTime DateTimeHelper::utcStringToDateTime(const QString &text)
 {
     // A hand-written scanner: lists convert every row's times, and a regular
     // expression costs several times the rest of the conversion.
-    const std::optional<IsoParts> parts = scanIso(QStringView(text).trimmed());
+    const std::optional<IsoDateTime::Parts> parts = IsoDateTime::scan(QStringView(text).trimmed());
     if (!parts)
         throw std::invalid_argument("Invalid date format: " + text.toStdString());
     const QDate date(parts->year, parts->month, parts->day);

@@ -1,6 +1,8 @@
 #include "features/users/users_injection.h"
 
 #include "core/records/record_injection.h"
+#include "features/authentication/domain/use_cases/forgot_password_use_case.h"
+#include "features/authentication/domain/use_cases/reset_password_use_case.h"
 #include "features/users/data/data_sources/users_remote_data_source_impl.h"
 #include "features/users/data/repositories/users_repository_impl.h"
 #include "features/users/domain/use_cases/activate_user_usecase.h"
@@ -14,6 +16,7 @@
 #include "features/users/domain/use_cases/get_roles_use_case.h"
 #include "features/users/domain/use_cases/get_users_use_case.h"
 #include "features/users/domain/use_cases/update_users_use_case.h"
+#include "features/users/presentation/controllers/users_controller.h"
 
 void initUsersModuleInjection(ServiceLocator &sl)
 {
@@ -31,4 +34,8 @@ void initUsersModuleInjection(ServiceLocator &sl)
     registerUseCase<ActivateUserUsecase, UsersRepository>(sl);
     registerUseCase<DeactivateUserUsecase, UsersRepository>(sl);
     registerUseCase<DeleteUserUseCase, UsersRepository>(sl);
+    registerLazy<UsersController, EnableOrDisablePermissionUseCase, GetUsersUseCase, GetRolesUseCase,
+                 CreateUserUseCase, UpdateUsersUseCase, DeactivateUserUsecase, ActivateUserUsecase,
+                 DeleteUserUseCase, ResetPasswordUseCase, ForgotPasswordUseCase, GetPoliciesUseCase,
+                 GetRoleClaimUseCase, GetRolePermissionsUseCase>(sl);
 }

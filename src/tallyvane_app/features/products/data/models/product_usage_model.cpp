@@ -1,6 +1,6 @@
 #include "features/products/data/models/product_usage_model.h"
 
-#include "features/work_order_times/data/models/iso_date_time.h"
+#include "core/utils/iso_date_time.h"
 
 ProductUsageModel ProductUsageModel::fromJson(const Json &json)
 {

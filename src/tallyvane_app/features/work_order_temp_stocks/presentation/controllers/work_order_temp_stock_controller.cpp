@@ -1,12 +1,11 @@
 #include "features/work_order_temp_stocks/presentation/controllers/work_order_temp_stock_controller.h"
 
 #include "core/pagination/paginated_result.h"
-#include "core/utils/dat_download_location_service.h"
+#include "core/utils/export_file_writer.h"
 #include "core/utils/date_time_helper.h"
 #include "core/utils/fetch_all_pages.h"
 #include "core/utils/logger.h"
 #include "core/utils/session_owner.h"
-#include "core/utils/text_file_writer.h"
 #include "core/utils/toast_sink.h"
 #include "features/work_order_temp_stocks/data/models/update_work_order_temp_stock_request_model.h"
 #include "features/work_order_temp_stocks/domain/entities/work_order_temp_stock_entity.h"
@@ -24,17 +23,8 @@ Q_LOGGING_CATEGORY(lcTempStocks, "tallyvane.temp_stocks")
 
 namespace {
 
-constexpr int fetchPageSize = 100;
-
 const QString nothingToSendText = QStringLiteral("No processing stocks are marked to send.");
 const QString nothingToSendTitle = QStringLiteral("Nothing to send");
-
-bool sameTime(const std::optional<QDateTime> &a, const std::optional<QDateTime> &b)
-{
-    if (a.has_value() != b.has_value())
-        return false;
-    return !a || (*a == *b && a->timeSpec() == b->timeSpec());
-}
 
 // Signed out: the preference store holds no user.
 bool isSignedOut(const QString &owner)
@@ -42,21 +32,7 @@ bool isSignedOut(const QString &owner)
     return owner.startsWith(QLatin1Char('|'));
 }
 
-QString describe(const std::exception &error)
-{
-    return QString::fromUtf8(error.what());
-}
-
 } // namespace
-
-bool WorkOrderTempStockController::FilterKey::operator==(const FilterKey &other) const
-{
-    return owner == other.owner && sameTime(filters.scanTimeFrom, other.filters.scanTimeFrom)
-           && sameTime(filters.scanTimeTo, other.filters.scanTimeTo)
-           && filters.workCentreCode == other.filters.workCentreCode
-           && filters.workOrderNumber == other.filters.workOrderNumber
-           && filters.tradesPersonNumber == other.filters.tradesPersonNumber;
-}
 
 WorkOrderTempStockController::WorkOrderTempStockController(
     std::shared_ptr<GetWorkOrderTempStocksUseCase> getWorkOrderTempStocks,
@@ -74,42 +50,9 @@ WorkOrderTempStockController::~WorkOrderTempStockController() = default;
 
 // ---- list pipeline ---------------------------------------------------------------
 
-QCoro::Task<TLoadResult<WorkOrderTempStockViewModel>>
-WorkOrderTempStockController::loadMore(TLoadOptions options, ViewContext context)
+WorkOrderTempStockController::Key WorkOrderTempStockController::preparedKey() const
 {
-    adoptSessionOwner();
-    const QList<Row> rows = co_await getPreparedActive(context, options.page < 2);
-    co_return paginatePrepared(rows, options);
-}
-
-QCoro::Task<TLoadResult<WorkOrderTempStockViewModel>>
-WorkOrderTempStockController::loadConverted(TLoadOptions options, ViewContext context)
-{
-    adoptSessionOwner();
-    const QList<Row> rows = co_await getPreparedConverted(context, options.page < 2);
-    co_return paginatePrepared(rows, options);
-}
-
-void WorkOrderTempStockController::setFilters(Filters filters)
-{
-    m_filters = std::move(filters);
-    invalidatePreparedCache();
-}
-
-QCoro::Task<QList<WorkOrderTempStockViewModel>>
-WorkOrderTempStockController::getMarkedForSendItems(ViewContext context)
-{
-    adoptSessionOwner();
-    const QList<Row> rows = co_await getPreparedActive(context, false);
-    QList<Row> marked;
-    std::copy_if(rows.begin(), rows.end(), std::back_inserter(marked),
-                 [](const Row &row) { return row.sent; });
-    co_return marked;
-}
-
-WorkOrderTempStockController::FilterKey WorkOrderTempStockController::filterKey() const
-{
-    return FilterKey{m_filters, m_owner};
+    return {m_filters, m_owner};
 }
 
 void WorkOrderTempStockController::adoptSessionOwner()
@@ -126,60 +69,24 @@ void WorkOrderTempStockController::adoptSessionOwner()
     m_owner = owner;
 }
 
-WorkOrderTempStockSearchRequest WorkOrderTempStockController::buildSearchRequest(const Filters &filters,
-                                                                                 int pageNumber) const
-{
-    WorkOrderTempStockSearchRequest request;
-    request.pageNumber = pageNumber;
-    request.pageSize = fetchPageSize;
-    request.scanTimeFrom = filters.scanTimeFrom;
-    request.scanTimeTo = filters.scanTimeTo;
-    request.workCentreCode = filters.workCentreCode;
-    request.workOrderNumber = filters.workOrderNumber;
-    request.tradesPersonNumber = filters.tradesPersonNumber;
-    return request;
-}
-
 QCoro::Task<QList<WorkOrderTempStockViewModel>>
-WorkOrderTempStockController::getPreparedActive(ViewContext context, bool forced)
+WorkOrderTempStockController::prepareList(List list, Key key, ViewContext context)
 {
-    // The filters are taken once: a change while the pages arrive cannot mix two
-    // filters into one list, nor file the list under the newer key.
-    const FilterKey key = filterKey();
-    // A copy: QCoro's co_return moves from a non-const lvalue and would empty the cache.
-    if (!forced && m_preparedActive && m_preparedActiveKey == key)
-        co_return QList<Row>(*m_preparedActive);
+    const bool converted = list == List::converted;
     // Named, not a temporary inside the co_await: g++ 12 destroys those twice.
-    const PageFetch fetchPage = [this](WorkOrderTempStockSearchRequest request, ViewContext ctx) {
-        return m_getWorkOrderTempStocksUseCase->call(std::move(request), std::move(ctx));
+    const PageFetch fetchPage = [this, converted](WorkOrderTempStockSearchRequest request, ViewContext ctx) {
+        return converted ? m_getConvertedTempStocksUseCase->call(std::move(request), std::move(ctx))
+                         : m_getWorkOrderTempStocksUseCase->call(std::move(request), std::move(ctx));
     };
-    QList<Row> rows = co_await fetchAll(fetchPage, key.filters, context);
-    for (Row &row : rows)
-        row = mergeEditedFields(row);
-    m_preparedActive = rows;
-    m_preparedActiveKey = key;
-    co_return rows;
-}
-
-QCoro::Task<QList<WorkOrderTempStockViewModel>>
-WorkOrderTempStockController::getPreparedConverted(ViewContext context, bool forced)
-{
-    const FilterKey key = filterKey();
-    if (!forced && m_preparedConverted && m_preparedConvertedKey == key)
-        co_return QList<Row>(*m_preparedConverted); // a copy, as above
-    const PageFetch fetchPage = [this](WorkOrderTempStockSearchRequest request, ViewContext ctx) {
-        return m_getConvertedTempStocksUseCase->call(std::move(request), std::move(ctx));
-    };
-    const QList<Row> fetched = co_await fetchAll(fetchPage, key.filters, context);
-    // A row unticked here leaves the Sent list.
+    const QList<Row> fetched = co_await fetchAll(fetchPage, key.first, context);
     QList<Row> rows;
+    rows.reserve(fetched.size());
     for (const Row &row : fetched) {
         Row merged = mergeEditedFields(row);
-        if (merged.sent)
+        // A row unticked here leaves the Sent list.
+        if (!converted || merged.sent)
             rows.append(std::move(merged));
     }
-    m_preparedConverted = rows;
-    m_preparedConvertedKey = key;
     co_return rows;
 }
 
@@ -187,7 +94,7 @@ QCoro::Task<QList<WorkOrderTempStockViewModel>>
 WorkOrderTempStockController::fetchAll(PageFetch fetch, Filters filters, ViewContext context)
 {
     const std::function<QCoro::Task<PaginatedResult<WorkOrderTempStockEntity>>(int)> fetchPage =
-        [&](int pageNumber) { return fetch(buildSearchRequest(filters, pageNumber), context); };
+        [&](int pageNumber) { return fetch(wholeListPage<WorkOrderTempStockSearchRequest>(pageNumber, filters), context); };
     const QList<WorkOrderTempStockEntity> entities =
         co_await fetchAllPages<WorkOrderTempStockEntity>(fetchPage);
     // The local changes are laid over once every page is in, so a toggle or an edit
@@ -197,23 +104,6 @@ WorkOrderTempStockController::fetchAll(PageFetch fetch, Filters filters, ViewCon
     for (const WorkOrderTempStockEntity &entity : entities)
         rows.append(toViewModel(WorkOrderTempStockViewModel::fromEntity(entity)));
     co_return rows;
-}
-
-TLoadResult<WorkOrderTempStockViewModel>
-WorkOrderTempStockController::paginatePrepared(const QList<Row> &rows, const TLoadOptions &options)
-{
-    TLoadResult<Row> result;
-    result.hasNextPage = false;
-    if (rows.isEmpty())
-        return result;
-    const qint64 n = rows.size();
-    const qint64 pageSize = options.itemsPerPage < 1 ? n : options.itemsPerPage;
-    const qint64 start = std::clamp(pageSize * (qint64(options.page) - 1), qint64(0), n);
-    const qint64 end = std::clamp(start + pageSize, qint64(0), n);
-    result.items = rows.mid(start, end - start);
-    result.totalItems = static_cast<int>(n);
-    result.hasNextPage = end < n;
-    return result;
 }
 
 WorkOrderTempStockViewModel WorkOrderTempStockController::toViewModel(const Row &row) const
@@ -262,29 +152,23 @@ UpdateWorkOrderTempStockRequestModel WorkOrderTempStockController::buildUpdateRe
     return request;
 }
 
-QCoro::Task<bool> WorkOrderTempStockController::toggleSent(Row row, bool sent, ViewContext context)
+QCoro::Task<bool> WorkOrderTempStockController::saveRow(const Row &row, ViewContext context)
 {
-    adoptSessionOwner();
-    try {
-        const Row updated = row.copyWith({.sent = sent});
-        const auto saved = co_await m_updateWorkOrderTempStockUseCase->call(
-            row.tempStockId, buildUpdateRequest(updated), context);
-        if (!saved) {
-            ToastSink::error(context, QStringLiteral("Failed to update send status."),
-                             QStringLiteral("Update failed"));
-            co_return false;
-        }
-        invalidatePreparedCache();
-        syncSendQueue(updated);
-        if (m_editedRows.contains(updated.tempStockId))
-            m_editedRows.insert(updated.tempStockId, updated.copyWith({.isEdited = true}));
-        co_return true;
-    } catch (const std::exception &error) {
-        logger.e(QStringLiteral("Failed to update send status:"), describe(error));
-    }
-    ToastSink::error(context, QStringLiteral("Something went wrong while updating send status."),
-                     QStringLiteral("Error"));
-    co_return false;
+    const auto saved =
+        co_await m_updateWorkOrderTempStockUseCase->call(row.tempStockId, buildUpdateRequest(row), context);
+    co_return bool(saved);
+}
+
+void WorkOrderTempStockController::sentChanged(const Row &row)
+{
+    syncSendQueue(row);
+    if (m_editedRows.contains(row.tempStockId))
+        m_editedRows.insert(row.tempStockId, row.copyWith({.isEdited = true}));
+}
+
+void WorkOrderTempStockController::logFailure(const QString &what, const std::exception &error) const
+{
+    logger.e(what + QLatin1Char(':'), errorText(error));
 }
 
 QCoro::Task<std::optional<WorkOrderTempStockViewModel>>
@@ -318,7 +202,7 @@ WorkOrderTempStockController::updateWorkOrderTempStock(TempStockFormValues form,
         syncSendQueue(edited);
         co_return edited;
     } catch (const std::exception &error) {
-        logger.e(QStringLiteral("Failed to update processing stock:"), describe(error));
+        logger.e(QStringLiteral("Failed to update processing stock:"), errorText(error));
     }
     ToastSink::error(context, QStringLiteral("Something went wrong while saving processing stock."),
                      QStringLiteral("Error"));
@@ -365,14 +249,6 @@ void WorkOrderTempStockController::syncSendQueue(const Row &row)
     } else if (queued != m_sendQueue.end()) {
         m_sendQueue.erase(queued);
     }
-}
-
-void WorkOrderTempStockController::invalidatePreparedCache()
-{
-    m_preparedActive.reset();
-    m_preparedConverted.reset();
-    m_preparedActiveKey.reset();
-    m_preparedConvertedKey.reset();
 }
 
 void WorkOrderTempStockController::clearEditedRows(const QStringList &ids)
@@ -444,7 +320,7 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
                            QStringLiteral("Send complete"));
         co_return true;
     } catch (const std::exception &error) {
-        failure = describe(error);
+        failure = errorText(error);
     } catch (...) {
         failure = QStringLiteral("unknown error");
     }
@@ -457,21 +333,9 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
 QCoro::Task<std::optional<QString>> WorkOrderTempStockController::writeToFile(QByteArray bytes,
                                                                               ViewContext context)
 {
-    const std::optional<QString> directory =
-        co_await DatDownloadLocationService::resolveDirectory(DatDownloadType::stock);
-    if (!directory) {
-        ToastSink::error(
-            context,
-            QStringLiteral("Please choose a download folder in your profile, or select one when prompted."),
-            QStringLiteral("Folder required"));
+    const std::optional<QString> path = co_await ExportFileWriter::write(DatDownloadType::stock, std::move(bytes), context);
+    if (!path)
         co_return std::nullopt;
-    }
-    const QString path = co_await DatDownloadLocationService::buildFilePath(DatDownloadType::stock, *directory);
-    // Atomic: a failed or short write leaves any earlier file whole and stops the send
-    // before anything is marked.
-    const QString error = TextFileWriter::writeBytes(path, bytes);
-    if (!error.isEmpty())
-        throw std::runtime_error(QStringLiteral("cannot write %1: %2").arg(path, error).toStdString());
-    logger.i(QStringLiteral("Saved Work Order Temp Stocks to: ") + path);
+    logger.i(QStringLiteral("Saved Work Order Temp Stocks to: ") + *path);
     co_return path;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/pagination/prepared_list_controller.h"
 #include "core/pagination/search_request.h"
+#include "features/work_order_temp_stocks/presentation/controllers/work_order_temp_stock_filters.h"
 #include "features/work_order_temp_stocks/presentation/forms/temp_stock_form_values.h"
 #include "features/work_order_temp_stocks/presentation/view_models/work_order_temp_stock_view_model.h"
 #include "qo_widgets/extensions/view_context.h"
@@ -15,6 +17,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <utility>
 #include <memory>
 #include <optional>
 
@@ -32,34 +35,19 @@ struct PaginatedResult;
 // Its state belongs to the signed-in user: a sign-in by another user or company
 // starts it afresh.
 class WorkOrderTempStockController
+    : public PreparedListController<WorkOrderTempStockViewModel, WorkOrderTempStockFilters,
+                                    std::pair<WorkOrderTempStockFilters, QString>>
 {
 public:
     using Row = WorkOrderTempStockViewModel;
-
-    struct Filters
-    {
-        std::optional<QDateTime> scanTimeFrom;
-        std::optional<QDateTime> scanTimeTo;
-        std::optional<QString> tradesPersonNumber;
-        std::optional<QString> workCentreCode;
-        std::optional<QString> workOrderNumber;
-    };
+    using Filters = WorkOrderTempStockFilters;
 
     WorkOrderTempStockController(std::shared_ptr<GetWorkOrderTempStocksUseCase> getWorkOrderTempStocks,
                                  std::shared_ptr<UpdateWorkOrderTempStockUseCase> updateWorkOrderTempStock,
                                  std::shared_ptr<GetConvertedTempStocksUseCase> getConvertedTempStocks,
                                  std::shared_ptr<BulkUpdateTempStockUseCase> bulkUpdateTempStock);
-    ~WorkOrderTempStockController();
+    ~WorkOrderTempStockController() override;
 
-    // Loaders of the Active and Sent list controllers; page 1 fetches again.
-    QCoro::Task<TLoadResult<Row>> loadMore(TLoadOptions options, ViewContext context);
-    QCoro::Task<TLoadResult<Row>> loadConverted(TLoadOptions options, ViewContext context);
-
-    void setFilters(Filters filters);
-    const Filters &filters() const { return m_filters; }
-
-    QCoro::Task<QList<Row>> getMarkedForSendItems(ViewContext context);
-    QCoro::Task<bool> toggleSent(Row row, bool sent, ViewContext context);
     QCoro::Task<std::optional<Row>> updateWorkOrderTempStock(TempStockFormValues form, Row row,
                                                              ViewContext context);
     // The screen calls this before every refresh of its tables.
@@ -73,35 +61,29 @@ public:
     // The local state, for the screen's look and for tests.
     const QList<Row> &sendQueue() const { return m_sendQueue; }
     const QHash<QString, Row> &editedRows() const { return m_editedRows; }
-    bool hasPreparedActive() const { return m_preparedActive.has_value(); }
-    bool hasPreparedConverted() const { return m_preparedConverted.has_value(); }
+
+protected:
+    Key preparedKey() const override;
+    QCoro::Task<QList<Row>> prepareList(List list, Key key, ViewContext context) override;
+    void beforeAnswering() override { adoptSessionOwner(); }
+    QCoro::Task<bool> saveRow(const Row &row, ViewContext context) override;
+    void sentChanged(const Row &row) override;
+    void logFailure(const QString &what, const std::exception &error) const override;
 
 private:
-    struct FilterKey
-    {
-        Filters filters;
-        QString owner;
-        bool operator==(const FilterKey &other) const;
-    };
     using PageFetch = std::function<QCoro::Task<PaginatedResult<WorkOrderTempStockEntity>>(
         WorkOrderTempStockSearchRequest, ViewContext)>;
 
-    FilterKey filterKey() const;
     void adoptSessionOwner();
-    WorkOrderTempStockSearchRequest buildSearchRequest(const Filters &filters, int pageNumber) const;
     UpdateWorkOrderTempStockRequestModel buildUpdateRequest(const Row &row) const;
 
-    QCoro::Task<QList<Row>> getPreparedActive(ViewContext context, bool forced);
-    QCoro::Task<QList<Row>> getPreparedConverted(ViewContext context, bool forced);
     QCoro::Task<QList<Row>> fetchAll(PageFetch fetch, Filters filters, ViewContext context);
-    static TLoadResult<Row> paginatePrepared(const QList<Row> &rows, const TLoadOptions &options);
 
     Row toViewModel(const Row &row) const;
     Row mergeEditedFields(const Row &row) const;
     void rememberEdited(const Row &row);
     void cacheEditedRow(const Row &row);
     void syncSendQueue(const Row &row);
-    void invalidatePreparedCache();
     void clearEditedRows(const QStringList &ids);
     void clearLocalState();
 
@@ -114,11 +96,6 @@ private:
 
     QList<Row> m_sendQueue;
     QHash<QString, Row> m_editedRows;
-    std::optional<QList<Row>> m_preparedActive;
-    std::optional<QList<Row>> m_preparedConverted;
-    std::optional<FilterKey> m_preparedActiveKey;
-    std::optional<FilterKey> m_preparedConvertedKey;
-    Filters m_filters;
 
     QString m_owner; // the signed-in user and company the local state belongs to
     bool m_sending = false;

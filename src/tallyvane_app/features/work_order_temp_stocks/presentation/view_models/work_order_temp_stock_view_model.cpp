@@ -43,25 +43,8 @@ QString formattedOrDash(const std::optional<QString> &iso)
 WorkOrderTempStockViewModel WorkOrderTempStockViewModel::fromEntity(const WorkOrderTempStockEntity &e)
 {
     WorkOrderTempStockViewModel row;
-    row.tempStockId = e.tempStockId;
-    row.userId = e.userId;
+    static_cast<WorkOrderTempStockFields &>(row) = e;
     row.displayName = displayNameOf(e);
-    row.userNumber = e.userNumber;
-    row.workOrderId = e.workOrderId;
-    row.workOrderNumber = e.workOrderNumber;
-    row.workOrderNumberDigit = e.workOrderNumberDigit;
-    row.workCentreId = e.workCentreId;
-    row.workCentreCode = e.workCentreCode;
-    row.workCenterName = e.workCenterName;
-    row.workCenterDescription = e.workCenterDescription;
-    row.partNumber = e.partNumber;
-    row.quantity = e.quantity;
-    row.status = e.status;
-    row.scanTime = e.scanTime;
-    row.sent = e.sent;
-    row.sendTime = e.sendTime;
-    row.converted = e.converted;
-    row.notes = e.notes;
     row.isEdited = false;
     return row;
 }

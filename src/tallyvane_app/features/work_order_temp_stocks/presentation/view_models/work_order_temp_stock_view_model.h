@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/work_order_temp_stocks/domain/enums/temp_stock_status.h"
+#include "features/work_order_temp_stocks/domain/entities/work_order_temp_stock_fields.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -11,28 +11,12 @@
 
 struct WorkOrderTempStockEntity;
 
-// One row of the processing-stock tables, keyed by tempStockId.
-struct WorkOrderTempStockViewModel
+// One row of the processing-stock tables, keyed by tempStockId: the record's fields
+// plus the shown name and the local edit flag.
+struct WorkOrderTempStockViewModel : WorkOrderTempStockFields
 {
-    QString tempStockId;
-    QString userId;
+    // The shown name: the user name, else the first and last names.
     std::optional<QString> displayName;
-    std::optional<QString> userNumber;
-    QString workOrderId;
-    QString workOrderNumber;
-    int workOrderNumberDigit = 0;
-    QString workCentreId;
-    QString workCentreCode;
-    std::optional<QString> workCenterName;
-    std::optional<QString> workCenterDescription;
-    QString partNumber;
-    int quantity = 0;
-    TempStockStatus status = TempStockStatus::issue;
-    std::optional<QString> scanTime; // UTC ISO-8601
-    bool sent = false;
-    std::optional<QString> sendTime;
-    bool converted = false;
-    std::optional<QString> notes;
     bool isEdited = false;
 
     static WorkOrderTempStockViewModel fromEntity(const WorkOrderTempStockEntity &entity);

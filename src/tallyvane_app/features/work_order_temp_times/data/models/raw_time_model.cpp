@@ -1,6 +1,6 @@
 #include "features/work_order_temp_times/data/models/raw_time_model.h"
 
-#include "features/work_order_times/data/models/iso_date_time.h"
+#include "core/utils/iso_date_time.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "features/work_order_temp_times/data/models/update_work_order_temp_time_request_model.h"
 
-#include "features/work_order_times/data/models/iso_date_time.h"
+#include "core/utils/iso_date_time.h"
 
 Json UpdateWorkOrderTempTimeRequestModel::toJson() const
 {

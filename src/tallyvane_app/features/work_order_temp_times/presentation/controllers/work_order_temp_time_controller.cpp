@@ -8,34 +8,12 @@
 #include "features/work_order_temp_times/domain/use_cases/get_work_order_temp_times_use_case.h"
 #include "features/work_order_temp_times/domain/use_cases/update_work_order_temp_time_use_case.h"
 #include "features/work_order_temp_times/work_order_temp_times_logging.h"
-#include "features/work_order_times/data/models/iso_date_time.h"
+#include "core/utils/iso_date_time.h"
 #include "features/work_order_times/data/models/work_order_time_request_model.h"
 #include "features/work_order_times/domain/use_cases/create_work_order_time_use_case.h"
 
 #include <algorithm>
 #include <functional>
-
-namespace {
-constexpr int fetchPageSize = 100;
-
-WorkOrderTempTimeSearchRequest searchRequest(int page, const WorkOrderTempTimeFilters &filters)
-{
-    WorkOrderTempTimeSearchRequest request;
-    request.pageNumber = page;
-    request.pageSize = fetchPageSize;
-    request.startTimeFrom = filters.startTimeFrom;
-    request.startTimeTo = filters.startTimeTo;
-    request.workCentreCode = filters.workCentreCode;
-    request.workOrderNumber = filters.workOrderNumber;
-    request.tradesPersonNumber = filters.tradesPersonNumber;
-    return request;
-}
-
-QString errorText(const std::exception &error)
-{
-    return QString::fromUtf8(error.what());
-}
-} // namespace
 
 WorkOrderTempTimeController::WorkOrderTempTimeController(
     std::shared_ptr<GetWorkOrderTempTimesUseCase> getWorkOrderTempTimesUseCase,
@@ -69,20 +47,6 @@ void WorkOrderTempTimeController::ensureSessionOwner()
     m_sessionOwner = owner;
 }
 
-void WorkOrderTempTimeController::setFilters(WorkOrderTempTimeFilters filters)
-{
-    m_filters = std::move(filters);
-    invalidatePreparedCache();
-}
-
-void WorkOrderTempTimeController::invalidatePreparedCache()
-{
-    m_preparedActive.reset();
-    m_preparedConverted.reset();
-    m_preparedActiveKey.reset();
-    m_preparedConvertedKey.reset();
-}
-
 QCoro::Task<WorkOrderTempTimeController::Fetched>
 WorkOrderTempTimeController::fetchAll(bool converted, ViewContext context)
 {
@@ -95,7 +59,7 @@ WorkOrderTempTimeController::fetchAll(bool converted, ViewContext context)
     // such temporaries twice.
     const std::function<QCoro::Task<PaginatedResult<WorkOrderTempTimeEntity>>(int)> fetchPage =
         [this, converted, filters, context](int page) {
-            const WorkOrderTempTimeSearchRequest request = searchRequest(page, filters);
+            const auto request = wholeListPage<WorkOrderTempTimeSearchRequest>(page, filters);
             return converted ? m_getConvertedTempTimesUseCase->call(request, context)
                              : m_getWorkOrderTempTimesUseCase->call(request, context);
         };
@@ -107,72 +71,14 @@ WorkOrderTempTimeController::fetchAll(bool converted, ViewContext context)
 }
 
 QCoro::Task<QList<WorkOrderTempTimeController::Row>>
-WorkOrderTempTimeController::getPreparedActive(ViewContext context, bool force)
+WorkOrderTempTimeController::prepareList(List list, Key, ViewContext context)
 {
-    ensureSessionOwner();
-    // An explicit copy: QCoro's co_return moves from any non-const lvalue, which
-    // would empty the cache.
-    if (!force && m_preparedActive && m_preparedActiveKey == m_filters)
-        co_return QList<Row>(*m_preparedActive);
-    Fetched fetched = co_await fetchAll(false, context);
+    const bool converted = list == List::converted;
+    Fetched fetched = co_await fetchAll(converted, context);
     QList<Row> prepared = m_pipeline.prepareForDisplay(std::move(fetched.rows));
-    m_preparedActive = prepared;
-    m_preparedActiveKey = fetched.filters;
+    if (converted)
+        prepared.removeIf([](const Row &row) { return !row.sent; });
     co_return prepared;
-}
-
-QCoro::Task<QList<WorkOrderTempTimeController::Row>>
-WorkOrderTempTimeController::getPreparedConverted(ViewContext context, bool force)
-{
-    ensureSessionOwner();
-    if (!force && m_preparedConverted && m_preparedConvertedKey == m_filters)
-        co_return QList<Row>(*m_preparedConverted); // a copy, as above
-    Fetched fetched = co_await fetchAll(true, context);
-    QList<Row> prepared = m_pipeline.prepareForDisplay(std::move(fetched.rows));
-    prepared.removeIf([](const Row &row) { return !row.sent; });
-    m_preparedConverted = prepared;
-    m_preparedConvertedKey = fetched.filters;
-    co_return prepared;
-}
-
-TLoadResult<WorkOrderTempTimeController::Row>
-WorkOrderTempTimeController::paginatePrepared(const QList<Row> &rows, const TLoadOptions &options)
-{
-    TLoadResult<Row> result;
-    if (rows.isEmpty()) {
-        result.hasNextPage = false;
-        return result;
-    }
-    const qsizetype length = rows.size();
-    const qsizetype pageSize = options.itemsPerPage < 1 ? length : options.itemsPerPage;
-    const qsizetype start = std::clamp<qsizetype>(pageSize * (options.page - 1), 0, length);
-    const qsizetype end = std::clamp<qsizetype>(start + pageSize, 0, length);
-    result.items = rows.mid(start, end - start);
-    result.totalItems = static_cast<int>(length);
-    result.hasNextPage = end < length;
-    return result;
-}
-
-QCoro::Task<TLoadResult<WorkOrderTempTimeController::Row>>
-WorkOrderTempTimeController::loadMore(TLoadOptions options, ViewContext context)
-{
-    const QList<Row> rows = co_await getPreparedActive(context, options.page < 2);
-    co_return paginatePrepared(rows, options);
-}
-
-QCoro::Task<TLoadResult<WorkOrderTempTimeController::Row>>
-WorkOrderTempTimeController::loadConverted(TLoadOptions options, ViewContext context)
-{
-    const QList<Row> rows = co_await getPreparedConverted(context, options.page < 2);
-    co_return paginatePrepared(rows, options);
-}
-
-QCoro::Task<QList<WorkOrderTempTimeController::Row>>
-WorkOrderTempTimeController::getMarkedForSendItems(ViewContext context)
-{
-    QList<Row> rows = co_await getPreparedActive(context, false);
-    rows.removeIf([](const Row &row) { return !row.sent; });
-    co_return rows;
 }
 
 UpdateWorkOrderTempTimeRequestModel WorkOrderTempTimeController::buildUpdateRequest(const Row &row)
@@ -197,30 +103,23 @@ WorkOrderTempTimeController::Row WorkOrderTempTimeController::rememberEditedWith
     return row;
 }
 
-QCoro::Task<bool> WorkOrderTempTimeController::toggleSent(Row row, bool sent, ViewContext context)
+QCoro::Task<bool> WorkOrderTempTimeController::saveRow(const Row &row, ViewContext context)
 {
-    ensureSessionOwner();
-    try {
-        const Row copy = row.copyWith({.sent = sent});
-        const auto updated = co_await m_updateWorkOrderTempTimeUseCase->call(
-            row.tempTimeId, buildUpdateRequest(copy), context);
-        if (!updated) {
-            ToastSink::error(context, QStringLiteral("Failed to update send status."),
-                             QStringLiteral("Update failed"));
-            co_return false;
-        }
-        invalidatePreparedCache();
-        m_pipeline.syncSendQueue(copy);
-        if (m_pipeline.editedRow(copy.tempTimeId))
-            m_pipeline.setEditedRow(copy.copyWith({.isEdited = true}));
-        co_return true;
-    } catch (const std::exception &error) {
-        qCCritical(lcWorkOrderTempTimes).noquote()
-            << QStringLiteral("Failed to update send status: ") + errorText(error);
-    }
-    ToastSink::error(context, QStringLiteral("Something went wrong while updating send status."),
-                     QStringLiteral("Error"));
-    co_return false;
+    const auto updated =
+        co_await m_updateWorkOrderTempTimeUseCase->call(row.tempTimeId, buildUpdateRequest(row), context);
+    co_return bool(updated);
+}
+
+void WorkOrderTempTimeController::sentChanged(const Row &row)
+{
+    m_pipeline.syncSendQueue(row);
+    if (m_pipeline.editedRow(row.tempTimeId))
+        m_pipeline.setEditedRow(row.copyWith({.isEdited = true}));
+}
+
+void WorkOrderTempTimeController::logFailure(const QString &what, const std::exception &error) const
+{
+    qCCritical(lcWorkOrderTempTimes).noquote() << what + QStringLiteral(": ") + errorText(error);
 }
 
 QCoro::Task<std::optional<WorkOrderTempTimeController::Row>>
@@ -342,9 +241,8 @@ void WorkOrderTempTimeController::applyCalculatedTotalsLocally(const QList<Row> 
     cached.reserve(prepared.size());
     for (const Row &row : prepared)
         cached.append(*m_pipeline.editedRow(row.tempTimeId));
-    m_preparedActive = std::move(cached);
     // Under the filters the rows were fetched with, not whatever is set by now.
-    m_preparedActiveKey = filters;
+    keepPrepared(List::active, filters, std::move(cached));
 }
 
 QCoro::Task<UpdateTotalsResult> WorkOrderTempTimeController::updateTotals(ViewContext context)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pagination/prepared_list_controller.h"
 #include "features/work_order_temp_times/presentation/controllers/update_totals_result.h"
 #include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_filters.h"
 #include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_pipeline.h"
@@ -37,6 +38,8 @@ public:
 // sends until a send clears them. One instance lives for the whole run; its caches
 // belong to the signed-in user and company and are dropped when another signs in.
 class WorkOrderTempTimeController
+    : public PreparedListController<WorkOrderTempTimeViewModel, WorkOrderTempTimeFilters,
+                                    WorkOrderTempTimeFilters>
 {
 public:
     using Row = WorkOrderTempTimeViewModel;
@@ -47,22 +50,15 @@ public:
                                 std::shared_ptr<BulkCreateWorkOrderTimeUseCase> bulkCreateWorkOrderTimeUseCase,
                                 std::shared_ptr<CreateWorkOrderTimeUseCase> createWorkOrderTimeUseCase,
                                 std::shared_ptr<BulkUpdateUseCase> bulkUpdateUseCase);
-    ~WorkOrderTempTimeController();
+    ~WorkOrderTempTimeController() override;
 
     // The end time given to records without one; the screen sets it when it opens.
     void setDefaultEndTime(std::optional<QDateTime> time) { m_pipeline.defaultEndTime = std::move(time); }
     std::optional<QDateTime> defaultEndTime() const { return m_pipeline.defaultEndTime; }
 
-    // Page loaders of the Active and Sent lists; a page below 2 refetches the list.
-    // A failed fetch throws.
-    QCoro::Task<TLoadResult<Row>> loadMore(TLoadOptions options, ViewContext context);
-    QCoro::Task<TLoadResult<Row>> loadConverted(TLoadOptions options, ViewContext context);
+    // The page loaders (a failed fetch throws), the filters, the marked rows and the
+    // send-mark toggle come from PreparedListController.
 
-    void setFilters(WorkOrderTempTimeFilters filters);
-    const WorkOrderTempTimeFilters &filters() const { return m_filters; }
-
-    QCoro::Task<QList<Row>> getMarkedForSendItems(ViewContext context);
-    QCoro::Task<bool> toggleSent(Row row, bool sent, ViewContext context);
     // The saved row, or nothing when the save failed (already reported).
     QCoro::Task<std::optional<Row>> updateWorkOrderTempTime(TempTimeFormValues form, Row row,
                                                             ViewContext context);
@@ -76,6 +72,14 @@ public:
     void resetEditedHighlights() { m_pipeline.resetEditedHighlights(); }
 
     const WorkOrderTempTimePipeline &pipeline() const { return m_pipeline; }
+
+protected:
+    Key preparedKey() const override { return m_filters; }
+    QCoro::Task<QList<Row>> prepareList(List list, Key key, ViewContext context) override;
+    void beforeAnswering() override { ensureSessionOwner(); }
+    QCoro::Task<bool> saveRow(const Row &row, ViewContext context) override;
+    void sentChanged(const Row &row) override;
+    void logFailure(const QString &what, const std::exception &error) const override;
 
 private:
     // Clears the busy flag however the operation ends.
@@ -95,9 +99,6 @@ private:
     };
 
     QCoro::Task<Fetched> fetchAll(bool converted, ViewContext context);
-    QCoro::Task<QList<Row>> getPreparedActive(ViewContext context, bool force);
-    QCoro::Task<QList<Row>> getPreparedConverted(ViewContext context, bool force);
-    static TLoadResult<Row> paginatePrepared(const QList<Row> &rows, const TLoadOptions &options);
     static UpdateWorkOrderTempTimeRequestModel buildUpdateRequest(const Row &row);
 
     QCoro::Task<int> persistTotalsToApi(ViewContext context, const QList<Row> &fetched,
@@ -105,7 +106,6 @@ private:
     void applyCalculatedTotalsLocally(const QList<Row> &prepared,
                                       const WorkOrderTempTimeFilters &filters);
     Row rememberEditedWithSendQueue(const Row &row);
-    void invalidatePreparedCache();
     void ensureSessionOwner();
     QCoro::Task<std::optional<QString>> writeToFile(QByteArray bytes, ViewContext context);
 
@@ -117,11 +117,6 @@ private:
     std::shared_ptr<BulkUpdateUseCase> m_bulkUpdateUseCase;
 
     WorkOrderTempTimePipeline m_pipeline;
-    std::optional<QList<Row>> m_preparedActive;
-    std::optional<QList<Row>> m_preparedConverted;
-    std::optional<WorkOrderTempTimeFilters> m_preparedActiveKey;
-    std::optional<WorkOrderTempTimeFilters> m_preparedConvertedKey;
-    WorkOrderTempTimeFilters m_filters;
     QString m_sessionOwner;
     // One send or Update Totals at a time: both rebuild the same local state.
     bool m_busy = false;

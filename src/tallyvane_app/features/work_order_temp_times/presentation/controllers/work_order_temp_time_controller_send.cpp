@@ -2,14 +2,13 @@
 // and the sent marks.
 #include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_controller.h"
 
-#include "core/utils/dat_download_location_service.h"
-#include "core/utils/text_file_writer.h"
+#include "core/utils/export_file_writer.h"
 #include "core/utils/toast_sink.h"
 #include "features/work_order_temp_times/domain/use_cases/bulk_update_use_case.h"
 #include "features/work_order_temp_times/presentation/export/work_order_temp_time_dat_format.h"
 #include "features/work_order_temp_times/work_order_temp_times_logging.h"
 #include "features/work_order_times/data/models/bulk_work_order_time_request_model.h"
-#include "features/work_order_times/data/models/iso_date_time.h"
+#include "core/utils/iso_date_time.h"
 #include "features/work_order_times/domain/use_cases/bulk_create_work_order_time_use_case.h"
 
 #include <stdexcept>
@@ -47,20 +46,9 @@ WorkOrderTimeRequestModel workOrderTimeRequest(const WorkOrderTempTimeViewModel 
 QCoro::Task<std::optional<QString>> WorkOrderTempTimeController::writeToFile(QByteArray bytes,
                                                                              ViewContext context)
 {
-    const auto folder = co_await DatDownloadLocationService::resolveDirectory(DatDownloadType::times);
-    if (!folder) {
-        ToastSink::error(
-            context,
-            QStringLiteral("Please choose a download folder in your profile, or select one when prompted."),
-            QStringLiteral("Folder required"));
-        co_return std::nullopt;
-    }
-    const QString file = co_await DatDownloadLocationService::buildFilePath(DatDownloadType::times, *folder);
-    // Atomic: a failed write keeps any earlier file whole and stops the send here.
-    const QString failure = TextFileWriter::writeBytes(file, bytes);
-    if (!failure.isEmpty())
-        throw std::runtime_error("cannot write " + file.toStdString() + ": " + failure.toStdString());
-    qCInfo(lcWorkOrderTempTimes).noquote() << QStringLiteral("✅ Saved Work Order Temp Times to: ") + file;
+    const std::optional<QString> file = co_await ExportFileWriter::write(DatDownloadType::times, std::move(bytes), context);
+    if (file)
+        qCInfo(lcWorkOrderTempTimes).noquote() << QStringLiteral("✅ Saved Work Order Temp Times to: ") + *file;
     co_return file;
 }
 
@@ -81,7 +69,7 @@ QCoro::Task<bool> WorkOrderTempTimeController::saveToUploadFile(ViewContext cont
 
         // The marked rows of this preparation, whatever the filters became meanwhile.
         QList<Row> marked;
-        for (const Row &row : *m_preparedActive) {
+        for (const Row &row : *preparedActive()) {
             if (row.sent)
                 marked.append(row);
         }

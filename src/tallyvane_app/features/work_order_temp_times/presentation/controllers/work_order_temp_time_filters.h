@@ -14,6 +14,17 @@ struct WorkOrderTempTimeFilters
     std::optional<QString> workCentreCode;
     std::optional<QString> workOrderNumber;
 
+    // Onto a search request of the processing-time lists.
+    template<class Request>
+    void applyTo(Request &request) const
+    {
+        request.startTimeFrom = startTimeFrom;
+        request.startTimeTo = startTimeTo;
+        request.workCentreCode = workCentreCode;
+        request.workOrderNumber = workOrderNumber;
+        request.tradesPersonNumber = tradesPersonNumber;
+    }
+
     // Date-times match when they name the same instant in the same kind of zone.
     friend bool operator==(const WorkOrderTempTimeFilters &a, const WorkOrderTempTimeFilters &b)
     {

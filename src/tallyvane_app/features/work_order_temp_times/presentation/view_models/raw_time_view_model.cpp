@@ -2,7 +2,7 @@
 
 #include "core/utils/date_time_helper.h"
 #include "features/work_order_temp_times/domain/entities/raw_time_entity.h"
-#include "features/work_order_times/data/models/iso_date_time.h"
+#include "core/utils/iso_date_time.h"
 
 #include <QStringList>
 

@@ -24,54 +24,18 @@ QString formattedOrDash(const std::optional<QString> &time)
 }
 } // namespace
 
-namespace {
-// Copies or moves each field, as the entity was given.
-template<class Entity>
-WorkOrderTempTimeViewModel viewModelOf(Entity &&entity)
-{
-    WorkOrderTempTimeViewModel out;
-    out.tempTimeId = std::forward<Entity>(entity).tempTimeId;
-    out.userId = std::forward<Entity>(entity).userId;
-    out.operationNumber = std::forward<Entity>(entity).operationNumber;
-    out.userName = std::forward<Entity>(entity).userName;
-    out.userNumber = std::forward<Entity>(entity).userNumber;
-    out.workOrderId = std::forward<Entity>(entity).workOrderId;
-    out.workOrderNumber = std::forward<Entity>(entity).workOrderNumber;
-    out.workOrderNumberDigit = std::forward<Entity>(entity).workOrderNumberDigit;
-    out.operatorId = std::forward<Entity>(entity).operatorId;
-    out.operatorNumber = std::forward<Entity>(entity).operatorNumber;
-    out.operatorNumberDigit = std::forward<Entity>(entity).operatorNumberDigit;
-    out.classificationId = std::forward<Entity>(entity).classificationId;
-    out.classificationCode = std::forward<Entity>(entity).classificationCode;
-    out.classificationDescription = std::forward<Entity>(entity).classificationDescription;
-    out.workCenterId = std::forward<Entity>(entity).workCenterId;
-    out.workCentreCode = std::forward<Entity>(entity).workCentreCode;
-    out.workCenterName = std::forward<Entity>(entity).workCenterName;
-    out.workCenterDescription = std::forward<Entity>(entity).workCenterDescription;
-    out.startTime = std::forward<Entity>(entity).startTime;
-    out.startRecordId = std::forward<Entity>(entity).startRecordId;
-    out.startReaderId = std::forward<Entity>(entity).startReaderId;
-    out.endTime = std::forward<Entity>(entity).endTime;
-    out.endRecordId = std::forward<Entity>(entity).endRecordId;
-    out.endReaderId = std::forward<Entity>(entity).endReaderId;
-    out.hours = std::forward<Entity>(entity).hours;
-    out.total = std::forward<Entity>(entity).total;
-    out.dailyTotal = std::forward<Entity>(entity).dailyTotal;
-    out.sent = std::forward<Entity>(entity).sent;
-    out.sendTime = std::forward<Entity>(entity).sendTime;
-    out.converted = std::forward<Entity>(entity).converted;
-    return out;
-}
-} // namespace
-
 WorkOrderTempTimeViewModel WorkOrderTempTimeViewModel::fromEntity(const WorkOrderTempTimeEntity &entity)
 {
-    return viewModelOf(entity);
+    WorkOrderTempTimeViewModel out;
+    static_cast<WorkOrderTempTimeFields &>(out) = entity;
+    return out;
 }
 
 WorkOrderTempTimeViewModel WorkOrderTempTimeViewModel::fromEntity(WorkOrderTempTimeEntity &&entity)
 {
-    return viewModelOf(std::move(entity));
+    WorkOrderTempTimeViewModel out;
+    static_cast<WorkOrderTempTimeFields &>(out) = std::move(static_cast<WorkOrderTempTimeFields &>(entity));
+    return out;
 }
 
 WorkOrderTempTimeViewModel WorkOrderTempTimeViewModel::copyWith(const Changes &changes) const

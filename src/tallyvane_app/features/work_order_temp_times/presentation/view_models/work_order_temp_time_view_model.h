@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/work_order_temp_times/domain/entities/work_order_temp_time_fields.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -11,38 +13,8 @@ struct WorkOrderTempTimeEntity;
 // One processing time as the tables, the export line and the edit flow work on it:
 // the record's fields plus two local flags. Times stay ISO 8601 texts; every reader
 // converts them to local time.
-struct WorkOrderTempTimeViewModel
+struct WorkOrderTempTimeViewModel : WorkOrderTempTimeFields
 {
-    QString tempTimeId;
-    QString userId;
-    QString operationNumber;
-    std::optional<QString> userName;
-    std::optional<QString> userNumber;
-    QString workOrderId;
-    QString workOrderNumber;
-    int workOrderNumberDigit = 0;
-    QString operatorId;
-    QString operatorNumber;
-    int operatorNumberDigit = 0;
-    QString classificationId;
-    QString classificationCode;
-    std::optional<QString> classificationDescription;
-    QString workCenterId;
-    QString workCentreCode;
-    QString workCenterName;
-    std::optional<QString> workCenterDescription;
-    std::optional<QString> startTime;
-    std::optional<QString> startRecordId;
-    std::optional<QString> startReaderId;
-    std::optional<QString> endTime;
-    std::optional<QString> endRecordId;
-    std::optional<QString> endReaderId;
-    double hours = 0.0;
-    double total = 0.0;
-    double dailyTotal = 0.0;
-    bool sent = false;
-    std::optional<QString> sendTime;
-    bool converted = false;
     // A local edit or send-flag change the screen still highlights.
     bool isEdited = false;
     // The end time is the controller's default end time; the record had none.

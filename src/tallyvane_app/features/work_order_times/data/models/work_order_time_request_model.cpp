@@ -1,6 +1,6 @@
 #include "features/work_order_times/data/models/work_order_time_request_model.h"
 
-#include "features/work_order_times/data/models/iso_date_time.h"
+#include "core/utils/iso_date_time.h"
 
 namespace {
 Json requiredTime(const QDateTime &value, const char *key)

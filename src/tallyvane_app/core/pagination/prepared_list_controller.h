@@ -1,0 +1,160 @@
+#pragma once
+
+#include "qo_widgets/extensions/view_context.h"
+#include "core/utils/toast_sink.h"
+#include "qo_widgets/widgets/list/t_load_options.h"
+#include "qo_widgets/widgets/list/t_load_result.h"
+#include "qo_widgets/widgets/list/t_local_page.h"
+
+#include <QList>
+
+#include <qcoro/qcorotask.h>
+
+#include <exception>
+#include <optional>
+
+// The lists of a screen that does not page on the server: the Active and Sent lists
+// are fetched whole on a first-page request, prepared, kept with the key (filters,
+// owner) that produced them and cut into pages locally. The controller supplies the
+// preparation and the key; this base holds the lists and answers the loaders.
+template<class Row, class Filters, class KeyT>
+class PreparedListController
+{
+public:
+    using Key = KeyT;
+    enum class List { active, converted };
+
+    virtual ~PreparedListController() = default;
+
+    // Page loaders of the Active and Sent lists; a page below 2 fetches the list again.
+    QCoro::Task<TLoadResult<Row>> loadMore(TLoadOptions options, ViewContext context)
+    {
+        const QList<Row> rows = co_await getPrepared(List::active, context, options.page < 2);
+        co_return paginatePrepared(rows, options);
+    }
+
+    QCoro::Task<TLoadResult<Row>> loadConverted(TLoadOptions options, ViewContext context)
+    {
+        const QList<Row> rows = co_await getPrepared(List::converted, context, options.page < 2);
+        co_return paginatePrepared(rows, options);
+    }
+
+    void setFilters(Filters filters)
+    {
+        m_filters = std::move(filters);
+        invalidatePreparedCache();
+    }
+    const Filters &filters() const { return m_filters; }
+
+    // The marked rows of the Active list, from the prepared list while it is valid.
+    QCoro::Task<QList<Row>> getMarkedForSendItems(ViewContext context)
+    {
+        QList<Row> rows = co_await getPrepared(List::active, context, false);
+        rows.removeIf([](const Row &row) { return !row.sent; });
+        co_return rows;
+    }
+
+    // Saves the row with its new send mark; the answer says whether the service took it.
+    QCoro::Task<bool> toggleSent(Row row, bool sent, ViewContext context)
+    {
+        beforeAnswering();
+        try {
+            const Row changed = row.copyWith({.sent = sent});
+            const bool saved = co_await saveRow(changed, context);
+            if (!saved) {
+                ToastSink::error(context, QStringLiteral("Failed to update send status."),
+                                     QStringLiteral("Update failed"));
+                co_return false;
+            }
+            invalidatePreparedCache();
+            sentChanged(changed);
+            co_return true;
+        } catch (const std::exception &error) {
+            logFailure(QStringLiteral("Failed to update send status"), error);
+        }
+        ToastSink::error(context, QStringLiteral("Something went wrong while updating send status."),
+                             QStringLiteral("Error"));
+        co_return false;
+    }
+
+    bool hasPreparedActive() const { return m_lists[0].has_value(); }
+    bool hasPreparedConverted() const { return m_lists[1].has_value(); }
+
+protected:
+    // The key the lists are kept under, taken when a fetch starts.
+    virtual Key preparedKey() const = 0;
+    // Every page of the list under the key, prepared for display.
+    virtual QCoro::Task<QList<Row>> prepareList(List list, Key key, ViewContext context) = 0;
+    // Runs before any list is answered (a change of signed-in user drops the state).
+    virtual void beforeAnswering() {}
+    // PUTs the row as it stands; false when the service answered nothing.
+    virtual QCoro::Task<bool> saveRow(const Row &row, ViewContext context) = 0;
+    // After a saved change of the send mark: the send queue and the edited rows follow.
+    virtual void sentChanged(const Row &row) = 0;
+    virtual void logFailure(const QString &what, const std::exception &error) const = 0;
+
+    QCoro::Task<QList<Row>> getPrepared(List list, ViewContext context, bool force)
+    {
+        beforeAnswering();
+        // The key is taken once: a change while the pages arrive must not mix two
+        // lists, nor file the list under the newer key.
+        const Key key = preparedKey();
+        Slot &slot = m_lists[int(list)];
+        // A copy: QCoro's co_return moves from a non-const lvalue and would empty the cache.
+        if (!force && slot && slot->key == key)
+            co_return QList<Row>(slot->rows);
+        QList<Row> rows = co_await prepareList(list, key, context);
+        m_lists[int(list)] = Prepared{key, rows};
+        co_return rows;
+    }
+
+    // The prepared Active list, or nothing when it was dropped.
+    const QList<Row> *preparedActive() const { return m_lists[0] ? &m_lists[0]->rows : nullptr; }
+    void keepPrepared(List list, Key key, QList<Row> rows) { m_lists[int(list)] = Prepared{std::move(key), std::move(rows)}; }
+
+    void invalidatePreparedCache()
+    {
+        m_lists[0].reset();
+        m_lists[1].reset();
+    }
+
+    // Page `page` of a whole-list fetch, 100 records a page, under the filters.
+    template<class Request>
+    static Request wholeListPage(int page, const Filters &filters)
+    {
+        Request request;
+        request.pageNumber = page;
+        request.pageSize = 100;
+        filters.applyTo(request);
+        return request;
+    }
+
+    static QString errorText(const std::exception &error) { return QString::fromUtf8(error.what()); }
+
+    // Items per page below 1 answer the whole list.
+    static TLoadResult<Row> paginatePrepared(const QList<Row> &rows, const TLoadOptions &options)
+    {
+        TLoadResult<Row> result;
+        result.hasNextPage = false;
+        if (rows.isEmpty())
+            return result;
+        const qsizetype count = rows.size();
+        const TLocalPage page =
+            TLocalPage::of(options.page, options.itemsPerPage < 1 ? count : options.itemsPerPage, count);
+        result.items = rows.mid(page.start, page.end - page.start);
+        result.totalItems = static_cast<int>(count);
+        result.hasNextPage = page.end < count;
+        return result;
+    }
+
+    Filters m_filters;
+
+private:
+    struct Prepared
+    {
+        Key key;
+        QList<Row> rows;
+    };
+    using Slot = std::optional<Prepared>;
+    Slot m_lists[2];
+};
