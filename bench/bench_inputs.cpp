@@ -32,10 +32,11 @@ class TwentyFields : public TFormBase
 public:
     std::vector<std::unique_ptr<TFieldProp<std::optional<QString>>>> props;
 
-    TwentyFields()
+    explicit TwentyFields(bool filled)
     {
         for (int i = 0; i < 20; ++i)
-            props.push_back(std::make_unique<TFieldProp<std::optional<QString>>>(QStringLiteral("Work order"), true));
+            props.push_back(std::make_unique<TFieldProp<std::optional<QString>>>(
+                filled ? std::optional<QString>(QStringLiteral("Work order")) : std::nullopt, true));
     }
     QList<TFormField> fields() override
     {
@@ -57,10 +58,12 @@ void typeAndErase(QWidget *editor)
     QTest::keyClick(editor, Qt::Key_Backspace);
 }
 
+// Argument 1: the field holds text; 0: it is empty, so every character typed and erased
+// moves it between empty and filled (its look changes each time).
 void BM_TypeInFormField(benchmark::State &state)
 {
     ManualScheduler clock;
-    TwentyFields form;
+    TwentyFields form(state.range(0) == 1);
     QWidget window;
     window.resize(1280, 900);
     auto *layout = new QVBoxLayout(&window);
@@ -78,16 +81,17 @@ void BM_TypeInFormField(benchmark::State &state)
     }
     benchmark::DoNotOptimize(form.props[10]->value());
 }
-BENCHMARK(BM_TypeInFormField)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TypeInFormField)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_TypeInPlainLineEdits(benchmark::State &state)
 {
+    const bool filled = state.range(0) == 1;
     QWidget window;
     window.resize(1280, 900);
     auto *layout = new QVBoxLayout(&window);
     QList<QLineEdit *> edits;
     for (int i = 0; i < 20; ++i) {
-        edits.append(new QLineEdit(QStringLiteral("Work order"), &window));
+        edits.append(new QLineEdit(filled ? QStringLiteral("Work order") : QString(), &window));
         layout->addWidget(edits.last());
     }
     window.show();
@@ -98,7 +102,7 @@ void BM_TypeInPlainLineEdits(benchmark::State &state)
         typeAndErase(edits[10]);
     benchmark::DoNotOptimize(edits[10]->text());
 }
-BENCHMARK(BM_TypeInPlainLineEdits)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TypeInPlainLineEdits)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 struct Item
 {

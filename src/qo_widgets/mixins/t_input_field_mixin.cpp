@@ -37,9 +37,14 @@ TInputDecoration TInputFieldStateMixin::buildInputDecoration(bool suffix, bool p
                                                              const std::optional<QString> &hintText) const
 {
     const TInputFieldMixin &config = inputFieldConfig();
-    // A disabled field offers no clearing.
-    std::function<void()> clear =
-        config.clearable && showClear && !config.disabled ? std::move(onClear) : std::function<void()>();
     return wTheme().buildInputDecoration(states(), suffix, prefixIcon, fieldRequired(), fieldLabel(),
-                                         std::move(clear), hintText ? hintText : fieldHintText(), config.tag);
+                                         clearAction(showClear, std::move(onClear)),
+                                         hintText ? hintText : fieldHintText(), config.tag);
+}
+
+std::function<void()> TInputFieldStateMixin::clearAction(bool showClear, std::function<void()> onClear) const
+{
+    // A disabled field offers no clearing.
+    const TInputFieldMixin &config = inputFieldConfig();
+    return config.clearable && showClear && !config.disabled ? std::move(onClear) : std::function<void()>();
 }

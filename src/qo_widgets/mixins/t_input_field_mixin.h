@@ -45,4 +45,6 @@ protected:
     void buildWrapper(TFieldWrapper *wrapper) const;
     TInputDecoration buildInputDecoration(bool suffix, bool prefixIcon, bool showClear, std::function<void()> onClear,
                                           const std::optional<QString> &hintText) const;
+    // The clear icon's action when the field offers one now, else none.
+    std::function<void()> clearAction(bool showClear, std::function<void()> onClear) const;
 };

@@ -50,6 +50,7 @@ void TInputFieldTheme::copyInputPartInto(TInputFieldTheme &copy, std::optional<T
     copy.errorsBuilder = errorsBuilder;
     copy.postWidget = newPostWidget ? *newPostWidget : postWidget;
     copy.padding = padding ? *padding : TInputSizeX::fieldPadding(copy.size);
+    copy.selectedIsPlain = selectedIsPlain;
 }
 
 TInputFieldTheme TInputFieldTheme::copyWith(std::optional<TInputSize> newSize,

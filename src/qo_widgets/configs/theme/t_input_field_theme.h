@@ -52,6 +52,9 @@ public:
     ErrorsBuilder errorsBuilder;
     ViewBuilder postWidget; // a trailing view after every field of this theme
     std::optional<QMarginsF> padding;
+    // The selected state (a field with a value) changes nothing but the clear icon; a
+    // theme that styles filled fields differently sets this false.
+    bool selectedIsPlain = true;
 
     virtual ~TInputFieldTheme() = default;
 

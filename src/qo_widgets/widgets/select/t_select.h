@@ -101,7 +101,8 @@ public:
     }
 
     // What a tap on a row does.
-    void selectItem(const TListItem<T, K> &item)
+    // By value: selecting replaces the rows the item may come from.
+    void selectItem(TListItem<T, K> item)
     {
         listController()->selectItemKey(item.key());
         this->notifyValueChanged(valueOf(item.data()));
@@ -245,6 +246,36 @@ private:
         this->textController()->setText(selected.isEmpty() ? QString() : itemText(selected.first()));
     }
 
+    // Moves the highlighted row while open: the row is marked as chosen in the list, and
+    // Return takes it; Escape puts the chosen row back and closes.
+    void moveHighlight(int step)
+    {
+        Controller *c = listController();
+        const auto &rows = c->state().displayItems;
+        if (rows.isEmpty())
+            return;
+        int index = -1;
+        for (int i = 0; i < rows.size(); ++i)
+            if (c->isItemKeySelected(rows[i].key()))
+                index = i;
+        index = index < 0 ? (step > 0 ? 0 : int(rows.size()) - 1)
+                          : std::clamp(index + step, 0, int(rows.size()) - 1);
+        c->selectItemKey(rows[index].key());
+    }
+
+    bool takeHighlight()
+    {
+        Controller *c = listController();
+        const QList<TListItem<T, K>> rows = c->state().displayItems; // selecting replaces the state
+        for (const auto &row : rows) {
+            if (c->isItemKeySelected(row.key())) {
+                selectItem(row);
+                return true;
+            }
+        }
+        return false;
+    }
+
     struct Keys : QObject
     {
         TSelect *select = nullptr;
@@ -253,15 +284,27 @@ private:
             if (event->type() != QEvent::KeyPress)
                 return false;
             const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Escape && select->isPopupOpen()) {
+            if (!select->isPopupOpen()) {
+                if (key == Qt::Key_Down || key == Qt::Key_Up) {
+                    select->showPopup();
+                    return true;
+                }
+                return false;
+            }
+            switch (key) {
+            case Qt::Key_Escape:
+                select->onExternalValueChanged(select->value());
                 select->hidePopup();
                 return true;
+            case Qt::Key_Down: select->moveHighlight(1); return true;
+            case Qt::Key_Up: select->moveHighlight(-1); return true;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                if (!select->takeHighlight())
+                    select->hidePopup();
+                return true; // never the form's submit while the list is open
+            default: return false;
             }
-            if ((key == Qt::Key_Down || key == Qt::Key_Up) && !select->isPopupOpen()) {
-                select->showPopup();
-                return true;
-            }
-            return false;
         }
     };
 

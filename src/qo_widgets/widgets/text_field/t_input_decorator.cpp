@@ -59,9 +59,8 @@ void TInputDecorator::setDecoration(const TInputDecoration &d)
     TIcon::Config clear = m_clear->config();
     clear.size = d.clearIconSize;
     clear.padding = d.clearIconPadding;
-    clear.onTap = d.onClear;
     m_clear->setConfig(clear);
-    m_clear->setVisible(bool(d.onClear));
+    setClear(d.onClear);
 
     if (bool(d.postWidget) != m_hasPostBuilder) {
         delete m_post;
@@ -79,6 +78,17 @@ void TInputDecorator::setDecoration(const TInputDecoration &d)
     }
     placeLabel();
     update();
+}
+
+void TInputDecorator::setClear(std::function<void()> onClear)
+{
+    m_decoration.onClear = onClear;
+    TIcon::Config clear = m_clear->config();
+    const bool shown = bool(onClear);
+    clear.onTap = std::move(onClear);
+    m_clear->setConfig(clear);
+    if (m_clear->isVisibleTo(this) != shown)
+        m_clear->setVisible(shown);
 }
 
 bool TInputDecorator::isLabelFloated() const

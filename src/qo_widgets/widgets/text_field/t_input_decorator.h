@@ -19,6 +19,8 @@ public:
     TInputDecorator(QLineEdit *editor, QWidget *prefixIcon, QWidget *suffix, QWidget *parent = nullptr);
 
     void setDecoration(const TInputDecoration &decoration);
+    // Shows the clear icon with this action, or hides it for none.
+    void setClear(std::function<void()> onClear);
     const TInputDecoration &decoration() const { return m_decoration; }
     QLineEdit *editor() const { return m_editor; }
     QWidget *floatingLabel() const { return m_label; }

@@ -63,6 +63,18 @@ void TTextFieldStateMixin::buildTextField(const TTextFieldBuild &build)
     const QStringList errors = fieldErrors();
     if (!m_dirty && set == m_builtStates && build.showClear == m_builtShowClear && errors == m_builtErrors)
         return;
+    // Typing into an empty field, or emptying it, changes only the selected state and the
+    // clear icon: the toolkit's themes draw nothing else differently for it, so the field
+    // keeps its label, helper and error views (a full rebuild per keystroke costs ten times
+    // the typing itself).
+    const TControlStates without = ~TControlStates(TControlState::selected);
+    if (!m_dirty && (set & without) == (m_builtStates & without) && errors == m_builtErrors
+        && m_theme.selectedIsPlain) {
+        m_builtStates = set;
+        m_builtShowClear = build.showClear;
+        m_decorator->setClear(clearAction(build.showClear, build.onClear));
+        return;
+    }
     m_dirty = false;
     m_builtStates = set;
     m_builtShowClear = build.showClear;

@@ -132,12 +132,8 @@ void appendBlanks(QByteArray &line, int count)
     appendFill(line, QLatin1Char(' '), count);
 }
 
-void appendLocalStamp(QByteArray &line, const QDateTime &time)
+void appendDate(QByteArray &line, const QDate &date)
 {
-    // From the date and the clock time, not toString: a local time that a clock change
-    // skipped is invalid as an instant, but it still stands as it was written.
-    const QDate date = time.date();
-    const QTime clock = time.time();
     appendDigits(line, date.day(), 2);
     appendDigits(line, date.month(), 2);
     // A year past 9999 is written whole; the length check then refuses the line.
@@ -146,6 +142,14 @@ void appendLocalStamp(QByteArray &line, const QDateTime &time)
         appendDigits(line, year, 4);
     else
         line.append(QByteArray::number(year));
+}
+
+void appendLocalStamp(QByteArray &line, const QDateTime &time)
+{
+    // From the date and the clock time, not toString: a local time that a clock change
+    // skipped is invalid as an instant, but it still stands as it was written.
+    appendDate(line, time.date());
+    const QTime clock = time.time();
     appendDigits(line, clock.hour(), 2);
     appendDigits(line, clock.minute(), 2);
     appendDigits(line, clock.second(), 2);

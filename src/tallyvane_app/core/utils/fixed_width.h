@@ -25,6 +25,8 @@ void appendPadRightCut(QByteArray &line, QStringView value, int width);
 // Zero-padded decimal digits of a non-negative value, exactly width of them.
 void appendDigits(QByteArray &line, int value, int width);
 void appendBlanks(QByteArray &line, int count);
+// "ddMMyyyy" of the date.
+void appendDate(QByteArray &line, const QDate &date);
 // "ddMMyyyyHHmmss" of the time's own date and clock time, converted by nobody.
 void appendLocalStamp(QByteArray &line, const QDateTime &time);
 

@@ -75,6 +75,7 @@ private slots:
     void popupHeights_data();
     void popupHeights();
     void escapeCloses();
+    void arrowsMoveThroughTheEntries();
     void reactiveSelectorRebuildsOnANewObject();
 };
 
@@ -205,6 +206,33 @@ void TestSelect::escapeCloses()
     QVERIFY(s->isPopupOpen());
     QTest::keyClick(s->editor(), Qt::Key_Escape);
     QVERIFY(!s->isPopupOpen());
+}
+
+void TestSelect::arrowsMoveThroughTheEntries()
+{
+    Window w;
+    QList<std::optional<int>> reported;
+    FruitSelect::Config c = fixed(4);
+    c.value = 1;
+    c.onValueChanged = [&](const std::optional<int> &v) { reported.append(v); };
+    FruitSelect *s = w.add<FruitSelect>(c);
+    QLineEdit *editor = s->editor();
+    QTest::keyClick(editor, Qt::Key_Down); // opens
+    QTest::keyClick(editor, Qt::Key_Down);
+    QTest::keyClick(editor, Qt::Key_Down);
+    QTest::keyClick(editor, Qt::Key_Up);
+    QVERIFY(reported.isEmpty()); // moving reports nothing
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(reported, (QList<std::optional<int>>{2}));
+    QVERIFY(!s->isPopupOpen());
+    QCOMPARE(editor->text(), QStringLiteral("Fruit 2"));
+    // Escape puts the chosen entry back.
+    QTest::keyClick(editor, Qt::Key_Down);
+    QTest::keyClick(editor, Qt::Key_Down);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QVERIFY(!s->isPopupOpen());
+    QCOMPARE(s->listController()->selectedItems().first().id, 2);
+    QCOMPARE(editor->text(), QStringLiteral("Fruit 2"));
 }
 
 void TestSelect::reactiveSelectorRebuildsOnANewObject()

@@ -2,6 +2,7 @@
 
 #include "core/utils/date_time_helper.h"
 #include "core/utils/fixed_width.h"
+#include "core/utils/local_clock.h"
 #include "features/work_order_temp_stocks/domain/entities/work_order_temp_stock_entity.h"
 
 #include <QStringList>
@@ -92,15 +93,18 @@ QString WorkOrderTempStockViewModel::formattedSendTime() const
 namespace {
 constexpr int nominalStockLength = 56;
 
-void appendExportLine(QByteArray &line, const WorkOrderTempStockViewModel &row)
+void appendExportLine(QByteArray &line, const WorkOrderTempStockViewModel &row, LocalClock &clock)
 {
     using namespace FixedWidth;
-    const QDateTime scan = row.parsedScanTime();
     const QLatin1Char zero('0');
     appendPadLeft(line, row.workOrderNumber, 10, zero);
     appendPadLeft(line, row.userNumber ? QStringView(*row.userNumber) : QStringView(), 5, zero);
     appendPadRightCut(line, row.partNumber, 20);
-    appendLocalStamp(line, scan);
+    // The scan time as parsedScanTime reads it: local, now when there is none.
+    if (row.scanTime && !QStringView(*row.scanTime).trimmed().isEmpty())
+        clock.appendStamp(line, *row.scanTime);
+    else
+        appendLocalStamp(line, QDateTime::currentDateTime());
     appendPadLeft(line, QString::number(row.quantity), 6, zero);
     line += QByteArray::number(TempStockStatusX::code(row.status));
 }
@@ -123,7 +127,8 @@ QString toExportLine(const WorkOrderTempStockViewModel &row)
 {
     QByteArray line;
     line.reserve(nominalStockLength + 8);
-    appendExportLine(line, row);
+    LocalClock clock;
+    appendExportLine(line, row, clock);
     return QString::fromUtf8(line);
 }
 
@@ -131,11 +136,12 @@ QByteArray toExportFile(const QList<WorkOrderTempStockViewModel> &rows)
 {
     QByteArray bytes;
     bytes.reserve(rows.size() * (nominalStockLength + 1));
+    LocalClock clock;
     for (const WorkOrderTempStockViewModel &row : rows) {
         if (!bytes.isEmpty())
             bytes += '\n';
         const qsizetype start = bytes.size();
-        appendExportLine(bytes, row);
+        appendExportLine(bytes, row, clock);
         FixedWidth::requireLength(QByteArrayView(bytes).sliced(start), fixedLength(row), "upload_stock.dat");
     }
     return bytes;

@@ -1,0 +1,73 @@
+#include "core/utils/local_clock.h"
+
+#include "core/utils/fixed_width.h"
+#include "core/utils/iso_date_time.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+constexpr qint64 msPerDay = 86'400'000;
+constexpr qint64 epochJulianDay = 2'440'588; // 1970-01-01
+
+qint64 floorDiv(qint64 value, qint64 divisor)
+{
+    const qint64 quotient = value / divisor;
+    return (value % divisor != 0 && (value < 0) != (divisor < 0)) ? quotient - 1 : quotient;
+}
+} // namespace
+
+int LocalClock::offsetSecondsAt(qint64 utcMs)
+{
+    const qint64 day = floorDiv(utcMs, msPerDay);
+    auto cached = m_dayOffsets.constFind(day);
+    if (cached == m_dayOffsets.cend()) {
+        const int first = QDateTime::fromMSecsSinceEpoch(day * msPerDay, Qt::LocalTime).offsetFromUtc();
+        const int last =
+            QDateTime::fromMSecsSinceEpoch(day * msPerDay + msPerDay - 1, Qt::LocalTime).offsetFromUtc();
+        cached = m_dayOffsets.insert(day, first == last ? first : changesWithinDay);
+    }
+    if (*cached != changesWithinDay)
+        return *cached;
+    return QDateTime::fromMSecsSinceEpoch(utcMs, Qt::LocalTime).offsetFromUtc();
+}
+
+void LocalClock::appendDate(QByteArray &line, qint64 julianDay)
+{
+    auto cached = m_dateTexts.constFind(julianDay);
+    if (cached == m_dateTexts.cend()) {
+        QByteArray text;
+        FixedWidth::appendDate(text, QDate::fromJulianDay(julianDay));
+        cached = m_dateTexts.insert(julianDay, text);
+    }
+    line += *cached;
+}
+
+void LocalClock::appendStamp(QByteArray &line, QStringView isoText)
+{
+    const auto parts = IsoDateTime::scan(isoText.trimmed());
+    if (!parts)
+        throw std::invalid_argument("Invalid date format: " + isoText.toString().toStdString());
+    const QDate date(parts->year, parts->month, parts->day);
+    const QTime time(parts->hour, parts->minute, parts->second, parts->msec);
+    if (!date.isValid() || !time.isValid())
+        throw std::invalid_argument("Invalid date: " + isoText.toString().toStdString());
+
+    qint64 julianDay = date.toJulianDay();
+    qint64 msOfDay = time.msecsSinceStartOfDay();
+    if (parts->hasZone) {
+        const qint64 utcMs = (julianDay - epochJulianDay) * msPerDay + msOfDay - parts->offsetSeconds * 1000LL;
+        const qint64 localMs = utcMs + offsetSecondsAt(utcMs) * 1000LL;
+        julianDay = epochJulianDay + floorDiv(localMs, msPerDay);
+        msOfDay = localMs - floorDiv(localMs, msPerDay) * msPerDay;
+    }
+    appendDate(line, julianDay);
+    const qint64 seconds = msOfDay / 1000;
+    FixedWidth::appendDigits(line, int(seconds / 3600), 2);
+    FixedWidth::appendDigits(line, int(seconds / 60 % 60), 2);
+    FixedWidth::appendDigits(line, int(seconds % 60), 2);
+}

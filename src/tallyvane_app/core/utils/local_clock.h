@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QStringView>
+#include <QtGlobal>
+
+#include <limits>
+
+// Writes the local wall-clock stamp "ddMMyyyyHHmmss" of ISO 8601 texts, as the export
+// lines carry it. A text with a zone is converted to local time with the offset cached
+// per UTC day (a day with a clock change is read instant by instant, so it stays
+// exact); a text without one stands as written. The "ddMMyyyy" text is kept per local
+// day. One clock serves one file: the cache follows the rows.
+class LocalClock
+{
+public:
+    // Throws std::invalid_argument for a text that is not ISO 8601, as
+    // DateTimeHelper::utcStringToDateTime does.
+    void appendStamp(QByteArray &line, QStringView isoText);
+
+private:
+    int offsetSecondsAt(qint64 utcMs);
+    void appendDate(QByteArray &line, qint64 julianDay);
+
+    // Per UTC day its offset, or changesWithinDay; per local Julian day its date text.
+    static constexpr int changesWithinDay = std::numeric_limits<int>::min();
+    QHash<qint64, int> m_dayOffsets;
+    QHash<qint64, QByteArray> m_dateTexts;
+};
