@@ -10,6 +10,14 @@
 #include "features/work_centre/work_centre_injection.h"
 
 // Feature module headers: one line each, in the order of the calls below.
+#include "features/option/option_injection.h"
+#include "features/operator/operator_injection.h"
+#include "features/operator_option/operator_option_injection.h"
+#include "features/operator_trades_person/operator_trades_person_injection.h"
+#include "features/operator_work_centre/operator_work_centre_injection.h"
+#include "features/reader_reading/reader_reading_injection.h"
+#include "features/securities/security_injection.h"
+#include "features/reports/reports_injection.h"
 #include "features/work_orders/work_order_injection.h"
 #include "features/users/users_injection.h"
 #include "features/products/product_injection.h"
@@ -43,12 +51,20 @@ QCoro::Task<> initializeDependencies()
     authenticationModule(locator);
     iniClassificationModuleInjection(locator);
     initCompanyModuleInjection(locator);
+    iniOptionModuleInjection(locator);
     iniTradesPersonModuleInjection(locator);
+    iniOperatorModuleInjection(locator);
+    iniOperatorOptionModuleInjection(locator);
+    iniOperatorTradesPersonModuleInjection(locator);
+    iniOperatorWorkCentreModuleInjection(locator);
     iniReaderModuleInjection(locator);
+    iniReaderReadingModuleInjection(locator);
     iniWorkCentreModuleInjection(locator);
     iniWorkOrderModuleInjection(locator);
+    iniSecurityModuleInjection(locator);
     initUsersModuleInjection(locator);
     initProductModuleInjection(locator);
+    iniReportsModuleInjection(locator);
     iniWorkOrderTempTimesModuleInjection(locator);
     iniWorkOrderTempStocksModuleInjection(locator);
     iniWorkOrderTimesModuleInjection(locator);

@@ -28,6 +28,7 @@ TLayout::TLayout(Config config, QWidget *parent) : QWidget(parent), m_config(std
 
     m_outer = new QVBoxLayout(this);
     m_outer->setSpacing(0);
+    m_outer->setSizeConstraint(QLayout::SetNoConstraint);
     m_frame = new LayoutBox(this);
     m_frame->setObjectName(QStringLiteral("layoutFrame"));
     m_frameColumn = new QVBoxLayout(m_frame);
@@ -116,7 +117,9 @@ QList<int> TLayout::sidebarIndices(const QList<TSidebarItem> &resolved, bool com
     const QList<int> bottom = compact ? bottomIndices(resolved) : QList<int>{};
     QList<int> out;
     for (int i = 0; i < resolved.size(); ++i) {
-        if (!bottom.contains(i))
+        // A group in the bottom bar has no page of its own: the slide-in panel lists it, so
+        // its pages stay reachable on a compact window.
+        if (!bottom.contains(i) || resolved.at(i).hasChildren())
             out.append(i);
     }
     return out;
@@ -178,6 +181,10 @@ void TLayout::buildFace()
     m_overlay->setSuppressed(!m_compact);
     m_built = true;
     restyle();
+    // The old face's minimum width must not hold the window wide.
+    m_frameColumn->invalidate();
+    m_outer->invalidate();
+    updateGeometry();
 }
 
 QWidget *TLayout::buildTopBar()
@@ -316,9 +323,11 @@ QWidget *TLayout::buildBottomBar()
     TRouter *router = TRouter::instance();
     config.selectedIndex = router ? selectedBottomIndex(m_resolved, bottom, router->state().uri) : -1;
     config.onTap = [this, bottom](int index) {
-        if (index < bottom.size())
+        if (index < bottom.size() && !m_resolved.at(bottom.at(index)).hasChildren())
             m_resolved.at(bottom.at(index)).navigate();
-        else
+        else if (index < bottom.size() && !m_overlay->isOpen())
+            m_overlay->toggle(); // a group's slot opens the panel that lists the group
+        else if (index >= bottom.size())
             m_overlay->toggle();
     };
     return new TBottomBar(config, this);

@@ -67,6 +67,9 @@ public:
     static int selectedBottomIndex(const QList<TSidebarItem> &resolved, const QList<int> &bottom,
                                    const QString &location);
 
+    // The compact face fits any width; narrow pages scroll or cut, the frame does not.
+    QSize minimumSizeHint() const override { return {320, 240}; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

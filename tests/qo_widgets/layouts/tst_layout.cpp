@@ -74,6 +74,7 @@ private slots:
     void queryTextSelectsNoBottomSlot();
     void facesFollowTheWindowWidth();
     void moreOpensTheSlideInSidebar();
+    void groupSlotOpensThePanelListingIt();
     void minifyToggleSwitchesTheSidebarWidth();
     void badMenuFailsWithTheResolverMessage();
 
@@ -105,7 +106,7 @@ void TestLayout::bottomAndSidebarItems_data()
     QTest::newRow("home on a nested item")
         << QList<TSidebarItem>{item("A", "/a"), item("G", std::nullopt, false, {item("H", "/h", true)}),
                                item("B", "/b"), item("C", "/c"), item("D", "/d")}
-        << QStringList{"A", "G", "B", "C"} << QStringList{"D"};
+        << QStringList{"A", "G", "B", "C"} << QStringList{"G", "D"}; // the group stays reachable
     QTest::newRow("empty menu") << QList<TSidebarItem>{} << QStringList{} << QStringList{};
 }
 
@@ -207,6 +208,28 @@ void TestLayout::moreOpensTheSlideInSidebar()
     QTRY_COMPARE(panel->value(), 1.0);
     QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(400, 400));
     QVERIFY(!panel->isOpen());
+}
+
+void TestLayout::groupSlotOpensThePanelListingIt()
+{
+    QMainWindow window;
+    window.resize(420, 800);
+    TLayout::Config config;
+    config.items = {item("A", "/a"), item("G", std::nullopt, false, {item("H", "/h")}), item("B", "/b")};
+    auto *layout = new TLayout(config);
+    window.setCentralWidget(layout);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    m_router->go("/a");
+    TBottomBar *bar = layout->bottomBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->slotRects().at(1).center().toPoint());
+    QCOMPARE(m_router->state().uri, QString("/a"));
+    QVERIFY(layout->slideInSidebar()->isOpen());
+    auto *rows = layout->slideInSidebar()->findChild<SidebarItems *>();
+    QVERIFY(rows);
+    QCOMPARE(rows->rows().size(), 1);
+    QCOMPARE(rows->rows().at(0)->item().label, QString("G"));
+    QCOMPARE(rows->rows().at(0)->childRows().at(0)->item().route, std::optional<QString>("/h"));
 }
 
 void TestLayout::minifyToggleSwitchesTheSidebarWidth()

@@ -135,5 +135,6 @@ void TBreadcrumbs::rebuild()
     }
     layout->addStretch(1);
     setWidget(row);
+    row->setAutoFillBackground(false); // setWidget turns it on: the bar shows through
     setFixedHeight(row->sizeHint().height());
 }

@@ -4,13 +4,16 @@
 #include "features/authentication/data/data_sources/authentication_local_data_source.h"
 #include "features/authentication/presentation/screens/login_page.h"
 #include "features/authentication/presentation/services/login_service.h"
+#include "features/authentication/presentation/widgets/user_details_popup.h"
 #include "features/route/profile_tap_area.h"
 #include "features/route/sidebar_items.h"
 #include "injection_container.h"
 #include "qo_widgets/extensions/sidebar_item_list_x.h"
+#include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/appearance/sidebar_notifier.h"
 #include "qo_widgets/layouts/t_layout.h"
 #include "qo_widgets/layouts/t_sidebar_items_resolver.h"
+#include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/image/t_image.h"
 #include "qo_widgets/widgets/placeholder/placeholder_page.h"
 
@@ -102,8 +105,19 @@ QWidget *getLayout(const TRouterState &)
     config.sidebarWidth = 275;
     config.minifiedSidebarWidth = 80;
     config.minified = SidebarNotifier::instance().state();
-    // The logout action runs with the layout as its context.
+    // The profile button and the logout action run with the layout as their context.
     auto context = std::make_shared<QPointer<QWidget>>();
+    config.actions = [context]() -> QList<QWidget *> {
+        TButtonConfig person;
+        person.type = TButtonType::icon;
+        person.icon = QStringLiteral("person");
+        person.color = ViewContextX::theme(context->data()).surface;
+        person.tooltip = QStringLiteral("Profile");
+        person.onTap = [context] { showUserDetails(context->data()); };
+        auto *button = new TButton(person);
+        button->setObjectName(QStringLiteral("profileButton"));
+        return {button};
+    };
     config.onLogout = [context] { logout(context->data()); };
     auto *layout = new TLayout(config);
     *context = layout;

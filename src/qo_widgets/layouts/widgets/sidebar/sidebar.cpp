@@ -35,6 +35,7 @@ Sidebar::Sidebar(const QList<TSidebarItem> &items, double width, double minified
         column->addWidget(footer);
     }
     scroll->setWidget(content);
+    content->setAutoFillBackground(false); // setWidget turns it on: the surface shows through
     outer->addWidget(scroll);
     setMinified(minified);
 }

@@ -46,6 +46,7 @@ TSidebarOverlay::TSidebarOverlay(const QList<TSidebarItem> &items, int level, co
         widest = std::max(widest, row->sizeHint().width());
     }
     scroll->setWidget(content);
+    content->setAutoFillBackground(false); // setWidget turns it on: the surface shows through
     outer->addWidget(scroll);
 
     const int width = int(std::clamp(double(widest), panelMinWidth, panelMaxWidth));

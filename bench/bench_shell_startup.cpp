@@ -1,0 +1,107 @@
+// Start-up to the first painted sign-in page, and resident memory once signed in with the
+// processing-times page open, beside a minimal widgets window with one line edit.
+// Run by bench/shell_startup.sh, which starts the stand-in and times whole processes:
+//   bench_shell_startup --minimal
+//   bench_shell_startup --server URL --user NAME --password TEXT
+// Prints "paint <ms since the epoch>" at the first paint and "rss <KiB>" when idle.
+#include "features/authentication/presentation/services/login_service.h"
+#include "injection_container.h"
+#include "my_app.h"
+#include "startup.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <qcoro/qcorotask.h>
+
+#include <cstdio>
+
+namespace {
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// Reports the first paint of a widget once.
+class FirstPaint : public QObject
+{
+public:
+    explicit FirstPaint(std::function<void()> then) : m_then(std::move(then)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_done) {
+            m_done = true;
+            std::printf("paint %lld\n", QDateTime::currentMSecsSinceEpoch());
+            std::fflush(stdout);
+            QTimer::singleShot(0, this, m_then);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_then;
+    bool m_done = false;
+};
+
+QString argument(const QStringList &args, const QString &name)
+{
+    const qsizetype at = args.indexOf(name);
+    return at >= 0 && at + 1 < args.size() ? args.at(at + 1) : QString();
+}
+
+void reportWhenIdle(QApplication &app)
+{
+    QTimer::singleShot(1500, &app, [&app] {
+        std::printf("rss %ld\n", residentKiB());
+        std::fflush(stdout);
+        app.quit();
+    });
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.contains(QStringLiteral("--minimal"))) {
+        QLineEdit window;
+        FirstPaint probe([&app] { reportWhenIdle(app); });
+        window.installEventFilter(&probe);
+        window.resize(1280, 800);
+        window.show();
+        return app.exec();
+    }
+
+    const StartupOutcome outcome =
+        QCoro::waitFor(runStartup({args.first(), QStringLiteral("--server"), argument(args, QStringLiteral("--server"))}));
+    if (outcome.exitCode != 0) {
+        std::fprintf(stderr, "%s\n", qPrintable(outcome.message));
+        return outcome.exitCode;
+    }
+    MyApp window;
+    FirstPaint probe([&app, &window, &args] {
+        // Signed in the way the page does it; the redirect opens the processing times.
+        LoginRequestModel request{argument(args, QStringLiteral("--user")), argument(args, QStringLiteral("--password")),
+                                  false};
+        auto signIn = [](LoginRequestModel r, QApplication &a, MyApp &w) -> QCoro::Task<> {
+            co_await sl().get<LoginService>()->login(std::move(r), ViewContext(&w));
+            reportWhenIdle(a);
+        };
+        signIn(request, app, window);
+    });
+    window.installEventFilter(&probe);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+// The operator options' repository; nothing calls it yet.
+class OperatorOptionRepository
+{
+public:
+    virtual ~OperatorOptionRepository() = default;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+// The operator trades persons' repository; nothing calls it yet.
+class OperatorTradesPersonRepository
+{
+public:
+    virtual ~OperatorTradesPersonRepository() = default;
+};

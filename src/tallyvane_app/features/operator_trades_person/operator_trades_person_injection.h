@@ -1,0 +1,6 @@
+#pragma once
+
+class ServiceLocator;
+
+// Registers the operator trades persons: data source, repository, use cases and controller.
+void iniOperatorTradesPersonModuleInjection(ServiceLocator &sl);

@@ -1,0 +1,8 @@
+#pragma once
+
+// The reader readings' repository; nothing calls it yet.
+class ReaderReadingRepository
+{
+public:
+    virtual ~ReaderReadingRepository() = default;
+};

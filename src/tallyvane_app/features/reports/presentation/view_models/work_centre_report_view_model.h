@@ -1,0 +1,6 @@
+#pragma once
+
+// One row of a report; the report has no fields yet.
+struct WorkCentreReportViewModel
+{
+};

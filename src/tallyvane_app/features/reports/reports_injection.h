@@ -1,0 +1,6 @@
+#pragma once
+
+class ServiceLocator;
+
+// Registers the reports: data source, repository, use cases and controller.
+void iniReportsModuleInjection(ServiceLocator &sl);

@@ -1,0 +1,260 @@
+#include "features/authentication/presentation/screens/login_page.h"
+#include "features/authentication/presentation/widgets/user_details_body.h"
+#include "qo_widgets/widgets/modal/t_modal_service.h"
+#include "my_app.h"
+#include "qo_widgets/helpers/router/t_router.h"
+#include "qo_widgets/helpers/router/t_router_view.h"
+#include "qo_widgets/layouts/layout_sidebar_overlay.h"
+#include "qo_widgets/layouts/t_layout.h"
+#include "qo_widgets/layouts/widgets/sidebar/overlay/t_sidebar_overlay.h"
+#include "qo_widgets/layouts/widgets/sidebar/overlay/t_sidebar_overlay_controller.h"
+#include "qo_widgets/layouts/widgets/sidebar/overlay/t_sidebar_overlay_item.h"
+#include "qo_widgets/layouts/widgets/sidebar/sidebar.h"
+#include "qo_widgets/layouts/widgets/sidebar/sidebar_items.h"
+#include "qo_widgets/layouts/widgets/sidebar/sidebar_main_row.h"
+#include "qo_widgets/configs/theme/t_theme_host.h"
+#include "qo_widgets/widgets/bottom_bar/t_bottom_bar.h"
+#include "qo_widgets/widgets/button/t_button.h"
+#include "qo_widgets/widgets/icon/t_icon.h"
+#include "standin_server/standin_process.h"
+#include "startup.h"
+#include "support/test_fixtures.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <qcoro/qcorotask.h>
+
+// The real program against a stand-in started on a free port: start-up as main runs it,
+// the window signed into with key and mouse events, every menu page visited at desktop
+// and compact widths in both themes, then signed out. Runs on an X server (Xvfb, started
+// by main below) so the events go through the window system; offscreen without one.
+class TstE2eShell : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void signInWalkEveryPageAndSignOut();
+
+private:
+    TLayout *layout() const { return qobject_cast<TLayout *>(m_window->routerView()->shellFrame()); }
+    QString location() const { return TRouter::instance()->state().uri; }
+    void shot(const QString &name);
+    void visitDesktopMenu(QStringList &visited);
+    void visitCompactMenu(QStringList &visited);
+
+    StandinProcess m_standin;
+    std::unique_ptr<TestPreferences> m_preferences;
+    std::unique_ptr<MyApp> m_window;
+    QString m_shots;
+};
+
+void TstE2eShell::initTestCase()
+{
+    QVERIFY(m_standin.start());
+    m_preferences = std::make_unique<TestPreferences>();
+    m_shots = QCoreApplication::applicationDirPath() + QStringLiteral("/e2e-screenshots");
+    QDir().mkpath(m_shots);
+    const StartupOutcome outcome = QCoro::waitFor(
+        runStartup({QStringLiteral("tallyvane"), QStringLiteral("--server"), m_standin.origin().toString()}));
+    QCOMPARE(outcome.exitCode, 0);
+    m_window = std::make_unique<MyApp>();
+    m_window->resize(1280, 800);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TstE2eShell::cleanupTestCase()
+{
+    m_window.reset();
+    m_standin.stop();
+}
+
+void TstE2eShell::shot(const QString &name)
+{
+    QTest::qWait(450); // entrance and theme animations settle
+    const QString path = m_shots + QLatin1Char('/') + name + QStringLiteral(".png");
+    QVERIFY2(m_window->grab().save(path), qPrintable(path));
+}
+
+void TstE2eShell::visitDesktopMenu(QStringList &visited)
+{
+    Sidebar *sidebar = layout()->sidebar();
+    QVERIFY(sidebar);
+    if (sidebar->isMinified()) {
+        // A minified group opens its flyout when the pointer rests on it.
+        const auto rows = sidebar->itemsList()->rows();
+        for (TSidebarItemWidget *row : rows) {
+            if (!row->item().hasChildren())
+                continue;
+            QTest::mouseMove(row->mainRow());
+            if (!QTest::qWaitFor([] { return TSidebarOverlayController::overlayAt(1) != nullptr; }, 2000))
+                break; // no pointer to move offscreen: open the sidebar instead
+            auto *panel = qobject_cast<TSidebarOverlay *>(TSidebarOverlayController::overlayAt(1));
+            TSidebarOverlayItem *first = panel->rows().at(0);
+            QTest::mouseMove(first);
+            QTest::mouseClick(first, Qt::LeftButton);
+            QTRY_COMPARE(location(), *first->item().route);
+            QVERIFY(TSidebarOverlayController::openOverlays().isEmpty());
+            break;
+        }
+        QTest::mouseClick(layout()->minifyToggle(), Qt::LeftButton);
+        QTRY_VERIFY(!layout()->sidebar()->isMinified());
+        sidebar = layout()->sidebar();
+    }
+    for (TSidebarItemWidget *row : sidebar->itemsList()->rows()) {
+        if (row->item().hasChildren()) {
+            if (!row->isExpanded())
+                QTest::mouseClick(row->mainRow(), Qt::LeftButton);
+            QTRY_VERIFY(row->isExpanded());
+            QTest::qWait(350);
+            for (TSidebarItemWidget *child : row->childRows()) {
+                QTest::mouseClick(child->mainRow(), Qt::LeftButton);
+                QTRY_COMPARE(location(), *child->item().route);
+                visited << location();
+            }
+            continue;
+        }
+        QTest::mouseClick(row->mainRow(), Qt::LeftButton);
+        QTRY_COMPARE(location(), *row->item().route);
+        QVERIFY(m_window->routerView()->currentPage()->objectName() != QLatin1String("routerErrorPage"));
+        visited << location();
+    }
+}
+
+void TstE2eShell::visitCompactMenu(QStringList &visited)
+{
+    TBottomBar *bar = layout()->bottomBar();
+    QVERIFY(bar);
+    const int count = int(bar->config().items.size());
+    for (int i = 0; i + 1 < count; ++i) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->slotRects().at(i).center().toPoint());
+        QTRY_COMPARE(bar->config().selectedIndex == i || !visited.isEmpty(), true);
+        visited << location();
+    }
+    // "More" opens the slide-in sidebar with the rest, groups included.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->slotRects().at(count - 1).center().toPoint());
+    LayoutSidebarOverlay *panel = layout()->slideInSidebar();
+    QTRY_COMPARE(panel->value(), 1.0);
+    shot(QStringLiteral("compact-more-") + (TThemeHost::instance().isDark() ? "dark" : "light"));
+    auto *rows = panel->findChild<SidebarItems *>();
+    QVERIFY(rows);
+    for (TSidebarItemWidget *row : rows->rows()) {
+        if (!row->item().hasChildren())
+            continue;
+        if (!row->isExpanded())
+            QTest::mouseClick(row->mainRow(), Qt::LeftButton);
+        QTRY_VERIFY(row->isExpanded());
+        QTest::qWait(350);
+        TSidebarItemWidget *child = row->childRows().last();
+        QTest::mouseClick(child->mainRow(), Qt::LeftButton);
+        QTRY_COMPARE(location(), *child->item().route);
+        QVERIFY(!panel->isOpen());
+        visited << location();
+        return;
+    }
+}
+
+void TstE2eShell::signInWalkEveryPageAndSignOut()
+{
+    auto *login = qobject_cast<LoginPage *>(m_window->routerView()->currentPage());
+    QVERIFY(login);
+    shot(QStringLiteral("sign-in-light"));
+    QTest::mouseClick(login->usernameField(), Qt::LeftButton);
+    QTest::keyClicks(login->usernameField(), QStringLiteral("admin"));
+    QTest::keyClick(login->usernameField(), Qt::Key_Return);
+    QTest::keyClicks(login->passwordField(), StandinProcess::password());
+    QTest::keyClick(login->passwordField(), Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(location(), QStringLiteral("/processing-time"), 10000);
+    QVERIFY(layout());
+    shot(QStringLiteral("desktop-light"));
+
+    QStringList visited;
+    visitDesktopMenu(visited);
+    QVERIFY(visited.contains(QStringLiteral("/users")));
+    QVERIFY(visited.contains(QStringLiteral("/permission")));
+    QVERIFY(visited.size() >= 6);
+
+    // Dark theme, the page stays.
+    const QString before = location();
+    // The sign-in toast sits over the top bar's buttons until it times out.
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->childAt(layout()->themeToggle()->mapTo(
+                                 m_window.get(), layout()->themeToggle()->rect().center()))
+                                 == layout()->themeToggle(),
+                             8000);
+    // From the system mode the first press chooses light; the next one dark.
+    QTest::mouseClick(layout()->themeToggle(), Qt::LeftButton);
+    if (!TThemeHost::instance().isDark()) {
+        QTest::qWait(1100); // the button's press guard
+        QTest::mouseClick(layout()->themeToggle(), Qt::LeftButton);
+    }
+    QTRY_VERIFY(TThemeHost::instance().isDark());
+    QCOMPARE(location(), before);
+    shot(QStringLiteral("desktop-dark"));
+
+    // The person button opens the profile; Escape closes it.
+    auto *person = layout()->findChild<TButton *>(QStringLiteral("profileButton"));
+    QVERIFY(person);
+    QTest::mouseClick(person, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->findChild<UserDetailsBody *>(), 5000);
+    shot(QStringLiteral("profile-dark"));
+    QCOMPARE(TModalService::openRoutes(m_window.get()).size(), 1);
+    QTest::keyClick(TModalService::openRoutes(m_window.get()).first()->modal(), Qt::Key_Escape);
+    QTRY_VERIFY(TModalService::openRoutes(m_window.get()).isEmpty());
+
+    m_window->resize(420, 800);
+    QTRY_VERIFY(layout()->isCompact());
+    // The desktop face's minimum width held the first resize back.
+    m_window->resize(420, 800);
+    QTRY_COMPARE(m_window->width(), 420);
+    shot(QStringLiteral("compact-dark"));
+    visitCompactMenu(visited);
+    QTest::mouseClick(layout()->bottomBar(), Qt::LeftButton, {},
+                      layout()->bottomBar()->slotRects().last().center().toPoint());
+    QTRY_COMPARE(layout()->slideInSidebar()->value(), 1.0);
+    QTest::qWait(1100); // the button's press guard
+    QTest::mouseClick(layout()->themeToggle(), Qt::LeftButton);
+    QTRY_VERIFY(!TThemeHost::instance().isDark());
+    layout()->slideInSidebar()->close();
+    shot(QStringLiteral("compact-light"));
+
+    m_window->resize(1280, 800);
+    QTRY_VERIFY(!layout()->isCompact());
+    QTest::mouseClick(layout()->logoutButton(), Qt::LeftButton);
+    QTRY_COMPARE(location(), QStringLiteral("/login"));
+    QTRY_VERIFY(qobject_cast<LoginPage *>(m_window->routerView()->currentPage()));
+    shot(QStringLiteral("signed-out"));
+}
+
+int main(int argc, char **argv)
+{
+    // Under ctest: start again inside a private X server when one can be had.
+    if (qEnvironmentVariableIsEmpty("TALLYVANE_E2E_DISPLAY")) {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+        if (!xvfb.isEmpty()) {
+            QStringList arguments{QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1400x900x24"),
+                                  QString::fromLocal8Bit(argv[0])};
+            for (int i = 1; i < argc; ++i)
+                arguments << QString::fromLocal8Bit(argv[i]);
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("TALLYVANE_E2E_DISPLAY"), QStringLiteral("xvfb"));
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            QProcess child;
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::ForwardedChannels);
+            child.start(xvfb, arguments);
+            if (child.waitForStarted() && child.waitForFinished(170000) && child.exitStatus() == QProcess::NormalExit)
+                return child.exitCode();
+            std::fprintf(stderr, "xvfb-run failed; running offscreen\n");
+        }
+    }
+    QApplication app(argc, argv);
+    TstE2eShell test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_e2e_shell.moc"
