@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/utils/processing_column.h"
+
+#include <QList>
+
+struct WorkOrderTempStockViewModel;
+
+// The text columns of the processing-stock tables, after the Send column.
+struct TempStockColumns
+{
+    using Column = ProcessingColumn<WorkOrderTempStockViewModel>;
+
+    static QList<Column> shared();
+    static Column sentTime();
+};

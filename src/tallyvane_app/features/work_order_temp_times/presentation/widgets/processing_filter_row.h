@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/utils/processing_filter_state.h"
+#include "features/work_order_temp_times/presentation/view_models/processing_filter_choices.h"
+
+#include "qo_widgets/widgets/list/t_load_options.h"
+#include "qo_widgets/widgets/list/t_load_result.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+
+class QWidget;
+
+// The filter row of both processing screens: start and end day, work centre, work
+// order and trades person, equal widths side by side. It shows a
+// ProcessingFilterState and writes every change into it; onChanged runs only when a
+// value really changed. The row is rebuilt with its table, so it holds no state.
+class ProcessingFilterRow : public QWidget
+{
+    Q_OBJECT
+public:
+    using Choice = ProcessingFilterChoice;
+    // A page of choices; the select's own paging and search text reach the service.
+    using ChoiceLoader = ProcessingFilterChoices::Loader;
+    struct Loaders
+    {
+        ChoiceLoader workCentres;
+        ChoiceLoader workOrders;
+        ChoiceLoader tradesPersons;
+    };
+
+    ProcessingFilterRow(ProcessingFilterState *state, Loaders loaders, std::function<void()> onChanged,
+                        QWidget *parent = nullptr);
+
+    QWidget *startDateField() const { return m_start; }
+    QWidget *endDateField() const { return m_end; }
+    QWidget *workCentreField() const { return m_workCentre; }
+    QWidget *workOrderField() const { return m_workOrder; }
+    QWidget *tradesPersonField() const { return m_tradesPerson; }
+
+private:
+    QWidget *dateField(const QString &label, const QString &placeholder, const std::optional<QDate> &value,
+                       std::function<bool(const std::optional<QDate> &)> store);
+    QWidget *selectField(const QString &label, const QString &placeholder, const std::optional<QString> &value,
+                         const ChoiceLoader &loader, std::function<bool(const std::optional<QString> &)> store);
+    void changed(bool changed);
+
+    ProcessingFilterState *m_state;
+    std::function<void()> m_onChanged;
+    QWidget *m_start = nullptr;
+    QWidget *m_end = nullptr;
+    QWidget *m_workCentre = nullptr;
+    QWidget *m_workOrder = nullptr;
+    QWidget *m_tradesPerson = nullptr;
+};

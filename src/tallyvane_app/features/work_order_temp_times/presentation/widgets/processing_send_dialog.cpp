@@ -1,0 +1,192 @@
+#include "features/work_order_temp_times/presentation/widgets/processing_send_dialog.h"
+
+#include "qo_widgets/widgets/button/t_button.h"
+#include "qo_widgets/widgets/modal/t_modal.h"
+#include "qo_widgets/widgets/modal/t_modal_service.h"
+#include "qo_widgets/widgets/toast/t_toast_service.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+// What the body and the footer share while the dialog is open.
+struct DialogState
+{
+    ProcessingSendDialog::Spec spec;
+    QPointer<QLineEdit> location;
+    QPointer<TButton> browse;
+    QPointer<TButton> cancel;
+    QPointer<TButton> send;
+    QPointer<QWidget> closeControl;
+    bool running = false;
+};
+
+QTableWidget *buildTable(const ProcessingSendDialog::Spec &spec, QWidget *parent)
+{
+    auto *table = new QTableWidget(int(spec.rows.size()), int(spec.headings.size()), parent);
+    table->setObjectName(QStringLiteral("sendTable"));
+    table->setHorizontalHeaderLabels(spec.headings);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QFont cellFont = table->font();
+    cellFont.setPointSize(12);
+    QFont headFont = cellFont;
+    headFont.setWeight(QFont::DemiBold);
+    table->horizontalHeader()->setFont(headFont);
+    const QColor shade = table->palette().color(QPalette::AlternateBase);
+    table->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background: %1; padding: 6px; border: none; }").arg(shade.name()));
+    for (int r = 0; r < spec.rows.size(); ++r) {
+        for (int c = 0; c < spec.rows[r].size() && c < spec.headings.size(); ++c) {
+            auto *item = new QTableWidgetItem(spec.rows[r][c]);
+            item->setFont(cellFont);
+            table->setItem(r, c, item);
+        }
+    }
+    table->resizeColumnsToContents();
+    table->setMaximumHeight(ProcessingSendDialog::tableMaxHeight);
+    return table;
+}
+
+QCoro::Task<> browse(std::shared_ptr<DialogState> state, ViewContext context)
+{
+    const DatDownloadType type = state->spec.type;
+    const std::optional<QString> path =
+        co_await DatDownloadLocationService::pickDirectory(DatDownloadLocationService::pickerTitle(type));
+    if (!path)
+        co_return;
+    co_await DatDownloadLocationService::setSavedPath(type, *path);
+    if (state->location)
+        state->location->setText(*path);
+    if (state->spec.onLocationChosen)
+        state->spec.onLocationChosen(*path);
+    if (context.isMounted())
+        TToastService::success(context, QStringLiteral("Download location saved successfully."));
+}
+
+void setBusy(DialogState &state, bool busy)
+{
+    state.running = busy;
+    for (QWidget *w : {static_cast<QWidget *>(state.cancel), static_cast<QWidget *>(state.browse),
+                       state.closeControl.data()}) {
+        if (w)
+            w->setEnabled(!busy);
+    }
+}
+
+QCoro::Task<> runSend(std::shared_ptr<DialogState> state, TModalContext<bool> modal,
+                      std::function<void()> stopLoading)
+{
+    if (state->running)
+        co_return;
+    setBusy(*state, true);
+    bool ok = false;
+    try {
+        ok = co_await state->spec.send();
+    } catch (...) {
+        ok = false; // the flow reports its own failures; nothing may keep the dialog stuck
+    }
+    setBusy(*state, false);
+    if (stopLoading)
+        stopLoading();
+    modal.close(ok);
+}
+} // namespace
+
+QCoro::Task<bool> ProcessingSendDialog::show(ViewContext context, Spec spec)
+{
+    auto state = std::make_shared<DialogState>();
+    state->spec = std::move(spec);
+    const int count = int(state->spec.rows.size());
+
+    TModalService::Builder<bool> body = [state, count, context](const TModalContext<bool> &modal) {
+        auto *root = new QWidget;
+        auto *layout = new QVBoxLayout(root);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        auto *question = new QLabel(QStringLiteral("Are you sure you want to send %1 record(s)?").arg(count), root);
+        question->setObjectName(QStringLiteral("sendQuestion"));
+        layout->addWidget(question);
+        layout->addSpacing(16);
+        layout->addWidget(buildTable(state->spec, root));
+        layout->addSpacing(20);
+
+        auto *label = new QLabel(QStringLiteral("Download Location"), root);
+        layout->addWidget(label);
+        layout->addSpacing(4);
+        auto *row = new QHBoxLayout;
+        auto *field = new QLineEdit(state->spec.location, root);
+        field->setObjectName(QStringLiteral("downloadLocation"));
+        field->setReadOnly(true);
+        field->setPlaceholderText(QStringLiteral("Select a folder"));
+        row->addWidget(field, 1);
+        TButton::Config browseConfig;
+        browseConfig.type = TButtonType::icon;
+        browseConfig.icon = QStringLiteral("folder_open");
+        browseConfig.tooltip = QStringLiteral("Browse");
+        browseConfig.onTap = [state, context] { browse(state, context); };
+        auto *browseButton = new TButton(browseConfig, root);
+        browseButton->setObjectName(QStringLiteral("browseButton"));
+        row->addWidget(browseButton);
+        layout->addLayout(row);
+        layout->addSpacing(8);
+
+        state->location = field;
+        state->browse = browseButton;
+        if (auto *box = modal.context())
+            if (auto *dialog = qobject_cast<TModal *>(box->parentWidget()))
+                state->closeControl = dialog->closeControl();
+        return root;
+    };
+
+    TModalService::Builder<bool> footer = [state](const TModalContext<bool> &modal) {
+        auto *root = new QWidget;
+        auto *layout = new QHBoxLayout(root);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(8);
+        layout->addStretch(1);
+        TButton::Config cancelConfig;
+        cancelConfig.type = TButtonType::softText;
+        cancelConfig.text = QStringLiteral("Cancel");
+        cancelConfig.onTap = [state, modal] {
+            if (!state->running)
+                modal.close(false);
+        };
+        auto *cancel = new TButton(cancelConfig, root);
+        cancel->setObjectName(QStringLiteral("cancelButton"));
+        TButton::Config sendConfig;
+        sendConfig.type = TButtonType::solid;
+        sendConfig.icon = QStringLiteral("send");
+        sendConfig.text = QStringLiteral("Send");
+        sendConfig.loadOnPress = true;
+        sendConfig.loadingText = QStringLiteral("Sending...");
+        sendConfig.onPressed = [state, modal](const TButtonPressOptions &options) {
+            runSend(state, modal, options.stopLoading);
+        };
+        auto *send = new TButton(sendConfig, root);
+        send->setObjectName(QStringLiteral("sendButton"));
+        layout->addWidget(cancel);
+        layout->addWidget(send);
+        state->cancel = cancel;
+        state->send = send;
+        return root;
+    };
+
+    TModalOptions options;
+    options.title = QStringLiteral("Confirm send");
+    options.width = 960;
+    // While the flow runs nothing but its end may close the dialog.
+    options.persistent = true;
+    const std::optional<bool> result = co_await TModalService::show<bool>(context, body, options, footer);
+    co_return result.value_or(false);
+}

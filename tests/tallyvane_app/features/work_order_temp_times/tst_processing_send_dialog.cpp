@@ -1,0 +1,208 @@
+#include "core/utils/dat_download_location_service.h"
+#include "core/utils/preference_store.h"
+#include "features/work_order_temp_times/presentation/widgets/processing_send_dialog.h"
+#include "qo_widgets/widgets/button/t_button.h"
+#include "qo_widgets/widgets/modal/t_modal_service.h"
+#include "support/test_fixtures.h"
+#include "support/toast_recorder.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <qcoro/qcorosignal.h>
+
+namespace {
+// Holds a send until released, so the dialog can be looked at while it runs.
+class Gate : public QObject
+{
+    Q_OBJECT
+signals:
+    void released();
+};
+
+TModal *openModal(QWidget *window)
+{
+    const auto routes = TModalService::openRoutes(window);
+    return routes.isEmpty() ? nullptr : routes.last()->modal();
+}
+
+template<class W>
+W *find(QWidget *window, const char *name)
+{
+    TModal *modal = openModal(window);
+    return modal ? modal->findChild<W *>(QString::fromLatin1(name)) : nullptr;
+}
+
+void press(TButton *button)
+{
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+ProcessingSendDialog::Spec spec()
+{
+    ProcessingSendDialog::Spec s;
+    s.headings = {"Trades Person", "Work Order"};
+    s.rows = {{"Ann", "12345"}, {"—", "777"}};
+    s.type = DatDownloadType::times;
+    s.location = "/exports";
+    return s;
+}
+} // namespace
+
+// The "Confirm send" dialog: what it lists, the folder and Browse, and that Send
+// keeps it open and busy until the flow has ended.
+class TestProcessingSendDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void listsTheRowsAndTheFolder();
+    void browseStoresTheChosenFolder();
+    void cancelledPickerChangesNothing();
+    void sendStaysOpenAndBusyUntilTheFlowEnds_data();
+    void sendStaysOpenAndBusyUntilTheFlowEnds();
+    void cancelSendsNothing();
+
+private:
+    std::unique_ptr<TestPreferences> m_preferences;
+    std::unique_ptr<QWidget> m_window;
+};
+
+void TestProcessingSendDialog::init()
+{
+    m_preferences = std::make_unique<TestPreferences>();
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(1280, 800);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestProcessingSendDialog::cleanup()
+{
+    DatDownloadLocationService::setDirectoryPicker({});
+    m_window.reset();
+    m_preferences.reset();
+}
+
+void TestProcessingSendDialog::listsTheRowsAndTheFolder()
+{
+    auto task = ProcessingSendDialog::show(ViewContext(m_window.get()), spec());
+    QTRY_VERIFY(openModal(m_window.get()));
+    QCOMPARE(find<QLabel>(m_window.get(), "sendQuestion")->text(),
+             QStringLiteral("Are you sure you want to send 2 record(s)?"));
+    auto *table = find<QTableWidget>(m_window.get(), "sendTable");
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("Work Order"));
+    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("—"));
+    QVERIFY(table->maximumHeight() <= ProcessingSendDialog::tableMaxHeight);
+    auto *location = find<QLineEdit>(m_window.get(), "downloadLocation");
+    QCOMPARE(location->text(), QStringLiteral("/exports"));
+    QVERIFY(location->isReadOnly());
+    QCOMPARE(find<TButton>(m_window.get(), "browseButton")->config().tooltip, std::optional<QString>("Browse"));
+    press(find<TButton>(m_window.get(), "cancelButton"));
+    QTRY_VERIFY(!openModal(m_window.get()));
+}
+
+void TestProcessingSendDialog::browseStoresTheChosenFolder()
+{
+    ToastRecorder toasts;
+    QStringList titles;
+    DatDownloadLocationService::setDirectoryPicker([&titles](QString title) -> QCoro::Task<std::optional<QString>> {
+        titles << title;
+        co_return QStringLiteral("/picked/folder");
+    });
+    QString told;
+    ProcessingSendDialog::Spec s = spec();
+    s.type = DatDownloadType::stock;
+    s.onLocationChosen = [&told](const QString &path) { told = path; };
+    auto task = ProcessingSendDialog::show(ViewContext(m_window.get()), s);
+    QTRY_VERIFY(openModal(m_window.get()));
+    press(find<TButton>(m_window.get(), "browseButton"));
+    QTRY_COMPARE(find<QLineEdit>(m_window.get(), "downloadLocation")->text(), QStringLiteral("/picked/folder"));
+    QCOMPARE(titles, QStringList{"Select folder for upload_stock.dat"});
+    QCOMPARE(told, QStringLiteral("/picked/folder"));
+    QCOMPARE(PreferenceStore::instance()->getString("UPLOAD_STOCK_DAT_DOWNLOAD_LOCATION"),
+             std::optional<QString>("/picked/folder"));
+    QCOMPARE(toasts.lines(), QStringList{"success|-|Download location saved successfully."});
+}
+
+void TestProcessingSendDialog::cancelledPickerChangesNothing()
+{
+    ToastRecorder toasts;
+    DatDownloadLocationService::setDirectoryPicker(
+        [](QString) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; });
+    auto task = ProcessingSendDialog::show(ViewContext(m_window.get()), spec());
+    QTRY_VERIFY(openModal(m_window.get()));
+    press(find<TButton>(m_window.get(), "browseButton"));
+    QTest::qWait(50);
+    QCOMPARE(find<QLineEdit>(m_window.get(), "downloadLocation")->text(), QStringLiteral("/exports"));
+    QVERIFY(toasts.lines().isEmpty());
+    QVERIFY(!PreferenceStore::instance()->getString("UPLOAD_DAT_DOWNLOAD_LOCATION"));
+}
+
+void TestProcessingSendDialog::sendStaysOpenAndBusyUntilTheFlowEnds_data()
+{
+    QTest::addColumn<bool>("flowAnswer");
+    QTest::newRow("flow succeeds") << true;
+    QTest::newRow("flow fails") << false;
+}
+
+void TestProcessingSendDialog::sendStaysOpenAndBusyUntilTheFlowEnds()
+{
+    QFETCH(bool, flowAnswer);
+    Gate gate;
+    int runs = 0;
+    ProcessingSendDialog::Spec s = spec();
+    s.send = [&gate, &runs, flowAnswer]() -> QCoro::Task<bool> {
+        ++runs;
+        co_await qCoro(&gate, &Gate::released);
+        co_return flowAnswer;
+    };
+    std::optional<bool> answer;
+    auto watch = [](QCoro::Task<bool> task, std::optional<bool> &out) -> QCoro::Task<> {
+        out = co_await std::move(task);
+    }(ProcessingSendDialog::show(ViewContext(m_window.get()), s), answer);
+    QTRY_VERIFY(openModal(m_window.get()));
+    press(find<TButton>(m_window.get(), "sendButton"));
+    QCOMPARE(runs, 1);
+    QVERIFY(openModal(m_window.get()));
+    QVERIFY(!find<TButton>(m_window.get(), "cancelButton")->isEnabled());
+    QVERIFY(!find<TButton>(m_window.get(), "browseButton")->isEnabled());
+    QVERIFY(find<TButton>(m_window.get(), "sendButton")->isLoading());
+    QVERIFY(!openModal(m_window.get())->closeControl() || !openModal(m_window.get())->closeControl()->isEnabled());
+    QTest::keyClick(openModal(m_window.get()), Qt::Key_Escape);
+    QVERIFY(openModal(m_window.get()));
+    QVERIFY(!answer);
+
+    emit gate.released();
+    QTRY_VERIFY(!openModal(m_window.get()));
+    QTRY_COMPARE(answer, std::optional<bool>(flowAnswer));
+    QCOMPARE(runs, 1);
+}
+
+void TestProcessingSendDialog::cancelSendsNothing()
+{
+    int runs = 0;
+    ProcessingSendDialog::Spec s = spec();
+    s.send = [&runs]() -> QCoro::Task<bool> {
+        ++runs;
+        co_return true;
+    };
+    std::optional<bool> answer;
+    auto watch = [](QCoro::Task<bool> task, std::optional<bool> &out) -> QCoro::Task<> {
+        out = co_await std::move(task);
+    }(ProcessingSendDialog::show(ViewContext(m_window.get()), s), answer);
+    QTRY_VERIFY(openModal(m_window.get()));
+    press(find<TButton>(m_window.get(), "cancelButton"));
+    QTRY_COMPARE(answer, std::optional<bool>(false));
+    QCOMPARE(runs, 0);
+}
+
+QTEST_MAIN(TestProcessingSendDialog)
+#include "tst_processing_send_dialog.moc"
