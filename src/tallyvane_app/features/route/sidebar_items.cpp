@@ -1,6 +1,7 @@
 #include "features/route/sidebar_items.h"
 
 #include "features/authentication/data/data_sources/authentication_local_data_source.h"
+#include "features/work_order_temp_times/presentation/screens/work_order_temp_time_screen.h"
 #include "injection_container.h"
 
 namespace {
@@ -27,7 +28,8 @@ TSidebarItem rawTimes()
 }
 TSidebarItem processingTimes()
 {
-    return item(QStringLiteral("Processing Times"), QStringLiteral("alarm"), QStringLiteral("/processing-time"));
+    return item(QStringLiteral("Processing Times"), QStringLiteral("alarm"), QStringLiteral("/processing-time"),
+                [] { return new WorkOrderTempTimeScreen; });
 }
 TSidebarItem processingStocks()
 {

@@ -6,13 +6,13 @@
 #include "features/authentication/presentation/services/login_service.h"
 #include "features/route/app_router.h"
 #include "features/route/sidebar_items.h"
+#include "features/work_order_temp_times/presentation/screens/work_order_temp_time_screen.h"
 #include "injection_container.h"
 #include "qo_widgets/helpers/appearance/appearance_preferences.h"
 #include "qo_widgets/helpers/router/t_router_view.h"
 #include "qo_widgets/layouts/t_layout.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/image/t_image.h"
-#include "qo_widgets/widgets/placeholder/placeholder_page.h"
 #include "support/test_backend.h"
 #include "support/test_fixtures.h"
 #include "support/toast_recorder.h"
@@ -202,9 +202,8 @@ void TestAppRouter::signInShowsTheShellAndSignOutReturns()
     QCOMPARE(router().state().uri, QString("/processing-time"));
     auto *layout = qobject_cast<TLayout *>(view->shellFrame());
     QVERIFY(layout);
-    auto *page = qobject_cast<PlaceholderPage *>(view->currentPage());
-    QVERIFY(page);
-    QCOMPARE(page->title(), QString("Processing Times"));
+    // The landing page is the processing-times screen itself, not a placeholder.
+    QVERIFY(qobject_cast<WorkOrderTempTimeScreen *>(view->currentPage()));
     // The caption is the signed-in user's name; a tap opens the companies of a super-user.
     auto *picture = layout->findChild<TImage *>();
     QVERIFY(picture);
