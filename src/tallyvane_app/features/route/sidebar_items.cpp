@@ -1,6 +1,7 @@
 #include "features/route/sidebar_items.h"
 
 #include "features/authentication/data/data_sources/authentication_local_data_source.h"
+#include "features/work_order_temp_times/presentation/screens/raw_times_screen.h"
 #include "features/work_order_temp_times/presentation/screens/work_order_temp_time_screen.h"
 #include "injection_container.h"
 
@@ -20,11 +21,13 @@ TSidebarItem item(const QString &label, const QString &icon, const QString &rout
 
 TSidebarItem workCentre()
 {
-    return item(QStringLiteral("WorkCentre"), QStringLiteral("home_repair_service"), QStringLiteral("/workCentre"));
+    return item(QStringLiteral("WorkCentre"), QStringLiteral("home_repair_service"),
+                QStringLiteral("/workCentre"));
 }
 TSidebarItem rawTimes()
 {
-    return item(QStringLiteral("Raw Times"), QStringLiteral("schedule"), QStringLiteral("/raw-times"));
+    return item(QStringLiteral("Raw Times"), QStringLiteral("schedule"), QStringLiteral("/raw-times"),
+                [] { return new RawTimesScreen; });
 }
 TSidebarItem processingTimes()
 {
@@ -47,7 +50,8 @@ TSidebarItem activityType()
 }
 TSidebarItem products()
 {
-    return item(QStringLiteral("Products"), QStringLiteral("production_quantity_limits"), QStringLiteral("/products"));
+    return item(QStringLiteral("Products"), QStringLiteral("production_quantity_limits"),
+                QStringLiteral("/products"));
 }
 TSidebarItem productUsage()
 {
@@ -84,7 +88,7 @@ QList<TSidebarItem> getAllSidebarItems()
 {
     TSidebarItem home = workCentre();
     home.home = true;
-    return {home,      rawTimes(), processingTimes(), processingStocks(), workOrderTimes(), activityType(),
+    return {home,        rawTimes(), processingTimes(), processingStocks(), workOrderTimes(), activityType(),
             inventory(), reader(),   users(),           permissions(),      tradePersons()};
 }
 

@@ -8,6 +8,7 @@
 #include "features/route/sidebar_items.h"
 #include "features/work_order_temp_times/presentation/screens/work_order_temp_time_screen.h"
 #include "injection_container.h"
+#include "preference_store_key_value_adapter.h"
 #include "qo_widgets/helpers/appearance/appearance_preferences.h"
 #include "qo_widgets/helpers/router/t_router_view.h"
 #include "qo_widgets/layouts/t_layout.h"
@@ -16,7 +17,6 @@
 #include "support/test_backend.h"
 #include "support/test_fixtures.h"
 #include "support/toast_recorder.h"
-#include "preference_store_key_value_adapter.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -96,8 +96,7 @@ void TestAppRouter::signIn(const QString &role, const Json &permissions)
 {
     const qint64 future = QDateTime::currentSecsSinceEpoch() + 3600;
     m_backend->on("POST", loginPath, ScriptedResponse::json(reply(jwt(claims(role, future)), permissions)));
-    const AuthState state =
-        QCoro::waitFor(sl().get<LoginService>()->login({"ada", "pw", false}, ViewContext()));
+    const AuthState state = QCoro::waitFor(sl().get<LoginService>()->login({"ada", "pw", false}, ViewContext()));
     QCOMPARE(state, AuthState::authenticated);
 }
 
@@ -106,11 +105,16 @@ void TestAppRouter::redirect_data()
     QTest::addColumn<bool>("signedIn");
     QTest::addColumn<QString>("location");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("signed out, asking for a page") << false << "/users" << "/login";
-    QTest::newRow("signed out, the sign-in page") << false << "/login" << "/login";
-    QTest::newRow("signed in, the sign-in page") << true << "/login" << "/processing-time";
-    QTest::newRow("signed in, a page") << true << "/users" << "/users";
-    QTest::newRow("signed in, unknown path") << true << "/nowhere" << "/nowhere";
+    QTest::newRow("signed out, asking for a page") << false << "/users"
+                                                   << "/login";
+    QTest::newRow("signed out, the sign-in page") << false << "/login"
+                                                  << "/login";
+    QTest::newRow("signed in, the sign-in page") << true << "/login"
+                                                 << "/processing-time";
+    QTest::newRow("signed in, a page") << true << "/users"
+                                       << "/users";
+    QTest::newRow("signed in, unknown path") << true << "/nowhere"
+                                             << "/nowhere";
 }
 
 void TestAppRouter::redirect()
@@ -160,9 +164,10 @@ void TestAppRouter::menuFollowsTheClaims()
 void TestAppRouter::everyRouteStaysReachable()
 {
     signIn(); // without any navigation claim
-    const QStringList paths{"/workCentre", "/raw-times", "/processing-time", "/processing-stock",
-                            "/work-order-time", "/activity-type", "/products", "/productUsage",
-                            "/reader", "/users", "/permission", "/tradePersons", "/company", "/companies"};
+    const QStringList paths{"/workCentre",      "/raw-times",     "/processing-time", "/processing-stock",
+                            "/work-order-time", "/activity-type", "/products",        "/productUsage",
+                            "/reader",          "/users",         "/permission",      "/tradePersons",
+                            "/company",         "/companies"};
     for (const QString &path : paths) {
         router().go(path);
         QCOMPARE(router().state().uri, path);
@@ -175,9 +180,12 @@ void TestAppRouter::companyRouteByRole_data()
 {
     QTest::addColumn<QString>("role");
     QTest::addColumn<QString>("route");
-    QTest::newRow("super-user") << "SuperUser" << "/companies";
-    QTest::newRow("admin") << "Admin" << "/company";
-    QTest::newRow("guest") << "Guest" << "/company";
+    QTest::newRow("super-user") << "SuperUser"
+                                << "/companies";
+    QTest::newRow("admin") << "Admin"
+                           << "/company";
+    QTest::newRow("guest") << "Guest"
+                           << "/company";
 }
 
 void TestAppRouter::companyRouteByRole()

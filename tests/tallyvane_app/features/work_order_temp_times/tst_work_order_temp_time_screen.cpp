@@ -2,10 +2,10 @@
 #include "temp_time_test_support.h"
 
 #include "features/work_order_temp_times/presentation/screens/work_order_temp_time_screen.h"
+#include "preference_store_key_value_adapter.h"
 #include "qo_widgets/helpers/appearance/appearance_preferences.h"
 #include "support/test_backend.h"
 #include "support/test_fixtures.h"
-#include "preference_store_key_value_adapter.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -66,8 +66,7 @@ void TestWorkOrderTempTimeScreen::showsTheActiveRows()
     const Json items = Json::array({TempTimeTest::record("t1", {{"workOrderNumber", "WO-111"}}),
                                     TempTimeTest::record("t2", {{"workOrderNumber", "WO-222"}})});
     m_backend->on("POST", activePath, ScriptedResponse::json(TempTimeTest::page(items, 1, false)));
-    m_backend->on("POST", convertedPath,
-                  ScriptedResponse::json(TempTimeTest::page(Json::array(), 1, false)));
+    m_backend->on("POST", convertedPath, ScriptedResponse::json(TempTimeTest::page(Json::array(), 1, false)));
 
     WorkOrderTempTimeScreen screen;
     screen.resize(1280, 800);

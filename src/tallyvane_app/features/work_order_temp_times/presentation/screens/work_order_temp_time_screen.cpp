@@ -1,8 +1,9 @@
 #include "features/work_order_temp_times/presentation/screens/work_order_temp_time_screen.h"
 
 #include "core/utils/dat_download_location_service.h"
-#include "injection_container.h"
 #include "features/classification/presentation/controllers/classification_controller.h"
+#include "features/trade_person/presentation/controllers/trades_person_controller.h"
+#include "features/work_centre/presentation/controllers/work_centre_controller.h"
 #include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_controller.h"
 #include "features/work_order_temp_times/presentation/forms/temp_time_form.h"
 #include "features/work_order_temp_times/presentation/view_models/temp_time_columns.h"
@@ -10,19 +11,18 @@
 #include "features/work_order_temp_times/presentation/widgets/processing_filter_row.h"
 #include "features/work_order_temp_times/presentation/widgets/processing_row_colors.h"
 #include "features/work_order_temp_times/presentation/widgets/processing_send_dialog.h"
-#include "features/trade_person/presentation/controllers/trades_person_controller.h"
-#include "features/work_centre/presentation/controllers/work_centre_controller.h"
 #include "features/work_orders/presentation/controllers/work_order_controller.h"
-#include "qo_widgets/widgets/checkbox/t_checkbox.h"
-#include "qo_widgets/widgets/form/t_form_service.h"
+#include "injection_container.h"
 #include "qo_widgets/configs/theme/t_palettes.h"
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/widgets/button/t_button.h"
+#include "qo_widgets/widgets/checkbox/t_checkbox.h"
 #include "qo_widgets/widgets/crud_table/t_crud_table.h"
+#include "qo_widgets/widgets/form/t_form_service.h"
 #include "qo_widgets/widgets/toast/t_toast_service.h"
 
-#include <QScopeGuard>
 #include <QHBoxLayout>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -47,7 +47,7 @@ QList<Header> textHeaders(const QList<TempTimeColumns::Column> &columns)
 }
 
 TempTimeForm::ActivityLoader activityLoader(std::shared_ptr<ClassificationController> controller,
-                                           ViewContext context)
+                                            ViewContext context)
 {
     return [controller, context](TLoadOptions options) { return controller->loadMore(options, context); };
 }
@@ -62,9 +62,9 @@ ProcessingFilterRow::Loaders filterLoaders(ViewContext context)
 } // namespace
 
 WorkOrderTempTimeScreen::WorkOrderTempTimeScreen(QWidget *parent)
-    : QWidget(parent)
-    , m_tempTimeController(sl().get<WorkOrderTempTimeController>())
-    , m_classificationController(sl().get<ClassificationController>())
+    : QWidget(parent),
+      m_tempTimeController(sl().get<WorkOrderTempTimeController>()),
+      m_classificationController(sl().get<ClassificationController>())
 {
     // Records without an end are shown ending now, until the page is opened again.
     m_tempTimeController->setDefaultEndTime(QDateTime::currentDateTime());
@@ -145,15 +145,14 @@ WorkOrderTempTimeScreen::Table::Config WorkOrderTempTimeScreen::makeConfig()
     config.config.tabs = QList<TTab>{{0, QStringLiteral("Active")}, {2, QStringLiteral("Sent")}};
     config.config.contents = {{converted, m_convertedController.get()}};
     config.config.archiveItemsPerPage = 10;
-    config.config.customActions = {
-        {.label = QStringLiteral("Edit"),
-         .icon = QStringLiteral("edit"),
-         .color = TPalettes::info(),
-         .onPressed = [self](const Row &row) -> QCoro::Task<> {
-             if (self)
-                 return self->editRow(row);
-             return []() -> QCoro::Task<> { co_return; }();
-         }}};
+    config.config.customActions = {{.label = QStringLiteral("Edit"),
+                                    .icon = QStringLiteral("edit"),
+                                    .color = TPalettes::info(),
+                                    .onPressed = [self](const Row &row) -> QCoro::Task<> {
+                                        if (self)
+                                            return self->editRow(row);
+                                        return []() -> QCoro::Task<> { co_return; }();
+                                    }}};
     config.config.actionButtonWidth = 50;
     config.config.onTabChanged = [self](int tab) {
         if (!self)
@@ -185,10 +184,13 @@ QWidget *WorkOrderTempTimeScreen::buildHeader(QWidget *parent)
     if (m_currentTab == 0)
         box->addWidget(buildActionRow(column));
     QPointer<WorkOrderTempTimeScreen> self(this);
-    box->addWidget(new ProcessingFilterRow(&m_filters, filterLoaders(context()), [self] {
-        if (self)
-            self->onFilterChanged();
-    }, column));
+    box->addWidget(new ProcessingFilterRow(
+        &m_filters, filterLoaders(context()),
+        [self] {
+            if (self)
+                self->onFilterChanged();
+        },
+        column));
     return column;
 }
 
@@ -268,13 +270,13 @@ QCoro::Task<> WorkOrderTempTimeScreen::toggleSent(Row row, bool sent)
     }
     self->refreshTables();
     if (sent)
-        TToastService::success(ctx, QStringLiteral("Work order ") + row.workOrderNumber
-                                        + QStringLiteral(" added to send queue."),
-                               QStringLiteral("Marked to send"));
+        TToastService::success(
+            ctx, QStringLiteral("Work order ") + row.workOrderNumber + QStringLiteral(" added to send queue."),
+            QStringLiteral("Marked to send"));
     else
-        TToastService::success(ctx, QStringLiteral("Work order ") + row.workOrderNumber
-                                        + QStringLiteral(" removed from send queue."),
-                               QStringLiteral("Send cleared"));
+        TToastService::success(
+            ctx, QStringLiteral("Work order ") + row.workOrderNumber + QStringLiteral(" removed from send queue."),
+            QStringLiteral("Send cleared"));
 }
 
 QCoro::Task<> WorkOrderTempTimeScreen::editRow(Row row)
@@ -299,7 +301,8 @@ QCoro::Task<> WorkOrderTempTimeScreen::editRow(Row row)
     const std::optional<Row> updated = co_await controller->updateWorkOrderTempTime(saved->values(), row, ctx);
     if (!self || !updated)
         co_return;
-    ListController *list = self->m_currentTab != 0 ? self->m_convertedController.get() : self->m_listController.get();
+    ListController *list = self->m_currentTab != 0 ? self->m_convertedController.get()
+                                                   : self->m_listController.get();
     try {
         list->updateItem(row, *updated);
     } catch (const std::exception &) {
@@ -336,10 +339,10 @@ QCoro::Task<> WorkOrderTempTimeScreen::updateTotals()
                                    .arg(result.recordCount),
                                QStringLiteral("Totals updated"));
     else
-        TToastService::success(ctx,
-                               QStringLiteral("Daily and grand totals are already saved for %1 record(s).")
-                                   .arg(result.recordCount),
-                               QStringLiteral("Totals up to date"));
+        TToastService::success(
+            ctx,
+            QStringLiteral("Daily and grand totals are already saved for %1 record(s).").arg(result.recordCount),
+            QStringLiteral("Totals up to date"));
 }
 
 QCoro::Task<> WorkOrderTempTimeScreen::send()

@@ -2,8 +2,8 @@
 
 #include "core/utils/busy_gate.h"
 #include "core/utils/processing_filter_state.h"
-#include "features/work_order_temp_times/presentation/view_models/work_order_temp_time_view_model.h"
 #include "features/work_order_temp_times/presentation/forms/temp_time_form.h"
+#include "features/work_order_temp_times/presentation/view_models/work_order_temp_time_view_model.h"
 #include "qo_widgets/extensions/view_context.h"
 #include "qo_widgets/widgets/crud_table/t_crud_table.h"
 #include "qo_widgets/widgets/list/t_list_controller.h"

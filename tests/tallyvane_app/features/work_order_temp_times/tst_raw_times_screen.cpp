@@ -1,0 +1,82 @@
+#include "tallyvane_app/features/authentication/auth_test_kit.h"
+#include "temp_time_test_support.h"
+
+#include "features/work_order_temp_times/presentation/screens/raw_times_screen.h"
+#include "preference_store_key_value_adapter.h"
+#include "qo_widgets/helpers/appearance/appearance_preferences.h"
+#include "support/test_backend.h"
+#include "support/test_fixtures.h"
+
+#include <QLabel>
+#include <QtTest>
+
+#include <qcoro/qcorotask.h>
+
+namespace {
+using Json = nlohmann::ordered_json;
+const QString pagePath = QStringLiteral("/api/WorkOrderTempTimes/raw-times/pagination");
+
+bool showsText(const QWidget &root, const QString &text)
+{
+    for (const QLabel *label : root.findChildren<QLabel *>()) {
+        if (label->isVisibleTo(&root) && label->text() == text)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+// The raw-times page against a scripted back end: the scans it loads on opening end up
+// as rows on screen.
+class TestRawTimesScreen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void showsTheLoadedScans();
+
+private:
+    std::unique_ptr<TestPreferences> m_prefs;
+    std::unique_ptr<TestBackend> m_backend;
+};
+
+void TestRawTimesScreen::initTestCase()
+{
+    QCoro::waitFor(initializeApp(std::make_shared<PreferenceStoreKeyValueAdapter>()));
+}
+
+void TestRawTimesScreen::init()
+{
+    m_prefs = std::make_unique<TestPreferences>();
+    m_backend = std::make_unique<TestBackend>();
+    AuthTestKit::registerAgainst(*m_backend);
+}
+
+void TestRawTimesScreen::cleanup()
+{
+    m_backend.reset();
+    m_prefs.reset();
+}
+
+void TestRawTimesScreen::showsTheLoadedScans()
+{
+    const Json items = Json::array(
+        {Json{{"tempTimeId", "r1"}, {"firstName", "Ana"}, {"lastName", "Ruiz"}, {"workOrderNumber", "WO-111"}},
+         Json{{"tempTimeId", "r2"}, {"firstName", "Ben"}, {"lastName", "Ode"}, {"workOrderNumber", "WO-222"}}});
+    m_backend->on("POST", pagePath, ScriptedResponse::json(TempTimeTest::page(items, 1, false)));
+
+    RawTimesScreen screen;
+    screen.resize(1280, 800);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+
+    QTRY_COMPARE(screen.list()->flatItems().size(), 2);
+    QTRY_VERIFY(showsText(screen, QStringLiteral("WO-111")));
+    QVERIFY(showsText(screen, QStringLiteral("Ana Ruiz")));
+    QVERIFY(showsText(screen, QStringLiteral("WO-222")));
+}
+
+QTEST_MAIN(TestRawTimesScreen)
+#include "tst_raw_times_screen.moc"
