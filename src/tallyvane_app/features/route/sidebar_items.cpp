@@ -1,6 +1,7 @@
 #include "features/route/sidebar_items.h"
 
 #include "features/authentication/data/data_sources/authentication_local_data_source.h"
+#include "features/work_order_temp_stocks/presentation/screens/work_order_temp_stock_screen.h"
 #include "features/work_order_temp_times/presentation/screens/raw_times_screen.h"
 #include "features/work_order_temp_times/presentation/screens/work_order_temp_time_screen.h"
 #include "injection_container.h"
@@ -37,7 +38,7 @@ TSidebarItem processingTimes()
 TSidebarItem processingStocks()
 {
     return item(QStringLiteral("Processing Stocks"), QStringLiteral("inventory_2_outlined"),
-                QStringLiteral("/processing-stock"));
+                QStringLiteral("/processing-stock"), [] { return new WorkOrderTempStockScreen; });
 }
 TSidebarItem workOrderTimes()
 {
