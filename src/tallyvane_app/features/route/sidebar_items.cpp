@@ -4,6 +4,7 @@
 #include "features/work_order_temp_stocks/presentation/screens/work_order_temp_stock_screen.h"
 #include "features/work_order_temp_times/presentation/screens/raw_times_screen.h"
 #include "features/work_order_temp_times/presentation/screens/work_order_temp_time_screen.h"
+#include "features/work_order_times/presentation/screens/work_order_time_screen.h"
 #include "injection_container.h"
 
 namespace {
@@ -43,7 +44,7 @@ TSidebarItem processingStocks()
 TSidebarItem workOrderTimes()
 {
     return item(QStringLiteral("Work Order Times"), QStringLiteral("alarm_outlined"),
-                QStringLiteral("/work-order-time"));
+                QStringLiteral("/work-order-time"), [] { return new WorkOrderTimeScreen; });
 }
 TSidebarItem activityType()
 {
