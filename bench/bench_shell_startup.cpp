@@ -84,8 +84,8 @@ int main(int argc, char **argv)
         return app.exec();
     }
 
-    const StartupOutcome outcome =
-        QCoro::waitFor(runStartup({args.first(), QStringLiteral("--server"), argument(args, QStringLiteral("--server"))}));
+    const StartupOutcome outcome = QCoro::waitFor(
+        runStartup({args.first(), QStringLiteral("--server"), argument(args, QStringLiteral("--server"))}));
     if (outcome.exitCode != 0) {
         std::fprintf(stderr, "%s\n", qPrintable(outcome.message));
         return outcome.exitCode;
@@ -93,8 +93,8 @@ int main(int argc, char **argv)
     MyApp window;
     FirstPaint probe([&app, &window, &args] {
         // Signed in the way the page does it; the redirect opens the processing times.
-        LoginRequestModel request{argument(args, QStringLiteral("--user")), argument(args, QStringLiteral("--password")),
-                                  false};
+        LoginRequestModel request{argument(args, QStringLiteral("--user")),
+                                  argument(args, QStringLiteral("--password")), false};
         auto signIn = [](LoginRequestModel r, QApplication &a, MyApp &w) -> QCoro::Task<> {
             co_await sl().get<LoginService>()->login(std::move(r), ViewContext(&w));
             reportWhenIdle(a);

@@ -41,7 +41,8 @@ QList<Record> records(int count)
     for (int i = 0; i < count; ++i) {
         Record r{i + 1, {}};
         for (int c = 0; c < columnCount; ++c)
-            r.fields.append(QStringLiteral("%1 %2").arg(QLatin1String(words[(i + c) % 6])).arg(i * columnCount + c));
+            r.fields.append(
+                QStringLiteral("%1 %2").arg(QLatin1String(words[(i + c) % 6])).arg(i * columnCount + c));
         rows.append(r);
     }
     return rows;
@@ -58,8 +59,9 @@ QList<Header> headers()
 
 std::unique_ptr<Controller> controller(int count)
 {
-    return std::make_unique<Controller>([](const Record &r) { return r.id; }, Controller::Loader{},
-                                        TListControllerOptions<Record>{.items = records(count), .itemsPerPage = 100});
+    return std::make_unique<Controller>(
+        [](const Record &r) { return r.id; }, Controller::Loader{},
+        TListControllerOptions<Record>{.items = records(count), .itemsPerPage = 100});
 }
 
 TTableTheme theme()

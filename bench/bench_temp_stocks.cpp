@@ -45,7 +45,8 @@ void BM_WriteUploadStockDat(benchmark::State &state)
     QTemporaryDir dir;
     const QString path = dir.filePath("upload_stock.dat");
     for (auto _ : state) {
-        const QString failure = TextFileWriter::writeBytes(path, WorkOrderTempStockExportFormat::toExportFile(marked));
+        const QString failure = TextFileWriter::writeBytes(path,
+                                                           WorkOrderTempStockExportFormat::toExportFile(marked));
         if (!failure.isEmpty())
             state.SkipWithError(failure.toUtf8().constData());
     }

@@ -43,38 +43,38 @@ Json recordJson(int i)
     const QDateTime start =
         QDateTime(QDate(2024, 3, 1), QTime(6, 0), Qt::UTC).addDays(i % 30).addSecs((i % 7) * 3600);
     const int minutes = (i % 3 == 0) ? 420 : 540;
-    Json json = {{"tempTimeId", QStringLiteral("t%1").arg(i).toStdString()},
-                 {"userId", QStringLiteral("u%1").arg(i % 200).toStdString()},
-                 {"operationNumber", QString::number(10 + i % 90).toStdString()},
-                 {"userName", "Trades Person"},
-                 {"userNumber", QString::number(1000 + i % 200).toStdString()},
-                 {"workOrderId", "wo"},
-                 {"workOrderNumber", QString::number(50000 + i).toStdString()},
-                 {"workOrderNumberDigit", 50000 + i},
-                 {"operatorId", "op"},
-                 {"operatorNumber", "7"},
-                 {"operatorNumberDigit", 7},
-                 {"classificationId", "cls"},
-                 {"classificationCode", "ASM"},
-                 {"classificationDescription", "Assembly"},
-                 {"workCenterId", "wc"},
-                 {"workCentreCode", "WC1"},
-                 {"workCenterName", "Hall"},
-                 {"workCenterDescription", nullptr},
-                 {"startTime", DateTimeHelper::toUtcIsoString(start).toStdString()},
-                 {"startRecordId", "s"},
-                 {"startReaderId", "r"},
-                 {"endTime", i % 50 == 0 ? Json(nullptr)
-                                         : Json(DateTimeHelper::toUtcIsoString(start.addSecs(minutes * 60))
-                                                    .toStdString())},
-                 {"endRecordId", "e"},
-                 {"endReaderId", "r"},
-                 {"hours", minutes / 60.0},
-                 {"total", 0.0},
-                 {"dailyTotal", 0.0},
-                 {"sent", false},
-                 {"sendTime", nullptr},
-                 {"converted", false}};
+    Json json = {
+        {"tempTimeId", QStringLiteral("t%1").arg(i).toStdString()},
+        {"userId", QStringLiteral("u%1").arg(i % 200).toStdString()},
+        {"operationNumber", QString::number(10 + i % 90).toStdString()},
+        {"userName", "Trades Person"},
+        {"userNumber", QString::number(1000 + i % 200).toStdString()},
+        {"workOrderId", "wo"},
+        {"workOrderNumber", QString::number(50000 + i).toStdString()},
+        {"workOrderNumberDigit", 50000 + i},
+        {"operatorId", "op"},
+        {"operatorNumber", "7"},
+        {"operatorNumberDigit", 7},
+        {"classificationId", "cls"},
+        {"classificationCode", "ASM"},
+        {"classificationDescription", "Assembly"},
+        {"workCenterId", "wc"},
+        {"workCentreCode", "WC1"},
+        {"workCenterName", "Hall"},
+        {"workCenterDescription", nullptr},
+        {"startTime", DateTimeHelper::toUtcIsoString(start).toStdString()},
+        {"startRecordId", "s"},
+        {"startReaderId", "r"},
+        {"endTime", i % 50 == 0 ? Json(nullptr)
+                                : Json(DateTimeHelper::toUtcIsoString(start.addSecs(minutes * 60)).toStdString())},
+        {"endRecordId", "e"},
+        {"endReaderId", "r"},
+        {"hours", minutes / 60.0},
+        {"total", 0.0},
+        {"dailyTotal", 0.0},
+        {"sent", false},
+        {"sendTime", nullptr},
+        {"converted", false}};
     return json;
 }
 
@@ -191,9 +191,9 @@ struct PagedBackend
             Json items = Json::array();
             for (int i = (page - 1) * pageSize; i < page * pageSize; ++i)
                 items.push_back(recordJson(i));
-            const Json body = {{"items", items}, {"pageNumber", page}, {"totalPages", count / pageSize},
-                               {"totalCount", count}, {"hasPreviousPage", page > 1},
-                               {"hasNextPage", page < count / pageSize}};
+            const Json body = {
+                {"items", items},      {"pageNumber", page},          {"totalPages", count / pageSize},
+                {"totalCount", count}, {"hasPreviousPage", page > 1}, {"hasNextPage", page < count / pageSize}};
             pages.append(QByteArray::fromStdString(body.dump()));
         }
         backend.on("POST", "/api/WorkOrderTempTimes/pagination", [this](const ReceivedRequest &request) {
@@ -214,13 +214,12 @@ void BM_FetchEveryPage(benchmark::State &state)
         std::make_shared<WorkOrderTempTimeRemoteDataSourceImpl>(api));
     auto workOrderTimes = std::make_shared<WorkOrderTimeRepositoryImpl>(
         std::make_shared<WorkOrderTimeRemoteDataSourceImpl>(api));
-    WorkOrderTempTimeController controller(
-        std::make_shared<GetWorkOrderTempTimesUseCase>(repository),
-        std::make_shared<UpdateWorkOrderTempTimeUseCase>(repository),
-        std::make_shared<GetConvertedTempTimesUseCase>(repository),
-        std::make_shared<BulkCreateWorkOrderTimeUseCase>(workOrderTimes),
-        std::make_shared<CreateWorkOrderTimeUseCase>(workOrderTimes),
-        std::make_shared<BulkUpdateUseCase>(repository));
+    WorkOrderTempTimeController controller(std::make_shared<GetWorkOrderTempTimesUseCase>(repository),
+                                           std::make_shared<UpdateWorkOrderTempTimeUseCase>(repository),
+                                           std::make_shared<GetConvertedTempTimesUseCase>(repository),
+                                           std::make_shared<BulkCreateWorkOrderTimeUseCase>(workOrderTimes),
+                                           std::make_shared<CreateWorkOrderTimeUseCase>(workOrderTimes),
+                                           std::make_shared<BulkUpdateUseCase>(repository));
     for (auto _ : state) {
         // Page 1 of the Active list: every page fetched, parsed and prepared.
         const auto page = QCoro::waitFor(controller.loadMore(TLoadOptions{.page = 1, .itemsPerPage = 25}, {}));
@@ -237,8 +236,7 @@ QCoro::Task<int> bareFetch(QNetworkAccessManager &network, QUrl url)
     for (int page = 1;; ++page) {
         QNetworkRequest request(url);
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-        const QByteArray body = QByteArray::fromStdString(
-            Json{{"pageNumber", page}, {"pageSize", 100}}.dump());
+        const QByteArray body = QByteArray::fromStdString(Json{{"pageNumber", page}, {"pageSize", 100}}.dump());
         std::unique_ptr<QNetworkReply> reply(co_await network.post(request, body));
         const QByteArray bytes = reply->readAll();
         const Json json = Json::parse(bytes.constBegin(), bytes.constEnd());

@@ -11,12 +11,13 @@
 namespace {
 void describe(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(QStringLiteral("Tallyvane: review and send labour times and stock of work orders."));
+    parser.setApplicationDescription(
+        QStringLiteral("Tallyvane: review and send labour times and stock of work orders."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption(QCommandLineOption(QStringLiteral("server"),
-                                        QStringLiteral("The back end's origin (https; http only on this machine)."),
-                                        QStringLiteral("URL")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("server"), QStringLiteral("The back end's origin (https; http only on this machine)."),
+        QStringLiteral("URL")));
 }
 } // namespace
 

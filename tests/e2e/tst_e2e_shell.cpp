@@ -1,7 +1,7 @@
 #include "features/authentication/presentation/screens/login_page.h"
 #include "features/authentication/presentation/widgets/user_details_body.h"
-#include "qo_widgets/widgets/modal/t_modal_service.h"
 #include "my_app.h"
+#include "qo_widgets/configs/theme/t_theme_host.h"
 #include "qo_widgets/helpers/router/t_router.h"
 #include "qo_widgets/helpers/router/t_router_view.h"
 #include "qo_widgets/layouts/layout_sidebar_overlay.h"
@@ -12,10 +12,10 @@
 #include "qo_widgets/layouts/widgets/sidebar/sidebar.h"
 #include "qo_widgets/layouts/widgets/sidebar/sidebar_items.h"
 #include "qo_widgets/layouts/widgets/sidebar/sidebar_main_row.h"
-#include "qo_widgets/configs/theme/t_theme_host.h"
 #include "qo_widgets/widgets/bottom_bar/t_bottom_bar.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/icon/t_icon.h"
+#include "qo_widgets/widgets/modal/t_modal_service.h"
 #include "standin_server/standin_process.h"
 #include "startup.h"
 #include "support/test_fixtures.h"
@@ -182,10 +182,10 @@ void TstE2eShell::signInWalkEveryPageAndSignOut()
     // Dark theme, the page stays.
     const QString before = location();
     // The sign-in toast sits over the top bar's buttons until it times out.
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->childAt(layout()->themeToggle()->mapTo(
-                                 m_window.get(), layout()->themeToggle()->rect().center()))
-                                 == layout()->themeToggle(),
-                             8000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_window->childAt(layout()->themeToggle()->mapTo(m_window.get(), layout()->themeToggle()->rect().center()))
+            == layout()->themeToggle(),
+        8000);
     // From the system mode the first press chooses light; the next one dark.
     QTest::mouseClick(layout()->themeToggle(), Qt::LeftButton);
     if (!TThemeHost::instance().isDark()) {
@@ -236,8 +236,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("TALLYVANE_E2E_DISPLAY")) {
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
         if (!xvfb.isEmpty()) {
-            QStringList arguments{QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1400x900x24"),
-                                  QString::fromLocal8Bit(argv[0])};
+            QStringList arguments{QStringLiteral("-a"), QStringLiteral("-s"),
+                                  QStringLiteral("-screen 0 1400x900x24"), QString::fromLocal8Bit(argv[0])};
             for (int i = 1; i < argc; ++i)
                 arguments << QString::fromLocal8Bit(argv[i]);
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -247,7 +247,8 @@ int main(int argc, char **argv)
             child.setProcessEnvironment(env);
             child.setProcessChannelMode(QProcess::ForwardedChannels);
             child.start(xvfb, arguments);
-            if (child.waitForStarted() && child.waitForFinished(170000) && child.exitStatus() == QProcess::NormalExit)
+            if (child.waitForStarted() && child.waitForFinished(170000)
+                && child.exitStatus() == QProcess::NormalExit)
                 return child.exitCode();
             std::fprintf(stderr, "xvfb-run failed; running offscreen\n");
         }

@@ -23,8 +23,7 @@ StandinClient::StandinClient(QUrl origin) : m_origin(std::move(origin))
     m_network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
 
-StandinClient::Reply StandinClient::send(const QByteArray &method, const QString &path,
-                                         const QByteArray &body)
+StandinClient::Reply StandinClient::send(const QByteArray &method, const QString &path, const QByteArray &body)
 {
     QUrl url = m_origin;
     url.setPath(path);
@@ -76,18 +75,16 @@ StandinClient::Reply StandinClient::remove(const QString &path)
 StandinClient::Json StandinClient::signIn(const QString &userName, const QString &password)
 {
     m_token.clear();
-    const Reply reply = post(QStringLiteral("/api/Authentication/login"),
-                             {{"username", userName.toStdString()},
-                              {"password", password.toStdString()},
-                              {"rememberMe", false}});
+    const Reply reply = post(
+        QStringLiteral("/api/Authentication/login"),
+        {{"username", userName.toStdString()}, {"password", password.toStdString()}, {"rememberMe", false}});
     const Json parsed = reply.json();
     if (reply.status == 200 && parsed.is_object() && parsed.contains("token"))
         m_token = QString::fromStdString(parsed["token"].get<std::string>());
     return parsed;
 }
 
-StandinClient::Json StandinClient::searchRequest(int pageNumber, int pageSize,
-                                                 std::optional<QString> search)
+StandinClient::Json StandinClient::searchRequest(int pageNumber, int pageSize, std::optional<QString> search)
 {
     Json body = Json::object();
     body["pageNumber"] = pageNumber;

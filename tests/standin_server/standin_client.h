@@ -41,8 +41,7 @@ public:
     // Signs in and keeps the token for later calls; answers the sign-in reply.
     Json signIn(const QString &userName, const QString &password);
 
-    static Json searchRequest(int pageNumber, int pageSize,
-                              std::optional<QString> search = std::nullopt);
+    static Json searchRequest(int pageNumber, int pageSize, std::optional<QString> search = std::nullopt);
 
 private:
     QUrl m_origin;

@@ -32,8 +32,8 @@ bool StandinProcess::start(const QStringList &extraArguments)
         qWarning("TALLYVANE_STANDIN_SERVER is not set");
         return false;
     }
-    QStringList arguments = {QStringLiteral("--port"), QStringLiteral("0"),
-                             QStringLiteral("--database"), databasePath()};
+    QStringList arguments = {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--database"),
+                             databasePath()};
     if (!extraArguments.contains(QStringLiteral("--demo-password-file")))
         arguments << QStringLiteral("--demo-password") << password();
     arguments << extraArguments;

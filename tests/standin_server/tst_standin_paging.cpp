@@ -46,8 +46,9 @@ void TstStandinPaging::initTestCase()
             {{"code", m_codes.last().toStdString()}, {"description", m_descriptions.last().toStdString()}});
         QCOMPARE(created.status, 200);
     }
-    QCOMPARE(m_client->post(QStringLiteral("/api/WorkCentres"),
-                            {{"name", "Machining"}, {"description", nullptr}, {"code", "MCH"}})
+    QCOMPARE(m_client
+                 ->post(QStringLiteral("/api/WorkCentres"),
+                        {{"name", "Machining"}, {"description", nullptr}, {"code", "MCH"}})
                  .status,
              200);
 }
@@ -79,8 +80,8 @@ void TstStandinPaging::pageKeys_data()
     QTest::newRow("250 records, page 2") << many << 2 << 100 << 3 << 250 << true << true;
     QTest::newRow("250 records, page 3") << many << 3 << 50 << 3 << 250 << true << false;
     QTest::newRow("250 records, past the end") << many << 4 << 0 << 3 << 250 << true << false;
-    QTest::newRow("1 record, archived list") << QStringLiteral("/api/WorkCentres/archived-pagination")
-                                             << 1 << 0 << 0 << 0 << false << false;
+    QTest::newRow("1 record, archived list")
+        << QStringLiteral("/api/WorkCentres/archived-pagination") << 1 << 0 << 0 << 0 << false << false;
 }
 
 void TstStandinPaging::pageKeys()
@@ -94,8 +95,8 @@ void TstStandinPaging::pageKeys()
     std::vector<std::string> keys;
     for (auto it = page.begin(); it != page.end(); ++it)
         keys.push_back(it.key());
-    QCOMPARE(keys, (std::vector<std::string>{"items", "pageNumber", "totalPages", "totalCount",
-                                             "hasPreviousPage", "hasNextPage"}));
+    QCOMPARE(keys, (std::vector<std::string>{"items", "pageNumber", "totalPages", "totalCount", "hasPreviousPage",
+                                             "hasNextPage"}));
     QTEST(int(page["items"].size()), "items");
     QCOMPARE(page["pageNumber"].get<int>(), pageNumber);
     QTEST(page["totalPages"].get<int>(), "totalPages");
@@ -146,7 +147,8 @@ void TstStandinPaging::searchColumnAndSortComeFromFixedLists()
 
     Json injected = StandinClient::searchRequest(1, 1);
     injected["sortColumnName"] = "code; DROP TABLE classifications";
-    const StandinClient::Reply refused = m_client->post(QStringLiteral("/api/Classifications/pagination"), injected);
+    const StandinClient::Reply refused = m_client->post(QStringLiteral("/api/Classifications/pagination"),
+                                                        injected);
     QCOMPARE(refused.status, 400);
     QVERIFY(!refused.errorMessage().isEmpty());
     Json unknownColumn = StandinClient::searchRequest(1, 1, QStringLiteral("x"));
@@ -165,17 +167,17 @@ void TstStandinPaging::malformedBodies_data()
     QTest::newRow("empty") << QByteArray() << notJson;
     QTest::newRow("list") << QByteArray("[1, 2]") << notObject;
     QTest::newRow("text") << QByteArray(R"("page")") << notObject;
-    QTest::newRow("page number of the wrong kind")
-        << QByteArray(R"({"pageNumber": "1", "pageSize": 10})")
-        << QStringLiteral("\"pageNumber\" must be a whole number.");
-    QTest::newRow("search of the wrong kind") << QByteArray(R"({"pageNumber": 1, "search": 5})")
-                                              << QStringLiteral("\"search\" must be a text.");
+    QTest::newRow("page number of the wrong kind") << QByteArray(R"({"pageNumber": "1", "pageSize": 10})")
+                                                   << QStringLiteral("\"pageNumber\" must be a whole number.");
+    QTest::newRow("search of the wrong kind")
+        << QByteArray(R"({"pageNumber": 1, "search": 5})") << QStringLiteral("\"search\" must be a text.");
 }
 
 void TstStandinPaging::malformedBodies()
 {
     QFETCH(QByteArray, body);
-    const StandinClient::Reply reply = m_client->send("POST", QStringLiteral("/api/Classifications/pagination"), body);
+    const StandinClient::Reply reply = m_client->send("POST", QStringLiteral("/api/Classifications/pagination"),
+                                                      body);
     QCOMPARE(reply.status, 400);
     QTEST(reply.errorMessage(), "message");
 }

@@ -59,11 +59,12 @@ QString TstStandinPasswords::newAccount()
     const QString userName = QStringLiteral("pw.user%1").arg(++m_accounts);
     StandinClient admin(m_server.origin());
     admin.setToken(m_adminToken);
-    const StandinClient::Reply created =
-        admin.post(QStringLiteral("/api/Users/api/users"),
-                   {{"username", userName.toStdString()}, {"password", startPassword.toStdString()},
-                    {"conformPassword", startPassword.toStdString()}, {"firstName", "Pat"},
-                    {"role", "Guest"}});
+    const StandinClient::Reply created = admin.post(QStringLiteral("/api/Users/api/users"),
+                                                    {{"username", userName.toStdString()},
+                                                     {"password", startPassword.toStdString()},
+                                                     {"conformPassword", startPassword.toStdString()},
+                                                     {"firstName", "Pat"},
+                                                     {"role", "Guest"}});
     if (created.status != 200)
         qWarning("cannot create %s: %s", qPrintable(userName), created.body.constData());
     return userName;
@@ -82,12 +83,10 @@ void TstStandinPasswords::newPasswordsFollowTheRules_data()
     const QString special = QStringLiteral("Password must contain at least 1 special character");
     const QString mismatch = QStringLiteral("Passwords do not match");
 
-    auto row = [](const char *name, const char *request, const QString &password,
-                  const QStringList &failures) {
+    auto row = [](const char *name, const char *request, const QString &password, const QStringList &failures) {
         QTest::newRow(name) << QString::fromLatin1(request) << password << password << failures;
     };
-    row("create, three lower-case letters", "create", QStringLiteral("abc"),
-        {length, upper, digit, special});
+    row("create, three lower-case letters", "create", QStringLiteral("abc"), {length, upper, digit, special});
     row("create, empty", "create", QString(), {length, upper, digit, special});
     row("create, no special character", "create", QStringLiteral("Abcdefgh1"), {special});
     row("create, seven characters", "create", QStringLiteral("Abcde1!"), {length});
@@ -96,8 +95,9 @@ void TstStandinPasswords::newPasswordsFollowTheRules_data()
     row("create, no digit", "create", QStringLiteral("Abcdefgh!"), {digit});
     row("create, double quotation mark", "create", QStringLiteral("Abcdefg1\""), {});
     row("create, every rule met", "create", QStringLiteral("Good-pass-7{"), {});
-    QTest::newRow("create, confirmation differs")
-        << "create" << "Good-pass-7{" << "Good-pass-7}" << QStringList{mismatch};
+    QTest::newRow("create, confirmation differs") << "create"
+                                                  << "Good-pass-7{"
+                                                  << "Good-pass-7}" << QStringList{mismatch};
     row("reset, one letter", "reset", QStringLiteral("a"), {length, upper, digit, special});
     row("reset, every rule met", "reset", QStringLiteral("Reset-pass-3?"), {});
     row("change, no digit", "change", QStringLiteral("Change-pass!"), {digit});
@@ -123,13 +123,14 @@ void TstStandinPasswords::newPasswordsFollowTheRules()
                             {"role", "Guest"}});
     } else if (request == QLatin1String("reset")) {
         const QString userName = newAccount();
-        const std::string token =
-            admin.post(QStringLiteral("/api/Authentication/forgotPassword"),
-                       {{"userName", userName.toStdString()}})
-                .body.toStdString();
+        const std::string token = admin
+                                      .post(QStringLiteral("/api/Authentication/forgotPassword"),
+                                            {{"userName", userName.toStdString()}})
+                                      .body.toStdString();
         reply = StandinClient(m_server.origin())
                     .post(QStringLiteral("/api/Authentication/resetPassword"),
-                          {{"userName", userName.toStdString()}, {"token", token},
+                          {{"userName", userName.toStdString()},
+                           {"token", token},
                            {"newPassword", password.toStdString()},
                            {"conformPassword", confirmation.toStdString()}});
     } else {
@@ -170,12 +171,14 @@ void TstStandinPasswords::tokensEndWithThePassword()
     if (byReset) {
         StandinClient admin(m_server.origin());
         admin.setToken(m_adminToken);
-        const std::string token = admin.post(QStringLiteral("/api/Authentication/forgotPassword"),
-                                             {{"userName", userName.toStdString()}})
+        const std::string token = admin
+                                      .post(QStringLiteral("/api/Authentication/forgotPassword"),
+                                            {{"userName", userName.toStdString()}})
                                       .body.toStdString();
         QCOMPARE(StandinClient(m_server.origin())
                      .post(QStringLiteral("/api/Authentication/resetPassword"),
-                           {{"userName", userName.toStdString()}, {"token", token},
+                           {{"userName", userName.toStdString()},
+                            {"token", token},
                             {"newPassword", newPassword.toStdString()},
                             {"conformPassword", newPassword.toStdString()}})
                      .status,
@@ -209,8 +212,8 @@ void TstStandinPasswords::databaseFilesArePrivate()
     QFETCH(QString, suffix);
     const QFileInfo file(m_server.databasePath() + suffix);
     QVERIFY2(file.exists(), qPrintable(file.filePath()));
-    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
-                                      | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                      | QFile::WriteOther | QFile::ExeOther;
     QCOMPARE(file.permissions() & others, QFile::Permissions());
     QVERIFY(file.permissions().testFlag(QFile::ReadOwner));
 }

@@ -47,9 +47,9 @@ StandinClient::Reply TstStandinPermissions::call(const QString &user, const QByt
 {
     StandinClient client(m_server.origin());
     client.setToken(m_tokens.value(user));
-    return client.send(method, path, method == "GET" || method == "DELETE"
-                                         ? QByteArray()
-                                         : QByteArray::fromStdString(body.dump()));
+    return client.send(method, path,
+                       method == "GET" || method == "DELETE" ? QByteArray()
+                                                             : QByteArray::fromStdString(body.dump()));
 }
 
 void TstStandinPermissions::missingClaimIsRefused_data()
@@ -75,8 +75,7 @@ void TstStandinPermissions::missingClaimIsRefused_data()
         << "Permissions.Navigations.WorkOrderTimes";
     QTest::newRow("time admin, products") << "timeadmin" << QByteArray("POST") << "/api/Products/pagination"
                                           << "Permissions.Navigations.Products";
-    QTest::newRow("guest, reset token") << "guest" << QByteArray("POST")
-                                        << "/api/Authentication/forgotPassword"
+    QTest::newRow("guest, reset token") << "guest" << QByteArray("POST") << "/api/Authentication/forgotPassword"
                                         << "Permissions.Users.Modify";
     QTest::newRow("guest, grant claims") << "guest" << QByteArray("PUT") << "/api/Roles/Guest/Permissions"
                                          << "Permissions.Users.Modify";
@@ -105,31 +104,38 @@ void TstStandinPermissions::grantedClaimTakesEffectAtOnce()
             guestRole = role;
     }
     QVERIFY(guestRole.is_object());
-    const Json grant = {{"roleId", guestRole["id"]},
-                        {"roleClaims", Json::array({{{"type", "Permission"},
-                                                     {"value", "Permissions.Users.View"},
-                                                     {"selected", true}}})}};
-    const StandinClient::Reply granted = call(QStringLiteral("admin"), "PUT", QStringLiteral("/api/Roles/Guest/Permissions"), grant);
+    const Json grant = {
+        {"roleId", guestRole["id"]},
+        {"roleClaims",
+         Json::array({{{"type", "Permission"}, {"value", "Permissions.Users.View"}, {"selected", true}}})}};
+    const StandinClient::Reply granted = call(QStringLiteral("admin"), "PUT",
+                                              QStringLiteral("/api/Roles/Guest/Permissions"), grant);
     QCOMPARE(granted.status, 200);
     QCOMPARE(granted.json(), grant);
 
     // The guest's token is unchanged; the service reads the role's claims at each request.
     QCOMPARE(call(QStringLiteral("guest"), "POST", list, StandinClient::searchRequest(1, 10)).status, 200);
-    const Json claims = call(QStringLiteral("guest"), "GET", QStringLiteral("/api/Roles/Guest/Policies/Users/Permissions")).json();
+    const Json claims =
+        call(QStringLiteral("guest"), "GET", QStringLiteral("/api/Roles/Guest/Policies/Users/Permissions")).json();
     QCOMPARE(claims[0], Json({{"type", "Permission"}, {"value", "Permissions.Users.View"}, {"selected", true}}));
     QCOMPARE(claims[1]["selected"], Json(false));
 
     Json revoke = grant;
     revoke["roleClaims"][0]["selected"] = false;
-    QCOMPARE(call(QStringLiteral("admin"), "PUT", QStringLiteral("/api/Roles/Guest/Permissions"), revoke).status, 200);
+    QCOMPARE(call(QStringLiteral("admin"), "PUT", QStringLiteral("/api/Roles/Guest/Permissions"), revoke).status,
+             200);
     QCOMPARE(call(QStringLiteral("guest"), "POST", list, StandinClient::searchRequest(1, 10)).status, 403);
 
     Json wrongRole = grant;
     wrongRole["roleId"] = "not-the-guest-role";
-    QCOMPARE(call(QStringLiteral("admin"), "PUT", QStringLiteral("/api/Roles/Guest/Permissions"), wrongRole).status, 400);
+    QCOMPARE(
+        call(QStringLiteral("admin"), "PUT", QStringLiteral("/api/Roles/Guest/Permissions"), wrongRole).status,
+        400);
     Json unknownClaim = grant;
     unknownClaim["roleClaims"][0]["value"] = "Permissions.Everything.All";
-    QCOMPARE(call(QStringLiteral("admin"), "PUT", QStringLiteral("/api/Roles/Guest/Permissions"), unknownClaim).status, 400);
+    QCOMPARE(
+        call(QStringLiteral("admin"), "PUT", QStringLiteral("/api/Roles/Guest/Permissions"), unknownClaim).status,
+        400);
 }
 
 void TstStandinPermissions::usersAdministration()
@@ -148,9 +154,8 @@ void TstStandinPermissions::usersAdministration()
     std::vector<std::string> keys;
     for (auto it = created.begin(); it != created.end(); ++it)
         keys.push_back(it.key());
-    QCOMPARE(keys, (std::vector<std::string>{"id", "firstName", "lastName", "userName", "email",
-                                             "phoneNumber", "companyId", "role", "licenseeId",
-                                             "tenantId", "isLockoutEnabled"}));
+    QCOMPARE(keys, (std::vector<std::string>{"id", "firstName", "lastName", "userName", "email", "phoneNumber",
+                                             "companyId", "role", "licenseeId", "tenantId", "isLockoutEnabled"}));
     // An admin adds accounts to its own company, whatever the body says.
     QCOMPARE(created["companyId"], Json(1));
     QCOMPARE(created["role"], Json("TimeAdmin"));
@@ -158,18 +163,22 @@ void TstStandinPermissions::usersAdministration()
     QVERIFY(newcomer.signIn(QStringLiteral("K.Ward"), QStringLiteral("Ward-pass-9!")).contains("token"));
 
     const QString id = QString::fromStdString(created["id"].get<std::string>());
-    const Json renamed = call(QStringLiteral("admin"), "PUT", QStringLiteral("/api/Users/") + id,
-                              {{"firstName", "Kimberly"}, {"lastName", "Ward"}, {"email", nullptr},
-                               {"phoneNumber", nullptr}})
-                             .json();
+    const Json renamed =
+        call(QStringLiteral("admin"), "PUT", QStringLiteral("/api/Users/") + id,
+             {{"firstName", "Kimberly"}, {"lastName", "Ward"}, {"email", nullptr}, {"phoneNumber", nullptr}})
+            .json();
     QCOMPARE(renamed["firstName"], Json("Kimberly"));
     QCOMPARE(renamed["email"], Json("k.ward@example.org"));
 
     QCOMPARE(call(QStringLiteral("admin"), "POST", QStringLiteral("/api/Users/api/users"),
-                  {{"username", "k.ward"}, {"password", "Other-pass-1!"}, {"conformPassword", "Other-pass-1!"}, {"role", "Guest"}})
+                  {{"username", "k.ward"},
+                   {"password", "Other-pass-1!"},
+                   {"conformPassword", "Other-pass-1!"},
+                   {"role", "Guest"}})
                  .status,
              409);
-    const StandinClient::Reply removed = call(QStringLiteral("admin"), "DELETE", QStringLiteral("/api/Users/%1/delete").arg(id));
+    const StandinClient::Reply removed = call(QStringLiteral("admin"), "DELETE",
+                                              QStringLiteral("/api/Users/%1/delete").arg(id));
     QCOMPARE(removed.status, 200);
     QVERIFY(removed.contentType.startsWith("text/plain"));
     QCOMPARE(newcomer.get(QStringLiteral("/api/User")).status, 401);
@@ -179,7 +188,8 @@ void TstStandinPermissions::usersAdministration()
                              StandinClient::searchRequest(1, 1))
                             .json()["items"][0];
     QCOMPARE(call(QStringLiteral("admin"), "DELETE",
-                  QStringLiteral("/api/Users/%1/delete").arg(QString::fromStdString(person["userId"].get<std::string>())))
+                  QStringLiteral("/api/Users/%1/delete")
+                      .arg(QString::fromStdString(person["userId"].get<std::string>())))
                  .status,
              409);
 }
@@ -216,12 +226,14 @@ void TstStandinPermissions::noRoleAboveOwn_data()
                                              .dump());
     };
     const QByteArray rename = R"({"firstName":"Renamed","lastName":null,"email":null,"phoneNumber":null})";
-    const QByteArray claims = R"({"roleId":"{roleId}","roleClaims":[{"type":"Permission","value":"Permissions.Users.Delete","selected":true}]})";
+    const QByteArray claims =
+        R"({"roleId":"{roleId}","roleClaims":[{"type":"Permission","value":"Permissions.Users.Delete","selected":true}]})";
 
     QTest::newRow("admin creates a super-user") << "admin" << QByteArray("POST") << "/api/Users/api/users"
                                                 << "" << account("rank.super", "SuperUser") << 403;
     QTest::newRow("time admin with modify creates an admin")
-        << "timeadmin" << QByteArray("POST") << "/api/Users/api/users" << "" << account("rank.admin", "Admin") << 403;
+        << "timeadmin" << QByteArray("POST") << "/api/Users/api/users"
+        << "" << account("rank.admin", "Admin") << 403;
     QTest::newRow("admin edits a super-user") << "admin" << QByteArray("PUT") << "/api/Users/{id}"
                                               << "superuser" << rename << 403;
     QTest::newRow("admin locks a super-user") << "admin" << QByteArray("GET") << "/api/Users/{id}/deactivate"
@@ -229,17 +241,19 @@ void TstStandinPermissions::noRoleAboveOwn_data()
     QTest::newRow("admin deletes a super-user") << "admin" << QByteArray("DELETE") << "/api/Users/{id}/delete"
                                                 << "superuser" << QByteArray() << 403;
     QTest::newRow("admin takes a super-user's reset token")
-        << "admin" << QByteArray("POST") << "/api/Authentication/forgotPassword" << "superuser"
-        << QByteArray(R"({"userName":"superuser"})") << 403;
+        << "admin" << QByteArray("POST") << "/api/Authentication/forgotPassword"
+        << "superuser" << QByteArray(R"({"userName":"superuser"})") << 403;
     QTest::newRow("admin changes the super-user claims")
-        << "admin" << QByteArray("PUT") << "/api/Roles/SuperUser/Permissions" << "SuperUser" << claims << 403;
+        << "admin" << QByteArray("PUT") << "/api/Roles/SuperUser/Permissions"
+        << "SuperUser" << claims << 403;
 
     QTest::newRow("admin creates an admin") << "admin" << QByteArray("POST") << "/api/Users/api/users"
                                             << "" << account("rank.peer", "Admin") << 200;
     QTest::newRow("admin edits a time admin") << "admin" << QByteArray("PUT") << "/api/Users/{id}"
                                               << "timeadmin" << rename << 200;
     QTest::newRow("admin changes its own role's claims")
-        << "admin" << QByteArray("PUT") << "/api/Roles/Admin/Permissions" << "Admin" << claims << 200;
+        << "admin" << QByteArray("PUT") << "/api/Roles/Admin/Permissions"
+        << "Admin" << claims << 200;
     QTest::newRow("super-user edits an admin") << "superuser" << QByteArray("PUT") << "/api/Users/{id}"
                                                << "admin" << rename << 200;
 }
@@ -292,7 +306,9 @@ void TstStandinPermissions::noRoleAboveOwn()
 void TstStandinPermissions::companiesOfOtherRoles()
 {
     const QString list = QStringLiteral("/api/Companies/pagination");
-    QCOMPARE(call(QStringLiteral("superuser"), "POST", list, StandinClient::searchRequest(1, 10)).json()["totalCount"], Json(2));
+    QCOMPARE(
+        call(QStringLiteral("superuser"), "POST", list, StandinClient::searchRequest(1, 10)).json()["totalCount"],
+        Json(2));
     const Json own = call(QStringLiteral("admin"), "POST", list, StandinClient::searchRequest(1, 10)).json();
     QCOMPARE(own["totalCount"], Json(1));
     QCOMPARE(own["items"][0]["companyId"], Json("1"));

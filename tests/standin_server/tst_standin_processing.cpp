@@ -61,12 +61,16 @@ void TstStandinProcessing::bulkSentUpdateConverts_data()
     QTest::addColumn<QString>("bulkPath");
     QTest::addColumn<QString>("idKey");
     QTest::addColumn<QString>("bodyKey");
-    QTest::newRow("processing times")
-        << "/api/WorkOrderTempTimes" << "/pagination/converted-temp-times"
-        << "/workordertemptimes/bulk-update-sent" << "tempTimeId" << "tempTimeIds";
-    QTest::newRow("processing stocks")
-        << "/api/WorkOrderTempStocks" << "/pagination/converted-temp-stocks"
-        << "/workordertempstocks/bulk-update-sent" << "tempStockId" << "tempStockIds";
+    QTest::newRow("processing times") << "/api/WorkOrderTempTimes"
+                                      << "/pagination/converted-temp-times"
+                                      << "/workordertemptimes/bulk-update-sent"
+                                      << "tempTimeId"
+                                      << "tempTimeIds";
+    QTest::newRow("processing stocks") << "/api/WorkOrderTempStocks"
+                                       << "/pagination/converted-temp-stocks"
+                                       << "/workordertempstocks/bulk-update-sent"
+                                       << "tempStockId"
+                                       << "tempStockIds";
 }
 
 void TstStandinProcessing::bulkSentUpdateConverts()
@@ -134,21 +138,26 @@ void TstStandinProcessing::bulkSentUpdateWithUnknownIdChangesNothing()
     const StandinClient::Reply reply = m_client->post(base + bulkPath, body);
     QCOMPARE(reply.status, 404);
     QVERIFY(reply.errorMessage().contains(QStringLiteral("no-such-id")));
-    QCOMPARE(page(base + QStringLiteral("/pagination"), StandinClient::searchRequest(1, 1))["totalCount"]
-                 .get<int>(),
-             activeBefore);
+    QCOMPARE(
+        page(base + QStringLiteral("/pagination"), StandinClient::searchRequest(1, 1))["totalCount"].get<int>(),
+        activeBefore);
 }
 
 void TstStandinProcessing::updateOnlyMarksToSend()
 {
-    const Json active = page(QStringLiteral("/api/WorkOrderTempTimes/pagination"), StandinClient::searchRequest(1, 1));
+    const Json active = page(QStringLiteral("/api/WorkOrderTempTimes/pagination"),
+                             StandinClient::searchRequest(1, 1));
     const Json record = active["items"][0];
     const QString id = QString::fromStdString(record["tempTimeId"].get<std::string>());
     // The client writes edited times in local time without a zone.
-    const Json update = {{"workOrderNumber", "240010"},      {"startDate", "2024-03-05T07:00:00.000"},
-                         {"endDate", "2024-03-05T14:30:00.000"}, {"classificationId", record["classificationId"]},
-                         {"hours", 7.5},                         {"total", 7.5},
-                         {"dailyTotal", 7.5},                    {"sent", true}};
+    const Json update = {{"workOrderNumber", "240010"},
+                         {"startDate", "2024-03-05T07:00:00.000"},
+                         {"endDate", "2024-03-05T14:30:00.000"},
+                         {"classificationId", record["classificationId"]},
+                         {"hours", 7.5},
+                         {"total", 7.5},
+                         {"dailyTotal", 7.5},
+                         {"sent", true}};
     const StandinClient::Reply reply = m_client->put(QStringLiteral("/api/WorkOrderTempTimes/") + id, update);
     QCOMPARE(reply.status, 200);
     const Json stored = reply.json();
@@ -200,7 +209,8 @@ void TstStandinProcessing::filtersNarrowTheActiveList()
 
 void TstStandinProcessing::demoDataHasTheShapeTheScreensNeed()
 {
-    const Json active = page(QStringLiteral("/api/WorkOrderTempTimes/pagination"), StandinClient::searchRequest(1, 1000));
+    const Json active = page(QStringLiteral("/api/WorkOrderTempTimes/pagination"),
+                             StandinClient::searchRequest(1, 1000));
     QVERIFY2(active["totalCount"].get<int>() > 100, "the active list runs to a second page of 100");
     int open = 0;
     int overEight = 0;
@@ -214,17 +224,20 @@ void TstStandinProcessing::demoDataHasTheShapeTheScreensNeed()
     QVERIFY(open > 0);
     QVERIFY(overEight > 0);
 
-    const Json stocks = page(QStringLiteral("/api/WorkOrderTempStocks/pagination"), StandinClient::searchRequest(1, 1000));
+    const Json stocks = page(QStringLiteral("/api/WorkOrderTempStocks/pagination"),
+                             StandinClient::searchRequest(1, 1000));
     QSet<int> statuses;
     for (const Json &item : stocks["items"])
         statuses.insert(item["status"].get<int>());
     QCOMPARE(statuses, (QSet<int>{1, 2}));
     QCOMPARE(page(QStringLiteral("/api/WorkOrders/pagination"), StandinClient::searchRequest(1, 10))["totalCount"],
              Json(200));
-    QCOMPARE(page(QStringLiteral("/api/TradesPersons/pagination"), StandinClient::searchRequest(1, 10))["totalCount"],
-             Json(20));
-    QCOMPARE(page(QStringLiteral("/api/WorkCentres/pagination"), StandinClient::searchRequest(1, 10))["totalCount"],
-             Json(3));
+    QCOMPARE(
+        page(QStringLiteral("/api/TradesPersons/pagination"), StandinClient::searchRequest(1, 10))["totalCount"],
+        Json(20));
+    QCOMPARE(
+        page(QStringLiteral("/api/WorkCentres/pagination"), StandinClient::searchRequest(1, 10))["totalCount"],
+        Json(3));
     QVERIFY(page(QStringLiteral("/api/WorkOrderTempTimes/raw-times/pagination"),
                  StandinClient::searchRequest(1, 10))["totalCount"]
                 .get<int>()
@@ -235,9 +248,15 @@ void TstStandinProcessing::workOrderTimesInBulk()
 {
     const QString list = QStringLiteral("/api/WorkOrderTimes/pagination");
     const int before = page(list, StandinClient::searchRequest(1, 1))["totalCount"].get<int>();
-    const Json item = {{"OperationNumber", "20"}, {"workOrderNumber", "240003"}, {"ClassificationId", ""},
-                       {"WorkCenterId", ""},      {"UserNumber", "1001"},        {"UserId", ""},
-                       {"Hours", 8.0},            {"Total", 8.0},                {"DailyTotal", 8.0},
+    const Json item = {{"OperationNumber", "20"},
+                       {"workOrderNumber", "240003"},
+                       {"ClassificationId", ""},
+                       {"WorkCenterId", ""},
+                       {"UserNumber", "1001"},
+                       {"UserId", ""},
+                       {"Hours", 8.0},
+                       {"Total", 8.0},
+                       {"DailyTotal", 8.0},
                        {"StartTime", "2024-03-05T07:00:00.000Z"},
                        {"EndTime", "2024-03-05T15:00:00.000Z"}};
     const StandinClient::Reply created = m_client->post(QStringLiteral("/api/WorkOrderTimes/bulk-create"),
@@ -249,9 +268,10 @@ void TstStandinProcessing::workOrderTimesInBulk()
     // One bad item leaves no half batch behind.
     Json bad = item;
     bad["workOrderNumber"] = "no-such-order";
-    QCOMPARE(m_client->post(QStringLiteral("/api/WorkOrderTimes/bulk-create"), {{"items", Json::array({item, bad})}})
-                 .status,
-             400);
+    QCOMPARE(
+        m_client->post(QStringLiteral("/api/WorkOrderTimes/bulk-create"), {{"items", Json::array({item, bad})}})
+            .status,
+        400);
     QCOMPARE(page(list, StandinClient::searchRequest(1, 1))["totalCount"].get<int>(), before + 2);
 
     const StandinClient::Reply single = m_client->post(QStringLiteral("/api/WorkOrderTimes/create"), item);
@@ -263,7 +283,8 @@ void TstStandinProcessing::workOrderTimesInBulk()
     const StandinClient::Reply archived = m_client->get(QStringLiteral("/api/WorkOrderTimes/Archive/") + id);
     QCOMPARE(archived.status, 200);
     QVERIFY(archived.contentType.startsWith("text/plain"));
-    QCOMPARE(m_client->get(QStringLiteral("/api/WorkOrderTimes/Unarchive/") + id).json()["timeId"], time["timeId"]);
+    QCOMPARE(m_client->get(QStringLiteral("/api/WorkOrderTimes/Unarchive/") + id).json()["timeId"],
+             time["timeId"]);
     QVERIFY(m_client->remove(QStringLiteral("/api/WorkOrderTimes/") + id).contentType.startsWith("text/plain"));
     QCOMPARE(m_client->remove(QStringLiteral("/api/WorkOrderTimes/") + id).status, 404);
 }

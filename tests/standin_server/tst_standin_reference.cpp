@@ -38,11 +38,13 @@ void TstStandinReference::initTestCase()
     m_client = std::make_unique<StandinClient>(m_server.origin());
     QVERIFY(m_client->signIn(QStringLiteral("admin"), StandinProcess::password()).contains("token"));
     m_workCentreId = QString::fromStdString(
-        created(QStringLiteral("/api/WorkCentres"), {{"name", "Paint"}, {"description", nullptr}, {"code", "PNT"}})
-            ["workCentreId"].get<std::string>());
+        created(QStringLiteral("/api/WorkCentres"),
+                {{"name", "Paint"}, {"description", nullptr}, {"code", "PNT"}})["workCentreId"]
+            .get<std::string>());
     m_classificationId = QString::fromStdString(
-        created(QStringLiteral("/api/Classifications"), {{"code", "INS"}, {"description", "Inspection"}})
-            ["classificationId"].get<std::string>());
+        created(QStringLiteral("/api/Classifications"),
+                {{"code", "INS"}, {"description", "Inspection"}})["classificationId"]
+            .get<std::string>());
     m_userId = QString::fromStdString(m_client->get(QStringLiteral("/api/User")).json()["id"].get<std::string>());
 }
 
@@ -67,23 +69,22 @@ void TstStandinReference::lifecycle_data()
     QTest::addColumn<Json>("update");
     QTest::addColumn<Json>("expected");
 
-    QTest::newRow("activity type")
-        << "/api/Classifications" << "classificationId"
-        << Json{{"code", "A1"}, {"description", nullptr}}
-        << Json{{"code", "A2"}, {"description", "  "}}
-        << Json{{"code", "A2"}, {"description", "  "}};
+    QTest::newRow("activity type") << "/api/Classifications"
+                                   << "classificationId" << Json{{"code", "A1"}, {"description", nullptr}}
+                                   << Json{{"code", "A2"}, {"description", "  "}}
+                                   << Json{{"code", "A2"}, {"description", "  "}};
     QTest::newRow("work centre")
-        << "/api/WorkCentres" << "workCentreId"
-        << Json{{"name", "Stores"}, {"description", nullptr}, {"code", "STO"}}
+        << "/api/WorkCentres"
+        << "workCentreId" << Json{{"name", "Stores"}, {"description", nullptr}, {"code", "STO"}}
         << Json{{"name", "Stores yard"}, {"code", "STY"}, {"description", "Outside"}}
         << Json{{"name", "Stores yard"}, {"code", "STY"}, {"description", "Outside"}, {"isDefault", false}};
     QTest::newRow("reader, without name")
-        << "/api/Readers" << "readerId"
-        << Json{{"number", "R9"}, {"macAddress", nullptr}}
+        << "/api/Readers"
+        << "readerId" << Json{{"number", "R9"}, {"macAddress", nullptr}}
         << Json{{"name", "Gate"}, {"number", "R10"}, {"macAddress", "whatever typed"}}
         << Json{{"name", "Gate"}, {"number", "R10"}, {"macAddress", "whatever typed"}, {"companyId", "1"}};
-    QTest::newRow("company") << "/api/Companies" << "companyId"
-                             << Json{{"name", "North"}, {"code", "NTH"}, {"description", nullptr}}
+    QTest::newRow("company") << "/api/Companies"
+                             << "companyId" << Json{{"name", "North"}, {"code", "NTH"}, {"description", nullptr}}
                              << Json{{"name", "South"}, {"code", "STH"}, {"description", nullptr}}
                              << Json{{"name", "South"}, {"code", "STH"}, {"description", nullptr}};
 }
@@ -98,9 +99,8 @@ void TstStandinReference::lifecycle()
     // Companies are a super-user's to create and archive.
     if (base.endsWith(QLatin1String("Companies")))
         QVERIFY(m_client->signIn(QStringLiteral("superuser"), StandinProcess::password()).contains("token"));
-    const auto restoreAdmin = qScopeGuard([this] {
-        m_client->signIn(QStringLiteral("admin"), StandinProcess::password());
-    });
+    const auto restoreAdmin = qScopeGuard(
+        [this] { m_client->signIn(QStringLiteral("admin"), StandinProcess::password()); });
 
     const Json record = created(base, create);
     QVERIFY(record.contains(idKey.toStdString()));
@@ -145,15 +145,17 @@ void TstStandinReference::recordInUseIsNotDeleted()
     QCOMPARE(person["firstName"], Json("Priya"));
     QCOMPARE(m_client->remove(QStringLiteral("/api/WorkCentres/") + m_workCentreId).status, 409);
     QCOMPARE(m_client->remove(QStringLiteral("/api/Classifications/") + m_classificationId).status, 409);
-    QCOMPARE(m_client->post(QStringLiteral("/api/TradesPersons"),
-                            {{"workCentreId", "nope"},
-                             {"number", "43"},
-                             {"userId", m_userId.toStdString()},
-                             {"classificationId", m_classificationId.toStdString()}})
-                 .status,
-             400);
-    QCOMPARE(m_client->remove(QStringLiteral("/api/TradesPersons/")
-                              + QString::fromStdString(person["tradesPersonId"].get<std::string>()))
+    QCOMPARE(
+        m_client
+            ->post(QStringLiteral("/api/TradesPersons"), {{"workCentreId", "nope"},
+                                                          {"number", "43"},
+                                                          {"userId", m_userId.toStdString()},
+                                                          {"classificationId", m_classificationId.toStdString()}})
+            .status,
+        400);
+    QCOMPARE(m_client
+                 ->remove(QStringLiteral("/api/TradesPersons/")
+                          + QString::fromStdString(person["tradesPersonId"].get<std::string>()))
                  .status,
              200);
 }
@@ -166,7 +168,8 @@ void TstStandinReference::oneDefaultWorkCentre()
     const Json body = {{"name", "Paint"}, {"description", nullptr}, {"code", "PNT"}};
     const QString path = QStringLiteral("/api/WorkCentres/%1/%2/set-default-work-centre");
 
-    QCOMPARE(m_client->put(path.arg(m_workCentreId, QStringLiteral("true")), body).json()["isDefault"], Json(true));
+    QCOMPARE(m_client->put(path.arg(m_workCentreId, QStringLiteral("true")), body).json()["isDefault"],
+             Json(true));
     const Json secondBody = {{"name", "Welding"}, {"description", nullptr}, {"code", "WLD"}};
     const StandinClient::Reply moved = m_client->put(path.arg(secondId, QStringLiteral("true")), secondBody);
     QCOMPARE(moved.json()["isDefault"], Json(true));
@@ -183,23 +186,25 @@ void TstStandinReference::oneDefaultWorkCentre()
 
 void TstStandinReference::productStock()
 {
-    const Json product = created(QStringLiteral("/api/Products"), {{"name", "Bearing"},
-                                                                    {"description", ""},
-                                                                    {"tags", ""},
-                                                                    {"slug", ""},
-                                                                    {"stock", 5.0}});
+    const Json product = created(
+        QStringLiteral("/api/Products"),
+        {{"name", "Bearing"}, {"description", ""}, {"tags", ""}, {"slug", ""}, {"stock", 5.0}});
     QCOMPARE(product["stock"], Json(5.0));
     QCOMPARE(product["companyId"], Json(1));
     QCOMPARE(product["active"], Json(true));
     const std::string id = product["productId"].get<std::string>();
 
-    const StandinClient::Reply added = m_client->post(QStringLiteral("/api/Products/add-stock"), {{"id", id}, {"quantity", 3.0}});
+    const StandinClient::Reply added = m_client->post(QStringLiteral("/api/Products/add-stock"),
+                                                      {{"id", id}, {"quantity", 3.0}});
     QCOMPARE(added.status, 200);
     QCOMPARE(added.json(), Json({{"id", id}, {"stock", 8}}));
-    QCOMPARE(m_client->post(QStringLiteral("/api/Products/remove-stock"), {{"id", id}, {"quantity", 2.0}}).json()["stock"],
+    QCOMPARE(m_client->post(QStringLiteral("/api/Products/remove-stock"), {{"id", id}, {"quantity", 2.0}})
+                 .json()["stock"],
              Json(6));
-    QCOMPARE(m_client->post(QStringLiteral("/api/Products/remove-stock"), {{"id", id}, {"quantity", 7.0}}).status, 400);
-    QCOMPARE(m_client->post(QStringLiteral("/api/Products/add-stock"), {{"id", id}, {"quantity", 0.0}}).status, 400);
+    QCOMPARE(m_client->post(QStringLiteral("/api/Products/remove-stock"), {{"id", id}, {"quantity", 7.0}}).status,
+             400);
+    QCOMPARE(m_client->post(QStringLiteral("/api/Products/add-stock"), {{"id", id}, {"quantity", 0.0}}).status,
+             400);
     QCOMPARE(m_client->remove(QStringLiteral("/api/Products/") + QString::fromStdString(id)).status, 200);
 }
 

@@ -29,16 +29,15 @@ bool resetPeakMemory(qint64 pid)
 
 // Sends the head, then the body pieces one after another until the server answers or stops
 // reading; answers what the server sent.
-QByteArray sendRaw(const QUrl &origin, const QByteArray &head, const QByteArray &piece,
-                   qint64 uploadTotal)
+QByteArray sendRaw(const QUrl &origin, const QByteArray &head, const QByteArray &piece, qint64 uploadTotal)
 {
     QTcpSocket socket;
     socket.connectToHost(origin.host(), quint16(origin.port()));
     if (!socket.waitForConnected(5000))
         return {};
     socket.write(head);
-    for (qint64 sent = 0; sent < uploadTotal && socket.bytesAvailable() == 0
-                          && socket.state() == QAbstractSocket::ConnectedState;
+    for (qint64 sent = 0;
+         sent < uploadTotal && socket.bytesAvailable() == 0 && socket.state() == QAbstractSocket::ConnectedState;
          sent += piece.size()) {
         socket.write(piece);
         socket.waitForBytesWritten(5000);
@@ -83,14 +82,12 @@ void TstStandinRequestLimits::oversizedRequestIsRefusedUnread_data()
         << login + "Content-Type: application/json\r\nContent-Length: 400000000\r\n\r\n"
         << QByteArray(256 * 1024, 'a') << QByteArray("HTTP/1.1 413 ");
     QByteArray chunk = "10000\r\n" + QByteArray(0x10000, 'a') + "\r\n";
-    QTest::newRow("chunked body without a length")
-        << login + "Transfer-Encoding: chunked\r\n\r\n" << chunk << QByteArray("HTTP/1.1 413 ");
+    QTest::newRow("chunked body without a length") << login + "Transfer-Encoding: chunked\r\n\r\n"
+                                                   << chunk << QByteArray("HTTP/1.1 413 ");
     QTest::newRow("head without an end")
-        << login + "X-Filler: " << QByteArray(256 * 1024, 'b')
-        << QByteArray("HTTP/1.1 431 ");
-    QTest::newRow("two lengths")
-        << login + "Content-Length: 10\r\nContent-Length: 400000000\r\n\r\n"
-        << QByteArray(256 * 1024, 'a') << QByteArray("HTTP/1.1 400 ");
+        << login + "X-Filler: " << QByteArray(256 * 1024, 'b') << QByteArray("HTTP/1.1 431 ");
+    QTest::newRow("two lengths") << login + "Content-Length: 10\r\nContent-Length: 400000000\r\n\r\n"
+                                 << QByteArray(256 * 1024, 'a') << QByteArray("HTTP/1.1 400 ");
 }
 
 void TstStandinRequestLimits::oversizedRequestIsRefusedUnread()
@@ -109,8 +106,7 @@ void TstStandinRequestLimits::oversizedRequestIsRefusedUnread()
 
     // Buffering the upload would cost its whole size; a few chunks are all it may hold.
     const qint64 peak = memoryKb(pid, "VmHWM");
-    QVERIFY2(peak - before < 16 * 1024,
-             qPrintable(QStringLiteral("peak grew by %1 kB").arg(peak - before)));
+    QVERIFY2(peak - before < 16 * 1024, qPrintable(QStringLiteral("peak grew by %1 kB").arg(peak - before)));
 
     // The server goes on serving.
     QTcpSocket probe;
@@ -120,8 +116,8 @@ void TstStandinRequestLimits::oversizedRequestIsRefusedUnread()
 
 void TstStandinRequestLimits::bodyWithinLimitIsServed()
 {
-    const QByteArray body = "{\"username\":\"nobody\",\"password\":\"x\",\"pad\":\""
-                            + QByteArray(1000 * 1000, 'p') + "\"}";
+    const QByteArray body = "{\"username\":\"nobody\",\"password\":\"x\",\"pad\":\"" + QByteArray(1000 * 1000, 'p')
+                            + "\"}";
     const QByteArray head = "POST /api/Authentication/login HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                             "Content-Type: application/json\r\nConnection: close\r\n"
                             "Content-Length: "

@@ -59,28 +59,26 @@ void TstStandinSignIn::initTestCase()
 void TstStandinSignIn::signInIssuesTokenWithClaims()
 {
     StandinClient client(m_server.origin());
-    const StandinClient::Reply reply =
-        client.post(QStringLiteral("/api/Authentication/login"),
-                    {{"username", "TimeAdmin"}, {"password", StandinProcess::password().toStdString()},
-                     {"rememberMe", true}});
+    const StandinClient::Reply reply = client.post(
+        QStringLiteral("/api/Authentication/login"),
+        {{"username", "TimeAdmin"}, {"password", StandinProcess::password().toStdString()}, {"rememberMe", true}});
     QCOMPARE(reply.status, 200);
     QVERIFY(reply.contentType.startsWith("application/json"));
     const Json body = reply.json();
     std::vector<std::string> keys;
     for (auto it = body.begin(); it != body.end(); ++it)
         keys.push_back(it.key());
-    QCOMPARE(keys, (std::vector<std::string>{"userId", "firstName", "lastName", "token",
-                                             "refreshToken", "refreshTokenExpiry", "permissions"}));
+    QCOMPARE(keys, (std::vector<std::string>{"userId", "firstName", "lastName", "token", "refreshToken",
+                                             "refreshTokenExpiry", "permissions"}));
     QCOMPARE(body["permissions"],
-             Json::array({"Permissions.Navigations.WorkOrderTempTimes",
-                          "Permissions.Navigations.WorkOrderTimes", "Permissions.Users.View"}));
+             Json::array({"Permissions.Navigations.WorkOrderTempTimes", "Permissions.Navigations.WorkOrderTimes",
+                          "Permissions.Users.View"}));
 
     const Json claims = tokenPayload(QString::fromStdString(body["token"].get<std::string>()));
     QVERIFY(claims.is_object());
     QCOMPARE(claims["http://schemas.microsoft.com/ws/2008/06/identity/claims/role"], Json("TimeAdmin"));
     QCOMPARE(claims["http://schemas.xmlsoap.org/ws/2005/05/identity/claims/name"], Json("timeadmin"));
-    QCOMPARE(claims["http://schemas.xmlsoap.org/ws/2005/05/identity/claims/nameidentifier"],
-             body["userId"]);
+    QCOMPARE(claims["http://schemas.xmlsoap.org/ws/2005/05/identity/claims/nameidentifier"], body["userId"]);
     QCOMPARE(claims["CompanyId"], Json("1"));
     QVERIFY(claims["exp"].is_number_integer());
     QVERIFY(claims["exp"].get<qint64>() > QDateTime::currentSecsSinceEpoch());
@@ -96,9 +94,11 @@ void TstStandinSignIn::signInRefusesWrongPassword_data()
 {
     QTest::addColumn<QString>("userName");
     QTest::addColumn<QString>("password");
-    QTest::newRow("wrong password") << "admin" << "not-the-password";
+    QTest::newRow("wrong password") << "admin"
+                                    << "not-the-password";
     QTest::newRow("unknown user") << "nobody" << StandinProcess::password();
-    QTest::newRow("empty password") << "admin" << "";
+    QTest::newRow("empty password") << "admin"
+                                    << "";
 }
 
 void TstStandinSignIn::signInRefusesWrongPassword()
@@ -106,10 +106,9 @@ void TstStandinSignIn::signInRefusesWrongPassword()
     QFETCH(QString, userName);
     QFETCH(QString, password);
     StandinClient client(m_server.origin());
-    const StandinClient::Reply reply =
-        client.post(QStringLiteral("/api/Authentication/login"),
-                    {{"username", userName.toStdString()}, {"password", password.toStdString()},
-                     {"rememberMe", false}});
+    const StandinClient::Reply reply = client.post(
+        QStringLiteral("/api/Authentication/login"),
+        {{"username", userName.toStdString()}, {"password", password.toStdString()}, {"rememberMe", false}});
     QCOMPARE(reply.status, 401);
     QCOMPARE(reply.errorMessage(), QStringLiteral("Invalid username or password."));
 }
@@ -224,8 +223,8 @@ void TstStandinSignIn::refusedTokens()
     QFETCH(QString, token);
     StandinClient client(m_server.origin());
     client.setToken(token);
-    const StandinClient::Reply reply =
-        client.post(QStringLiteral("/api/Classifications/pagination"), StandinClient::searchRequest(1, 10));
+    const StandinClient::Reply reply = client.post(QStringLiteral("/api/Classifications/pagination"),
+                                                   StandinClient::searchRequest(1, 10));
     QCOMPARE(reply.status, 401);
     QCOMPARE(reply.errorMessage(), QStringLiteral("The sign-in token is invalid or has expired."));
 }
@@ -233,8 +232,8 @@ void TstStandinSignIn::refusedTokens()
 void TstStandinSignIn::expiredTokenIsRefused()
 {
     StandinProcess server;
-    QVERIFY(server.start({QStringLiteral("--no-demo-records"), QStringLiteral("--token-lifetime"),
-                          QStringLiteral("0")}));
+    QVERIFY(server.start(
+        {QStringLiteral("--no-demo-records"), QStringLiteral("--token-lifetime"), QStringLiteral("0")}));
     StandinClient client(server.origin());
     QVERIFY(client.signIn(QStringLiteral("admin"), StandinProcess::password()).contains("token"));
     QCOMPARE(client.get(QStringLiteral("/api/User")).status, 401);
@@ -245,29 +244,34 @@ void TstStandinSignIn::passwordResetIsForAdministratorsAndSingleUse()
     StandinClient guest(m_server.origin());
     guest.signIn(QStringLiteral("guest"), StandinProcess::password());
     // The reply is a token that resets someone's password: a guest does not get one.
-    QCOMPARE(guest.post(QStringLiteral("/api/Authentication/forgotPassword"), {{"userName", "customer"}})
-                 .status,
+    QCOMPARE(guest.post(QStringLiteral("/api/Authentication/forgotPassword"), {{"userName", "customer"}}).status,
              403);
 
     StandinClient admin(m_server.origin());
     admin.setToken(m_adminToken);
-    const StandinClient::Reply forgot =
-        admin.post(QStringLiteral("/api/Authentication/forgotPassword"), {{"userName", "customer"}});
+    const StandinClient::Reply forgot = admin.post(QStringLiteral("/api/Authentication/forgotPassword"),
+                                                   {{"userName", "customer"}});
     QCOMPARE(forgot.status, 200);
     QVERIFY(forgot.contentType.startsWith("text/plain"));
     const std::string token = forgot.body.toStdString();
     QVERIFY(!token.empty());
 
     StandinClient anonymous(m_server.origin());
-    const Json mismatched = {{"userName", "customer"}, {"token", token},
-                             {"newPassword", "Fresh-pass-1!"}, {"conformPassword", "Other-pass-1!"}};
+    const Json mismatched = {{"userName", "customer"},
+                             {"token", token},
+                             {"newPassword", "Fresh-pass-1!"},
+                             {"conformPassword", "Other-pass-1!"}};
     QCOMPARE(anonymous.post(QStringLiteral("/api/Authentication/resetPassword"), mismatched).status, 400);
-    const Json otherUser = {{"userName", "guest"}, {"token", token},
-                            {"newPassword", "Fresh-pass-1!"}, {"conformPassword", "Fresh-pass-1!"}};
+    const Json otherUser = {{"userName", "guest"},
+                            {"token", token},
+                            {"newPassword", "Fresh-pass-1!"},
+                            {"conformPassword", "Fresh-pass-1!"}};
     QCOMPARE(anonymous.post(QStringLiteral("/api/Authentication/resetPassword"), otherUser).status, 400);
 
-    const Json reset = {{"userName", "customer"}, {"token", token},
-                        {"newPassword", "Fresh-pass-1!"}, {"conformPassword", "Fresh-pass-1!"}};
+    const Json reset = {{"userName", "customer"},
+                        {"token", token},
+                        {"newPassword", "Fresh-pass-1!"},
+                        {"conformPassword", "Fresh-pass-1!"}};
     const StandinClient::Reply done = anonymous.post(QStringLiteral("/api/Authentication/resetPassword"), reset);
     QCOMPARE(done.status, 200);
     QVERIFY(done.contentType.startsWith("text/plain"));
@@ -283,11 +287,10 @@ void TstStandinSignIn::changePasswordChecksCurrentOne()
         QStringLiteral("/api/User/changePassword"),
         {{"currentPassword", "guess"}, {"newPassword", "Next-pass-2!"}, {"conformPassword", "Next-pass-2!"}});
     QCOMPARE(wrong.status, 400);
-    const StandinClient::Reply changed =
-        client.post(QStringLiteral("/api/User/changePassword"),
-                    {{"currentPassword", StandinProcess::password().toStdString()},
-                     {"newPassword", "Next-pass-2!"},
-                     {"conformPassword", "Next-pass-2!"}});
+    const StandinClient::Reply changed = client.post(
+        QStringLiteral("/api/User/changePassword"), {{"currentPassword", StandinProcess::password().toStdString()},
+                                                     {"newPassword", "Next-pass-2!"},
+                                                     {"conformPassword", "Next-pass-2!"}});
     QCOMPARE(changed.status, 200);
     QVERIFY(changed.contentType.startsWith("text/plain"));
     QVERIFY(!client.signIn(QStringLiteral("inventoryadmin"), StandinProcess::password()).contains("token"));

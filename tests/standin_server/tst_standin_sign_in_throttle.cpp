@@ -16,11 +16,11 @@ const QString wrongPassword = QStringLiteral("Wrong-pass-0!");
 // Answers the status, after checking that a refusal reads exactly like a wrong password.
 int signIn(const StandinProcess &server, const QString &userName, const QString &password)
 {
-    const StandinClient::Reply reply =
-        StandinClient(server.origin())
-            .post(QStringLiteral("/api/Authentication/login"),
-                  {{"username", userName.toStdString()}, {"password", password.toStdString()},
-                   {"rememberMe", false}});
+    const StandinClient::Reply reply = StandinClient(server.origin())
+                                           .post(QStringLiteral("/api/Authentication/login"),
+                                                 {{"username", userName.toStdString()},
+                                                  {"password", password.toStdString()},
+                                                  {"rememberMe", false}});
     if (reply.status == 401 && reply.errorMessage() != QStringLiteral("Invalid username or password."))
         return -1;
     return reply.status;
@@ -54,8 +54,10 @@ void TstStandinSignInThrottle::nameIsPausedAfterFiveFailures_data()
 {
     QTest::addColumn<QString>("failedAs");
     QTest::addColumn<QString>("account");
-    QTest::newRow("the same name") << "timeadmin" << "timeadmin";
-    QTest::newRow("the name in other case and with blanks") << "  INVENTORYADMIN " << "inventoryadmin";
+    QTest::newRow("the same name") << "timeadmin"
+                                   << "timeadmin";
+    QTest::newRow("the name in other case and with blanks") << "  INVENTORYADMIN "
+                                                            << "inventoryadmin";
 }
 
 void TstStandinSignInThrottle::nameIsPausedAfterFiveFailures()

@@ -40,8 +40,8 @@ void TstStandinTls::trustedAuthoritySignsIn()
     tls.addCaCertificate(m_certificates.authority());
     client.setSslConfiguration(tls);
     QVERIFY(client.signIn(QStringLiteral("admin"), StandinProcess::password()).contains("token"));
-    const StandinClient::Reply page =
-        client.post(QStringLiteral("/api/Classifications/pagination"), StandinClient::searchRequest(1, 10));
+    const StandinClient::Reply page = client.post(QStringLiteral("/api/Classifications/pagination"),
+                                                  StandinClient::searchRequest(1, 10));
     QCOMPARE(page.status, 200);
     QCOMPARE(page.json()["totalCount"], StandinClient::Json(0));
 }

@@ -6,7 +6,8 @@
 
 void hoverEnter(QWidget *widget)
 {
-    QEnterEvent e(QPointF(2, 2), widget->mapTo(widget->window(), QPointF(2, 2)), widget->mapToGlobal(QPointF(2, 2)));
+    QEnterEvent e(QPointF(2, 2), widget->mapTo(widget->window(), QPointF(2, 2)),
+                  widget->mapToGlobal(QPointF(2, 2)));
     QCoreApplication::sendEvent(widget, &e);
 }
 

@@ -15,8 +15,7 @@ class PrivateTestHome
 public:
     PrivateTestHome()
     {
-        const QByteArray base = qEnvironmentVariableIsEmpty("TMPDIR") ? QByteArray("/tmp")
-                                                                      : qgetenv("TMPDIR");
+        const QByteArray base = qEnvironmentVariableIsEmpty("TMPDIR") ? QByteArray("/tmp") : qgetenv("TMPDIR");
         QByteArray pattern = base + "/tallyvane-test-XXXXXX";
         if (!::mkdtemp(pattern.data()))
             std::abort(); // no private home: running on would write into the real one

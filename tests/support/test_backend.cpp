@@ -118,7 +118,7 @@ bool TestBackend::handleRequest(const QHttpServerRequest &request, QTcpSocket *s
     ReceivedRequest received;
     received.method = methodName(request.method());
     received.path = QString::fromLatin1(request.url().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority
-                                                               | QUrl::RemoveQuery | QUrl::RemoveFragment));
+                                                                | QUrl::RemoveQuery | QUrl::RemoveFragment));
     for (const auto &[name, value] : request.headers())
         received.headers.insert(name.toLower(), value);
     received.body = request.body();
@@ -160,8 +160,8 @@ void TestBackend::answer(QTcpSocket *socket, const ScriptedResponse &response)
     if (response.fault == Fault::neverAnswer)
         return;
 
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' '
-                      + reasonPhrase(response.status) + "\r\n";
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status)
+                      + "\r\n";
     if (!response.contentType.isEmpty())
         head += "Content-Type: " + response.contentType + "\r\n";
     for (const auto &[name, value] : response.extraHeaders)

@@ -89,13 +89,20 @@ void TestAppearancePreferences::initialThemeMode_data()
 {
     QTest::addColumn<QString>("stored"); // "-" for absent
     QTest::addColumn<QString>("mode");
-    QTest::newRow("absent") << "-" << "system";
-    QTest::newRow("empty") << "" << "system";
-    QTest::newRow("Dark with a capital") << "Dark" << "system";
-    QTest::newRow("light with a space") << "light " << "system";
-    QTest::newRow("system") << "system" << "system";
-    QTest::newRow("light") << "light" << "light";
-    QTest::newRow("dark") << "dark" << "dark";
+    QTest::newRow("absent") << "-"
+                            << "system";
+    QTest::newRow("empty") << ""
+                           << "system";
+    QTest::newRow("Dark with a capital") << "Dark"
+                                         << "system";
+    QTest::newRow("light with a space") << "light "
+                                        << "system";
+    QTest::newRow("system") << "system"
+                            << "system";
+    QTest::newRow("light") << "light"
+                           << "light";
+    QTest::newRow("dark") << "dark"
+                          << "dark";
 }
 
 void TestAppearancePreferences::initialThemeMode()

@@ -1,4 +1,7 @@
 #include "core/clients/api_client.h"
+#include "features/authentication/data/data_sources/authentication_local_data_source.h"
+#include "features/authentication/presentation/controllers/user_controller.h"
+#include "features/authentication/presentation/services/login_service.h"
 #include "features/operator/data/data_sources/operator_remote_data_source.h"
 #include "features/operator/domain/repositories/operator_repository.h"
 #include "features/operator/domain/use_cases/operator_use_cases.h"
@@ -31,9 +34,6 @@
 #include "features/securities/domain/repositories/security_repository.h"
 #include "features/securities/domain/use_cases/security_use_cases.h"
 #include "features/securities/presentation/controllers/security_controller.h"
-#include "features/authentication/presentation/controllers/user_controller.h"
-#include "features/authentication/presentation/services/login_service.h"
-#include "features/authentication/data/data_sources/authentication_local_data_source.h"
 #include "injection_container.h"
 #include "support/test_fixtures.h"
 

@@ -158,8 +158,7 @@ void TestServiceRegistration::firstUserControllerLookup()
 void TestServiceRegistration::programmingErrors()
 {
     struct NeverRegistered
-    {
-    };
+    {};
     QVERIFY_THROWS_EXCEPTION(std::logic_error, sl().get<NeverRegistered>());
 }
 

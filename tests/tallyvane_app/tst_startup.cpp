@@ -66,7 +66,8 @@ void TestStartup::cleanup()
 StartupOutcome TestStartup::start(QStringList extra)
 {
     QStringList arguments{QStringLiteral("tallyvane")};
-    arguments << (extra.isEmpty() ? QStringList{QStringLiteral("--server"), m_backend->origin().toString()} : extra);
+    arguments << (extra.isEmpty() ? QStringList{QStringLiteral("--server"), m_backend->origin().toString()}
+                                  : extra);
     return QCoro::waitFor(runStartup(arguments));
 }
 
@@ -113,8 +114,8 @@ void TestStartup::storedSignIn()
     store->setString(QStringLiteral("token"), DataProtector::protect(futureToken()));
     store->setString(QStringLiteral("token_expiry"), expiry);
     store->setString(QStringLiteral("user_name"), QStringLiteral("ada"));
-    store->setStringList(QStringLiteral("user_permissions"),
-                         {QStringLiteral("Permissions.Navigations.Products"), QStringLiteral("Permissions.Users.View")});
+    store->setStringList(QStringLiteral("user_permissions"), {QStringLiteral("Permissions.Navigations.Products"),
+                                                              QStringLiteral("Permissions.Users.View")});
     store->setString(QStringLiteral("qo_theme_mode"), QStringLiteral("dark"));
 
     QCOMPARE(start().exitCode, 0);

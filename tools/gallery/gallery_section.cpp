@@ -18,7 +18,8 @@ GallerySection::GallerySection(const QString &title, const QString &subtitle, QW
     column->addWidget(plainTextLabel(title, ViewContextX::font(parent, 18, QFont::Normal), s.onSurface, body,
                                      {.wordWrap = false}));
     if (!subtitle.isEmpty())
-        column->addWidget(plainTextLabel(subtitle, ViewContextX::font(parent, 13, QFont::Light), s.onSurfaceVariant, body));
+        column->addWidget(
+            plainTextLabel(subtitle, ViewContextX::font(parent, 13, QFont::Light), s.onSurfaceVariant, body));
     TCard::Config c;
     c.elevation = 0;
     c.padding = QMarginsF(22, 18, 22, 20);
@@ -34,7 +35,8 @@ QWidget *GallerySection::row(const QString &caption)
     v->setSpacing(6);
     if (!caption.isEmpty())
         v->addWidget(plainTextLabel(caption, ViewContextX::font(card, 12, QFont::Medium),
-                                    ViewContextX::colorScheme(card).onSurfaceVariant, holder, {.wordWrap = false}));
+                                    ViewContextX::colorScheme(card).onSurfaceVariant, holder,
+                                    {.wordWrap = false}));
     auto *wrap = new QWidget(holder);
     new TWrapLayout(wrap, 10, 10);
     v->addWidget(wrap);

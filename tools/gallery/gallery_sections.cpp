@@ -35,7 +35,8 @@ using Section = GallerySection;
 class SwatchStrip : public QWidget
 {
 public:
-    SwatchStrip(QString name, TSwatch swatch, QWidget *parent) : QWidget(parent), m_name(std::move(name)), m_s(std::move(swatch))
+    SwatchStrip(QString name, TSwatch swatch, QWidget *parent)
+        : QWidget(parent), m_name(std::move(name)), m_s(std::move(swatch))
     {
         setFixedSize(220, 64);
     }
@@ -84,10 +85,9 @@ QWidget *palettes(QWidget *parent)
     Section s(QStringLiteral("Palettes"), QStringLiteral("The seven toolkit palettes, shades 50 to 950."), parent);
     QWidget *row = s.row();
     const auto &t = ViewContextX::theme(parent);
-    const std::pair<const char *, TSwatch> all[] = {{"Primary", t.primary}, {"Secondary", t.secondary},
-                                                    {"Success", t.success}, {"Warning", t.warning},
-                                                    {"Info", t.info},       {"Danger", t.danger},
-                                                    {"Surface", t.surface}};
+    const std::pair<const char *, TSwatch> all[] = {
+        {"Primary", t.primary}, {"Secondary", t.secondary}, {"Success", t.success}, {"Warning", t.warning},
+        {"Info", t.info},       {"Danger", t.danger},       {"Surface", t.surface}};
     for (const auto &[name, swatch] : all)
         row->layout()->addWidget(new SwatchStrip(QString::fromLatin1(name), swatch, row));
     return s.card;
@@ -96,28 +96,42 @@ QWidget *palettes(QWidget *parent)
 QWidget *buttons(QWidget *parent)
 {
     Section s(QStringLiteral("Buttons"),
-              QStringLiteral("Eight colour variants, four sizes, icons, toggles, loading and disabled states."), parent);
+              QStringLiteral("Eight colour variants, four sizes, icons, toggles, loading and disabled states."),
+              parent);
     const auto &t = ViewContextX::theme(parent);
-    const std::pair<const char *, TButtonType> types[] = {
-        {"Solid", TButtonType::solid},          {"Tonal", TButtonType::tonal},
-        {"Outline", TButtonType::outline},      {"Soft outline", TButtonType::softOutline},
-        {"Filled outline", TButtonType::filledOutline}, {"Text", TButtonType::text},
-        {"Soft text", TButtonType::softText},   {"Filled text", TButtonType::filledText}};
+    const std::pair<const char *, TButtonType> types[] = {{"Solid", TButtonType::solid},
+                                                          {"Tonal", TButtonType::tonal},
+                                                          {"Outline", TButtonType::outline},
+                                                          {"Soft outline", TButtonType::softOutline},
+                                                          {"Filled outline", TButtonType::filledOutline},
+                                                          {"Text", TButtonType::text},
+                                                          {"Soft text", TButtonType::softText},
+                                                          {"Filled text", TButtonType::filledText}};
     QWidget *variants = s.row(QStringLiteral("VARIANTS"));
     for (const auto &[name, type] : types)
         variants->layout()->addWidget(new TButton(button(QString::fromLatin1(name), type, t.primary), variants));
 
     QWidget *colours = s.row(QStringLiteral("COLOURS"));
-    colours->layout()->addWidget(new TButton(button(QStringLiteral("Save"), TButtonType::solid, t.success, QStringLiteral("check")), colours));
-    colours->layout()->addWidget(new TButton(button(QStringLiteral("Send"), TButtonType::solid, t.primary, QStringLiteral("send")), colours));
-    colours->layout()->addWidget(new TButton(button(QStringLiteral("Update Totals"), TButtonType::tonal, t.info, QStringLiteral("update")), colours));
-    colours->layout()->addWidget(new TButton(button(QStringLiteral("Archive"), TButtonType::tonal, t.warning, QStringLiteral("archive_rounded")), colours));
-    colours->layout()->addWidget(new TButton(button(QStringLiteral("Delete"), TButtonType::softOutline, t.danger, QStringLiteral("delete_forever_rounded")), colours));
-    colours->layout()->addWidget(new TButton(button(QStringLiteral("Cancel"), TButtonType::softText, t.surface), colours));
+    colours->layout()->addWidget(new TButton(
+        button(QStringLiteral("Save"), TButtonType::solid, t.success, QStringLiteral("check")), colours));
+    colours->layout()->addWidget(new TButton(
+        button(QStringLiteral("Send"), TButtonType::solid, t.primary, QStringLiteral("send")), colours));
+    colours->layout()->addWidget(new TButton(
+        button(QStringLiteral("Update Totals"), TButtonType::tonal, t.info, QStringLiteral("update")), colours));
+    colours->layout()->addWidget(new TButton(
+        button(QStringLiteral("Archive"), TButtonType::tonal, t.warning, QStringLiteral("archive_rounded")),
+        colours));
+    colours->layout()->addWidget(new TButton(button(QStringLiteral("Delete"), TButtonType::softOutline, t.danger,
+                                                    QStringLiteral("delete_forever_rounded")),
+                                             colours));
+    colours->layout()->addWidget(
+        new TButton(button(QStringLiteral("Cancel"), TButtonType::softText, t.surface), colours));
 
     QWidget *sizes = s.row(QStringLiteral("SIZES AND STATES"));
-    const std::pair<const char *, TButtonSize> presets[] = {{"Extra small", TButtonSize::xs()}, {"Small", TButtonSize::sm()},
-                                                            {"Medium", TButtonSize::md()}, {"Large", TButtonSize::lg()}};
+    const std::pair<const char *, TButtonSize> presets[] = {{"Extra small", TButtonSize::xs()},
+                                                            {"Small", TButtonSize::sm()},
+                                                            {"Medium", TButtonSize::md()},
+                                                            {"Large", TButtonSize::lg()}};
     for (const auto &[name, size] : presets) {
         TButtonConfig c = button(QString::fromLatin1(name), TButtonType::tonal, t.primary, QStringLiteral("add"));
         c.size = size;
@@ -133,7 +147,8 @@ QWidget *buttons(QWidget *parent)
     TButtonConfig disabled = button(QStringLiteral("Disabled"), TButtonType::solid, t.primary);
     disabled.onTap = {};
     sizes->layout()->addWidget(new TButton(disabled, sizes));
-    TButtonConfig toggle = button(QStringLiteral("Toggle"), TButtonType::softOutline, t.primary, QStringLiteral("wb_sunny"));
+    TButtonConfig toggle = button(QStringLiteral("Toggle"), TButtonType::softOutline, t.primary,
+                                  QStringLiteral("wb_sunny"));
     toggle.onTap = {};
     toggle.activeIcon = QStringLiteral("nights_stay");
     toggle.active = true;
@@ -152,7 +167,8 @@ QWidget *buttons(QWidget *parent)
 
 QWidget *buttonGroups(QWidget *parent)
 {
-    Section s(QStringLiteral("Button groups"), QStringLiteral("Selectors, a cycling view switch and boxed text groups."), parent);
+    Section s(QStringLiteral("Button groups"),
+              QStringLiteral("Selectors, a cycling view switch and boxed text groups."), parent);
     const auto &t = ViewContextX::theme(parent);
     QWidget *row = s.row();
     const QList<TButtonGroupItem> views{
@@ -183,16 +199,21 @@ QWidget *buttonGroups(QWidget *parent)
     TButtonGroupConfig boxed;
     boxed.type = TButtonGroupType::boxed;
     boxed.color = t.info;
-    boxed.items = {{QStringLiteral("edit"), QStringLiteral("Edit"), std::nullopt, [](const TButtonPressOptions &) {}},
-                   {QStringLiteral("archive_rounded"), QStringLiteral("Archive"), t.warning, [](const TButtonPressOptions &) {}},
-                   {QStringLiteral("delete_forever_rounded"), QStringLiteral("Delete"), t.danger, [](const TButtonPressOptions &) {}}};
+    boxed.items = {
+        {QStringLiteral("edit"), QStringLiteral("Edit"), std::nullopt, [](const TButtonPressOptions &) {}},
+        {QStringLiteral("archive_rounded"), QStringLiteral("Archive"), t.warning,
+         [](const TButtonPressOptions &) {}},
+        {QStringLiteral("delete_forever_rounded"), QStringLiteral("Delete"), t.danger,
+         [](const TButtonPressOptions &) {}}};
     row->layout()->addWidget(new TButtonGroup(boxed, row));
     return s.card;
 }
 
 QWidget *iconsAndCards(QWidget *parent)
 {
-    Section s(QStringLiteral("Icons and cards"), QStringLiteral("Material icons by name, the close icon, toggle rotation, and framed cards."), parent);
+    Section s(QStringLiteral("Icons and cards"),
+              QStringLiteral("Material icons by name, the close icon, toggle rotation, and framed cards."),
+              parent);
     const auto &t = ViewContextX::theme(parent);
     QWidget *icons = s.row(QStringLiteral("ICONS"));
     for (const char *name : {"home_repair_service", "schedule", "alarm", "inventory_2_outlined", "category",
@@ -231,7 +252,8 @@ QWidget *iconsAndCards(QWidget *parent)
         auto *body = new QWidget;
         auto *v = new QVBoxLayout(body);
         v->setContentsMargins(0, 0, 0, 0);
-        v->addWidget(text(QString::fromLatin1(name), 14, QFont::Normal, ViewContextX::colorScheme(parent).onSurface, body));
+        v->addWidget(
+            text(QString::fromLatin1(name), 14, QFont::Normal, ViewContextX::colorScheme(parent).onSurface, body));
         v->addWidget(text(QStringLiteral("Corners 8, a faint outline."), 12, QFont::Light,
                           ViewContextX::colorScheme(parent).onSurfaceVariant, body));
         TCard::Config c;
@@ -251,8 +273,10 @@ QWidget *iconsAndCards(QWidget *parent)
     auto *tintBody = new QWidget;
     auto *tv = new QVBoxLayout(tintBody);
     tv->setContentsMargins(0, 0, 0, 0);
-    tv->addWidget(text(QStringLiteral("Tinted"), 14, QFont::Normal, t.primary.shade(ViewContextX::isDarkMode(parent) ? 200 : 600), tintBody));
-    tv->addWidget(text(QStringLiteral("Colour and border given."), 12, QFont::Light, t.primary.shade(ViewContextX::isDarkMode(parent) ? 200 : 500), tintBody));
+    tv->addWidget(text(QStringLiteral("Tinted"), 14, QFont::Normal,
+                       t.primary.shade(ViewContextX::isDarkMode(parent) ? 200 : 600), tintBody));
+    tv->addWidget(text(QStringLiteral("Colour and border given."), 12, QFont::Light,
+                       t.primary.shade(ViewContextX::isDarkMode(parent) ? 200 : 500), tintBody));
     auto *tintCard = new TCard(tinted, tintBody, cards);
     tintCard->setFixedWidth(230);
     cards->layout()->addWidget(tintCard);
@@ -261,7 +285,8 @@ QWidget *iconsAndCards(QWidget *parent)
 
 QWidget *images(QWidget *parent)
 {
-    Section s(QStringLiteral("Images"), QStringLiteral("The profile avatar, the fallback picture and the loading shimmer."), parent);
+    Section s(QStringLiteral("Images"),
+              QStringLiteral("The profile avatar, the fallback picture and the loading shimmer."), parent);
     QWidget *row = s.row();
     row->layout()->addWidget(new TImage(TImage::profile(QStringLiteral("Ada Lovelace")), row));
     TImage::Config none;
@@ -277,12 +302,14 @@ QWidget *images(QWidget *parent)
     auto *lh = new QHBoxLayout(loading);
     lh->setContentsMargins(0, 0, 0, 0);
     lh->setSpacing(7);
-    auto *shimmerBox = new TCard({.margin = QMarginsF(), .borderRadius = 4.0, .padding = QMarginsF(1.5, 1.5, 1.5, 1.5)},
-                                 new TImageShimmer(40, 40), loading);
+    auto *shimmerBox = new TCard(
+        {.margin = QMarginsF(), .borderRadius = 4.0, .padding = QMarginsF(1.5, 1.5, 1.5, 1.5)},
+        new TImageShimmer(40, 40), loading);
     shimmerBox->setFixedSize(45, 45);
     lh->addWidget(shimmerBox, 0, Qt::AlignTop);
-    lh->addWidget(text(QStringLiteral("Loading"), 15, QFont::Normal, ViewContextX::colorScheme(parent).onSurface, loading),
-                  0, Qt::AlignTop);
+    lh->addWidget(
+        text(QStringLiteral("Loading"), 15, QFont::Normal, ViewContextX::colorScheme(parent).onSurface, loading),
+        0, Qt::AlignTop);
     row->layout()->addWidget(loading);
     TImage::Config big = TImage::profile(QString());
     big.size = 72;
@@ -293,7 +320,8 @@ QWidget *images(QWidget *parent)
 QWidget *recordTable(QWidget *parent)
 {
     Section s(QStringLiteral("Record table"),
-              QStringLiteral("Active and Archive tabs, search, row buttons, view switch and exports; as cards when the columns do not fit."),
+              QStringLiteral("Active and Archive tabs, search, row buttons, view switch and exports; as cards "
+                             "when the columns do not fit."),
               parent);
     s.card->setObjectName(QStringLiteral("gallery_record_table"));
     s.column->addWidget(new TableGalleryPage);
@@ -302,7 +330,10 @@ QWidget *recordTable(QWidget *parent)
 
 QWidget *lists(QWidget *parent)
 {
-    Section s(QStringLiteral("Lists"), QStringLiteral("A paged list with its bar, cards in a grid, and a list that loads more as it scrolls."), parent);
+    Section s(
+        QStringLiteral("Lists"),
+        QStringLiteral("A paged list with its bar, cards in a grid, and a list that loads more as it scrolls."),
+        parent);
     // Made inside the page, so its rows measure the window they are shown in.
     s.column->addWidget(new ListGalleryPage(parent));
     s.card->setObjectName(QStringLiteral("gallery_lists"));
@@ -311,19 +342,27 @@ QWidget *lists(QWidget *parent)
 
 QWidget *feedback(QWidget *parent)
 {
-    Section s(QStringLiteral("Toasts and dialogs"),
-              QStringLiteral("Toasts close after 3 s and pause under the pointer; dialogs close on Escape unless persistent."), parent);
+    Section s(
+        QStringLiteral("Toasts and dialogs"),
+        QStringLiteral(
+            "Toasts close after 3 s and pause under the pointer; dialogs close on Escape unless persistent."),
+        parent);
     const auto &t = ViewContextX::theme(parent);
     QWidget *row = s.row();
     const ViewContext ctx(parent);
     auto add = [row](TButtonConfig c) { row->layout()->addWidget(new TButton(c, row)); };
-    TButtonConfig c = button(QStringLiteral("Success toast"), TButtonType::tonal, t.success, QStringLiteral("check_circle_outline_rounded"));
-    c.onTap = [ctx] { TToastService::success(ctx, QStringLiteral("The work centre was saved."), QStringLiteral("Success")); };
+    TButtonConfig c = button(QStringLiteral("Success toast"), TButtonType::tonal, t.success,
+                             QStringLiteral("check_circle_outline_rounded"));
+    c.onTap = [ctx] {
+        TToastService::success(ctx, QStringLiteral("The work centre was saved."), QStringLiteral("Success"));
+    };
     add(c);
-    c = button(QStringLiteral("Warning toast"), TButtonType::tonal, t.warning, QStringLiteral("warning_amber_rounded"));
+    c = button(QStringLiteral("Warning toast"), TButtonType::tonal, t.warning,
+               QStringLiteral("warning_amber_rounded"));
     c.onTap = [ctx] { TToastService::warning(ctx, QStringLiteral("No folder chosen for upload.dat yet.")); };
     add(c);
-    c = button(QStringLiteral("Error toast"), TButtonType::tonal, t.danger, QStringLiteral("error_outline_rounded"));
+    c = button(QStringLiteral("Error toast"), TButtonType::tonal, t.danger,
+               QStringLiteral("error_outline_rounded"));
     c.onTap = [ctx] { TToastService::error(ctx, QStringLiteral("Connection refused."), QStringLiteral("Error")); };
     add(c);
     c = button(QStringLiteral("Dialog"), TButtonType::outline, t.primary, QStringLiteral("description"));
@@ -363,10 +402,12 @@ QWidget *feedback(QWidget *parent)
             });
     };
     add(c);
-    c = button(QStringLiteral("Delete alert"), TButtonType::softOutline, t.danger, QStringLiteral("delete_forever_rounded"));
+    c = button(QStringLiteral("Delete alert"), TButtonType::softOutline, t.danger,
+               QStringLiteral("delete_forever_rounded"));
     c.onTap = [ctx] { TAlertService::confirmDelete(ctx, [] {}); };
     add(c);
-    c = button(QStringLiteral("Restore alert"), TButtonType::softOutline, t.info, QStringLiteral("unarchive_rounded"));
+    c = button(QStringLiteral("Restore alert"), TButtonType::softOutline, t.info,
+               QStringLiteral("unarchive_rounded"));
     c.onTap = [ctx] { TAlertService::confirmRestore(ctx, [] {}); };
     add(c);
     return s.card;

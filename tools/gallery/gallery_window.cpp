@@ -114,7 +114,8 @@ void GalleryWindow::showOverlays()
     const ViewContext ctx(this);
     TToastService::success(ctx, QStringLiteral("The work centre was saved."), QStringLiteral("Success"));
     TToastService::warning(ctx, QStringLiteral("No folder chosen for upload.dat yet."));
-    TToastService::error(ctx, QStringLiteral("Connection refused. Please try again later."), QStringLiteral("Error"));
+    TToastService::error(ctx, QStringLiteral("Connection refused. Please try again later."),
+                         QStringLiteral("Error"));
     // The first button with a tooltip on the page shows its bubble.
     for (TButton *b : m_page->findChildren<TButton *>()) {
         if (b->tooltipController() && b->isVisible() && b->mapTo(this, QPoint()).y() > 200) {

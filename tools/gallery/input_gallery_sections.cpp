@@ -26,10 +26,10 @@
 namespace {
 enum class Look { empty, filled, focused, disabled, error };
 const QList<std::pair<Look, QString>> kLooks = {{Look::empty, QStringLiteral("Empty")},
-                                                 {Look::filled, QStringLiteral("Filled")},
-                                                 {Look::focused, QStringLiteral("Focused")},
-                                                 {Look::disabled, QStringLiteral("Disabled")},
-                                                 {Look::error, QStringLiteral("In error")}};
+                                                {Look::filled, QStringLiteral("Filled")},
+                                                {Look::focused, QStringLiteral("Focused")},
+                                                {Look::disabled, QStringLiteral("Disabled")},
+                                                {Look::error, QStringLiteral("In error")}};
 
 template<typename Config>
 Config base(const QString &label, Look look)
@@ -90,8 +90,10 @@ QWidget *select(Look look)
 {
     using Select = TSelect<Centre, int, int>;
     auto c = base<Select::Config>(QStringLiteral("Work centre"), look);
-    c.items = QList<Centre>{{1, QStringLiteral("Assembly")}, {2, QStringLiteral("Paint shop")},
-                            {3, QStringLiteral("Welding")}, {4, QStringLiteral("Stores")}};
+    c.items = QList<Centre>{{1, QStringLiteral("Assembly")},
+                            {2, QStringLiteral("Paint shop")},
+                            {3, QStringLiteral("Welding")},
+                            {4, QStringLiteral("Stores")}};
     c.itemKey = [](const Centre &w) { return w.id; };
     c.itemValue = [](const Centre &w) { return std::optional<int>(w.id); };
     c.itemText = [](const Centre &w) { return w.name; };
@@ -156,7 +158,8 @@ public:
     QList<TFormField> fields() override
     {
         auto loader = [](TLoadOptions options) -> QCoro::Task<TLoadResult<Centre>> {
-            QList<Centre> all{{1, QStringLiteral("Assembly")}, {2, QStringLiteral("Paint shop")},
+            QList<Centre> all{{1, QStringLiteral("Assembly")},
+                              {2, QStringLiteral("Paint shop")},
                               {3, QStringLiteral("Welding")}};
             QList<Centre> page;
             for (const Centre &c : all)
@@ -164,16 +167,17 @@ public:
                     page.append(c);
             co_return TLoadResult<Centre>{page, int(page.size())};
         };
-        return {TFormField::text(name, QStringLiteral("Name"), {.isRequired = true, .tag = QStringLiteral("Required")})
-                    .size(6),
-                TFormField::text(code, QStringLiteral("Code"), {.isRequired = true, .tag = QStringLiteral("Required")})
-                    .size(6),
-                TFormField::number(hours, QStringLiteral("Hours")).size(6),
-                TFormField::select<Centre, int>(centre, QStringLiteral("Work centre"),
-                                                [](const Centre &c) { return c.name; }, loader,
-                                                {.itemValue = [](const Centre &c) { return std::optional<int>(c.id); }})
-                    .size(6),
-                TFormField::checkbox(send, QStringLiteral("Send ?"))};
+        return {
+            TFormField::text(name, QStringLiteral("Name"), {.isRequired = true, .tag = QStringLiteral("Required")})
+                .size(6),
+            TFormField::text(code, QStringLiteral("Code"), {.isRequired = true, .tag = QStringLiteral("Required")})
+                .size(6),
+            TFormField::number(hours, QStringLiteral("Hours")).size(6),
+            TFormField::select<Centre, int>(
+                centre, QStringLiteral("Work centre"), [](const Centre &c) { return c.name; }, loader,
+                {.itemValue = [](const Centre &c) { return std::optional<int>(c.id); }})
+                .size(6),
+            TFormField::checkbox(send, QStringLiteral("Send ?"))};
     }
     QString formTitle() const override { return QStringLiteral("Processing time"); }
 };
@@ -196,9 +200,9 @@ QWidget *inputs(QWidget *parent)
                                     "change and when focus leaves."),
                      parent);
     const QList<std::pair<QString, Maker>> controls = {
-        {QStringLiteral("Text field"), &textField},     {QStringLiteral("Number field"), &numberField},
+        {QStringLiteral("Text field"), &textField},          {QStringLiteral("Number field"), &numberField},
         {QStringLiteral("Date-time field"), &dateTimeField}, {QStringLiteral("Select"), &select},
-        {QStringLiteral("Date picker"), &datePicker},   {QStringLiteral("Checkbox"), &checkbox},
+        {QStringLiteral("Date picker"), &datePicker},        {QStringLiteral("Checkbox"), &checkbox},
         {QStringLiteral("Switch"), &switchControl},
     };
     for (const auto &[caption, make] : controls) {
@@ -224,20 +228,21 @@ QWidget *inputs(QWidget *parent)
     exportButton.icon = QStringLiteral("file_download");
     exportButton.type = TButtonType::outline;
     exportButton.onTap = [] {}; // the menu does the work; a button without a callback is drawn disabled
-    menus->layout()->addWidget(new TDropdown(
-        {{QStringLiteral("picture_as_pdf"), QStringLiteral("Export as PDF"), [] {}},
-         {QStringLiteral("table_view"), QStringLiteral("Export as CSV"), [] {}}},
-        new TButton(exportButton), TDropdownTriggerMode::hover, menus));
+    menus->layout()->addWidget(
+        new TDropdown({{QStringLiteral("picture_as_pdf"), QStringLiteral("Export as PDF"), [] {}},
+                       {QStringLiteral("table_view"), QStringLiteral("Export as CSV"), [] {}}},
+                      new TButton(exportButton), TDropdownTriggerMode::hover, menus));
     s.card->setObjectName(QStringLiteral("gallery_inputs"));
     return s.card;
 }
 
 QWidget *form(QWidget *parent)
 {
-    GallerySection s(QStringLiteral("Form"),
-                     QStringLiteral("Fields declared by a form and bound to its props; Save checks them, Reset goes "
-                                    "back to the first values."),
-                     parent);
+    GallerySection s(
+        QStringLiteral("Form"),
+        QStringLiteral("Fields declared by a form and bound to its props; Save checks them, Reset goes "
+                       "back to the first values."),
+        parent);
     auto *holder = new FormHolder;
     GalleryForm *form = &holder->form;
     auto *grid = new TFormBuilder(form);
@@ -259,8 +264,9 @@ QWidget *form(QWidget *parent)
         for (const QString &message : errors)
             TToastService::error(ViewContext(buttons), message);
         if (errors.isEmpty())
-            TToastService::success(ViewContext(buttons),
-                                   QStringLiteral("Saved %1, %2 h").arg(form->name.toString(), form->hours.toString()));
+            TToastService::success(
+                ViewContext(buttons),
+                QStringLiteral("Saved %1, %2 h").arg(form->name.toString(), form->hours.toString()));
     };
     row->addWidget(new TButton(save, buttons));
     s.column->addWidget(buttons);

@@ -56,7 +56,8 @@ ListGalleryPage::ListGalleryPage(QWidget *parent) : QWidget(parent), m_parts(new
     const auto text = [](const Sample &s) { return s.code + QLatin1Char(' ') + s.name; };
     m_parts->paged = std::make_unique<Controller>(
         key, Controller::Loader{},
-        TListControllerOptions<Sample>{.items = samples(95), .itemsPerPage = 8,
+        TListControllerOptions<Sample>{.items = samples(95),
+                                       .itemsPerPage = 8,
                                        .selectionMode = TSelectionMode::single,
                                        .itemToString = text});
     m_parts->cards = std::make_unique<Controller>(
@@ -65,7 +66,8 @@ ListGalleryPage::ListGalleryPage(QWidget *parent) : QWidget(parent), m_parts(new
     // A server-side list: a short wait stands for the network.
     const QList<Sample> all = samples(60);
     m_parts->endless = std::make_unique<Controller>(
-        key, [all](TLoadOptions options) -> QCoro::Task<TLoadResult<Sample>> {
+        key,
+        [all](TLoadOptions options) -> QCoro::Task<TLoadResult<Sample>> {
             QTimer timer;
             timer.setSingleShot(true);
             timer.start(400);
@@ -97,12 +99,11 @@ ListGalleryPage::ListGalleryPage(QWidget *parent) : QWidget(parent), m_parts(new
     auto *pagedColumn = new QVBoxLayout();
     pagedColumn->addWidget(title(QStringLiteral("Paged list"), this));
     Controller *paged = m_parts->paged.get();
-    auto *list = new List(paged, theme,
-                          {.itemTitle = text,
-                           .onTap = [paged](const TListItem<Sample, int> &row) {
-                               paged->selectItemKey(row.key());
-                           }},
-                          this);
+    auto *list = new List(
+        paged, theme,
+        {.itemTitle = text,
+         .onTap = [paged](const TListItem<Sample, int> &row) { paged->selectItemKey(row.key()); }},
+        this);
     list->setMinimumHeight(330);
     pagedColumn->addWidget(panel(list), 1);
     auto *info = new QLabel(this);
@@ -137,11 +138,11 @@ ListGalleryPage::ListGalleryPage(QWidget *parent) : QWidget(parent), m_parts(new
             c.padding = QMarginsF(4, 4, 4, 4);
             c.color = scheme.surfaceContainerLow;
             c.borderColor = scheme.outlineVariant;
-            auto *section = new TKeyValueSection({{.label = QStringLiteral("Code"), .value = row.data().code},
-                                                  {.label = QStringLiteral("Name"), .value = row.data().name},
-                                                  {.label = QStringLiteral("Id"),
-                                                   .value = QString::number(row.data().id)}},
-                                                 parent);
+            auto *section = new TKeyValueSection(
+                {{.label = QStringLiteral("Code"), .value = row.data().code},
+                 {.label = QStringLiteral("Name"), .value = row.data().name},
+                 {.label = QStringLiteral("Id"), .value = QString::number(row.data().id)}},
+                parent);
             return new TCard(c, section, parent);
         }},
         this);

@@ -38,7 +38,8 @@ int screenshots(GalleryWindow &window, const QString &dir)
                         page->findChild<QWidget *>(QStringLiteral("gallery_record_table_page"))))
                     table->exportSamples(dir);
             // The input sections on their own, for a closer look.
-            for (const char *section : {"gallery_inputs", "gallery_form", "gallery_lists", "gallery_record_table"}) {
+            for (const char *section :
+                 {"gallery_inputs", "gallery_form", "gallery_lists", "gallery_record_table"}) {
                 if (QWidget *card = page->findChild<QWidget *>(QLatin1String(section)))
                     card->grab().save(QString(name).replace(QStringLiteral("gallery-"),
                                                             QLatin1String(section).mid(8) + QLatin1Char('-')));
@@ -48,7 +49,8 @@ int screenshots(GalleryWindow &window, const QString &dir)
         settle(300);
         window.showOverlays();
         settle(900);
-        window.grab().save(QStringLiteral("%1/overlays-%2.png").arg(dir, dark ? QStringLiteral("dark") : QStringLiteral("light")));
+        window.grab().save(QStringLiteral("%1/overlays-%2.png")
+                               .arg(dir, dark ? QStringLiteral("dark") : QStringLiteral("light")));
         window.rebuild();
         settle(200);
     }

@@ -31,8 +31,10 @@ public:
 
     QList<TFormField> fields() override
     {
-        return {TFormField::text(code, QStringLiteral("Code"), {.isRequired = true, .tag = QStringLiteral("Required")}),
-                TFormField::text(name, QStringLiteral("Name"), {.isRequired = true, .tag = QStringLiteral("Required")})};
+        return {TFormField::text(code, QStringLiteral("Code"),
+                                 {.isRequired = true, .tag = QStringLiteral("Required")}),
+                TFormField::text(name, QStringLiteral("Name"),
+                                 {.isRequired = true, .tag = QStringLiteral("Required")})};
     }
     QString formTitle() const override { return QStringLiteral("Work centre"); }
     double formWidth() const override { return 480; }
@@ -43,8 +45,8 @@ using Table = TCrudTable<Centre, int, CentreForm>;
 
 QList<Centre> centres(int count, int from, bool archived)
 {
-    static const char *names[] = {"Assembly", "Paint shop", "Welding bay", "Inspection", "Dispatch",
-                                  "Machining — Größe Halle"};
+    static const char *names[] = {"Assembly",   "Paint shop", "Welding bay",
+                                  "Inspection", "Dispatch",   "Machining — Größe Halle"};
     static const char *companies[] = {"North Works", "Harbour Tools", "Ridge Fabrication"};
     QList<Centre> rows;
     for (int i = from; i < from + count; ++i)
@@ -77,9 +79,11 @@ TableGalleryPage::TableGalleryPage(QWidget *parent) : QWidget(parent), m_parts(n
         TListControllerOptions<Centre>{.items = centres(7, 500, true), .itemsPerPage = 5, .itemToString = text});
 
     Table::Config c;
-    c.headers = {{.title = QStringLiteral("Code"), .value = [](const Centre &r) { return QVariant(r.code); },
+    c.headers = {{.title = QStringLiteral("Code"),
+                  .value = [](const Centre &r) { return QVariant(r.code); },
                   .maxWidth = 110},
-                 {.title = QStringLiteral("Name"), .value = [](const Centre &r) { return QVariant(r.name); },
+                 {.title = QStringLiteral("Name"),
+                  .value = [](const Centre &r) { return QVariant(r.name); },
                   .minWidth = 160},
                  {.title = QStringLiteral("Company"),
                   .value = [](const Centre &r) { return QVariant(r.company); },
@@ -100,8 +104,8 @@ TableGalleryPage::TableGalleryPage(QWidget *parent) : QWidget(parent), m_parts(n
     c.createForm = [] { return std::make_unique<CentreForm>(); };
     c.editForm = [](const Centre &row) { return std::make_unique<CentreForm>(row); };
     c.onCreate = [parts](CentreForm &form) -> QCoro::Task<std::optional<Centre>> {
-        co_return Centre{parts->nextId++, form.code.value().value_or(QString()), form.name.value().value_or(QString()),
-                         QStringLiteral("North Works"), 8};
+        co_return Centre{parts->nextId++, form.code.value().value_or(QString()),
+                         form.name.value().value_or(QString()), QStringLiteral("North Works"), 8};
     };
     c.onUpdate = [](const Centre &row, CentreForm &form) -> QCoro::Task<std::optional<Centre>> {
         Centre changed = row;

@@ -90,9 +90,8 @@ int main(int argc, char *argv[])
 
     const bool tls = !options.tlsCertificatePath.isEmpty();
     // Loopback only: the stand-in is for trying the client on this machine.
-    const quint16 port =
-        server.start(QHostAddress::LocalHost, options.port,
-                     tls ? std::optional(tlsConfiguration(options)) : std::nullopt);
+    const quint16 port = server.start(QHostAddress::LocalHost, options.port,
+                                      tls ? std::optional(tlsConfiguration(options)) : std::nullopt);
     if (port == 0)
         fail(QStringLiteral("cannot listen on 127.0.0.1:%1").arg(options.port));
     say(QStringLiteral("Listening on %1://127.0.0.1:%2")

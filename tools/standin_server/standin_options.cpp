@@ -21,22 +21,21 @@ namespace {
 StandinOptions StandinOptions::parse(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "The Tallyvane stand-in back end: the client's API on 127.0.0.1, backed by SQLite.\n"
-        "\n"
-        "It enforces:\n"
-        "  - request heads up to 64 KiB and bodies up to 1 MiB, refused from the declared\n"
-        "    length, or as a chunked body passes the limit, before the body is read;\n"
-        "  - a signed, unexpired token of an unlocked account on every endpoint but sign-in\n"
-        "    and the reset; a password change or reset ends the account's earlier tokens;\n"
-        "  - no user acts on an account or a role ranked above their own;\n"
-        "  - the client's password rules on every new password and on --demo-password;\n"
-        "  - after 5 failed sign-ins for a user name, or 20 from one address, a pause\n"
-        "    (--sign-in-pause) that doubles with each further failure, logged;\n"
-        "  - a database file and WAL readable by their owner only."));
+    parser.setApplicationDescription(
+        QStringLiteral("The Tallyvane stand-in back end: the client's API on 127.0.0.1, backed by SQLite.\n"
+                       "\n"
+                       "It enforces:\n"
+                       "  - request heads up to 64 KiB and bodies up to 1 MiB, refused from the declared\n"
+                       "    length, or as a chunked body passes the limit, before the body is read;\n"
+                       "  - a signed, unexpired token of an unlocked account on every endpoint but sign-in\n"
+                       "    and the reset; a password change or reset ends the account's earlier tokens;\n"
+                       "  - no user acts on an account or a role ranked above their own;\n"
+                       "  - the client's password rules on every new password and on --demo-password;\n"
+                       "  - after 5 failed sign-ins for a user name, or 20 from one address, a pause\n"
+                       "    (--sign-in-pause) that doubles with each further failure, logged;\n"
+                       "  - a database file and WAL readable by their owner only."));
     parser.addHelpOption();
-    const QCommandLineOption port(QStringLiteral("port"),
-                                  QStringLiteral("Port on 127.0.0.1; 0 picks a free one."),
+    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port on 127.0.0.1; 0 picks a free one."),
                                   QStringLiteral("port"), QStringLiteral("0"));
     const QCommandLineOption database(QStringLiteral("database"),
                                       QStringLiteral("SQLite file; created and seeded when new."),
@@ -44,17 +43,14 @@ StandinOptions StandinOptions::parse(const QStringList &arguments)
     const QCommandLineOption cert(QStringLiteral("tls-cert"),
                                   QStringLiteral("PEM certificate; serve HTTPS with --tls-key."),
                                   QStringLiteral("file"));
-    const QCommandLineOption key(QStringLiteral("tls-key"),
-                                 QStringLiteral("PEM private key of the certificate."),
+    const QCommandLineOption key(QStringLiteral("tls-key"), QStringLiteral("PEM private key of the certificate."),
                                  QStringLiteral("file"));
-    const QCommandLineOption password(
-        QStringLiteral("demo-password"),
-        QStringLiteral("Password of every demo account of a new database."),
-        QStringLiteral("password"));
+    const QCommandLineOption password(QStringLiteral("demo-password"),
+                                      QStringLiteral("Password of every demo account of a new database."),
+                                      QStringLiteral("password"));
     const QCommandLineOption passwordFile(
         QStringLiteral("demo-password-file"),
-        QStringLiteral("File whose first line is the password of every demo account."),
-        QStringLiteral("file"));
+        QStringLiteral("File whose first line is the password of every demo account."), QStringLiteral("file"));
     const QCommandLineOption noRecords(
         QStringLiteral("no-demo-records"),
         QStringLiteral("Seed a new database with the accounts only, without demo records."));
@@ -66,8 +62,7 @@ StandinOptions StandinOptions::parse(const QStringList &arguments)
         QStringLiteral("Seconds a user name or address is first refused after too many failed "
                        "sign-ins; the pause doubles with each further failure."),
         QStringLiteral("seconds"), QStringLiteral("30"));
-    parser.addOptions(
-        {port, database, cert, key, password, passwordFile, noRecords, lifetime, pause});
+    parser.addOptions({port, database, cert, key, password, passwordFile, noRecords, lifetime, pause});
     parser.process(arguments);
 
     StandinOptions options;

@@ -45,9 +45,12 @@ ValueType ValueType::from(const QString &typeName)
     if (name.endsWith(QLatin1Char('?')))
         name.chop(1);
     static const QList<std::pair<QString, BaseValueType>> names = {
-        {QStringLiteral("String"), BaseValueType::string},     {QStringLiteral("int"), BaseValueType::integer},
-        {QStringLiteral("double"), BaseValueType::floating},   {QStringLiteral("num"), BaseValueType::numeric},
-        {QStringLiteral("bool"), BaseValueType::boolean},      {QStringLiteral("DateTime"), BaseValueType::dateTime},
+        {QStringLiteral("String"), BaseValueType::string},
+        {QStringLiteral("int"), BaseValueType::integer},
+        {QStringLiteral("double"), BaseValueType::floating},
+        {QStringLiteral("num"), BaseValueType::numeric},
+        {QStringLiteral("bool"), BaseValueType::boolean},
+        {QStringLiteral("DateTime"), BaseValueType::dateTime},
         {QStringLiteral("TimeOfDay"), BaseValueType::timeOfDay},
     };
     result.baseType = BaseValueType::unknown;

@@ -9,7 +9,7 @@
 // Copy-on-change list operations: each returns a new list and leaves its input as it was.
 namespace ListX {
 
-template <typename T>
+template<typename T>
 QList<T> copyWithItem(const QList<T> &list, const T &item, bool prepend = false)
 {
     QList<T> out = list;
@@ -20,7 +20,7 @@ QList<T> copyWithItem(const QList<T> &list, const T &item, bool prepend = false)
     return out;
 }
 
-template <typename T>
+template<typename T>
 QList<T> copyWithRemovedAt(const QList<T> &list, qsizetype index)
 {
     if (index < 0 || index >= list.size())
@@ -30,7 +30,7 @@ QList<T> copyWithRemovedAt(const QList<T> &list, qsizetype index)
     return out;
 }
 
-template <typename T>
+template<typename T>
 QList<T> copyWithReplacedAt(const QList<T> &list, qsizetype index, const T &item)
 {
     if (index < 0 || index >= list.size())
@@ -44,7 +44,7 @@ QList<T> copyWithReplacedAt(const QList<T> &list, qsizetype index, const T &item
 }
 
 // The element at oldIndex removed, then inserted at newIndex of the shortened list.
-template <typename T>
+template<typename T>
 QList<T> reorder(const QList<T> &list, qsizetype oldIndex, qsizetype newIndex)
 {
     if (oldIndex < 0 || oldIndex >= list.size() || newIndex < 0 || newIndex >= list.size())
@@ -55,7 +55,7 @@ QList<T> reorder(const QList<T> &list, qsizetype oldIndex, qsizetype newIndex)
     return out;
 }
 
-template <typename T>
+template<typename T>
 bool listEquals(const QList<T> *a, const QList<T> *b)
 {
     if (a == b)
@@ -66,7 +66,7 @@ bool listEquals(const QList<T> *a, const QList<T> *b)
 }
 
 // Same length and pairwise equal, walking both in order.
-template <typename A, typename B>
+template<typename A, typename B>
 bool equalsEach(const A &a, const B &b)
 {
     auto ia = std::begin(a);

@@ -9,5 +9,6 @@ namespace SidebarItemListX {
 // Resolves the items first; throws what the resolver throws.
 QList<TRoute> toRoutes(const QList<TSidebarItem> &items);
 // One level of an already resolved list.
-QList<TRoute> buildRoutes(const QList<TSidebarItem> &items, const std::optional<QString> &parentPath = std::nullopt);
+QList<TRoute> buildRoutes(const QList<TSidebarItem> &items,
+                          const std::optional<QString> &parentPath = std::nullopt);
 } // namespace SidebarItemListX

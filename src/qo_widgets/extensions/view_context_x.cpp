@@ -14,9 +14,8 @@ const TWidgetThemeExtension &theme(const QWidget *)
 {
     const auto &extension = TThemeHost::instance().current().extension;
     if (!extension)
-        throw std::logic_error(
-            "TWidgetThemeExtension is missing from the theme's extension list; add "
-            "TWidgetThemeExtension to the extensions of the theme.");
+        throw std::logic_error("TWidgetThemeExtension is missing from the theme's extension list; add "
+                               "TWidgetThemeExtension to the extensions of the theme.");
     return *extension;
 }
 

@@ -55,8 +55,9 @@ QRect TScrollBarStyle::subControlRect(ComplexControl control, const QStyleOption
     }
 }
 
-QStyle::SubControl TScrollBarStyle::hitTestComplexControl(ComplexControl control, const QStyleOptionComplex *option,
-                                                          const QPoint &pos, const QWidget *widget) const
+QStyle::SubControl TScrollBarStyle::hitTestComplexControl(ComplexControl control,
+                                                          const QStyleOptionComplex *option, const QPoint &pos,
+                                                          const QWidget *widget) const
 {
     if (control != CC_ScrollBar)
         return QProxyStyle::hitTestComplexControl(control, option, pos, widget);
@@ -67,8 +68,8 @@ QStyle::SubControl TScrollBarStyle::hitTestComplexControl(ComplexControl control
     return SC_None;
 }
 
-void TScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
-                                         const QWidget *widget) const
+void TScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                         QPainter *painter, const QWidget *widget) const
 {
     if (control != CC_ScrollBar) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
@@ -78,8 +79,8 @@ void TScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOpt
     const bool active = option->state & (State_MouseOver | State_Sunken);
     QColor handle = scheme.onSurfaceVariant;
     handle.setAlpha(option->activeSubControls & SC_ScrollBarSlider && (option->state & State_Sunken) ? 190
-                    : active                                                                       ? 140
-                                                                                                   : 90);
+                    : active                                                                         ? 140
+                                                                                                     : 90);
     const QRect slider = subControlRect(control, option, SC_ScrollBarSlider, widget).adjusted(2, 2, -2, -2);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);

@@ -7,7 +7,7 @@
 
 // The local text filter of lists: keeps the items whose text contains the query, ignoring
 // case. The query is not trimmed.
-template <typename T>
+template<typename T>
 class TSearchFilter
 {
 public:

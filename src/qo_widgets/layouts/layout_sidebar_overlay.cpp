@@ -20,7 +20,8 @@ LayoutSidebarOverlay::LayoutSidebarOverlay(double panelWidth, QWidget *parent)
     m_animation = new QVariantAnimation(this);
     m_animation->setDuration(durationMs);
     m_animation->setEasingCurve(QEasingCurve::InOutCubic);
-    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) { apply(v.toDouble()); });
+    connect(m_animation, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &v) { apply(v.toDouble()); });
     const auto restyle = [this] {
         LayoutBox::Look look;
         look.fill = ViewContextX::colorScheme(this).surface;

@@ -360,9 +360,9 @@ QWidget *TLayout::buildOverlayContent()
     }
     footerMargins->addWidget(footer);
 
-    auto *panelSidebar = new Sidebar(itemsAt(sidebarIndices(m_resolved, m_compact)), m_config.sidebarWidth,
-                                     m_config.minifiedSidebarWidth, false,
-                                     [this](const TSidebarItem &) { m_overlay->close(); }, footerHost, content);
+    auto *panelSidebar = new Sidebar(
+        itemsAt(sidebarIndices(m_resolved, m_compact)), m_config.sidebarWidth, m_config.minifiedSidebarWidth,
+        false, [this](const TSidebarItem &) { m_overlay->close(); }, footerHost, content);
     column->addWidget(panelSidebar, 1);
     return content;
 }

@@ -18,16 +18,17 @@ struct Resolution
             std::optional<QString> route = item.route;
             if (route && parentPath) {
                 if (route->contains(QLatin1Char('/')))
-                    throw std::invalid_argument(
-                        ("TLayout: The child item's route '" + *route
-                         + "' must be a single child path name only (no '/', no parent path, and no nested segments)")
-                            .toStdString());
+                    throw std::invalid_argument(("TLayout: The child item's route '" + *route
+                                                 + "' must be a single child path name only (no '/', no parent "
+                                                   "path, and no nested segments)")
+                                                    .toStdString());
                 route = parentPath->endsWith(QLatin1Char('/')) ? *parentPath + *route
-                                                                : *parentPath + QLatin1Char('/') + *route;
+                                                               : *parentPath + QLatin1Char('/') + *route;
             }
             if (item.home) {
                 if (homeSeen)
-                    throw std::invalid_argument("TLayout: Multiple items marked as home. Only one item can be home.");
+                    throw std::invalid_argument(
+                        "TLayout: Multiple items marked as home. Only one item can be home.");
                 homeSeen = true;
             }
             if (route && !route->isEmpty() && !route->contains(QLatin1Char(':'))) {

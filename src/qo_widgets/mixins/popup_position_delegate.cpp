@@ -4,8 +4,9 @@
 
 QString TPopupAlignmentX::toString(TPopupAlignment a)
 {
-    static const char *names[] = {"bottomLeft", "bottomRight", "bottomCenter", "topLeft", "topRight", "topCenter",
-                                  "leftTop",    "leftBottom",  "leftCenter",   "rightTop", "rightBottom", "rightCenter"};
+    static const char *names[] = {"bottomLeft", "bottomRight", "bottomCenter", "topLeft",
+                                  "topRight",   "topCenter",   "leftTop",      "leftBottom",
+                                  "leftCenter", "rightTop",    "rightBottom",  "rightCenter"};
     return QStringLiteral("TPopupAlignment.") + QLatin1String(names[int(a)]);
 }
 
@@ -21,60 +22,76 @@ struct Room
 
 bool preferBelow(const Room &r)
 {
-    if (r.fitsBelow) return true;
-    if (r.fitsAbove) return false;
+    if (r.fitsBelow)
+        return true;
+    if (r.fitsAbove)
+        return false;
     return !(r.above > r.below);
 }
 
 bool preferAbove(const Room &r)
 {
-    if (r.fitsAbove) return true;
-    if (r.fitsBelow) return false;
+    if (r.fitsAbove)
+        return true;
+    if (r.fitsBelow)
+        return false;
     return r.above > r.below;
 }
 
 // true: left edges aligned.
 bool preferLeftAligned(const Room &r)
 {
-    if (r.roomRight) return true;
-    if (r.roomLeft) return false;
+    if (r.roomRight)
+        return true;
+    if (r.roomLeft)
+        return false;
     return r.right > r.left;
 }
 
 bool preferRightAligned(const Room &r)
 {
-    if (r.roomLeft) return true;
-    if (r.roomRight) return false;
+    if (r.roomLeft)
+        return true;
+    if (r.roomRight)
+        return false;
     return !(r.right > r.left);
 }
 
 // true: top edges aligned.
 bool preferTopAligned(const Room &r)
 {
-    if (r.fitsBelow) return true;
-    if (r.fitsAbove) return false;
+    if (r.fitsBelow)
+        return true;
+    if (r.fitsAbove)
+        return false;
     return !(r.above > r.below);
 }
 
 bool preferBottomAligned(const Room &r)
 {
-    if (r.fitsAbove) return true;
-    if (r.fitsBelow) return false;
+    if (r.fitsAbove)
+        return true;
+    if (r.fitsBelow)
+        return false;
     return r.above > r.below;
 }
 
 // true: left side.
 bool preferLeftSide(const Room &r)
 {
-    if (r.roomLeft) return true;
-    if (r.roomRight) return false;
+    if (r.roomLeft)
+        return true;
+    if (r.roomRight)
+        return false;
     return !(r.right > r.left);
 }
 
 bool preferRightSide(const Room &r)
 {
-    if (r.roomRight) return true;
-    if (r.roomLeft) return false;
+    if (r.roomRight)
+        return true;
+    if (r.roomLeft)
+        return false;
     return r.right > r.left;
 }
 } // namespace

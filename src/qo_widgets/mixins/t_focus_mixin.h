@@ -5,7 +5,6 @@
 #include <QMetaObject>
 #include <QPointer>
 
-
 class QObject;
 
 // What a focusable control is given: a focus node owned by its parent, or none.

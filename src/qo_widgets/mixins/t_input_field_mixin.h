@@ -43,7 +43,8 @@ protected:
 
     // Label row (above the field only), helper line and error lines for the current states.
     void buildWrapper(TFieldWrapper *wrapper) const;
-    TInputDecoration buildInputDecoration(bool suffix, bool prefixIcon, bool showClear, std::function<void()> onClear,
+    TInputDecoration buildInputDecoration(bool suffix, bool prefixIcon, bool showClear,
+                                          std::function<void()> onClear,
                                           const std::optional<QString> &hintText) const;
     // The clear icon's action when the field offers one now, else none.
     std::function<void()> clearAction(bool showClear, std::function<void()> onClear) const;

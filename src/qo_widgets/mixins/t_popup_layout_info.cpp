@@ -3,8 +3,8 @@
 #include "qo_widgets/helpers/t_clamp.h"
 
 TPopupLayoutInfo TPopupLayoutInfo::compute(const QSizeF &overlaySize, double keyboardInset, const QRectF &target,
-                                           double contentMinWidth, double contentMaxWidth,
-                                           double contentMaxHeight, bool narrowScreen)
+                                           double contentMinWidth, double contentMaxWidth, double contentMaxHeight,
+                                           bool narrowScreen)
 {
     const double w = overlaySize.width();
     const double h = overlaySize.height() - keyboardInset;

@@ -24,10 +24,10 @@ struct TBoxConstraints
 // What the popup builders and the placement know of the overlay and the target.
 struct TPopupLayoutInfo
 {
-    QPointF alignment;          // -1..1 on both axes, for the centred form
+    QPointF alignment; // -1..1 on both axes, for the centred form
     TBoxConstraints constraints;
-    QSizeF screenSize;          // the overlay less the keyboard inset
-    QPointF targetOffset;       // the target's top-left in overlay coordinates
+    QSizeF screenSize; // the overlay less the keyboard inset
+    QPointF targetOffset; // the target's top-left in overlay coordinates
     QSizeF targetSize;
 
     bool operator==(const TPopupLayoutInfo &) const = default;

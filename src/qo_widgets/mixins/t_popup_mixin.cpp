@@ -40,10 +40,8 @@ protected:
             if (m_mixin->m_open)
                 m_mixin->relayoutPopup();
             break;
-        case QEvent::Hide:
-            break;
-        default:
-            break;
+        case QEvent::Hide: break;
+        default: break;
         }
         return false;
     }

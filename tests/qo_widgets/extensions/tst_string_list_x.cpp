@@ -86,8 +86,10 @@ void TestStringListX::outOfRangeMessages()
 void TestStringListX::reorder()
 {
     const QStringList abc{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
-    QCOMPARE(ListX::reorder(abc, 0, 2), (QStringList{QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("a")}));
-    QCOMPARE(ListX::reorder(abc, 2, 0), (QStringList{QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("b")}));
+    QCOMPARE(ListX::reorder(abc, 0, 2),
+             (QStringList{QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("a")}));
+    QCOMPARE(ListX::reorder(abc, 2, 0),
+             (QStringList{QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("b")}));
     QCOMPARE(abc.first(), QStringLiteral("a"));
 }
 

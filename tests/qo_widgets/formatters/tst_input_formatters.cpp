@@ -99,16 +99,26 @@ void TestInputFormatters::dateTimeTyping_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("caret");
-    QTest::newRow("2") << "2" << "2D/MM/YYYY HH:MM" << 1;
-    QTest::newRow("25: caret after the slash") << "25" << "25/MM/YYYY HH:MM" << 3;
-    QTest::newRow("251") << "251" << "25/1M/YYYY HH:MM" << 4;
-    QTest::newRow("2512") << "2512" << "25/12/YYYY HH:MM" << 6;
-    QTest::newRow("4 first gives 04") << "4" << "04/MM/YYYY HH:MM" << 3;
-    QTest::newRow("month 2 gives 02") << "012" << "01/02/YYYY HH:MM" << 6;
-    QTest::newRow("hour 9 gives 09") << "010120249" << "01/01/2024 09:MM" << 14;
-    QTest::newRow("minute 7 gives 07") << "01012024107" << "01/01/2024 10:07" << 16;
-    QTest::newRow("full") << "251220241030" << "25/12/2024 10:30" << 16;
-    QTest::newRow("thirteenth digit dropped") << "2512202410305" << "25/12/2024 10:30" << 16;
+    QTest::newRow("2") << "2"
+                       << "2D/MM/YYYY HH:MM" << 1;
+    QTest::newRow("25: caret after the slash") << "25"
+                                               << "25/MM/YYYY HH:MM" << 3;
+    QTest::newRow("251") << "251"
+                         << "25/1M/YYYY HH:MM" << 4;
+    QTest::newRow("2512") << "2512"
+                          << "25/12/YYYY HH:MM" << 6;
+    QTest::newRow("4 first gives 04") << "4"
+                                      << "04/MM/YYYY HH:MM" << 3;
+    QTest::newRow("month 2 gives 02") << "012"
+                                      << "01/02/YYYY HH:MM" << 6;
+    QTest::newRow("hour 9 gives 09") << "010120249"
+                                     << "01/01/2024 09:MM" << 14;
+    QTest::newRow("minute 7 gives 07") << "01012024107"
+                                       << "01/01/2024 10:07" << 16;
+    QTest::newRow("full") << "251220241030"
+                          << "25/12/2024 10:30" << 16;
+    QTest::newRow("thirteenth digit dropped") << "2512202410305"
+                                              << "25/12/2024 10:30" << 16;
 }
 
 void TestInputFormatters::dateTimeTyping()
@@ -126,16 +136,26 @@ void TestInputFormatters::dateTimeSegments_data()
 {
     QTest::addColumn<QString>("digits");
     QTest::addColumn<QString>("checked");
-    QTest::newRow("day 00") << "00" << "01";
-    QTest::newRow("day 32") << "32" << "31";
-    QTest::newRow("month 00") << "0100" << "0101";
-    QTest::newRow("month 13") << "0113" << "0112";
-    QTest::newRow("year 0000 stays") << "01010000" << "01010000";
-    QTest::newRow("hour 24") << "0101202424" << "0101202423";
-    QTest::newRow("hour 00 stays") << "0101202400" << "0101202400";
-    QTest::newRow("minute 60") << "010120241060" << "010120241059";
-    QTest::newRow("day 31 in February stays") << "3102" << "3102";
-    QTest::newRow("125 gives 1205") << "125" << "1205";
+    QTest::newRow("day 00") << "00"
+                            << "01";
+    QTest::newRow("day 32") << "32"
+                            << "31";
+    QTest::newRow("month 00") << "0100"
+                              << "0101";
+    QTest::newRow("month 13") << "0113"
+                              << "0112";
+    QTest::newRow("year 0000 stays") << "01010000"
+                                     << "01010000";
+    QTest::newRow("hour 24") << "0101202424"
+                             << "0101202423";
+    QTest::newRow("hour 00 stays") << "0101202400"
+                                   << "0101202400";
+    QTest::newRow("minute 60") << "010120241060"
+                               << "010120241059";
+    QTest::newRow("day 31 in February stays") << "3102"
+                                              << "3102";
+    QTest::newRow("125 gives 1205") << "125"
+                                    << "1205";
 }
 
 void TestInputFormatters::dateTimeSegments()
@@ -148,8 +168,8 @@ void TestInputFormatters::dateTimeSegments()
 void TestInputFormatters::dateTimePasteAndOverflow()
 {
     const TDateTimeInputFormatter f;
-    const TTextEditingValue pasted =
-        f.formatEditUpdate(TTextEditingValue(), TTextEditingValue::atEnd(QStringLiteral("2024-12-25 10:30")));
+    const TTextEditingValue pasted = f.formatEditUpdate(
+        TTextEditingValue(), TTextEditingValue::atEnd(QStringLiteral("2024-12-25 10:30")));
     QCOMPARE(pasted.text, QStringLiteral("20/12/1225 10:30"));
     QCOMPARE(pasted.selectionBase, 16);
 

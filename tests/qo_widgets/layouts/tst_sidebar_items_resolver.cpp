@@ -102,12 +102,13 @@ void TestSidebarItemsResolver::acceptedTrees_data()
 {
     QTest::addColumn<QList<TSidebarItem>>("items");
     QTest::addColumn<QStringList>("routes");
-    QTest::newRow("slash child under a group") << QList<TSidebarItem>{item("G", std::nullopt, {item("X", "x/y")})}
-                                               << QStringList{"-", "  x/y"};
+    QTest::newRow("slash child under a group")
+        << QList<TSidebarItem>{item("G", std::nullopt, {item("X", "x/y")})} << QStringList{"-", "  x/y"};
     QTest::newRow("parameter routes twice")
         << QList<TSidebarItem>{item("O", "/orders/:id"), item("P", "/orders/:id")}
         << QStringList{"/orders/:id", "/orders/:id"};
-    QTest::newRow("empty routes twice") << QList<TSidebarItem>{item("E", ""), item("F", "")} << QStringList{"", ""};
+    QTest::newRow("empty routes twice")
+        << QList<TSidebarItem>{item("E", ""), item("F", "")} << QStringList{"", ""};
     QTest::newRow("empty list") << QList<TSidebarItem>{} << QStringList{};
 }
 
@@ -130,8 +131,8 @@ void TestSidebarItemsResolver::firstItemBecomesHomeInACopy()
 
 void TestSidebarItemsResolver::nestedHomeLeavesTopLevelAlone()
 {
-    const auto resolved =
-        TSidebarItemsResolver::resolve({item("A", "/a"), item("G", std::nullopt, {item("H", "/h", {}, true)})});
+    const auto resolved = TSidebarItemsResolver::resolve(
+        {item("A", "/a"), item("G", std::nullopt, {item("H", "/h", {}, true)})});
     QVERIFY(!resolved.at(0).home);
     QVERIFY(resolved.at(1).children.at(0).home);
 }

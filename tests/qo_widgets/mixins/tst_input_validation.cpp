@@ -99,12 +99,12 @@ void TestInputValidation::validateValue_data()
     QTest::newRow("required, absent") << name << true << QList<Rule>{} << none << QStringList{"Name is required"};
     QTest::newRow("required, spaces") << name << true << QList<Rule>{} << std::optional<QString>("   ")
                                       << QStringList{"Name is required"};
-    QTest::newRow("required without a label") << none << true << QList<Rule>{} << none
-                                              << QStringList{"This field is required"};
-    QTest::newRow("required, rules do not run") << name << true << QList<Rule>{tooShort()} << none
-                                                << QStringList{"Name is required"};
-    QTest::newRow("optional empty: rules do not run") << name << false << QList<Rule>{tooShort()}
-                                                      << std::optional<QString>("") << QStringList{};
+    QTest::newRow("required without a label")
+        << none << true << QList<Rule>{} << none << QStringList{"This field is required"};
+    QTest::newRow("required, rules do not run")
+        << name << true << QList<Rule>{tooShort()} << none << QStringList{"Name is required"};
+    QTest::newRow("optional empty: rules do not run")
+        << name << false << QList<Rule>{tooShort()} << std::optional<QString>("") << QStringList{};
     QTest::newRow("rules in order") << name << false << QList<Rule>{noDigits(), passes(), tooShort()}
                                     << std::optional<QString>("1") << QStringList{"No digits", "Too short"};
     QTest::newRow("passing") << name << true << QList<Rule>{tooShort()} << std::optional<QString>("Anna")

@@ -38,8 +38,7 @@ void TstRequestFramer::stream_data()
 
     const QByteArray over = post("Content-Length: 17\r\n");
     QTest::newRow("keep-alive requests with bodies")
-        << post("Content-Length: 5\r\n", "hello") + post("Content-Length: 2\r\n", "{}")
-               + "GET / HTTP/1.1\r\n\r\n"
+        << post("Content-Length: 5\r\n", "hello") + post("Content-Length: 2\r\n", "{}") + "GET / HTTP/1.1\r\n\r\n"
         << Verdict::Pass;
     QTest::newRow("body exactly at the limit")
         << post("Content-Length: 16\r\n", QByteArray(16, 'a')) << Verdict::Pass;
@@ -54,12 +53,11 @@ void TstRequestFramer::stream_data()
 
     const QByteArray chunked = post("Transfer-Encoding: chunked\r\n");
     QTest::newRow("chunked body, then the next request")
-        << chunked + "5\r\nhello\r\na;ext=1\r\n0123456789\r\n0\r\n\r\n" + over
-        << Verdict::BodyTooLarge;
-    QTest::newRow("chunked body within the limit")
-        << chunked + "8\r\n12345678\r\n8\r\n12345678\r\n0\r\n\r\n" << Verdict::Pass;
-    QTest::newRow("chunked body over the limit across chunks")
-        << chunked + "8\r\n12345678\r\n9\r\n" << Verdict::BodyTooLarge;
+        << chunked + "5\r\nhello\r\na;ext=1\r\n0123456789\r\n0\r\n\r\n" + over << Verdict::BodyTooLarge;
+    QTest::newRow("chunked body within the limit") << chunked + "8\r\n12345678\r\n8\r\n12345678\r\n0\r\n\r\n"
+                                                   << Verdict::Pass;
+    QTest::newRow("chunked body over the limit across chunks") << chunked + "8\r\n12345678\r\n9\r\n"
+                                                               << Verdict::BodyTooLarge;
     QTest::newRow("chunk without its line end") << chunked + "2\r\nabX" << Verdict::Malformed;
     QTest::newRow("chunk size not hexadecimal") << chunked + "zz\r\n" << Verdict::Malformed;
     QTest::newRow("trailer field") << chunked + "0\r\nX-Sum: 1\r\n\r\n" << Verdict::Malformed;
@@ -69,8 +67,7 @@ void TstRequestFramer::stream_data()
     QTest::newRow("length with a sign") << post("Content-Length: +5\r\n") << Verdict::Malformed;
     QTest::newRow("length and chunked")
         << post("Content-Length: 5\r\nTransfer-Encoding: chunked\r\n") << Verdict::Malformed;
-    QTest::newRow("another transfer coding") << post("Transfer-Encoding: gzip, chunked\r\n")
-                                             << Verdict::Malformed;
+    QTest::newRow("another transfer coding") << post("Transfer-Encoding: gzip, chunked\r\n") << Verdict::Malformed;
     QTest::newRow("blank before the colon") << post("Content-Length : 99\r\n") << Verdict::Malformed;
     QTest::newRow("folded header line") << post("X-A: b\r\n c\r\n") << Verdict::Malformed;
 }
@@ -85,9 +82,8 @@ void TstRequestFramer::stream()
 
 void TstRequestFramer::verdictDoesNotDependOnHowBytesArrive()
 {
-    const QByteArray stream = post("Content-Length: 4\r\n", "abcd")
-                              + post("Transfer-Encoding: chunked\r\n") + "3\r\nabc\r\n0\r\n\r\n"
-                              + post("Content-Length: 99\r\n");
+    const QByteArray stream = post("Content-Length: 4\r\n", "abcd") + post("Transfer-Encoding: chunked\r\n")
+                              + "3\r\nabc\r\n0\r\n\r\n" + post("Content-Length: 99\r\n");
     for (qsizetype piece : {1, 2, 7, 64}) {
         RequestFramer framer(maxBody, maxHead);
         Verdict last = Verdict::Pass;

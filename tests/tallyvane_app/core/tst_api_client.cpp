@@ -81,21 +81,16 @@ void TestApiClient::replies_data()
     QTest::addColumn<QStringList>("toasts");
 
     const QString unexpected = QStringLiteral("error|-|An unexpected error occurred.");
-    const QString unexpectedLater =
-        QStringLiteral("error|-|An unexpected error occurred. Please try again later.");
+    const QString unexpectedLater = QStringLiteral(
+        "error|-|An unexpected error occurred. Please try again later.");
 
-    QTest::newRow("200 object") << ScriptedResponse::json(Json{{"id", 7}}) << R"({"id":7})"
-                                << QStringList{};
-    QTest::newRow("200 array") << ScriptedResponse::json(Json::array({1, 2})) << "[1,2]"
-                               << QStringList{};
-    QTest::newRow("200 JSON string") << ScriptedResponse::json(Json("tok")) << R"("tok")"
-                                     << QStringList{};
-    QTest::newRow("200 plain text") << ScriptedResponse::text("Deleted") << R"("Deleted")"
-                                    << QStringList{};
+    QTest::newRow("200 object") << ScriptedResponse::json(Json{{"id", 7}}) << R"({"id":7})" << QStringList{};
+    QTest::newRow("200 array") << ScriptedResponse::json(Json::array({1, 2})) << "[1,2]" << QStringList{};
+    QTest::newRow("200 JSON string") << ScriptedResponse::json(Json("tok")) << R"("tok")" << QStringList{};
+    QTest::newRow("200 plain text") << ScriptedResponse::text("Deleted") << R"("Deleted")" << QStringList{};
     QTest::newRow("200 malformed UTF-8 text")
         << ScriptedResponse::text("a\xff") << QString::fromUtf8("\"a\xEF\xBF\xBD\"") << QStringList{};
-    QTest::newRow("204 without content type") << ScriptedResponse::empty(204) << R"("")"
-                                              << QStringList{};
+    QTest::newRow("204 without content type") << ScriptedResponse::empty(204) << R"("")" << QStringList{};
     {
         ScriptedResponse r = ScriptedResponse::empty(200);
         r.contentType = "application/json";
@@ -106,12 +101,12 @@ void TestApiClient::replies_data()
         r.contentType = "application/json";
         QTest::newRow("200 malformed JSON") << r << "nothing" << QStringList{unexpectedLater};
     }
-    const Json twoErrors = {{"errors", Json::array({Json{{"message", "M"}, {"tag", "T"}},
-                                                    Json{{"message", "M2"}, {"tag", "T2"}}})}};
-    QTest::newRow("400 errors, first shown") << ScriptedResponse::json(twoErrors, 400) << "nothing"
-                                             << QStringList{"error|T|M"};
-    QTest::newRow("500 errors like 4xx") << ScriptedResponse::json(twoErrors, 500) << "nothing"
-                                         << QStringList{"error|T|M"};
+    const Json twoErrors = {
+        {"errors", Json::array({Json{{"message", "M"}, {"tag", "T"}}, Json{{"message", "M2"}, {"tag", "T2"}}})}};
+    QTest::newRow("400 errors, first shown")
+        << ScriptedResponse::json(twoErrors, 400) << "nothing" << QStringList{"error|T|M"};
+    QTest::newRow("500 errors like 4xx")
+        << ScriptedResponse::json(twoErrors, 500) << "nothing" << QStringList{"error|T|M"};
     QTest::newRow("error without message and tag")
         << ScriptedResponse::json(Json{{"errors", Json::array({Json::object()})}}, 400) << "nothing"
         << QStringList{"error|Error|No details available."};
@@ -123,21 +118,19 @@ void TestApiClient::replies_data()
         << "nothing" << QStringList{"error|1|42"};
     QTest::newRow("empty errors: no toast")
         << ScriptedResponse::json(Json{{"errors", Json::array()}}, 400) << "nothing" << QStringList{};
-    QTest::newRow("404 message") << ScriptedResponse::json(Json{{"message", "Gone"}}, 404)
-                                 << "nothing" << QStringList{"error|-|Error: Gone"};
-    QTest::newRow("null message") << ScriptedResponse::json(Json{{"message", nullptr}}, 400)
-                                  << "nothing" << QStringList{"error|-|Error: null"};
+    QTest::newRow("404 message") << ScriptedResponse::json(Json{{"message", "Gone"}}, 404) << "nothing"
+                                 << QStringList{"error|-|Error: Gone"};
+    QTest::newRow("null message") << ScriptedResponse::json(Json{{"message", nullptr}}, 400) << "nothing"
+                                  << QStringList{"error|-|Error: null"};
     QTest::newRow("errors not an array, message")
         << ScriptedResponse::json(Json{{"errors", "x"}, {"message", "M"}}, 400) << "nothing"
         << QStringList{"error|-|Error: M"};
     QTest::newRow("409 plain text") << ScriptedResponse::text("conflict", 409) << "nothing"
                                     << QStringList{unexpected};
-    QTest::newRow("409 object without keys") << ScriptedResponse::json(Json{{"a", 1}}, 409)
-                                             << "nothing" << QStringList{unexpected};
-    QTest::newRow("503 empty") << ScriptedResponse::empty(503) << "nothing"
-                               << QStringList{unexpected};
-    QTest::newRow("101-399 range: 304") << ScriptedResponse::empty(304) << "nothing"
-                                        << QStringList{unexpected};
+    QTest::newRow("409 object without keys")
+        << ScriptedResponse::json(Json{{"a", 1}}, 409) << "nothing" << QStringList{unexpected};
+    QTest::newRow("503 empty") << ScriptedResponse::empty(503) << "nothing" << QStringList{unexpected};
+    QTest::newRow("101-399 range: 304") << ScriptedResponse::empty(304) << "nothing" << QStringList{unexpected};
 }
 
 void TestApiClient::replies()
@@ -302,9 +295,8 @@ void TestApiClient::timeouts()
     ToastRecorder recorder;
     auto api = client(std::chrono::milliseconds(2000), std::chrono::milliseconds(300));
     QVERIFY(!await(api.getRequest(QStringLiteral("/api/Slow"), {})));
-    QCOMPARE(recorder.lines(),
-             QStringList{"error|-|Connection Error: The connection timed out. Please check your "
-                         "internet connection and try again."});
+    QCOMPARE(recorder.lines(), QStringList{"error|-|Connection Error: The connection timed out. Please check your "
+                                           "internet connection and try again."});
 }
 
 void TestApiClient::receiveTimeoutForEveryVerb_data()
@@ -349,9 +341,8 @@ void TestApiClient::receiveTimeoutForEveryVerb()
     QVERIFY(!reply);
     QVERIFY2(elapsed.elapsed() < connectTimeout.count() / 2, qPrintable(QString::number(elapsed.elapsed())));
     QCOMPARE(m_backend->requestsTo(path).size(), 1);
-    QCOMPARE(recorder.lines(),
-             QStringList{"error|-|Connection Error: The connection timed out. Please check your "
-                         "internet connection and try again."});
+    QCOMPARE(recorder.lines(), QStringList{"error|-|Connection Error: The connection timed out. Please check your "
+                                           "internet connection and try again."});
 }
 
 QTEST_MAIN(TestApiClient)

@@ -88,10 +88,14 @@ void TestDatDownloadLocationService::pickDirectory_data()
 {
     QTest::addColumn<QString>("answer"); // "<cancel>" for none
     QTest::addColumn<QString>("result");
-    QTest::newRow("chosen") << "/data/out" << "/data/out";
-    QTest::newRow("chosen with spaces") << "  /data/out  " << "/data/out";
-    QTest::newRow("blank") << "   " << "<none>";
-    QTest::newRow("cancelled") << "<cancel>" << "<none>";
+    QTest::newRow("chosen") << "/data/out"
+                            << "/data/out";
+    QTest::newRow("chosen with spaces") << "  /data/out  "
+                                        << "/data/out";
+    QTest::newRow("blank") << "   "
+                           << "<none>";
+    QTest::newRow("cancelled") << "<cancel>"
+                               << "<none>";
 }
 
 void TestDatDownloadLocationService::pickDirectory()
@@ -120,9 +124,12 @@ void TestDatDownloadLocationService::resolveAsksWhenNoneIsStored_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("answer"); // "<cancel>" for none
     QTest::addColumn<QString>("title");
-    QTest::newRow("times, chosen") << int(DatDownloadType::times) << " /data/t " << "Select folder for upload.dat";
-    QTest::newRow("stock, chosen") << int(DatDownloadType::stock) << "/data/s" << "Select folder for upload_stock.dat";
-    QTest::newRow("times, cancelled") << int(DatDownloadType::times) << "<cancel>" << "Select folder for upload.dat";
+    QTest::newRow("times, chosen") << int(DatDownloadType::times) << " /data/t "
+                                   << "Select folder for upload.dat";
+    QTest::newRow("stock, chosen") << int(DatDownloadType::stock) << "/data/s"
+                                   << "Select folder for upload_stock.dat";
+    QTest::newRow("times, cancelled") << int(DatDownloadType::times) << "<cancel>"
+                                      << "Select folder for upload.dat";
 }
 
 void TestDatDownloadLocationService::resolveAsksWhenNoneIsStored()
@@ -150,9 +157,12 @@ void TestDatDownloadLocationService::buildFilePath_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("folder"); // below the test folder
     QTest::addColumn<QString>("path");
-    QTest::newRow("times") << int(DatDownloadType::times) << "/exports" << "/exports/upload.dat";
-    QTest::newRow("stock, trailing separator") << int(DatDownloadType::stock) << "/exports/" << "/exports/upload_stock.dat";
-    QTest::newRow("missing parents") << int(DatDownloadType::times) << "/a/b/c" << "/a/b/c/upload.dat";
+    QTest::newRow("times") << int(DatDownloadType::times) << "/exports"
+                           << "/exports/upload.dat";
+    QTest::newRow("stock, trailing separator") << int(DatDownloadType::stock) << "/exports/"
+                                               << "/exports/upload_stock.dat";
+    QTest::newRow("missing parents") << int(DatDownloadType::times) << "/a/b/c"
+                                     << "/a/b/c/upload.dat";
 }
 
 void TestDatDownloadLocationService::buildFilePath()
@@ -174,7 +184,8 @@ void TestDatDownloadLocationService::folderThatCannotBeCreatedFails()
     bool failed = false;
     auto attempt = [&]() -> QCoro::Task<> {
         try {
-            co_await DatDownloadLocationService::buildFilePath(DatDownloadType::times, blocker.fileName() + "/sub");
+            co_await DatDownloadLocationService::buildFilePath(DatDownloadType::times,
+                                                               blocker.fileName() + "/sub");
         } catch (const std::runtime_error &) {
             failed = true;
         }

@@ -42,11 +42,15 @@ void TestDateTimeHelper::textAndDisplayForms_data()
     QTest::addColumn<QDateTime>("value");
     QTest::addColumn<QString>("textField");
     QTest::addColumn<QString>("display");
-    QTest::newRow("afternoon") << local(2024, 3, 5, 14, 30) << "05/03/2024 14:30" << "05-03-2024 02:30 PM";
-    QTest::newRow("just after midnight") << local(2024, 3, 5, 0, 5) << "05/03/2024 00:05" << "05-03-2024 12:05 AM";
-    QTest::newRow("noon") << local(2024, 12, 31, 12, 0) << "31/12/2024 12:00" << "31-12-2024 12:00 PM";
+    QTest::newRow("afternoon") << local(2024, 3, 5, 14, 30) << "05/03/2024 14:30"
+                               << "05-03-2024 02:30 PM";
+    QTest::newRow("just after midnight") << local(2024, 3, 5, 0, 5) << "05/03/2024 00:05"
+                                         << "05-03-2024 12:05 AM";
+    QTest::newRow("noon") << local(2024, 12, 31, 12, 0) << "31/12/2024 12:00"
+                          << "31-12-2024 12:00 PM";
     QTest::newRow("UTC value, not converted")
-        << QDateTime(QDate(2024, 3, 5), QTime(23, 59), Qt::UTC) << "05/03/2024 23:59" << "05-03-2024 11:59 PM";
+        << QDateTime(QDate(2024, 3, 5), QTime(23, 59), Qt::UTC) << "05/03/2024 23:59"
+        << "05-03-2024 11:59 PM";
 }
 
 void TestDateTimeHelper::textAndDisplayForms()
@@ -64,20 +68,34 @@ void TestDateTimeHelper::fromTextFieldValue_data()
 {
     QTest::addColumn<QString>("text"); // "<none>" for no text
     QTest::addColumn<QString>("result"); // yyyy-MM-dd HH:mm, or "<none>"
-    QTest::newRow("no text") << "<none>" << "<none>";
-    QTest::newRow("empty") << "" << "<none>";
-    QTest::newRow("placeholder") << "DD/MM/YYYY HH:MM" << "<none>";
-    QTest::newRow("year still masked") << "05/03/YYYY 14:30" << "<none>";
-    QTest::newRow("hour still masked") << "05/03/2024 HH:30" << "<none>";
-    QTest::newRow("filled") << "05/03/2024 14:30" << "2024-03-05 14:30";
-    QTest::newRow("31 February") << "31/02/2024 10:00" << "<none>";
-    QTest::newRow("29 February of a leap year") << "29/02/2024 10:00" << "2024-02-29 10:00";
-    QTest::newRow("hour 24") << "05/03/2024 24:00" << "<none>";
-    QTest::newRow("minute 60") << "05/03/2024 10:60" << "<none>";
-    QTest::newRow("something after the minutes") << "05/03/2024 10:00 " << "<none>";
-    QTest::newRow("one-digit day") << "5/03/2024 10:00" << "<none>";
-    QTest::newRow("other separators") << "05-03-2024 10:00" << "<none>";
-    QTest::newRow("lower-case mask") << "dd/mm/yyyy hh:mm" << "<none>";
+    QTest::newRow("no text") << "<none>"
+                             << "<none>";
+    QTest::newRow("empty") << ""
+                           << "<none>";
+    QTest::newRow("placeholder") << "DD/MM/YYYY HH:MM"
+                                 << "<none>";
+    QTest::newRow("year still masked") << "05/03/YYYY 14:30"
+                                       << "<none>";
+    QTest::newRow("hour still masked") << "05/03/2024 HH:30"
+                                       << "<none>";
+    QTest::newRow("filled") << "05/03/2024 14:30"
+                            << "2024-03-05 14:30";
+    QTest::newRow("31 February") << "31/02/2024 10:00"
+                                 << "<none>";
+    QTest::newRow("29 February of a leap year") << "29/02/2024 10:00"
+                                                << "2024-02-29 10:00";
+    QTest::newRow("hour 24") << "05/03/2024 24:00"
+                             << "<none>";
+    QTest::newRow("minute 60") << "05/03/2024 10:60"
+                               << "<none>";
+    QTest::newRow("something after the minutes") << "05/03/2024 10:00 "
+                                                 << "<none>";
+    QTest::newRow("one-digit day") << "5/03/2024 10:00"
+                                   << "<none>";
+    QTest::newRow("other separators") << "05-03-2024 10:00"
+                                      << "<none>";
+    QTest::newRow("lower-case mask") << "dd/mm/yyyy hh:mm"
+                                     << "<none>";
 }
 
 void TestDateTimeHelper::fromTextFieldValue()
@@ -95,20 +113,27 @@ void TestDateTimeHelper::parseOptionalIsoString_data()
 {
     QTest::addColumn<QString>("json");
     QTest::addColumn<QString>("result");
-    QTest::newRow("null") << "null" << "<none>";
-    QTest::newRow("spaces") << R"("   ")" << "<none>";
-    QTest::newRow("empty") << R"("")" << "<none>";
-    QTest::newRow("padded text") << R"(" 2024-03-05T10:00:00Z ")" << "2024-03-05T10:00:00Z";
-    QTest::newRow("number") << "5" << "5";
-    QTest::newRow("boolean") << "true" << "true";
+    QTest::newRow("null") << "null"
+                          << "<none>";
+    QTest::newRow("spaces") << R"("   ")"
+                            << "<none>";
+    QTest::newRow("empty") << R"("")"
+                           << "<none>";
+    QTest::newRow("padded text") << R"(" 2024-03-05T10:00:00Z ")"
+                                 << "2024-03-05T10:00:00Z";
+    QTest::newRow("number") << "5"
+                            << "5";
+    QTest::newRow("boolean") << "true"
+                             << "true";
 }
 
 void TestDateTimeHelper::parseOptionalIsoString()
 {
     QFETCH(QString, json);
     QFETCH(QString, result);
-    QCOMPARE(DateTimeHelper::parseOptionalIsoString(Json::parse(json.toStdString())).value_or(QStringLiteral("<none>")),
-             result);
+    QCOMPARE(
+        DateTimeHelper::parseOptionalIsoString(Json::parse(json.toStdString())).value_or(QStringLiteral("<none>")),
+        result);
 }
 
 void TestDateTimeHelper::utcStrings_data()
@@ -116,25 +141,35 @@ void TestDateTimeHelper::utcStrings_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("local"); // wall clock|UTC, ten hours ahead of UTC
     QTest::addColumn<QString>("display");
-    QTest::newRow("Z") << "2024-03-05T00:00:00Z" << "2024-03-05 10:00:00.000|2024-03-05T00:00:00.000Z"
+    QTest::newRow("Z") << "2024-03-05T00:00:00Z"
+                       << "2024-03-05 10:00:00.000|2024-03-05T00:00:00.000Z"
                        << "05-03-2024 10:00 AM";
-    QTest::newRow("no zone: local as it stands")
-        << "2024-03-05T00:00:00" << "2024-03-05 00:00:00.000|2024-03-04T14:00:00.000Z" << "05-03-2024 12:00 AM";
-    QTest::newRow("offset") << "2024-03-05T02:00:00+02:00" << "2024-03-05 10:00:00.000|2024-03-05T00:00:00.000Z"
+    QTest::newRow("no zone: local as it stands") << "2024-03-05T00:00:00"
+                                                 << "2024-03-05 00:00:00.000|2024-03-04T14:00:00.000Z"
+                                                 << "05-03-2024 12:00 AM";
+    QTest::newRow("offset") << "2024-03-05T02:00:00+02:00"
+                            << "2024-03-05 10:00:00.000|2024-03-05T00:00:00.000Z"
                             << "05-03-2024 10:00 AM";
-    QTest::newRow("fraction and microseconds")
-        << "2024-03-05T00:00:00.1234567Z" << "2024-03-05 10:00:00.123|2024-03-05T00:00:00.123Z" << "05-03-2024 10:00 AM";
-    QTest::newRow("date only") << "2024-03-05" << "2024-03-05 00:00:00.000|2024-03-04T14:00:00.000Z"
+    QTest::newRow("fraction and microseconds") << "2024-03-05T00:00:00.1234567Z"
+                                               << "2024-03-05 10:00:00.123|2024-03-05T00:00:00.123Z"
+                                               << "05-03-2024 10:00 AM";
+    QTest::newRow("date only") << "2024-03-05"
+                               << "2024-03-05 00:00:00.000|2024-03-04T14:00:00.000Z"
                                << "05-03-2024 12:00 AM";
-    QTest::newRow("minutes only, blank separator")
-        << "2024-03-05 00:30Z" << "2024-03-05 10:30:00.000|2024-03-05T00:30:00.000Z" << "05-03-2024 10:30 AM";
-    QTest::newRow("comma fraction, one digit")
-        << "2024-03-05T00:00:00,5z" << "2024-03-05 10:00:00.500|2024-03-05T00:00:00.500Z" << "05-03-2024 10:00 AM";
-    QTest::newRow("offset without colon")
-        << "2024-03-04T19:30:00-0430" << "2024-03-05 10:00:00.000|2024-03-05T00:00:00.000Z" << "05-03-2024 10:00 AM";
-    QTest::newRow("offset in hours") << "2024-03-05T01:00:00+01" << "2024-03-05 10:00:00.000|2024-03-05T00:00:00.000Z"
+    QTest::newRow("minutes only, blank separator") << "2024-03-05 00:30Z"
+                                                   << "2024-03-05 10:30:00.000|2024-03-05T00:30:00.000Z"
+                                                   << "05-03-2024 10:30 AM";
+    QTest::newRow("comma fraction, one digit") << "2024-03-05T00:00:00,5z"
+                                               << "2024-03-05 10:00:00.500|2024-03-05T00:00:00.500Z"
+                                               << "05-03-2024 10:00 AM";
+    QTest::newRow("offset without colon") << "2024-03-04T19:30:00-0430"
+                                          << "2024-03-05 10:00:00.000|2024-03-05T00:00:00.000Z"
+                                          << "05-03-2024 10:00 AM";
+    QTest::newRow("offset in hours") << "2024-03-05T01:00:00+01"
+                                     << "2024-03-05 10:00:00.000|2024-03-05T00:00:00.000Z"
                                      << "05-03-2024 10:00 AM";
-    QTest::newRow("padded") << "  2024-03-05T00:00:00Z\n" << "2024-03-05 10:00:00.000|2024-03-05T00:00:00.000Z"
+    QTest::newRow("padded") << "  2024-03-05T00:00:00Z\n"
+                            << "2024-03-05 10:00:00.000|2024-03-05T00:00:00.000Z"
                             << "05-03-2024 10:00 AM";
 }
 
@@ -178,11 +213,16 @@ void TestDateTimeHelper::acrossDaylightSaving_data()
     QTest::addColumn<QString>("utc");
     QTest::addColumn<QString>("display");
     // Berlin: 02:00 local becomes 03:00 on 31 March 2024; 03:00 becomes 02:00 on 27 October.
-    QTest::newRow("last minute of winter time") << "2024-03-31T00:59:00Z" << "31-03-2024 01:59 AM";
-    QTest::newRow("first minute of summer time") << "2024-03-31T01:00:00Z" << "31-03-2024 03:00 AM";
-    QTest::newRow("02:30 in summer time") << "2024-10-27T00:30:00Z" << "27-10-2024 02:30 AM";
-    QTest::newRow("02:30 again in winter time") << "2024-10-27T01:30:00Z" << "27-10-2024 02:30 AM";
-    QTest::newRow("summer offset in the text") << "2024-07-01T12:00:00+02:00" << "01-07-2024 12:00 PM";
+    QTest::newRow("last minute of winter time") << "2024-03-31T00:59:00Z"
+                                                << "31-03-2024 01:59 AM";
+    QTest::newRow("first minute of summer time") << "2024-03-31T01:00:00Z"
+                                                 << "31-03-2024 03:00 AM";
+    QTest::newRow("02:30 in summer time") << "2024-10-27T00:30:00Z"
+                                          << "27-10-2024 02:30 AM";
+    QTest::newRow("02:30 again in winter time") << "2024-10-27T01:30:00Z"
+                                                << "27-10-2024 02:30 AM";
+    QTest::newRow("summer offset in the text") << "2024-07-01T12:00:00+02:00"
+                                               << "01-07-2024 12:00 PM";
 }
 
 void TestDateTimeHelper::acrossDaylightSaving()

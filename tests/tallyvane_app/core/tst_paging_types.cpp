@@ -54,7 +54,8 @@ void TestPagingTypes::pageParses()
 void TestPagingTypes::emptyPage()
 {
     const auto page = PaginatedResult<Row>::fromJson(
-        Json::parse(R"({"items":[],"pageNumber":1,"totalPages":0,"totalCount":0,"hasPreviousPage":false,"hasNextPage":false})"),
+        Json::parse(
+            R"({"items":[],"pageNumber":1,"totalPages":0,"totalCount":0,"hasPreviousPage":false,"hasNextPage":false})"),
         &Row::fromJson);
     QVERIFY(page.items.isEmpty());
     QCOMPARE(page.totalCount, 0);
@@ -66,16 +67,26 @@ void TestPagingTypes::malformedPagesFail_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value"); // JSON text; "-" removes the key
 
-    QTest::newRow("no hasNextPage") << "hasNextPage" << "-";
-    QTest::newRow("null totalCount") << "totalCount" << "null";
-    QTest::newRow("totalCount with a fraction") << "totalCount" << "25.5";
-    QTest::newRow("totalCount as 25.0") << "totalCount" << "25.0";
-    QTest::newRow("pageNumber as text") << "pageNumber" << R"("2")";
-    QTest::newRow("hasPreviousPage as 0") << "hasPreviousPage" << "0";
-    QTest::newRow("no items") << "items" << "-";
-    QTest::newRow("items an object") << "items" << R"({"code":"A"})";
-    QTest::newRow("item not an object") << "items" << R"([{"code":"A"},"B"])";
-    QTest::newRow("item the parser refuses") << "items" << R"([{"code":"A"},{"code":7}])";
+    QTest::newRow("no hasNextPage") << "hasNextPage"
+                                    << "-";
+    QTest::newRow("null totalCount") << "totalCount"
+                                     << "null";
+    QTest::newRow("totalCount with a fraction") << "totalCount"
+                                                << "25.5";
+    QTest::newRow("totalCount as 25.0") << "totalCount"
+                                        << "25.0";
+    QTest::newRow("pageNumber as text") << "pageNumber"
+                                        << R"("2")";
+    QTest::newRow("hasPreviousPage as 0") << "hasPreviousPage"
+                                          << "0";
+    QTest::newRow("no items") << "items"
+                              << "-";
+    QTest::newRow("items an object") << "items"
+                                     << R"({"code":"A"})";
+    QTest::newRow("item not an object") << "items"
+                                        << R"([{"code":"A"},"B"])";
+    QTest::newRow("item the parser refuses") << "items"
+                                             << R"([{"code":"A"},{"code":7}])";
 }
 
 void TestPagingTypes::malformedPagesFail()
@@ -106,9 +117,11 @@ void TestPagingTypes::searchRequestBody_data()
     QTest::addColumn<QString>("search"); // "-" for none
     QTest::addColumn<QString>("body");
     QTest::newRow("no search text")
-        << "-" << R"({"pageNumber":2,"pageSize":10,"search":null,"searchColumn":null,"sortColumnName":null,"sortDirection":null})";
+        << "-"
+        << R"({"pageNumber":2,"pageSize":10,"search":null,"searchColumn":null,"sortColumnName":null,"sortDirection":null})";
     QTest::newRow("search text")
-        << "ab c" << R"({"pageNumber":2,"pageSize":10,"search":"ab c","searchColumn":null,"sortColumnName":null,"sortDirection":null})";
+        << "ab c"
+        << R"({"pageNumber":2,"pageSize":10,"search":"ab c","searchColumn":null,"sortColumnName":null,"sortDirection":null})";
 }
 
 void TestPagingTypes::searchRequestBody()
@@ -132,15 +145,27 @@ void TestPagingTypes::processingTimeBody_data()
     QTest::addColumn<QString>("tradesPerson");
     QTest::addColumn<QString>("extra"); // what follows the six base keys
 
-    QTest::newRow("nothing set") << false << false << "-" << "-" << "-" << "";
-    QTest::newRow("blank codes left out") << false << false << "" << "   " << "\t" << "";
+    QTest::newRow("nothing set") << false << false << "-"
+                                 << "-"
+                                 << "-"
+                                 << "";
+    QTest::newRow("blank codes left out") << false << false << ""
+                                          << "   "
+                                          << "\t"
+                                          << "";
     QTest::newRow("codes kept as typed, in wire order")
-        << false << false << " WC1 " << "WO-9" << "T7"
+        << false << false << " WC1 "
+        << "WO-9"
+        << "T7"
         << R"(,"workCentreCode":" WC1 ","workOrderNumber":"WO-9","tradesPersonNumber":"T7")";
-    QTest::newRow("only the lower bound") << true << false << "-" << "-" << "-"
+    QTest::newRow("only the lower bound") << true << false << "-"
+                                          << "-"
+                                          << "-"
                                           << R"(,"startTimeFrom":"2024-03-04T14:00:00.000Z")";
     QTest::newRow("both bounds and a code")
-        << true << true << "-" << "-" << "T7"
+        << true << true << "-"
+        << "-"
+        << "T7"
         << R"(,"startTimeFrom":"2024-03-04T14:00:00.000Z","startTimeTo":"2024-03-05T13:59:59.999Z","tradesPersonNumber":"T7")";
 }
 
@@ -178,10 +203,11 @@ void TestPagingTypes::processingStockBody()
     request.tradesPersonNumber = QStringLiteral("T7");
     request.workCentreCode = QStringLiteral("  ");
     request.workOrderNumber = QStringLiteral("WO-9");
-    QCOMPARE(dump(request.toJson()),
-             QStringLiteral(
-                 R"({"pageNumber":3,"pageSize":100,"search":"x","searchColumn":null,"sortColumnName":null,"sortDirection":null,)"
-                 R"("scanTimeTo":"2024-03-04T14:00:00.000Z","workOrderNumber":"WO-9","tradesPersonNumber":"T7"})"));
+    QCOMPARE(
+        dump(request.toJson()),
+        QStringLiteral(
+            R"({"pageNumber":3,"pageSize":100,"search":"x","searchColumn":null,"sortColumnName":null,"sortDirection":null,)"
+            R"("scanTimeTo":"2024-03-04T14:00:00.000Z","workOrderNumber":"WO-9","tradesPersonNumber":"T7"})"));
 }
 
 void TestPagingTypes::localTimeGoesAsUtc()

@@ -33,8 +33,8 @@ QByteArray digest(const QString &text)
     const QByteArray utf8 = text.toUtf8();
     QByteArray out(crypto_generichash_BYTES, Qt::Uninitialized);
     crypto_generichash(reinterpret_cast<unsigned char *>(out.data()), size_t(out.size()),
-                       reinterpret_cast<const unsigned char *>(utf8.constData()),
-                       quint64(utf8.size()), nullptr, 0);
+                       reinterpret_cast<const unsigned char *>(utf8.constData()), quint64(utf8.size()), nullptr,
+                       0);
     return out;
 }
 
@@ -58,8 +58,7 @@ Json orderedClaims(const QSet<QString> &held)
 
 } // namespace
 
-AuthEndpoints::AuthEndpoints(const Sql &sql, const TokenService &tokens,
-                             SignInThrottle &throttle)
+AuthEndpoints::AuthEndpoints(const Sql &sql, const TokenService &tokens, SignInThrottle &throttle)
     : m_sql(sql), m_tokens(tokens), m_throttle(throttle)
 {
 }
@@ -69,23 +68,27 @@ void AuthEndpoints::registerRoutes(Router &router)
     RouteOptions open;
     open.requiresToken = false;
     open.readsBody = true;
-    router.add(QStringLiteral("POST"), QStringLiteral("/api/Authentication/login"),
-               [this](ApiRequest &r) { return login(r); }, open);
-    router.add(QStringLiteral("POST"), QStringLiteral("/api/Authentication/resetPassword"),
-               [this](ApiRequest &r) { return resetPassword(r); }, open);
+    router.add(
+        QStringLiteral("POST"), QStringLiteral("/api/Authentication/login"),
+        [this](ApiRequest &r) { return login(r); }, open);
+    router.add(
+        QStringLiteral("POST"), QStringLiteral("/api/Authentication/resetPassword"),
+        [this](ApiRequest &r) { return resetPassword(r); }, open);
 
     // The reply is a token that resets the user's password, so only a caller who may change
     // users gets one.
     RouteOptions administer;
     administer.readsBody = true;
     administer.claim = Permissions::usersModify;
-    router.add(QStringLiteral("POST"), QStringLiteral("/api/Authentication/forgotPassword"),
-               [this](ApiRequest &r) { return forgotPassword(r); }, administer);
+    router.add(
+        QStringLiteral("POST"), QStringLiteral("/api/Authentication/forgotPassword"),
+        [this](ApiRequest &r) { return forgotPassword(r); }, administer);
 
     RouteOptions signedIn;
     signedIn.readsBody = true;
-    router.add(QStringLiteral("POST"), QStringLiteral("/api/User/changePassword"),
-               [this](ApiRequest &r) { return changePassword(r); }, signedIn);
+    router.add(
+        QStringLiteral("POST"), QStringLiteral("/api/User/changePassword"),
+        [this](ApiRequest &r) { return changePassword(r); }, signedIn);
 }
 
 HttpReply AuthEndpoints::login(const ApiRequest &request) const
@@ -100,11 +103,10 @@ HttpReply AuthEndpoints::login(const ApiRequest &request) const
     if (!m_throttle.allows(userName, request.clientAddress))
         throw wrong;
 
-    auto row = m_sql.first(
-        QStringLiteral("SELECT u.id, u.user_name, u.password_hash, u.first_name, u.last_name, "
-                       "u.locked, u.company_id, r.id, r.name, u.security_stamp FROM users u "
-                       "JOIN roles r ON r.id = u.role_id WHERE u.user_name = ?"),
-        {userName});
+    auto row = m_sql.first(QStringLiteral("SELECT u.id, u.user_name, u.password_hash, u.first_name, u.last_name, "
+                                          "u.locked, u.company_id, r.id, r.name, u.security_stamp FROM users u "
+                                          "JOIN roles r ON r.id = u.role_id WHERE u.user_name = ?"),
+                           {userName});
     const QByteArray stored = row ? row->value(2).toByteArray() : QByteArray();
     // An unknown name, or an account without a password, costs the same check as a known one,
     // so the time of the answer does not tell which names exist.
@@ -136,8 +138,7 @@ HttpReply AuthEndpoints::login(const ApiRequest &request) const
     reply["token"] = toStd(issued.token);
     // No refresh endpoint exists; the client stores these and never uses them.
     reply["refreshToken"] = randomText(32).toStdString();
-    reply["refreshTokenExpiry"] =
-        toStd(WireTime::utcText(QDateTime::currentDateTimeUtc().addDays(7)));
+    reply["refreshTokenExpiry"] = toStd(WireTime::utcText(QDateTime::currentDateTimeUtc().addDays(7)));
     reply["permissions"] = orderedClaims(Authenticator::claimsOfRole(m_sql, row->value(7).toString()));
     return HttpReply::json(reply);
 }
@@ -145,8 +146,7 @@ HttpReply AuthEndpoints::login(const ApiRequest &request) const
 HttpReply AuthEndpoints::forgotPassword(const ApiRequest &request) const
 {
     const QString userName = BodyReader(request.body).requiredText("userName").trimmed();
-    const QVariant userId =
-        m_sql.scalar(QStringLiteral("SELECT id FROM users WHERE user_name = ?"), {userName});
+    const QVariant userId = m_sql.scalar(QStringLiteral("SELECT id FROM users WHERE user_name = ?"), {userName});
     if (userId.isNull())
         throw ApiError::notFound(QStringLiteral("User"));
     // A reset token is the account itself: none for an account that outranks the caller.
@@ -185,8 +185,8 @@ HttpReply AuthEndpoints::changePassword(const ApiRequest &request) const
 {
     const BodyReader body(request.body);
     const QString password = newPassword(body);
-    const QVariant stored = m_sql.scalar(
-        QStringLiteral("SELECT password_hash FROM users WHERE id = ?"), {request.caller().userId});
+    const QVariant stored = m_sql.scalar(QStringLiteral("SELECT password_hash FROM users WHERE id = ?"),
+                                         {request.caller().userId});
     if (!PasswordHasher::verify(stored.toByteArray(), body.text("currentPassword")))
         throw ApiError::badRequest(QStringLiteral("The current password is not correct."));
     setPassword(request.caller().userId, password);
@@ -195,7 +195,7 @@ HttpReply AuthEndpoints::changePassword(const ApiRequest &request) const
 
 void AuthEndpoints::setPassword(const QString &userId, const QString &password) const
 {
-    m_sql.run(QStringLiteral("UPDATE users SET password_hash = ?, security_stamp = ")
-                  + Schema::newStampSql() + QStringLiteral(" WHERE id = ?"),
+    m_sql.run(QStringLiteral("UPDATE users SET password_hash = ?, security_stamp = ") + Schema::newStampSql()
+                  + QStringLiteral(" WHERE id = ?"),
               {PasswordHasher::hash(password), userId});
 }

@@ -11,18 +11,15 @@ ApiError refused(const QString &message)
 
 } // namespace
 
-Authenticator::Authenticator(const Sql &sql, const TokenService &tokens)
-    : m_sql(sql), m_tokens(tokens)
-{
-}
+Authenticator::Authenticator(const Sql &sql, const TokenService &tokens) : m_sql(sql), m_tokens(tokens) {}
 
 Principal Authenticator::authenticate(const QByteArray &authorization) const
 {
     static const QByteArray scheme = QByteArrayLiteral("Bearer ");
     if (!authorization.startsWith(scheme))
         throw refused(QStringLiteral("Sign in to use this service."));
-    const std::optional<TokenService::Verified> token =
-        m_tokens.verify(QString::fromLatin1(authorization.mid(scheme.size()).trimmed()));
+    const std::optional<TokenService::Verified> token = m_tokens.verify(
+        QString::fromLatin1(authorization.mid(scheme.size()).trimmed()));
     if (!token)
         throw refused(QStringLiteral("The sign-in token is invalid or has expired."));
 
@@ -49,8 +46,7 @@ Principal Authenticator::authenticate(const QByteArray &authorization) const
 QSet<QString> Authenticator::claimsOfRole(const Sql &sql, const QString &roleId)
 {
     QSet<QString> claims;
-    QSqlQuery query = sql.run(QStringLiteral("SELECT claim FROM role_claims WHERE role_id = ?"),
-                              {roleId});
+    QSqlQuery query = sql.run(QStringLiteral("SELECT claim FROM role_claims WHERE role_id = ?"), {roleId});
     while (query.next())
         claims.insert(query.value(0).toString());
     return claims;

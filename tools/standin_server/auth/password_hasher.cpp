@@ -8,9 +8,9 @@ QByteArray PasswordHasher::hash(const QString &password)
 {
     const QByteArray utf8 = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, utf8.constData(), quint64(utf8.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    if (crypto_pwhash_str(out, utf8.constData(), quint64(utf8.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE)
+        != 0)
         throw std::runtime_error("out of memory while hashing a password");
     return QByteArray(out);
 }
@@ -21,8 +21,7 @@ bool PasswordHasher::verify(const QByteArray &stored, const QString &password)
         return false;
     const QByteArray utf8 = password.toUtf8();
     const QByteArray terminated = stored + '\0';
-    return crypto_pwhash_str_verify(terminated.constData(), utf8.constData(),
-                                    quint64(utf8.size())) == 0;
+    return crypto_pwhash_str_verify(terminated.constData(), utf8.constData(), quint64(utf8.size())) == 0;
 }
 
 const QByteArray &PasswordHasher::dummyHash()

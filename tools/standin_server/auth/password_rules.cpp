@@ -28,8 +28,7 @@ QStringList PasswordRules::failures(const QString &password)
         failed << QStringLiteral("Password must contain at least 1 uppercase letter");
     if (!hasAny(password, [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
         failed << QStringLiteral("Password must contain at least 1 number");
-    if (!std::any_of(password.cbegin(), password.cend(),
-                     [](QChar c) { return specials.contains(c); }))
+    if (!std::any_of(password.cbegin(), password.cend(), [](QChar c) { return specials.contains(c); }))
         failed << QStringLiteral("Password must contain at least 1 special character");
     return failed;
 }

@@ -6,10 +6,8 @@
 
 namespace Permissions {
 
-inline const QString navigationsTempTimes =
-    QStringLiteral("Permissions.Navigations.WorkOrderTempTimes");
-inline const QString navigationsWorkOrderTimes =
-    QStringLiteral("Permissions.Navigations.WorkOrderTimes");
+inline const QString navigationsTempTimes = QStringLiteral("Permissions.Navigations.WorkOrderTempTimes");
+inline const QString navigationsWorkOrderTimes = QStringLiteral("Permissions.Navigations.WorkOrderTimes");
 inline const QString navigationsProducts = QStringLiteral("Permissions.Navigations.Products");
 inline const QString usersView = QStringLiteral("Permissions.Users.View");
 inline const QString usersModify = QStringLiteral("Permissions.Users.Modify");

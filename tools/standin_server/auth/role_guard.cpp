@@ -16,8 +16,7 @@ void requireRank(const Principal &caller, int priority, const QString &roleName)
 
 void RoleGuard::requireRole(const Sql &sql, const Principal &caller, const QString &roleName)
 {
-    const QVariant priority =
-        sql.scalar(QStringLiteral("SELECT priority FROM roles WHERE name = ?"), {roleName});
+    const QVariant priority = sql.scalar(QStringLiteral("SELECT priority FROM roles WHERE name = ?"), {roleName});
     if (priority.isNull())
         throw ApiError::badRequest(QStringLiteral("There is no role ") + roleName + QLatin1Char('.'));
     requireRank(caller, priority.toInt(), roleName);

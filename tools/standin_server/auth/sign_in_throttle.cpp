@@ -60,13 +60,12 @@ void SignInThrottle::recordFailure(const QString &userName, const QString &addre
     forgetQuiet(now);
     Record &name = m_names[nameKey(userName)];
     if (const qint64 pause = count(name, failuresPerName, now))
-        qCWarning(lcStandin).nospace() << "sign-in refused for the user name " << userName.trimmed()
-                                       << " for " << pause << " ms after " << name.failures
-                                       << " failures";
+        qCWarning(lcStandin).nospace() << "sign-in refused for the user name " << userName.trimmed() << " for "
+                                       << pause << " ms after " << name.failures << " failures";
     Record &from = m_addresses[address];
     if (const qint64 pause = count(from, failuresPerAddress, now))
-        qCWarning(lcStandin).nospace() << "sign-in refused from " << address << " for " << pause
-                                       << " ms after " << from.failures << " failures";
+        qCWarning(lcStandin).nospace() << "sign-in refused from " << address << " for " << pause << " ms after "
+                                       << from.failures << " failures";
 }
 
 void SignInThrottle::recordSuccess(const QString &userName)

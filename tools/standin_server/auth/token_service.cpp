@@ -33,8 +33,7 @@ std::optional<TokenService::Verified> TokenService::verify(const QString &token)
         return std::nullopt;
     const auto id = payload->find(ClaimTypes::nameIdentifier);
     const auto stamp = payload->find(ClaimTypes::securityStamp);
-    if (id == payload->end() || !id->is_string() || stamp == payload->end()
-        || !stamp->is_string())
+    if (id == payload->end() || !id->is_string() || stamp == payload->end() || !stamp->is_string())
         return std::nullopt;
     return Verified{fromStd(id->get<std::string>()), fromStd(stamp->get<std::string>())};
 }

@@ -6,8 +6,10 @@ ApiError::ApiError(int status, const QString &message, const QString &tag)
 }
 
 ApiError::ApiError(int status, const QStringList &messages, const QString &tag)
-    : std::runtime_error(messages.join(QLatin1Char(' ')).toStdString()), m_status(status),
-      m_messages(messages), m_tag(tag)
+    : std::runtime_error(messages.join(QLatin1Char(' ')).toStdString()),
+      m_status(status),
+      m_messages(messages),
+      m_tag(tag)
 {
 }
 

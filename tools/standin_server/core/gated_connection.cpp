@@ -34,9 +34,9 @@ QByteArray refusalResponse(RequestFramer::Verdict verdict)
         message = QStringLiteral("The request head is too large.");
     }
     const HttpReply reply = HttpReply::error(status, message, QStringLiteral("Bad request"));
-    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason + "\r\nContent-Type: "
-           + reply.contentType + "\r\nContent-Length: " + QByteArray::number(reply.body.size())
-           + "\r\nConnection: close\r\n\r\n" + reply.body;
+    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason + "\r\nContent-Type: " + reply.contentType
+           + "\r\nContent-Length: " + QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n"
+           + reply.body;
 }
 
 const char *verdictName(RequestFramer::Verdict verdict)
@@ -50,10 +50,8 @@ const char *verdictName(RequestFramer::Verdict verdict)
 
 } // namespace
 
-GatedConnection::GatedConnection(QTcpSocket *client, QTcpSocket *relay, Limits limits,
-                                 QObject *parent)
-    : QObject(parent), m_client(client), m_relay(relay),
-      m_framer(limits.maxBodyBytes, limits.maxHeadBytes)
+GatedConnection::GatedConnection(QTcpSocket *client, QTcpSocket *relay, Limits limits, QObject *parent)
+    : QObject(parent), m_client(client), m_relay(relay), m_framer(limits.maxBodyBytes, limits.maxHeadBytes)
 {
     m_client->setParent(this);
     m_relay->setParent(this);
@@ -116,8 +114,7 @@ void GatedConnection::pumpToClient()
 void GatedConnection::refuse(RequestFramer::Verdict verdict)
 {
     m_refused = true;
-    qCInfo(lcStandin).noquote() << "refused a request from"
-                                << m_client->peerAddress().toString() << "-"
+    qCInfo(lcStandin).noquote() << "refused a request from" << m_client->peerAddress().toString() << "-"
                                 << verdictName(verdict);
     m_relay->abort();
     m_client->write(refusalResponse(verdict));

@@ -22,8 +22,7 @@ public:
     };
 
     // Takes both sockets; the relay's peer is the socket the HTTP server reads.
-    GatedConnection(QTcpSocket *client, QTcpSocket *relay, Limits limits,
-                    QObject *parent = nullptr);
+    GatedConnection(QTcpSocket *client, QTcpSocket *relay, Limits limits, QObject *parent = nullptr);
 
 private:
     void pumpToServer();

@@ -6,8 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-GatedTcpServer::GatedTcpServer(GatedConnection::Limits limits,
-                               std::optional<QSslConfiguration> tls, QObject *parent)
+GatedTcpServer::GatedTcpServer(GatedConnection::Limits limits, std::optional<QSslConfiguration> tls,
+                               QObject *parent)
     : QTcpServer(parent), m_limits(limits), m_tls(std::move(tls))
 {
 }

@@ -2,8 +2,7 @@
 
 HttpReply HttpReply::json(const Json &value, int status)
 {
-    return {status, QByteArrayLiteral("application/json; charset=utf-8"),
-            QByteArray::fromStdString(value.dump())};
+    return {status, QByteArrayLiteral("application/json; charset=utf-8"), QByteArray::fromStdString(value.dump())};
 }
 
 HttpReply HttpReply::text(const QString &value, int status)

@@ -21,8 +21,7 @@ PageRequest PageRequest::fromBody(const Json &body)
     const QString direction = reader.text("sortDirection").trimmed().toLower();
     if (direction == QLatin1String("desc") || direction == QLatin1String("descending"))
         request.descending = true;
-    else if (!direction.isEmpty() && direction != QLatin1String("asc")
-             && direction != QLatin1String("ascending"))
+    else if (!direction.isEmpty() && direction != QLatin1String("asc") && direction != QLatin1String("ascending"))
         throw ApiError::badRequest(QStringLiteral("\"sortDirection\" must be asc or desc."));
     return request;
 }

@@ -66,8 +66,7 @@ QString PagedQuery::filter(const PageRequest &request, QVariantList *values) con
             alternatives.append(column.second + QStringLiteral(" LIKE ? ESCAPE '\\'"));
             values->append(likePattern(request.search));
         }
-        conditions.append(QLatin1Char('(') + alternatives.join(QLatin1String(" OR "))
-                          + QLatin1Char(')'));
+        conditions.append(QLatin1Char('(') + alternatives.join(QLatin1String(" OR ")) + QLatin1Char(')'));
     }
     if (conditions.isEmpty())
         return {};
@@ -80,24 +79,21 @@ QString PagedQuery::order(const PageRequest &request) const
         return QStringLiteral(" ORDER BY ") + m_defaultOrder;
     const auto *column = findColumn(m_sortColumns, request.sortColumn);
     if (!column)
-        throw ApiError::badRequest(QStringLiteral("Cannot sort by ") + request.sortColumn
-                                   + QLatin1Char('.'));
+        throw ApiError::badRequest(QStringLiteral("Cannot sort by ") + request.sortColumn + QLatin1Char('.'));
     return QStringLiteral(" ORDER BY ") + column->second
-        + (request.descending ? QStringLiteral(" DESC, ") : QStringLiteral(" ASC, "))
-        + m_defaultOrder;
+           + (request.descending ? QStringLiteral(" DESC, ") : QStringLiteral(" ASC, ")) + m_defaultOrder;
 }
 
 Json PagedQuery::run(const PageRequest &request, const RowMapper &mapRow) const
 {
     QVariantList values;
     const QString where = filter(request, &values);
-    const qint64 total =
-        m_sql.scalar(QStringLiteral("SELECT COUNT(*) ") + m_from + where, values).toLongLong();
+    const qint64 total = m_sql.scalar(QStringLiteral("SELECT COUNT(*) ") + m_from + where, values).toLongLong();
 
     QVariantList pageValues = values;
     pageValues << request.pageSize << qint64(request.pageNumber - 1) * request.pageSize;
-    QSqlQuery rows = m_sql.run(QStringLiteral("SELECT ") + m_select + QLatin1Char(' ') + m_from
-                                   + where + order(request) + QStringLiteral(" LIMIT ? OFFSET ?"),
+    QSqlQuery rows = m_sql.run(QStringLiteral("SELECT ") + m_select + QLatin1Char(' ') + m_from + where
+                                   + order(request) + QStringLiteral(" LIMIT ? OFFSET ?"),
                                pageValues);
     Json items = Json::array();
     while (rows.next())

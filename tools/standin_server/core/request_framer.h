@@ -28,7 +28,7 @@ private:
     qsizetype m_maxBody;
     qsizetype m_maxHead;
     State m_state = State::Head;
-    QByteArray m_line;        // the head, or the chunk-size or trailer line, so far
-    qint64 m_remaining = 0;   // bytes left of the body or of the current chunk
+    QByteArray m_line; // the head, or the chunk-size or trailer line, so far
+    qint64 m_remaining = 0; // bytes left of the body or of the current chunk
     qint64 m_chunkedTotal = 0;
 };

@@ -6,8 +6,7 @@ void RouteGroup::add(Router &router, const QString &base, const QString &claim,
     for (const Entry &entry : entries) {
         RouteOptions options;
         options.claim = claim;
-        options.readsBody = entry.method == QLatin1String("POST")
-                            || entry.method == QLatin1String("PUT");
+        options.readsBody = entry.method == QLatin1String("POST") || entry.method == QLatin1String("PUT");
         router.add(entry.method, base + entry.path, entry.handler, options);
     }
 }

@@ -33,8 +33,7 @@ int literalScore(const Route &route, const QStringList &segments, QHash<QString,
 
 } // namespace
 
-void Router::add(const QString &method, const QString &pattern, RouteHandler handler,
-                 RouteOptions options)
+void Router::add(const QString &method, const QString &pattern, RouteHandler handler, RouteOptions options)
 {
     Route route;
     route.method = method;

@@ -44,8 +44,7 @@ public:
         QHash<QString, QString> params;
     };
 
-    void add(const QString &method, const QString &pattern, RouteHandler handler,
-             RouteOptions options = {});
+    void add(const QString &method, const QString &pattern, RouteHandler handler, RouteOptions options = {});
     Match match(const QString &method, const QStringList &segments) const;
 
     static QStringList splitPath(const QByteArray &encodedPath);

@@ -30,8 +30,7 @@ Json parseBody(const QByteArray &body)
 {
     Json parsed = Json::parse(body.constData(), body.constData() + body.size(), nullptr, false);
     if (parsed.is_discarded())
-        throw ApiError(400, QStringLiteral("The request body is not valid JSON."),
-                       QStringLiteral("Bad request"));
+        throw ApiError(400, QStringLiteral("The request body is not valid JSON."), QStringLiteral("Bad request"));
     if (!parsed.is_object())
         throw ApiError(400, QStringLiteral("The request body must be a JSON object."),
                        QStringLiteral("Bad request"));
@@ -40,14 +39,12 @@ Json parseBody(const QByteArray &body)
 
 } // namespace
 
-StandinHttpServer::StandinHttpServer(const Router &router, const Authenticator &authenticator,
-                                     QObject *parent)
+StandinHttpServer::StandinHttpServer(const Router &router, const Authenticator &authenticator, QObject *parent)
     : QAbstractHttpServer(parent), m_router(router), m_authenticator(authenticator)
 {
 }
 
-quint16 StandinHttpServer::start(const QHostAddress &address, quint16 port,
-                                 std::optional<QSslConfiguration> tls)
+quint16 StandinHttpServer::start(const QHostAddress &address, quint16 port, std::optional<QSslConfiguration> tls)
 {
     auto *server = new GatedTcpServer({maxBodyBytes, maxHeadBytes}, std::move(tls), this);
     if (!server->listen(address, port)) {
@@ -62,8 +59,7 @@ bool StandinHttpServer::handleRequest(const QHttpServerRequest &request, QTcpSoc
 {
     const QString method = methodName(request.method());
     const QString path = request.url().path(QUrl::FullyEncoded);
-    const QString clientAddress =
-        socket->property(GatedTcpServer::peerAddressProperty).toString();
+    const QString clientAddress = socket->property(GatedTcpServer::peerAddressProperty).toString();
     const HttpReply reply = dispatch(request, method, path, clientAddress);
     // The path only: bodies and headers may carry passwords and tokens.
     qCInfo(lcStandin).noquote() << method << path << reply.status;
@@ -87,12 +83,10 @@ HttpReply StandinHttpServer::dispatch(const QHttpServerRequest &request, const Q
 
         const Router::Match match = m_router.match(method, Router::splitPath(path.toUtf8()));
         if (match.outcome == Router::Outcome::NoPath)
-            return HttpReply::error(404, QStringLiteral("No endpoint at ") + path
-                                        + QLatin1Char('.'),
+            return HttpReply::error(404, QStringLiteral("No endpoint at ") + path + QLatin1Char('.'),
                                     QStringLiteral("Not found"));
         if (match.outcome == Router::Outcome::WrongMethod)
-            return HttpReply::error(405, method + QStringLiteral(" is not allowed on ") + path
-                                        + QLatin1Char('.'),
+            return HttpReply::error(405, method + QStringLiteral(" is not allowed on ") + path + QLatin1Char('.'),
                                     QStringLiteral("Not allowed"));
 
         const Route &route = *match.route;
@@ -105,8 +99,8 @@ HttpReply StandinHttpServer::dispatch(const QHttpServerRequest &request, const Q
             apiRequest.principal = m_authenticator.authenticate(request.value("Authorization"));
             if (!route.options.claim.isEmpty() && !apiRequest.principal->has(route.options.claim))
                 throw ApiError::forbidden(QStringLiteral("The role ") + apiRequest.principal->role
-                                          + QStringLiteral(" does not hold ")
-                                          + route.options.claim + QLatin1Char('.'));
+                                          + QStringLiteral(" does not hold ") + route.options.claim
+                                          + QLatin1Char('.'));
         }
         if (route.options.readsBody)
             apiRequest.body = parseBody(request.body());
@@ -115,19 +109,16 @@ HttpReply StandinHttpServer::dispatch(const QHttpServerRequest &request, const Q
         return HttpReply::errors(error.status(), error.messages(), error.tag());
     } catch (const SqlFailure &failure) {
         if (failure.isConstraint())
-            return HttpReply::error(409,
-                                    QStringLiteral("The change conflicts with other records."),
+            return HttpReply::error(409, QStringLiteral("The change conflicts with other records."),
                                     QStringLiteral("Conflict"));
         qCWarning(lcStandin).noquote() << "database failure:" << failure.what();
     } catch (const std::exception &failure) {
         qCWarning(lcStandin).noquote() << "handler failure:" << failure.what();
     }
-    return HttpReply::error(500, QStringLiteral("An internal error occurred."),
-                            QStringLiteral("Server error"));
+    return HttpReply::error(500, QStringLiteral("An internal error occurred."), QStringLiteral("Server error"));
 }
 
-void StandinHttpServer::respond(const QHttpServerRequest &request, QTcpSocket *socket,
-                                const HttpReply &reply)
+void StandinHttpServer::respond(const QHttpServerRequest &request, QTcpSocket *socket, const HttpReply &reply)
 {
     QHttpServerResponder responder = makeResponder(request, socket);
     const auto status = QHttpServerResponder::StatusCode(reply.status);

@@ -13,8 +13,8 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcStandin)
 
-// Takes every request itself, each already bounded by the gate in front of it: routes it, checks the token and the route's claim, parses the
-// body, runs the handler and writes the reply, turning every failure into an error body.
+// Takes every request itself, each already bounded by the gate in front of it: routes it, checks the token and the
+// route's claim, parses the body, runs the handler and writes the reply, turning every failure into an error body.
 class StandinHttpServer : public QAbstractHttpServer
 {
     Q_OBJECT
@@ -23,21 +23,19 @@ public:
     static constexpr qsizetype maxBodyBytes = 1024 * 1024;
     static constexpr qsizetype maxHeadBytes = 64 * 1024;
 
-    StandinHttpServer(const Router &router, const Authenticator &authenticator,
-                      QObject *parent = nullptr);
+    StandinHttpServer(const Router &router, const Authenticator &authenticator, QObject *parent = nullptr);
 
     // Listens through the request gate, with TLS when a configuration is given; answers the
     // port, or 0 when it cannot listen.
-    quint16 start(const QHostAddress &address, quint16 port,
-                  std::optional<QSslConfiguration> tls);
+    quint16 start(const QHostAddress &address, quint16 port, std::optional<QSslConfiguration> tls);
 
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
     void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
 
 private:
-    HttpReply dispatch(const QHttpServerRequest &request, const QString &method,
-                       const QString &path, const QString &clientAddress) const;
+    HttpReply dispatch(const QHttpServerRequest &request, const QString &method, const QString &path,
+                       const QString &clientAddress) const;
     void respond(const QHttpServerRequest &request, QTcpSocket *socket, const HttpReply &reply);
 
     const Router &m_router;

@@ -13,8 +13,7 @@ void addBound(PagedQuery &query, const BodyReader &body, const char *key, const 
         return;
     const std::optional<WireTime> time = WireTime::parse(*text);
     if (!time)
-        throw ApiError::badRequest(QStringLiteral("\"%1\" is not an ISO 8601 time.")
-                                       .arg(QLatin1String(key)));
+        throw ApiError::badRequest(QStringLiteral("\"%1\" is not an ISO 8601 time.").arg(QLatin1String(key)));
     query.where(condition, {time->epochMs});
 }
 

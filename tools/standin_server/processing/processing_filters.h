@@ -10,9 +10,9 @@ class ProcessingFilters
 public:
     struct Keys
     {
-        const char *from;      // "startTimeFrom" or "scanTimeFrom"
-        const char *to;        // "startTimeTo" or "scanTimeTo"
-        QString timeColumn;    // epoch milliseconds column
+        const char *from; // "startTimeFrom" or "scanTimeFrom"
+        const char *to; // "startTimeTo" or "scanTimeTo"
+        QString timeColumn; // epoch milliseconds column
     };
 
     static void apply(PagedQuery &query, const Json &body, const Keys &keys);

@@ -66,13 +66,11 @@ void ProcessingStockEndpoints::registerRoutes(Router &router)
 {
     RouteGroup::add(
         router, QStringLiteral("/api/WorkOrderTempStocks"), Permissions::navigationsTempTimes,
-        {{QStringLiteral("POST"), QStringLiteral("/pagination"),
-          [this](ApiRequest &r) { return list(r, false); }},
+        {{QStringLiteral("POST"), QStringLiteral("/pagination"), [this](ApiRequest &r) { return list(r, false); }},
          {QStringLiteral("POST"), QStringLiteral("/pagination/converted-temp-stocks"),
           [this](ApiRequest &r) { return list(r, true); }},
          {QStringLiteral("PUT"), QStringLiteral("/{id}"), [this](ApiRequest &r) { return update(r); }},
-         {QStringLiteral("POST"), QStringLiteral("/workordertempstocks/bulk-update-sent"),
-          [this](ApiRequest &r) {
+         {QStringLiteral("POST"), QStringLiteral("/workordertempstocks/bulk-update-sent"), [this](ApiRequest &r) {
               BulkSentUpdate::apply(m_sql, "temp_stocks", QStringLiteral("Processing stock"),
                                     BodyReader(r.body).array("tempStockIds"));
               return HttpReply::noContent();
@@ -105,8 +103,7 @@ HttpReply ProcessingStockEndpoints::list(const ApiRequest &request, bool convert
     query.where(QStringLiteral("s.converted = ?"), {converted ? 1 : 0})
         .searchIn(columns)
         .sortBy(sortable, QStringLiteral("s.scan_ms, s.id"));
-    ProcessingFilters::apply(query, request.body,
-                             {"scanTimeFrom", "scanTimeTo", QStringLiteral("s.scan_ms")});
+    ProcessingFilters::apply(query, request.body, {"scanTimeFrom", "scanTimeTo", QStringLiteral("s.scan_ms")});
     return HttpReply::json(query.run(PageRequest::fromBody(request.body), stockJson));
 }
 
@@ -115,8 +112,7 @@ HttpReply ProcessingStockEndpoints::update(const ApiRequest &request) const
     const QString id = request.param(QStringLiteral("id"));
     fetch(id);
     const BodyReader body(request.body);
-    const QString workOrderId =
-        RecordLookup(m_sql).workOrderIdByNumber(body.requiredText("workOrderNumber"));
+    const QString workOrderId = RecordLookup(m_sql).workOrderIdByNumber(body.requiredText("workOrderNumber"));
     const qint64 status = body.integer("status");
     if (status != 1 && status != 2)
         throw ApiError::badRequest(QStringLiteral("\"status\" must be 1 (issue) or 2 (return)."));
@@ -127,8 +123,7 @@ HttpReply ProcessingStockEndpoints::update(const ApiRequest &request) const
     m_sql.run(QStringLiteral("UPDATE temp_stocks SET work_order_id = ?, part_number = ?, "
                              "quantity = ?, status = ?, scan_time = ?, scan_ms = ?, sent = ?, "
                              "notes = ? WHERE id = ?"),
-              {workOrderId, body.requiredText("partNumber"), body.integer("quantity"), status,
-               scan->text, scan->epochMs, body.boolean("sent", false) ? 1 : 0,
-               orNull(body.optionalText("notes")), id});
+              {workOrderId, body.requiredText("partNumber"), body.integer("quantity"), status, scan->text,
+               scan->epochMs, body.boolean("sent", false) ? 1 : 0, orNull(body.optionalText("notes")), id});
     return HttpReply::json(fetch(id));
 }

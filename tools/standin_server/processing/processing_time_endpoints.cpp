@@ -32,13 +32,12 @@ const QString timeSelect = QStringLiteral(
     "t.daily_total AS daily_total, t.sent AS sent, t.send_time AS send_time, "
     "t.converted AS converted");
 
-const QString timeFrom = QStringLiteral(
-    "FROM temp_times t JOIN trades_persons tp ON tp.id = t.trades_person_id "
-    "LEFT JOIN users u ON u.id = tp.user_id "
-    "JOIN work_orders wo ON wo.id = t.work_order_id "
-    "LEFT JOIN operations op ON op.id = t.operation_id "
-    "LEFT JOIN classifications c ON c.id = t.classification_id "
-    "LEFT JOIN work_centres wc ON wc.id = t.work_centre_id");
+const QString timeFrom = QStringLiteral("FROM temp_times t JOIN trades_persons tp ON tp.id = t.trades_person_id "
+                                        "LEFT JOIN users u ON u.id = tp.user_id "
+                                        "JOIN work_orders wo ON wo.id = t.work_order_id "
+                                        "LEFT JOIN operations op ON op.id = t.operation_id "
+                                        "LEFT JOIN classifications c ON c.id = t.classification_id "
+                                        "LEFT JOIN work_centres wc ON wc.id = t.work_centre_id");
 
 Json timeJson(const QSqlQuery &row)
 {
@@ -80,8 +79,7 @@ WireTime requiredTime(const BodyReader &body, const char *key)
 {
     const std::optional<WireTime> time = WireTime::parse(body.requiredText(key));
     if (!time)
-        throw ApiError::badRequest(QStringLiteral("\"%1\" is not an ISO 8601 time.")
-                                       .arg(QLatin1String(key)));
+        throw ApiError::badRequest(QStringLiteral("\"%1\" is not an ISO 8601 time.").arg(QLatin1String(key)));
     return *time;
 }
 
@@ -91,13 +89,11 @@ void ProcessingTimeEndpoints::registerRoutes(Router &router)
 {
     RouteGroup::add(
         router, QStringLiteral("/api/WorkOrderTempTimes"), Permissions::navigationsTempTimes,
-        {{QStringLiteral("POST"), QStringLiteral("/pagination"),
-          [this](ApiRequest &r) { return list(r, false); }},
+        {{QStringLiteral("POST"), QStringLiteral("/pagination"), [this](ApiRequest &r) { return list(r, false); }},
          {QStringLiteral("POST"), QStringLiteral("/pagination/converted-temp-times"),
           [this](ApiRequest &r) { return list(r, true); }},
          {QStringLiteral("PUT"), QStringLiteral("/{id}"), [this](ApiRequest &r) { return update(r); }},
-         {QStringLiteral("POST"), QStringLiteral("/workordertemptimes/bulk-update-sent"),
-          [this](ApiRequest &r) {
+         {QStringLiteral("POST"), QStringLiteral("/workordertemptimes/bulk-update-sent"), [this](ApiRequest &r) {
               BulkSentUpdate::apply(m_sql, "temp_times", QStringLiteral("Processing time"),
                                     BodyReader(r.body).array("tempTimeIds"));
               return HttpReply::noContent();
@@ -130,8 +126,7 @@ HttpReply ProcessingTimeEndpoints::list(const ApiRequest &request, bool converte
     query.where(QStringLiteral("t.converted = ?"), {converted ? 1 : 0})
         .searchIn(columns)
         .sortBy(sortable, QStringLiteral("t.start_ms, t.id"));
-    ProcessingFilters::apply(query, request.body,
-                             {"startTimeFrom", "startTimeTo", QStringLiteral("t.start_ms")});
+    ProcessingFilters::apply(query, request.body, {"startTimeFrom", "startTimeTo", QStringLiteral("t.start_ms")});
     return HttpReply::json(query.run(PageRequest::fromBody(request.body), timeJson));
 }
 
@@ -154,7 +149,6 @@ HttpReply ProcessingTimeEndpoints::update(const ApiRequest &request) const
                              "total = ?, daily_total = ?, sent = ? WHERE id = ?"),
               {workOrderId, start.text, start.epochMs, end.text, emptyAsNull(classificationId),
                body.optionalNumber("hours").value_or(0.0), body.optionalNumber("total").value_or(0.0),
-               body.optionalNumber("dailyTotal").value_or(0.0),
-               body.boolean("sent", false) ? 1 : 0, id});
+               body.optionalNumber("dailyTotal").value_or(0.0), body.boolean("sent", false) ? 1 : 0, id});
     return HttpReply::json(fetch(id));
 }

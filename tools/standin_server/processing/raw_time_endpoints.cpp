@@ -40,27 +40,25 @@ void RawTimeEndpoints::registerRoutes(Router &router)
 
 HttpReply RawTimeEndpoints::list(const ApiRequest &request) const
 {
-    PagedQuery query(
-        m_sql,
-        QStringLiteral("rt.id AS id, rd.number AS reader_number, u.first_name AS first_name, "
-                       "u.last_name AS last_name, tp.id AS trades_person_id, "
-                       "tp.number AS trades_person_number, u.id AS user_id, "
-                       "wo.number AS work_order_number, op.number AS operator_number, "
-                       "op.number_digit AS operator_number_digit, rt.time AS time, "
-                       "rt.type AS type"),
-        QStringLiteral("FROM raw_times rt LEFT JOIN readers rd ON rd.id = rt.reader_id "
-                       "LEFT JOIN trades_persons tp ON tp.id = rt.trades_person_id "
-                       "LEFT JOIN users u ON u.id = tp.user_id "
-                       "LEFT JOIN work_orders wo ON wo.id = rt.work_order_id "
-                       "LEFT JOIN operations op ON op.id = rt.operation_id"));
-    const PagedQuery::Columns columns = {
-        {QStringLiteral("readerNumber"), QStringLiteral("rd.number")},
-        {QStringLiteral("firstName"), QStringLiteral("u.first_name")},
-        {QStringLiteral("lastName"), QStringLiteral("u.last_name")},
-        {QStringLiteral("tradesPersonNumber"), QStringLiteral("tp.number")},
-        {QStringLiteral("workOrderNumber"), QStringLiteral("wo.number")},
-        {QStringLiteral("operatorNumber"), QStringLiteral("op.number")},
-        {QStringLiteral("type"), QStringLiteral("rt.type")}};
+    PagedQuery query(m_sql,
+                     QStringLiteral("rt.id AS id, rd.number AS reader_number, u.first_name AS first_name, "
+                                    "u.last_name AS last_name, tp.id AS trades_person_id, "
+                                    "tp.number AS trades_person_number, u.id AS user_id, "
+                                    "wo.number AS work_order_number, op.number AS operator_number, "
+                                    "op.number_digit AS operator_number_digit, rt.time AS time, "
+                                    "rt.type AS type"),
+                     QStringLiteral("FROM raw_times rt LEFT JOIN readers rd ON rd.id = rt.reader_id "
+                                    "LEFT JOIN trades_persons tp ON tp.id = rt.trades_person_id "
+                                    "LEFT JOIN users u ON u.id = tp.user_id "
+                                    "LEFT JOIN work_orders wo ON wo.id = rt.work_order_id "
+                                    "LEFT JOIN operations op ON op.id = rt.operation_id"));
+    const PagedQuery::Columns columns = {{QStringLiteral("readerNumber"), QStringLiteral("rd.number")},
+                                         {QStringLiteral("firstName"), QStringLiteral("u.first_name")},
+                                         {QStringLiteral("lastName"), QStringLiteral("u.last_name")},
+                                         {QStringLiteral("tradesPersonNumber"), QStringLiteral("tp.number")},
+                                         {QStringLiteral("workOrderNumber"), QStringLiteral("wo.number")},
+                                         {QStringLiteral("operatorNumber"), QStringLiteral("op.number")},
+                                         {QStringLiteral("type"), QStringLiteral("rt.type")}};
     PagedQuery::Columns sortable = columns;
     sortable.append({QStringLiteral("time"), QStringLiteral("rt.time_ms")});
     query.searchIn(columns).sortBy(sortable, QStringLiteral("rt.time_ms DESC, rt.id"));

@@ -71,26 +71,30 @@ RouteOptions products(bool readsBody = false)
 
 void ProductEndpoints::registerRoutes(Router &router)
 {
-    router.add(QStringLiteral("POST"), QStringLiteral("/api/Products/pagination"),
-               [this](ApiRequest &r) { return list(r); }, products(true));
-    router.add(QStringLiteral("POST"), QStringLiteral("/api/Products"),
-               [this](ApiRequest &r) { return create(r); }, products(true));
-    router.add(QStringLiteral("DELETE"), QStringLiteral("/api/Products/{id}"),
-               [this](ApiRequest &r) { return remove(r); }, products());
-    router.add(QStringLiteral("POST"), QStringLiteral("/api/Products/add-stock"),
-               [this](ApiRequest &r) { return changeStock(r, +1); }, products(true));
-    router.add(QStringLiteral("POST"), QStringLiteral("/api/Products/remove-stock"),
-               [this](ApiRequest &r) { return changeStock(r, -1); }, products(true));
-    router.add(QStringLiteral("POST"),
-               QStringLiteral("/api/WorkOrderProductUsages/pagination/{workOrderId}"),
-               [this](ApiRequest &r) { return usage(r); }, products(true));
+    router.add(
+        QStringLiteral("POST"), QStringLiteral("/api/Products/pagination"),
+        [this](ApiRequest &r) { return list(r); }, products(true));
+    router.add(
+        QStringLiteral("POST"), QStringLiteral("/api/Products"), [this](ApiRequest &r) { return create(r); },
+        products(true));
+    router.add(
+        QStringLiteral("DELETE"), QStringLiteral("/api/Products/{id}"),
+        [this](ApiRequest &r) { return remove(r); }, products());
+    router.add(
+        QStringLiteral("POST"), QStringLiteral("/api/Products/add-stock"),
+        [this](ApiRequest &r) { return changeStock(r, +1); }, products(true));
+    router.add(
+        QStringLiteral("POST"), QStringLiteral("/api/Products/remove-stock"),
+        [this](ApiRequest &r) { return changeStock(r, -1); }, products(true));
+    router.add(
+        QStringLiteral("POST"), QStringLiteral("/api/WorkOrderProductUsages/pagination/{workOrderId}"),
+        [this](ApiRequest &r) { return usage(r); }, products(true));
 }
 
 Json ProductEndpoints::fetch(const QString &id) const
 {
-    auto row = m_sql.first(QStringLiteral("SELECT ") + productSelect
-                               + QStringLiteral(" FROM products p WHERE p.id = ?"),
-                           {id});
+    auto row = m_sql.first(
+        QStringLiteral("SELECT ") + productSelect + QStringLiteral(" FROM products p WHERE p.id = ?"), {id});
     if (!row)
         throw ApiError::notFound(QStringLiteral("Product"));
     return productJson(*row);
@@ -118,8 +122,8 @@ HttpReply ProductEndpoints::create(const ApiRequest &request) const
     const QString id = Ids::create();
     m_sql.run(QStringLiteral("INSERT INTO products (id, name, description, tags, slug, company_id, "
                              "stock) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-              {id, body.requiredText("name"), body.text("description"), body.text("tags"),
-               body.text("slug"), request.caller().companyId, stock});
+              {id, body.requiredText("name"), body.text("description"), body.text("tags"), body.text("slug"),
+               request.caller().companyId, stock});
     return HttpReply::json(fetch(id));
 }
 
@@ -139,8 +143,7 @@ HttpReply ProductEndpoints::changeStock(const ApiRequest &request, int sign) con
     const double quantity = body.number("quantity");
     if (quantity <= 0)
         throw ApiError::badRequest(QStringLiteral("\"quantity\" must be more than 0."));
-    const QVariant current =
-        m_sql.scalar(QStringLiteral("SELECT stock FROM products WHERE id = ?"), {id});
+    const QVariant current = m_sql.scalar(QStringLiteral("SELECT stock FROM products WHERE id = ?"), {id});
     if (current.isNull())
         throw ApiError::notFound(QStringLiteral("Product"));
     const double stock = current.toDouble() + sign * quantity;
@@ -159,16 +162,15 @@ HttpReply ProductEndpoints::usage(const ApiRequest &request) const
     const QString workOrderId = request.param(QStringLiteral("workOrderId"));
     if (!RecordLookup(m_sql).exists("work_orders", workOrderId))
         throw ApiError::notFound(QStringLiteral("Work order"));
-    PagedQuery query(
-        m_sql,
-        QStringLiteral("pu.id AS id, pu.work_order_id AS work_order_id, "
-                       "pu.user_number AS user_number, pu.user_id AS user_id, "
-                       "pu.product_id AS product_id, p.name AS product, "
-                       "pu.quantity_issued AS quantity_issued, "
-                       "pu.quantity_returned AS quantity_returned, "
-                       "pu.quantity_used AS quantity_used, pu.usage_date AS usage_date, "
-                       "pu.notes AS notes"),
-        QStringLiteral("FROM product_usages pu LEFT JOIN products p ON p.id = pu.product_id"));
+    PagedQuery query(m_sql,
+                     QStringLiteral("pu.id AS id, pu.work_order_id AS work_order_id, "
+                                    "pu.user_number AS user_number, pu.user_id AS user_id, "
+                                    "pu.product_id AS product_id, p.name AS product, "
+                                    "pu.quantity_issued AS quantity_issued, "
+                                    "pu.quantity_returned AS quantity_returned, "
+                                    "pu.quantity_used AS quantity_used, pu.usage_date AS usage_date, "
+                                    "pu.notes AS notes"),
+                     QStringLiteral("FROM product_usages pu LEFT JOIN products p ON p.id = pu.product_id"));
     const PagedQuery::Columns columns = {{QStringLiteral("product"), QStringLiteral("p.name")},
                                          {QStringLiteral("userNumber"), QStringLiteral("pu.user_number")},
                                          {QStringLiteral("notes"), QStringLiteral("pu.notes")}};

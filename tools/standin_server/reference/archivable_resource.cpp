@@ -21,14 +21,17 @@ ArchivableResource::ArchivableResource(const Sql &sql, ResourceDefinition defini
 void ArchivableResource::registerRoutes(Router &router)
 {
     const QString base = m_definition.base;
-    router.add(QStringLiteral("POST"), base + QStringLiteral("/pagination"),
-               [this](ApiRequest &r) { return list(r, false); }, withBody());
-    router.add(QStringLiteral("POST"), base + QStringLiteral("/archived-pagination"),
-               [this](ApiRequest &r) { return list(r, true); }, withBody());
-    router.add(QStringLiteral("POST"), base, [this](ApiRequest &r) { return create(r); },
-               withBody());
-    router.add(QStringLiteral("PUT"), base + QStringLiteral("/{id}"),
-               [this](ApiRequest &r) { return update(r); }, withBody());
+    router.add(
+        QStringLiteral("POST"), base + QStringLiteral("/pagination"),
+        [this](ApiRequest &r) { return list(r, false); }, withBody());
+    router.add(
+        QStringLiteral("POST"), base + QStringLiteral("/archived-pagination"),
+        [this](ApiRequest &r) { return list(r, true); }, withBody());
+    router.add(
+        QStringLiteral("POST"), base, [this](ApiRequest &r) { return create(r); }, withBody());
+    router.add(
+        QStringLiteral("PUT"), base + QStringLiteral("/{id}"), [this](ApiRequest &r) { return update(r); },
+        withBody());
     router.add(QStringLiteral("DELETE"), base + QStringLiteral("/{id}"),
                [this](ApiRequest &r) { return remove(r); });
     router.add(QStringLiteral("GET"), base + QStringLiteral("/archive/{id}"),
@@ -46,17 +49,14 @@ void ArchivableResource::authorise(const ApiRequest &request, ResourceDefinition
 
 void ArchivableResource::requireRecord(const QString &id) const
 {
-    if (m_sql
-            .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE id = ?").arg(m_definition.table), {id})
-            .isNull())
+    if (m_sql.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE id = ?").arg(m_definition.table), {id}).isNull())
         throw ApiError::notFound(m_definition.label);
 }
 
 Json ArchivableResource::fetch(const QString &id) const
 {
-    auto row = m_sql.first(QStringLiteral("SELECT ") + m_definition.select + QLatin1Char(' ')
-                               + m_definition.from + QStringLiteral(" WHERE ")
-                               + m_definition.alias + QStringLiteral(".id = ?"),
+    auto row = m_sql.first(QStringLiteral("SELECT ") + m_definition.select + QLatin1Char(' ') + m_definition.from
+                               + QStringLiteral(" WHERE ") + m_definition.alias + QStringLiteral(".id = ?"),
                            {id});
     if (!row)
         throw ApiError::notFound(m_definition.label);
@@ -114,8 +114,7 @@ HttpReply ArchivableResource::remove(const ApiRequest &request) const
     } catch (const SqlFailure &failure) {
         if (!failure.isConstraint())
             throw;
-        throw ApiError::conflict(m_definition.label
-                                 + QStringLiteral(" is still in use and cannot be deleted."));
+        throw ApiError::conflict(m_definition.label + QStringLiteral(" is still in use and cannot be deleted."));
     }
     return HttpReply::text(m_definition.label + QStringLiteral(" deleted."));
 }

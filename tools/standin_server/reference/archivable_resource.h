@@ -24,8 +24,7 @@ private:
     HttpReply remove(const ApiRequest &request) const;
     HttpReply setArchived(const ApiRequest &request, bool archived) const;
 
-    void authorise(const ApiRequest &request, ResourceDefinition::Action action,
-                   const QString &id) const;
+    void authorise(const ApiRequest &request, ResourceDefinition::Action action, const QString &id) const;
     void requireRecord(const QString &id) const;
 
     const Sql &m_sql;

@@ -25,11 +25,9 @@ void authorise(const Principal &caller, ResourceDefinition::Action action, const
         if (own)
             return;
         break;
-    default:
-        break;
+    default: break;
     }
-    throw ApiError::forbidden(
-        QStringLiteral("Only a super-user maintains companies other than their own."));
+    throw ApiError::forbidden(QStringLiteral("Only a super-user maintains companies other than their own."));
 }
 
 } // namespace
@@ -60,16 +58,15 @@ ResourceDefinition CompanyResource::definition(const Sql &sql)
     d.create = [&sql](const ApiRequest &request) {
         const BodyReader body(request.body);
         sql.run(QStringLiteral("INSERT INTO companies (name, code, description) VALUES (?, ?, ?)"),
-                {body.requiredText("name"), body.requiredText("code"),
-                 orNull(body.optionalText("description"))});
+                {body.requiredText("name"), body.requiredText("code"), orNull(body.optionalText("description"))});
         return sql.scalar(QStringLiteral("SELECT last_insert_rowid()")).toString();
     };
     d.update = [&sql](const ApiRequest &request, const QString &id) {
         const BodyReader body(request.body);
-        sql.run(QStringLiteral("UPDATE companies SET name = ?, code = ?, description = ? "
-                               "WHERE id = ?"),
-                {body.requiredText("name"), body.requiredText("code"),
-                 orNull(body.optionalText("description")), id});
+        sql.run(
+            QStringLiteral("UPDATE companies SET name = ?, code = ?, description = ? "
+                           "WHERE id = ?"),
+            {body.requiredText("name"), body.requiredText("code"), orNull(body.optionalText("description")), id});
     };
     d.scope = [](PagedQuery &query, const Principal &caller) {
         if (!caller.isSuperUser())
@@ -81,10 +78,9 @@ ResourceDefinition CompanyResource::definition(const Sql &sql)
 
 void CompanyResource::registerGet(Router &router, const ArchivableResource &resource)
 {
-    router.add(QStringLiteral("GET"), QStringLiteral("/api/Companies/{id}"),
-               [&resource](ApiRequest &request) {
-                   const QString id = request.param(QStringLiteral("id"));
-                   authorise(request.caller(), ResourceDefinition::Action::Read, id);
-                   return HttpReply::json(resource.fetch(id));
-               });
+    router.add(QStringLiteral("GET"), QStringLiteral("/api/Companies/{id}"), [&resource](ApiRequest &request) {
+        const QString id = request.param(QStringLiteral("id"));
+        authorise(request.caller(), ResourceDefinition::Action::Read, id);
+        return HttpReply::json(resource.fetch(id));
+    });
 }

@@ -13,7 +13,7 @@ struct ResourceDefinition
 {
     enum class Action { Read, Create, Update, Archive, Delete };
 
-    QString base;  // "/api/Classifications"
+    QString base; // "/api/Classifications"
     QString label; // "Classification", for messages
     QString table; // "classifications"
     QString alias; // the table's alias in `from`

@@ -51,8 +51,7 @@ ResourceDefinition TradesPersonResource::definition(const Sql &sql)
                        {QStringLiteral("firstName"), QStringLiteral("u.first_name")},
                        {QStringLiteral("lastName"), QStringLiteral("u.last_name")},
                        {QStringLiteral("workCentreDescription"), QStringLiteral("wc.description")},
-                       {QStringLiteral("classificationDescription"),
-                        QStringLiteral("c.description")}};
+                       {QStringLiteral("classificationDescription"), QStringLiteral("c.description")}};
     d.sortColumns = d.searchColumns;
     d.defaultOrder = QStringLiteral("tp.number, tp.id");
     d.toJson = [](const QSqlQuery &row) {
@@ -74,8 +73,8 @@ ResourceDefinition TradesPersonResource::definition(const Sql &sql)
         const QString id = Ids::create();
         sql.run(QStringLiteral("INSERT INTO trades_persons (id, number, company_id, user_id, "
                                "classification_id, work_centre_id) VALUES (?, ?, ?, ?, ?, ?)"),
-                {id, fields.number, request.caller().companyId, fields.userId,
-                 fields.classificationId, fields.workCentreId});
+                {id, fields.number, request.caller().companyId, fields.userId, fields.classificationId,
+                 fields.workCentreId});
         return id;
     };
     d.update = [&sql](const ApiRequest &request, const QString &id) {

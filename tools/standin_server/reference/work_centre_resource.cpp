@@ -37,24 +37,23 @@ ResourceDefinition WorkCentreResource::definition(const Sql &sql)
     d.create = [&sql](const ApiRequest &request) {
         const BodyReader body(request.body);
         const QString id = Ids::create();
-        sql.run(QStringLiteral("INSERT INTO work_centres (id, name, code, description) "
-                               "VALUES (?, ?, ?, ?)"),
-                {id, body.requiredText("name"), body.requiredText("code"),
-                 orNull(body.optionalText("description"))});
+        sql.run(
+            QStringLiteral("INSERT INTO work_centres (id, name, code, description) "
+                           "VALUES (?, ?, ?, ?)"),
+            {id, body.requiredText("name"), body.requiredText("code"), orNull(body.optionalText("description"))});
         return id;
     };
     d.update = [&sql](const ApiRequest &request, const QString &id) {
         const BodyReader body(request.body);
-        sql.run(QStringLiteral("UPDATE work_centres SET name = ?, code = ?, description = ? "
-                               "WHERE id = ?"),
-                {body.requiredText("name"), body.requiredText("code"),
-                 orNull(body.optionalText("description")), id});
+        sql.run(
+            QStringLiteral("UPDATE work_centres SET name = ?, code = ?, description = ? "
+                           "WHERE id = ?"),
+            {body.requiredText("name"), body.requiredText("code"), orNull(body.optionalText("description")), id});
     };
     return d;
 }
 
-void WorkCentreResource::registerSetDefault(Router &router, const Sql &sql,
-                                            const ArchivableResource &resource)
+void WorkCentreResource::registerSetDefault(Router &router, const Sql &sql, const ArchivableResource &resource)
 {
     RouteOptions options;
     options.readsBody = true;

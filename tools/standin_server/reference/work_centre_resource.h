@@ -11,6 +11,5 @@ class WorkCentreResource
 {
 public:
     static ResourceDefinition definition(const Sql &sql);
-    static void registerSetDefault(Router &router, const Sql &sql,
-                                   const ArchivableResource &resource);
+    static void registerSetDefault(Router &router, const Sql &sql, const ArchivableResource &resource);
 };

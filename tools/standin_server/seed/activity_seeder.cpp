@@ -59,21 +59,19 @@ void ActivitySeeder::seedTimes(const QDate &day, const Send &send, bool lastDay)
 }
 
 QString ActivitySeeder::insertRaw(const QString &readerId, const SeededRecords::TradesPerson &person,
-                                  const SeededRecords::WorkOrder &order,
-                                  const SeededRecords::Operation &op, const QDateTime &time,
-                                  const char *type)
+                                  const SeededRecords::WorkOrder &order, const SeededRecords::Operation &op,
+                                  const QDateTime &time, const char *type)
 {
     const QString id = Ids::create();
     const WireTime wire = WireTime::fromUtc(time);
     m_sql.run(QStringLiteral("INSERT INTO raw_times (id, reader_id, trades_person_id, work_order_id, "
                              "operation_id, time, time_ms, type) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-              {id, readerId, person.id, order.id, op.id, wire.text, wire.epochMs,
-               QString::fromLatin1(type)});
+              {id, readerId, person.id, order.id, op.id, wire.text, wire.epochMs, QString::fromLatin1(type)});
     return id;
 }
 
-void ActivitySeeder::seedPersonDay(const SeededRecords::TradesPerson &person, const QDate &day,
-                                   const Send &send, bool lastDay)
+void ActivitySeeder::seedPersonDay(const SeededRecords::TradesPerson &person, const QDate &day, const Send &send,
+                                   bool lastDay)
 {
     const bool longShift = m_random.chance(0.06);
     const int jobs = longShift ? 1 : m_random.between(2, 3);
@@ -89,9 +87,8 @@ void ActivitySeeder::seedPersonDay(const SeededRecords::TradesPerson &person, co
         const auto &order = m_random.pick(m_records.workOrders);
         const auto &op = m_random.pick(order.operations);
         const QString operationNumber = m_random.chance(0.1) ? QStringLiteral("") : op.number;
-        const QString classificationId = m_random.chance(0.15)
-            ? m_random.pick(m_records.classificationIds)
-            : person.classificationId;
+        const QString classificationId = m_random.chance(0.15) ? m_random.pick(m_records.classificationIds)
+                                                               : person.classificationId;
         const QString readerId = m_random.pick(m_records.readersByWorkCentre.value(person.workCentreId));
         const QString startRaw = insertRaw(readerId, person, order, op, start, "Start");
         const QString endRaw = open ? QString() : insertRaw(readerId, person, order, op, end, "End");
@@ -102,17 +99,16 @@ void ActivitySeeder::seedPersonDay(const SeededRecords::TradesPerson &person, co
         if (firstJobId.isEmpty())
             firstJobId = id;
         const WireTime startWire = WireTime::fromUtc(start);
-        m_sql.run(
-            QStringLiteral("INSERT INTO temp_times (id, trades_person_id, work_order_id, "
-                           "operation_number, operation_id, classification_id, work_centre_id, "
-                           "start_time, start_ms, start_record_id, start_reader_id, end_time, "
-                           "end_record_id, end_reader_id, hours, sent, send_time, converted) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {id, person.id, order.id, operationNumber, op.id, classificationId, person.workCentreId,
-             startWire.text, startWire.epochMs, startRaw, readerId,
-             open ? QVariant() : QVariant(WireTime::utcText(end)), emptyAsNull(endRaw),
-             open ? QVariant() : QVariant(readerId), hours, send.converted ? 1 : 0,
-             send.converted ? QVariant(send.time) : QVariant(), send.converted ? 1 : 0});
+        m_sql.run(QStringLiteral("INSERT INTO temp_times (id, trades_person_id, work_order_id, "
+                                 "operation_number, operation_id, classification_id, work_centre_id, "
+                                 "start_time, start_ms, start_record_id, start_reader_id, end_time, "
+                                 "end_record_id, end_reader_id, hours, sent, send_time, converted) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {id, person.id, order.id, operationNumber, op.id, classificationId, person.workCentreId,
+                   startWire.text, startWire.epochMs, startRaw, readerId,
+                   open ? QVariant() : QVariant(WireTime::utcText(end)), emptyAsNull(endRaw),
+                   open ? QVariant() : QVariant(readerId), hours, send.converted ? 1 : 0,
+                   send.converted ? QVariant(send.time) : QVariant(), send.converted ? 1 : 0});
 
         if (send.converted) {
             m_sql.run(QStringLiteral("INSERT INTO work_order_times (id, operation_number, "
@@ -120,10 +116,9 @@ void ActivitySeeder::seedPersonDay(const SeededRecords::TradesPerson &person, co
                                      "work_centre_id, start_time, start_ms, end_time, hours, "
                                      "batch_number, batch_id, archived) "
                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {Ids::create(), operationNumber.isEmpty() ? op.number : operationNumber,
-                       order.id, person.userId, person.number, classificationId,
-                       person.workCentreId, startWire.text, startWire.epochMs,
-                       WireTime::utcText(end), hours, send.batchNumber, send.batchId,
+                      {Ids::create(), operationNumber.isEmpty() ? op.number : operationNumber, order.id,
+                       person.userId, person.number, classificationId, person.workCentreId, startWire.text,
+                       startWire.epochMs, WireTime::utcText(end), hours, send.batchNumber, send.batchId,
                        m_random.chance(0.05) ? 1 : 0});
         }
         start = end.addSecs(qint64(m_random.between(0, 30)) * 60);
@@ -140,16 +135,15 @@ void ActivitySeeder::seedPersonDay(const SeededRecords::TradesPerson &person, co
 void ActivitySeeder::seedStocks(const QDate &day, const Send &send)
 {
     static const QList<QString> notes = {QStringLiteral("Short shipped, balance to follow"),
-                                         QStringLiteral("Damaged packaging"),
-                                         QStringLiteral("Returned unused"),
+                                         QStringLiteral("Damaged packaging"), QStringLiteral("Returned unused"),
                                          QStringLiteral("Issued for rework")};
     const int count = m_random.between(10, 18);
     for (int i = 0; i < count; ++i) {
         const auto &person = m_random.pick(m_records.tradesPersons);
         const auto &order = m_random.pick(m_records.workOrders);
         const auto &product = m_random.pick(m_records.products);
-        const WireTime scan =
-            WireTime::fromUtc(localTime(day, 7, 30).addSecs(qint64(m_random.between(0, 540)) * 60));
+        const WireTime scan = WireTime::fromUtc(
+            localTime(day, 7, 30).addSecs(qint64(m_random.between(0, 540)) * 60));
         m_sql.run(QStringLiteral("INSERT INTO temp_stocks (id, trades_person_id, work_order_id, "
                                  "work_centre_id, part_number, quantity, status, scan_time, "
                                  "scan_ms, sent, send_time, converted, notes) "
@@ -157,8 +151,7 @@ void ActivitySeeder::seedStocks(const QDate &day, const Send &send)
                   {Ids::create(), person.id, order.id, person.workCentreId, product.partNumber,
                    m_random.between(1, 12), m_random.chance(0.25) ? 2 : 1, scan.text, scan.epochMs,
                    send.converted ? 1 : 0, send.converted ? QVariant(send.time) : QVariant(),
-                   send.converted ? 1 : 0,
-                   m_random.chance(0.15) ? QVariant(m_random.pick(notes)) : QVariant()});
+                   send.converted ? 1 : 0, m_random.chance(0.15) ? QVariant(m_random.pick(notes)) : QVariant()});
     }
 }
 
@@ -183,7 +176,7 @@ void ActivitySeeder::seedUsage(const QList<QDate> &days)
                                  "quantity_used, usage_date, usage_ms, notes) "
                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                   {Ids::create(), order.id, person.userId, person.number, product.id, issued,
-                   unrecorded ? QVariant() : QVariant(returned), issued - returned, date.text,
-                   date.epochMs, m_random.chance(0.2) ? QVariant(m_random.pick(notes)) : QVariant()});
+                   unrecorded ? QVariant() : QVariant(returned), issued - returned, date.text, date.epochMs,
+                   m_random.chance(0.2) ? QVariant(m_random.pick(notes)) : QVariant()});
     }
 }

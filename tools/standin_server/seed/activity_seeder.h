@@ -32,8 +32,8 @@ private:
 
     static QList<QDate> workingDaysBefore(const QDate &today, int count);
     void seedTimes(const QDate &day, const Send &send, bool lastDay);
-    void seedPersonDay(const SeededRecords::TradesPerson &person, const QDate &day,
-                       const Send &send, bool lastDay);
+    void seedPersonDay(const SeededRecords::TradesPerson &person, const QDate &day, const Send &send,
+                       bool lastDay);
     QString insertRaw(const QString &readerId, const SeededRecords::TradesPerson &person,
                       const SeededRecords::WorkOrder &order, const SeededRecords::Operation &op,
                       const QDateTime &time, const char *type);

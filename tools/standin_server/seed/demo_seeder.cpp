@@ -11,8 +11,7 @@ QList<OrganisationSeeder::Account> DemoSeeder::seed(const Sql &sql, const Option
     OrganisationSeeder organisation(sql);
     const int companyId = organisation.seedCompanies();
     organisation.seedRoles();
-    const QList<OrganisationSeeder::Account> accounts =
-        organisation.seedAccounts(companyId, options.password);
+    const QList<OrganisationSeeder::Account> accounts = organisation.seedAccounts(companyId, options.password);
 
     if (options.withDemoRecords) {
         DemoRandom random;

@@ -20,13 +20,12 @@ void OrganisationSeeder::seedRoles()
         m_sql.run(QStringLiteral("INSERT INTO roles (id, name, priority) VALUES (?, ?, ?)"),
                   {id, role.name, role.priority});
         for (const QString &claim : role.claims)
-            m_sql.run(QStringLiteral("INSERT INTO role_claims (role_id, claim) VALUES (?, ?)"),
-                      {id, claim});
+            m_sql.run(QStringLiteral("INSERT INTO role_claims (role_id, claim) VALUES (?, ?)"), {id, claim});
     }
 }
 
-QList<OrganisationSeeder::Account> OrganisationSeeder::seedAccounts(
-    int companyId, const std::optional<QString> &password)
+QList<OrganisationSeeder::Account> OrganisationSeeder::seedAccounts(int companyId,
+                                                                    const std::optional<QString> &password)
 {
     struct Person
     {
@@ -36,12 +35,9 @@ QList<OrganisationSeeder::Account> OrganisationSeeder::seedAccounts(
         const char *lastName;
     };
     static const Person people[] = {
-        {"superuser", "SuperUser", "Morgan", "Ellery"},
-        {"admin", "Admin", "Priya", "Nandakumar"},
-        {"timeadmin", "TimeAdmin", "Declan", "Shaw"},
-        {"inventoryadmin", "InventoryAdmin", "Ingrid", "Holm"},
-        {"guest", "Guest", "Tomas", "Reyes"},
-        {"customer", "Customer", "Aisha", "Bello"},
+        {"superuser", "SuperUser", "Morgan", "Ellery"}, {"admin", "Admin", "Priya", "Nandakumar"},
+        {"timeadmin", "TimeAdmin", "Declan", "Shaw"},   {"inventoryadmin", "InventoryAdmin", "Ingrid", "Holm"},
+        {"guest", "Guest", "Tomas", "Reyes"},           {"customer", "Customer", "Aisha", "Bello"},
     };
     // One given password is hashed once for all the accounts that share it.
     const QByteArray sharedHash = password ? PasswordHasher::hash(*password) : QByteArray();
@@ -57,10 +53,8 @@ QList<OrganisationSeeder::Account> OrganisationSeeder::seedAccounts(
                                  "last_name, email, phone_number, role_id, company_id) "
                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                   {Ids::create(), userName, hash, QString::fromLatin1(person.firstName),
-                   QString::fromLatin1(person.lastName),
-                   userName + QStringLiteral("@quarrylane.example"),
-                   QStringLiteral("04000001%1").arg(++index, 2, 10, QLatin1Char('0')),
-                   roleId(role), companyId});
+                   QString::fromLatin1(person.lastName), userName + QStringLiteral("@quarrylane.example"),
+                   QStringLiteral("04000001%1").arg(++index, 2, 10, QLatin1Char('0')), roleId(role), companyId});
         accounts.append({userName, role, secret});
     }
     return accounts;

@@ -18,10 +18,9 @@ SeededRecords ReferenceSeeder::seed(int companyId, int secondCompanyId, const QS
 void ReferenceSeeder::seedClassifications(SeededRecords &records)
 {
     static const char *const types[][2] = {
-        {"SET", "Machine set-up"},    {"RUN", "Production run"},  {"ASM", "Assembly"},
-        {"INS", "Inspection"},        {"WLD", "Welding"},         {"PNT", "Painting"},
-        {"MNT", "Maintenance"},       {"TRN", "Training"},        {"CLN", "Cleaning"},
-        {"RWK", "Rework"},
+        {"SET", "Machine set-up"}, {"RUN", "Production run"}, {"ASM", "Assembly"},    {"INS", "Inspection"},
+        {"WLD", "Welding"},        {"PNT", "Painting"},       {"MNT", "Maintenance"}, {"TRN", "Training"},
+        {"CLN", "Cleaning"},       {"RWK", "Rework"},
     };
     for (const auto &type : types) {
         const QString id = Ids::create();
@@ -50,32 +49,29 @@ QList<QString> ReferenceSeeder::seedWorkCentres()
     return ids;
 }
 
-void ReferenceSeeder::seedReaders(SeededRecords &records, const QList<QString> &workCentres,
-                                  int companyId)
+void ReferenceSeeder::seedReaders(SeededRecords &records, const QList<QString> &workCentres, int companyId)
 {
-    static const char *const names[] = {"Machining bay door", "Machining tool crib",
-                                        "Fabrication bay door", "Fabrication weld shop",
-                                        "Assembly line start", "Assembly test cell"};
+    static const char *const names[] = {"Machining bay door",    "Machining tool crib", "Fabrication bay door",
+                                        "Fabrication weld shop", "Assembly line start", "Assembly test cell"};
     for (int i = 0; i < 6; ++i) {
         const QString id = Ids::create();
         m_sql.run(QStringLiteral("INSERT INTO readers (id, name, number, mac_address, company_id) "
                                  "VALUES (?, ?, ?, ?, ?)"),
                   {id, QString::fromLatin1(names[i]), QStringLiteral("R%1").arg(i + 1, 2, 10, QLatin1Char('0')),
-                   QStringLiteral("02:1A:7C:00:10:%1").arg(i + 1, 2, 16, QLatin1Char('0')).toUpper(),
-                   companyId});
+                   QStringLiteral("02:1A:7C:00:10:%1").arg(i + 1, 2, 16, QLatin1Char('0')).toUpper(), companyId});
         records.readersByWorkCentre[workCentres.at(i / 2)].append(id);
     }
 }
 
-void ReferenceSeeder::seedTradesPersons(SeededRecords &records, const QList<QString> &workCentres,
-                                        int companyId, const QString &roleId)
+void ReferenceSeeder::seedTradesPersons(SeededRecords &records, const QList<QString> &workCentres, int companyId,
+                                        const QString &roleId)
 {
     static const char *const people[][2] = {
-        {"Olivia", "Hart"},     {"Liam", "Okafor"},    {"Mei", "Tanaka"},     {"Noah", "Brennan"},
-        {"Ava", "Lindqvist"},   {"Ethan", "Moreau"},   {"Zara", "Haddad"},    {"Lucas", "Pereira"},
-        {"Chloe", "Walsh"},     {"Mateo", "Silva"},    {"Grace", "Kowalski"}, {"Owen", "Fraser"},
-        {"Isla", "McAllister"}, {"Ravi", "Prakash"},   {"Nina", "Petrova"},   {"Jack", "Doyle"},
-        {"Hana", "Suzuki"},     {"Leo", "Varga"},      {"Ruby", "Clarke"},    {"Felix", "Andersen"},
+        {"Olivia", "Hart"},     {"Liam", "Okafor"},  {"Mei", "Tanaka"},     {"Noah", "Brennan"},
+        {"Ava", "Lindqvist"},   {"Ethan", "Moreau"}, {"Zara", "Haddad"},    {"Lucas", "Pereira"},
+        {"Chloe", "Walsh"},     {"Mateo", "Silva"},  {"Grace", "Kowalski"}, {"Owen", "Fraser"},
+        {"Isla", "McAllister"}, {"Ravi", "Prakash"}, {"Nina", "Petrova"},   {"Jack", "Doyle"},
+        {"Hana", "Suzuki"},     {"Leo", "Varga"},    {"Ruby", "Clarke"},    {"Felix", "Andersen"},
     };
     int index = 0;
     for (const auto &person : people) {
@@ -87,8 +83,7 @@ void ReferenceSeeder::seedTradesPersons(SeededRecords &records, const QList<QStr
         m_sql.run(QStringLiteral("INSERT INTO users (id, user_name, first_name, last_name, email, "
                                  "phone_number, role_id, company_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                   {userId, userName, first, last, userName + QStringLiteral("@quarrylane.example"),
-                   QStringLiteral("04100002%1").arg(index, 2, 10, QLatin1Char('0')), roleId,
-                   companyId});
+                   QStringLiteral("04100002%1").arg(index, 2, 10, QLatin1Char('0')), roleId, companyId});
         SeededRecords::TradesPerson tradesPerson;
         tradesPerson.id = Ids::create();
         tradesPerson.userId = userId;
@@ -97,8 +92,8 @@ void ReferenceSeeder::seedTradesPersons(SeededRecords &records, const QList<QStr
         tradesPerson.classificationId = records.classificationIds.at(index % 6);
         m_sql.run(QStringLiteral("INSERT INTO trades_persons (id, number, company_id, user_id, "
                                  "classification_id, work_centre_id) VALUES (?, ?, ?, ?, ?, ?)"),
-                  {tradesPerson.id, tradesPerson.number, companyId, userId,
-                   tradesPerson.classificationId, tradesPerson.workCentreId});
+                  {tradesPerson.id, tradesPerson.number, companyId, userId, tradesPerson.classificationId,
+                   tradesPerson.workCentreId});
         records.tradesPersons.append(tradesPerson);
         ++index;
     }
@@ -106,21 +101,20 @@ void ReferenceSeeder::seedTradesPersons(SeededRecords &records, const QList<QStr
 
 void ReferenceSeeder::seedWorkOrders(SeededRecords &records, int companyId, int secondCompanyId)
 {
-    static const char *const parts[] = {"Gearbox", "Pump housing", "Conveyor frame", "Hydraulic ram",
-                                        "Crusher jaw", "Drive shaft", "Bucket tooth set",
-                                        "Cooling skid", "Valve manifold", "Trailer chassis"};
-    static const char *const jobs[] = {"rebuild", "overhaul", "repair", "fabrication",
-                                       "inspection", "modification"};
+    static const char *const parts[] = {"Gearbox",        "Pump housing",   "Conveyor frame",   "Hydraulic ram",
+                                        "Crusher jaw",    "Drive shaft",    "Bucket tooth set", "Cooling skid",
+                                        "Valve manifold", "Trailer chassis"};
+    static const char *const jobs[] = {"rebuild",     "overhaul",   "repair",
+                                       "fabrication", "inspection", "modification"};
     for (int i = 0; i < 200; ++i) {
         const int number = 240001 + i;
         const QString id = Ids::create();
         // The last twenty belong to the second company.
         const int company = i < 180 ? companyId : secondCompanyId;
-        const QVariant description =
-            i % 17 == 5 ? QVariant()
-                        : QVariant(QString::fromLatin1(parts[m_random.between(0, 9)])
-                                   + QLatin1Char(' ')
-                                   + QString::fromLatin1(jobs[m_random.between(0, 5)]));
+        const QVariant description = i % 17 == 5 ? QVariant()
+                                                 : QVariant(QString::fromLatin1(parts[m_random.between(0, 9)])
+                                                            + QLatin1Char(' ')
+                                                            + QString::fromLatin1(jobs[m_random.between(0, 5)]));
         m_sql.run(QStringLiteral("INSERT INTO work_orders (id, number, number_digit, description, "
                                  "company_id) VALUES (?, ?, ?, ?, ?)"),
                   {id, QString::number(number), number, description, company});

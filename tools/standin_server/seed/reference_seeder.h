@@ -17,8 +17,8 @@ private:
     void seedClassifications(SeededRecords &records);
     QList<QString> seedWorkCentres();
     void seedReaders(SeededRecords &records, const QList<QString> &workCentres, int companyId);
-    void seedTradesPersons(SeededRecords &records, const QList<QString> &workCentres,
-                           int companyId, const QString &roleId);
+    void seedTradesPersons(SeededRecords &records, const QList<QString> &workCentres, int companyId,
+                           const QString &roleId);
     void seedWorkOrders(SeededRecords &records, int companyId, int secondCompanyId);
     void seedProducts(SeededRecords &records, int companyId);
 

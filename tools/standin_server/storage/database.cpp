@@ -33,16 +33,14 @@ QSqlDatabase openConnection(const QString &connection, const QString &path)
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
     db.setDatabaseName(path);
     if (!db.open())
-        throw SqlFailure(QStringLiteral("cannot open ") + path + QStringLiteral(": ")
-                         + db.lastError().text());
+        throw SqlFailure(QStringLiteral("cannot open ") + path + QStringLiteral(": ") + db.lastError().text());
     return db;
 }
 
 } // namespace
 
 Database::Database(const QString &path)
-    : m_connection(QUuid::createUuid().toString(QUuid::WithoutBraces)),
-      m_sql(openConnection(m_connection, path))
+    : m_connection(QUuid::createUuid().toString(QUuid::WithoutBraces)), m_sql(openConnection(m_connection, path))
 {
     m_sql.run(QStringLiteral("PRAGMA foreign_keys = ON"));
     m_sql.run(QStringLiteral("PRAGMA journal_mode = WAL"));
@@ -77,7 +75,6 @@ QByteArray Database::signingKey()
         return stored.toByteArray();
     QByteArray key(32, Qt::Uninitialized);
     randombytes_buf(key.data(), size_t(key.size()));
-    m_sql.run(QStringLiteral("INSERT INTO settings (key, value) VALUES ('token_signing_key', ?)"),
-              {key});
+    m_sql.run(QStringLiteral("INSERT INTO settings (key, value) VALUES ('token_signing_key', ?)"), {key});
     return key;
 }

@@ -4,6 +4,5 @@ SqlFailure::SqlFailure(const QString &text) : std::runtime_error(text.toStdStrin
 
 bool SqlFailure::isConstraint() const
 {
-    return QString::fromUtf8(what()).contains(QLatin1String("constraint failed"),
-                                              Qt::CaseInsensitive);
+    return QString::fromUtf8(what()).contains(QLatin1String("constraint failed"), Qt::CaseInsensitive);
 }

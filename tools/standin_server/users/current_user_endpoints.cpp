@@ -11,8 +11,9 @@ void CurrentUserEndpoints::registerRoutes(Router &router)
     });
     RouteOptions withBody;
     withBody.readsBody = true;
-    router.add(QStringLiteral("POST"), QStringLiteral("/api/User/update"),
-               [this](ApiRequest &r) { return update(r); }, withBody);
+    router.add(
+        QStringLiteral("POST"), QStringLiteral("/api/User/update"), [this](ApiRequest &r) { return update(r); },
+        withBody);
 }
 
 HttpReply CurrentUserEndpoints::update(const ApiRequest &request) const

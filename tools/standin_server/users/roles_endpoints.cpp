@@ -22,15 +22,13 @@ Json claimJson(const QString &claim, bool selected)
 
 void RolesEndpoints::registerRoutes(Router &router)
 {
-    router.add(QStringLiteral("GET"), QStringLiteral("/api/Roles"),
-               [this](ApiRequest &) { return roles(); });
-    router.add(QStringLiteral("GET"), QStringLiteral("/api/Permissions/policies"),
-               [](ApiRequest &) {
-                   Json list = Json::array();
-                   for (const QString &policy : PermissionCatalogue::policies())
-                       list.push_back(toStd(policy));
-                   return HttpReply::json(list);
-               });
+    router.add(QStringLiteral("GET"), QStringLiteral("/api/Roles"), [this](ApiRequest &) { return roles(); });
+    router.add(QStringLiteral("GET"), QStringLiteral("/api/Permissions/policies"), [](ApiRequest &) {
+        Json list = Json::array();
+        for (const QString &policy : PermissionCatalogue::policies())
+            list.push_back(toStd(policy));
+        return HttpReply::json(list);
+    });
     router.add(QStringLiteral("GET"), QStringLiteral("/api/Roles/{role}/Permissions"),
                [this](ApiRequest &r) { return claims(r, QString()); });
     router.add(QStringLiteral("GET"), QStringLiteral("/api/Roles/{role}/Policies/{policy}/Permissions"),
@@ -40,8 +38,9 @@ void RolesEndpoints::registerRoutes(Router &router)
     RouteOptions administer;
     administer.claim = Permissions::usersModify;
     administer.readsBody = true;
-    router.add(QStringLiteral("PUT"), QStringLiteral("/api/Roles/{role}/Permissions"),
-               [this](ApiRequest &r) { return updateClaims(r); }, administer);
+    router.add(
+        QStringLiteral("PUT"), QStringLiteral("/api/Roles/{role}/Permissions"),
+        [this](ApiRequest &r) { return updateClaims(r); }, administer);
 }
 
 QString RolesEndpoints::roleIdByName(const QString &name) const
@@ -68,8 +67,8 @@ HttpReply RolesEndpoints::roles() const
 
 HttpReply RolesEndpoints::claims(const ApiRequest &request, const QString &policy) const
 {
-    const QSet<QString> held =
-        Authenticator::claimsOfRole(m_sql, roleIdByName(request.param(QStringLiteral("role"))));
+    const QSet<QString> held = Authenticator::claimsOfRole(m_sql,
+                                                           roleIdByName(request.param(QStringLiteral("role"))));
     QStringList listed = PermissionCatalogue::claims();
     if (!policy.isNull()) {
         listed = PermissionCatalogue::claimsOf(policy);
@@ -107,8 +106,7 @@ HttpReply RolesEndpoints::updateClaims(const ApiRequest &request) const
             m_sql.run(QStringLiteral("INSERT OR IGNORE INTO role_claims (role_id, claim) VALUES (?, ?)"),
                       {roleId, claim});
         else
-            m_sql.run(QStringLiteral("DELETE FROM role_claims WHERE role_id = ? AND claim = ?"),
-                      {roleId, claim});
+            m_sql.run(QStringLiteral("DELETE FROM role_claims WHERE role_id = ? AND claim = ?"), {roleId, claim});
         stored.push_back(claimJson(claim, selected));
     }
     transaction.commit();

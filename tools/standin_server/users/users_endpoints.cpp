@@ -2,8 +2,8 @@
 
 #include "auth/password_hasher.h"
 #include "auth/password_rules.h"
-#include "auth/role_guard.h"
 #include "auth/permission_catalogue.h"
+#include "auth/role_guard.h"
 #include "core/api_error.h"
 #include "core/body_reader.h"
 #include "core/ids.h"
@@ -25,22 +25,25 @@ RouteOptions needs(const QString &claim, bool readsBody = false)
 
 void UsersEndpoints::registerRoutes(Router &router)
 {
-    router.add(QStringLiteral("POST"), QStringLiteral("/api/Users/paginated-list"),
-               [this](ApiRequest &r) { return list(r); }, needs(Permissions::usersView, true));
-    router.add(QStringLiteral("POST"), QStringLiteral("/api/Users/api/users"),
-               [this](ApiRequest &r) { return create(r); }, needs(Permissions::usersModify, true));
-    router.add(QStringLiteral("PUT"), QStringLiteral("/api/Users/{id}"),
-               [this](ApiRequest &r) { return update(r); }, needs(Permissions::usersModify, true));
-    router.add(QStringLiteral("DELETE"), QStringLiteral("/api/Users/{id}/delete"),
-               [this](ApiRequest &r) { return remove(r); }, needs(Permissions::usersDelete));
-    router.add(QStringLiteral("GET"), QStringLiteral("/api/Users/{id}/activate"),
-               [this](ApiRequest &r) { return setLocked(r, false); },
-               needs(Permissions::usersModify));
-    router.add(QStringLiteral("GET"), QStringLiteral("/api/Users/{id}/deactivate"),
-               [this](ApiRequest &r) { return setLocked(r, true); },
-               needs(Permissions::usersModify));
+    router.add(
+        QStringLiteral("POST"), QStringLiteral("/api/Users/paginated-list"),
+        [this](ApiRequest &r) { return list(r); }, needs(Permissions::usersView, true));
+    router.add(
+        QStringLiteral("POST"), QStringLiteral("/api/Users/api/users"),
+        [this](ApiRequest &r) { return create(r); }, needs(Permissions::usersModify, true));
+    router.add(
+        QStringLiteral("PUT"), QStringLiteral("/api/Users/{id}"), [this](ApiRequest &r) { return update(r); },
+        needs(Permissions::usersModify, true));
+    router.add(
+        QStringLiteral("DELETE"), QStringLiteral("/api/Users/{id}/delete"),
+        [this](ApiRequest &r) { return remove(r); }, needs(Permissions::usersDelete));
+    router.add(
+        QStringLiteral("GET"), QStringLiteral("/api/Users/{id}/activate"),
+        [this](ApiRequest &r) { return setLocked(r, false); }, needs(Permissions::usersModify));
+    router.add(
+        QStringLiteral("GET"), QStringLiteral("/api/Users/{id}/deactivate"),
+        [this](ApiRequest &r) { return setLocked(r, true); }, needs(Permissions::usersModify));
 }
-
 
 HttpReply UsersEndpoints::list(const ApiRequest &request) const
 {
@@ -65,18 +68,16 @@ HttpReply UsersEndpoints::create(const ApiRequest &request) const
     PasswordRules::require(password, body.text("conformPassword"));
     const QString roleName = body.requiredText("role");
     RoleGuard::requireRole(m_sql, request.caller(), roleName);
-    const QVariant roleId =
-        m_sql.scalar(QStringLiteral("SELECT id FROM roles WHERE name = ?"), {roleName});
+    const QVariant roleId = m_sql.scalar(QStringLiteral("SELECT id FROM roles WHERE name = ?"), {roleName});
 
     // Only a super-user places accounts in another company; everyone else adds to their own.
     int companyId = request.caller().companyId;
     if (request.caller().isSuperUser()) {
         bool ok = false;
         companyId = body.requiredText("companyId").trimmed().toInt(&ok);
-        if (!ok || m_sql.scalar(QStringLiteral("SELECT 1 FROM companies WHERE id = ?"), {companyId})
-                       .isNull())
-            throw ApiError::badRequest(QStringLiteral("There is no company ")
-                                       + body.text("companyId") + QLatin1Char('.'));
+        if (!ok || m_sql.scalar(QStringLiteral("SELECT 1 FROM companies WHERE id = ?"), {companyId}).isNull())
+            throw ApiError::badRequest(QStringLiteral("There is no company ") + body.text("companyId")
+                                       + QLatin1Char('.'));
     }
     if (!m_sql.scalar(QStringLiteral("SELECT 1 FROM users WHERE user_name = ?"), {userName}).isNull())
         throw ApiError::conflict(QStringLiteral("The user name ") + userName
@@ -115,8 +116,7 @@ HttpReply UsersEndpoints::remove(const ApiRequest &request) const
     } catch (const SqlFailure &failure) {
         if (!failure.isConstraint())
             throw;
-        throw ApiError::conflict(
-            QStringLiteral("The user is linked to a trades person and cannot be deleted."));
+        throw ApiError::conflict(QStringLiteral("The user is linked to a trades person and cannot be deleted."));
     }
     return HttpReply::text(QStringLiteral("User deleted."));
 }

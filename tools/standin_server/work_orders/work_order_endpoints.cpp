@@ -22,16 +22,15 @@ void WorkOrderEndpoints::registerRoutes(Router &router)
                 {QStringLiteral("number"), QStringLiteral("wo.number")},
                 {QStringLiteral("description"), QStringLiteral("wo.description")}};
             query.searchIn(columns).sortBy(columns, QStringLiteral("wo.number, wo.id"));
-            return HttpReply::json(
-                query.run(PageRequest::fromBody(request.body), [](const QSqlQuery &row) {
-                    Json order = Json::object();
-                    order["workOrderId"] = textOrNull(row.value("id"));
-                    order["number"] = text(row.value("number"));
-                    order["numberDigit"] = row.value("number_digit").toLongLong();
-                    order["description"] = textOrNull(row.value("description"));
-                    order["companyId"] = text(row.value("company_id"));
-                    return order;
-                }));
+            return HttpReply::json(query.run(PageRequest::fromBody(request.body), [](const QSqlQuery &row) {
+                Json order = Json::object();
+                order["workOrderId"] = textOrNull(row.value("id"));
+                order["number"] = text(row.value("number"));
+                order["numberDigit"] = row.value("number_digit").toLongLong();
+                order["description"] = textOrNull(row.value("description"));
+                order["companyId"] = text(row.value("company_id"));
+                return order;
+            }));
         },
         options);
 }

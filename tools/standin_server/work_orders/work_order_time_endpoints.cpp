@@ -74,8 +74,7 @@ WireTime requiredTime(const BodyReader &body, const char *key)
 {
     const std::optional<WireTime> time = WireTime::parse(body.requiredText(key));
     if (!time)
-        throw ApiError::badRequest(QStringLiteral("\"%1\" is not an ISO 8601 time.")
-                                       .arg(QLatin1String(key)));
+        throw ApiError::badRequest(QStringLiteral("\"%1\" is not an ISO 8601 time.").arg(QLatin1String(key)));
     return *time;
 }
 
@@ -86,10 +85,8 @@ void WorkOrderTimeEndpoints::registerRoutes(Router &router)
     RouteGroup::add(
         router, QStringLiteral("/api/WorkOrderTimes"), Permissions::navigationsWorkOrderTimes,
         {{QStringLiteral("POST"), QStringLiteral("/create"), [this](ApiRequest &r) { return create(r); }},
-         {QStringLiteral("POST"), QStringLiteral("/bulk-create"),
-          [this](ApiRequest &r) { return bulkCreate(r); }},
-         {QStringLiteral("POST"), QStringLiteral("/pagination"),
-          [this](ApiRequest &r) { return list(r, false); }},
+         {QStringLiteral("POST"), QStringLiteral("/bulk-create"), [this](ApiRequest &r) { return bulkCreate(r); }},
+         {QStringLiteral("POST"), QStringLiteral("/pagination"), [this](ApiRequest &r) { return list(r, false); }},
          {QStringLiteral("POST"), QStringLiteral("/archived-pagination"),
           [this](ApiRequest &r) { return list(r, true); }},
          {QStringLiteral("GET"), QStringLiteral("/Archive/{id}"),
@@ -122,8 +119,7 @@ QString WorkOrderTimeEndpoints::insert(const Json &item, const QVariant &batchNu
         throw ApiError::badRequest(QStringLiteral("A work-order time must be an object."));
     const Json fields = lowerCaseKeys(item);
     const BodyReader body(fields);
-    const QString workOrderId =
-        RecordLookup(m_sql).workOrderIdByNumber(body.requiredText("workordernumber"));
+    const QString workOrderId = RecordLookup(m_sql).workOrderIdByNumber(body.requiredText("workordernumber"));
     const WireTime start = requiredTime(body, "starttime");
     const WireTime end = requiredTime(body, "endtime");
 
@@ -135,8 +131,7 @@ QString WorkOrderTimeEndpoints::insert(const Json &item, const QVariant &batchNu
               {id, body.text("operationnumber"), workOrderId, emptyAsNull(body.text("userid")),
                emptyAsNull(body.text("usernumber")), emptyAsNull(body.text("classificationid")),
                emptyAsNull(body.text("workcenterid")), start.text, start.epochMs, end.text,
-               body.optionalNumber("hours").value_or(0.0),
-               body.optionalNumber("total").value_or(0.0),
+               body.optionalNumber("hours").value_or(0.0), body.optionalNumber("total").value_or(0.0),
                body.optionalNumber("dailytotal").value_or(0.0), batchNumber, batchId});
     return id;
 }
@@ -150,8 +145,7 @@ HttpReply WorkOrderTimeEndpoints::bulkCreate(const ApiRequest &request) const
 {
     const Json &items = BodyReader(request.body).array("items");
     const qint64 batches =
-        m_sql.scalar(QStringLiteral("SELECT COUNT(DISTINCT batch_id) FROM work_order_times"))
-            .toLongLong();
+        m_sql.scalar(QStringLiteral("SELECT COUNT(DISTINCT batch_id) FROM work_order_times")).toLongLong();
     const QString batchNumber = QStringLiteral("B%1").arg(batches + 1, 6, 10, QLatin1Char('0'));
     const QString batchId = Ids::create();
 
@@ -192,8 +186,7 @@ HttpReply WorkOrderTimeEndpoints::setArchived(const ApiRequest &request, bool ar
 {
     const QString id = request.param(QStringLiteral("id"));
     requireRecord(id);
-    m_sql.run(QStringLiteral("UPDATE work_order_times SET archived = ? WHERE id = ?"),
-              {archived ? 1 : 0, id});
+    m_sql.run(QStringLiteral("UPDATE work_order_times SET archived = ? WHERE id = ?"), {archived ? 1 : 0, id});
     if (archived)
         return HttpReply::text(QStringLiteral("Work order time archived."));
     return HttpReply::json(fetch(id));

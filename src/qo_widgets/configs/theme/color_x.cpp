@@ -21,8 +21,7 @@ QColor mix(const QColor &c, const QColor &target, double t)
     const QRgb a = c.rgba();
     const QRgb b = target.rgba();
     return QColor(channel(mixChannel(qRed(a), qRed(b), t)), channel(mixChannel(qGreen(a), qGreen(b), t)),
-                  channel(mixChannel(qBlue(a), qBlue(b), t)),
-                  channel(mixChannel(qAlpha(a), qAlpha(b), t)));
+                  channel(mixChannel(qBlue(a), qBlue(b), t)), channel(mixChannel(qAlpha(a), qAlpha(b), t)));
 }
 
 QColor lighten(const QColor &c, double amount)

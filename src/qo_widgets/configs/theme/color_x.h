@@ -18,9 +18,18 @@ QColor darken(const QColor &c); // 20 % toward black
 QColor o(const QColor &c, double opacity);
 bool isTransparent(const QColor &c);
 
-inline TSwatch toMaterial(const TSwatch &swatch) { return swatch; }
-inline TSwatch toMaterial(const QColor &c) { return TSwatch(c); }
-inline QColor shade(const TSwatch &swatch, int n) { return swatch.shade(n); }
+inline TSwatch toMaterial(const TSwatch &swatch)
+{
+    return swatch;
+}
+inline TSwatch toMaterial(const QColor &c)
+{
+    return TSwatch(c);
+}
+inline QColor shade(const TSwatch &swatch, int n)
+{
+    return swatch.shade(n);
+}
 
 // The PDF writer's colour: four channels 0..1.
 struct PdfColor

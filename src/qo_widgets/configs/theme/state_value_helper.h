@@ -4,7 +4,7 @@
 
 // A value that depends on the interaction states: disabled wins over everything, then
 // hovered, pressed or selected give the active value, else the normal one.
-template <typename T>
+template<typename T>
 struct TStateValue
 {
     T normal{};
@@ -24,7 +24,7 @@ struct TStateValue
 
 struct StateValueHelper
 {
-    template <typename T>
+    template<typename T>
     static TStateValue<T> resolveState(T normal, T active, T disabled)
     {
         return {std::move(normal), std::move(active), std::move(disabled)};

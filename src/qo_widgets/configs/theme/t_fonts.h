@@ -16,8 +16,7 @@ public:
     static QString iconFamily();
 
     // A text font of the given logical pixel size, multiplied by scale (1.2 on mobile).
-    static QFont font(double pixelSize, QFont::Weight weight, double scale = 1.0,
-                      double letterSpacing = 0);
+    static QFont font(double pixelSize, QFont::Weight weight, double scale = 1.0, double letterSpacing = 0);
     static QFont font(const TTextStyle &style, double scale = 1.0);
     static QFont iconFont(double pixelSize);
 };

@@ -1,8 +1,8 @@
 #include "qo_widgets/configs/theme/t_input_field_theme.h"
 
 #include "qo_widgets/extensions/string_x.h"
-#include "qo_widgets/helpers/plain_text_label.h"
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/plain_text_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -159,14 +159,15 @@ TInputFieldTheme::LabelBuilder TInputFieldTheme::buildLabelBuilder(TStateResolve
 
 TInputFieldTheme::HelperTextBuilder TInputFieldTheme::buildHelperTextBuilder(TTextStyle style, QMarginsF padding)
 {
-    return [style, padding](TControlStates states, const std::optional<QString> &text, QWidget *parent) -> QWidget * {
-        if (StringX::isNullOrBlank(text) || states.testFlag(TControlState::error))
-            return emptyBox(parent);
-        QLabel *label = plainLabel(*text, style, parent);
-        label->setWordWrap(true);
-        label->setContentsMargins(int(padding.left()), 4, 0, 0);
-        return label;
-    };
+    return
+        [style, padding](TControlStates states, const std::optional<QString> &text, QWidget *parent) -> QWidget * {
+            if (StringX::isNullOrBlank(text) || states.testFlag(TControlState::error))
+                return emptyBox(parent);
+            QLabel *label = plainLabel(*text, style, parent);
+            label->setWordWrap(true);
+            label->setContentsMargins(int(padding.left()), 4, 0, 0);
+            return label;
+        };
 }
 
 TInputFieldTheme::ErrorsBuilder TInputFieldTheme::buildErrorsBuilder(TTextStyle style, QMarginsF padding)

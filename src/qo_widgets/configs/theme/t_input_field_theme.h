@@ -79,13 +79,14 @@ public:
     static TInputFieldTheme defaultTheme(const TColorScheme &scheme);
 
     // The builders of the default theme, for themes of their own.
-    static LabelBuilder buildLabelBuilder(TStateResolved<TTextStyle> labelStyle, TStateResolved<TTextStyle> tagStyle,
-                                          TTextStyle markStyle);
+    static LabelBuilder buildLabelBuilder(TStateResolved<TTextStyle> labelStyle,
+                                          TStateResolved<TTextStyle> tagStyle, TTextStyle markStyle);
     static HelperTextBuilder buildHelperTextBuilder(TTextStyle style, QMarginsF padding);
     static ErrorsBuilder buildErrorsBuilder(TTextStyle style, QMarginsF padding);
 
 protected:
     void copyInputPartInto(TInputFieldTheme &copy, std::optional<TInputSize> size,
                            std::optional<TInputDecorationType> decorationType,
-                           std::optional<TLabelPosition> labelPosition, std::optional<ViewBuilder> postWidget) const;
+                           std::optional<TLabelPosition> labelPosition,
+                           std::optional<ViewBuilder> postWidget) const;
 };

@@ -36,8 +36,7 @@ public:
 
     bool operator==(const TSwatch &other) const;
 
-    static constexpr std::array<int, 11> kShades{50, 100, 200, 300, 400, 500,
-                                                 600, 700, 800, 900, 950};
+    static constexpr std::array<int, 11> kShades{50, 100, 200, 300, 400, 500, 600, 700, 800, 900, 950};
 
 private:
     static int indexOf(int shade);

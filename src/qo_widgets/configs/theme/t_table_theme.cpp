@@ -57,19 +57,32 @@ TTableTheme TTableTheme::defaultTheme(const TColorScheme &scheme)
 TTableTheme TTableTheme::copyWith(const Changes &c) const
 {
     TTableTheme t = *this;
-    if (c.animationBuilder) t.listTheme.animationBuilder = *c.animationBuilder;
-    if (c.animationDuration) t.listTheme.entryAnimationMs = *c.animationDuration;
-    if (c.dense) t.dense = *c.dense;
-    if (c.footerBuilder && *c.footerBuilder) t.listTheme.footerBuilder = *c.footerBuilder;
-    if (c.footerSticky) t.footerSticky = *c.footerSticky;
-    if (c.forceCardStyle) t.forceCardStyle = *c.forceCardStyle;
-    if (c.grid) t.listTheme.grid = *c.grid;
-    if (c.gridDelegate && *c.gridDelegate) t.listTheme.gridDelegate = *c.gridDelegate;
-    if (c.headerBuilder && *c.headerBuilder) t.listTheme.headerBuilder = *c.headerBuilder;
-    if (c.headerSticky) t.headerSticky = *c.headerSticky;
-    if (c.headerTheme) t.headerTheme = *c.headerTheme;
-    if (c.infiniteScroll) t.infiniteScroll = *c.infiniteScroll;
-    if (c.rowCardTheme) t.rowCardTheme = *c.rowCardTheme;
+    if (c.animationBuilder)
+        t.listTheme.animationBuilder = *c.animationBuilder;
+    if (c.animationDuration)
+        t.listTheme.entryAnimationMs = *c.animationDuration;
+    if (c.dense)
+        t.dense = *c.dense;
+    if (c.footerBuilder && *c.footerBuilder)
+        t.listTheme.footerBuilder = *c.footerBuilder;
+    if (c.footerSticky)
+        t.footerSticky = *c.footerSticky;
+    if (c.forceCardStyle)
+        t.forceCardStyle = *c.forceCardStyle;
+    if (c.grid)
+        t.listTheme.grid = *c.grid;
+    if (c.gridDelegate && *c.gridDelegate)
+        t.listTheme.gridDelegate = *c.gridDelegate;
+    if (c.headerBuilder && *c.headerBuilder)
+        t.listTheme.headerBuilder = *c.headerBuilder;
+    if (c.headerSticky)
+        t.headerSticky = *c.headerSticky;
+    if (c.headerTheme)
+        t.headerTheme = *c.headerTheme;
+    if (c.infiniteScroll)
+        t.infiniteScroll = *c.infiniteScroll;
+    if (c.rowCardTheme)
+        t.rowCardTheme = *c.rowCardTheme;
     return t;
 }
 

@@ -22,10 +22,8 @@ QFont::Weight fontWeight(TVariant variant)
     switch (variant) {
     case TVariant::outline:
     case TVariant::softOutline:
-    case TVariant::filledOutline:
-        return QFont::Light;
-    default:
-        return QFont::Normal;
+    case TVariant::filledOutline: return QFont::Light;
+    default: return QFont::Normal;
     }
 }
 

@@ -43,12 +43,9 @@ TThemeMode themeModeFromText(const std::optional<QString> &text)
 QString themeModeName(TThemeMode mode)
 {
     switch (mode) {
-    case TThemeMode::light:
-        return QStringLiteral("light");
-    case TThemeMode::dark:
-        return QStringLiteral("dark");
-    case TThemeMode::system:
-        break;
+    case TThemeMode::light: return QStringLiteral("light");
+    case TThemeMode::dark: return QStringLiteral("dark");
+    case TThemeMode::system: break;
     }
     return QStringLiteral("system");
 }
@@ -84,8 +81,7 @@ QCoro::Task<> initializeApp(std::shared_ptr<TKeyValueStore> store)
     if (!store)
         throw std::invalid_argument("initializeApp() needs a preference store");
     InitialAppearance values;
-    values.theme = AppearancePreferences::themeModeFromText(
-        store->getString(AppearancePreferences::themeModeKey));
+    values.theme = AppearancePreferences::themeModeFromText(store->getString(AppearancePreferences::themeModeKey));
     values.sidebarMinified = store->getBool(AppearancePreferences::sidebarMinifiedKey).value_or(false);
     values.store = std::move(store);
     values.set = true;

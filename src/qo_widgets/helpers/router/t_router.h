@@ -12,8 +12,8 @@
 struct TRouterConfig
 {
     QString initialLocation = QStringLiteral("/");
-    QList<TRoute> routes;              // outside the shell
-    std::optional<TShellRoute> shell;  // its routes are tried after the plain ones
+    QList<TRoute> routes; // outside the shell
+    std::optional<TShellRoute> shell; // its routes are tried after the plain ones
     // Runs before every navigation; a location to go to instead, or nothing.
     std::function<std::optional<QString>(const TRouterState &)> redirect;
     int redirectLimit = 5;

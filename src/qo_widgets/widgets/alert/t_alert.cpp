@@ -1,7 +1,7 @@
 #include "qo_widgets/widgets/alert/t_alert.h"
 
-#include "qo_widgets/helpers/plain_text_label.h"
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/plain_text_label.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/icon/t_icon.h"
 

@@ -2,14 +2,12 @@
 
 #include "qo_widgets/widgets/aligned_row/t_aligned_row_layout.h"
 
-TAlignedRow::TAlignedRow(Config config, QWidget *parent)
-    : QWidget(parent), m_layout(new TAlignedRowLayout(this))
+TAlignedRow::TAlignedRow(Config config, QWidget *parent) : QWidget(parent), m_layout(new TAlignedRowLayout(this))
 {
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-    setSettings(config.wrapperModeThreshold, config.moveAllToSecondRow, config.spacing,
-                config.wrapperExpanded);
+    setSettings(config.wrapperModeThreshold, config.moveAllToSecondRow, config.spacing, config.wrapperExpanded);
     for (QWidget *widget : config.left)
         m_layout->addLeft(widget);
     for (QWidget *widget : config.right)

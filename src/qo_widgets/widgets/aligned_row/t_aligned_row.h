@@ -28,8 +28,7 @@ public:
     explicit TAlignedRow(Config config, QWidget *parent = nullptr);
 
     // Replaces the settings; the children stay.
-    void setSettings(int wrapperModeThreshold, bool moveAllToSecondRow, qreal spacing,
-                     bool wrapperExpanded);
+    void setSettings(int wrapperModeThreshold, bool moveAllToSecondRow, qreal spacing, bool wrapperExpanded);
     TAlignedRowLayout *rowLayout() const { return m_layout; }
 
 private:

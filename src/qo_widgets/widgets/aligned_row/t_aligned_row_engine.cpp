@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-TAlignedRowEngine::TAlignedRowEngine(QList<TAlignedRowItem> items, TAlignedRowSettings settings,
-                                     qreal width)
+TAlignedRowEngine::TAlignedRowEngine(QList<TAlignedRowItem> items, TAlignedRowSettings settings, qreal width)
     : m_items(std::move(items)), m_settings(settings), m_width(width)
 {
 }
@@ -148,8 +147,7 @@ qreal TAlignedRowEngine::flowWrapper(TAlignedRowResult &result) const
     return top;
 }
 
-qreal TAlignedRowEngine::flowBoth(const QList<int> &left, const QList<int> &right,
-                                  TAlignedRowResult &result) const
+qreal TAlignedRowEngine::flowBoth(const QList<int> &left, const QList<int> &right, TAlignedRowResult &result) const
 {
     QList<qreal> heights;
     for (const TAlignedRowItem &item : m_items)

@@ -52,8 +52,7 @@ private:
     qreal rowHeight(const Row &row, const QList<qreal> &heights) const;
     void placeRow(const Row &row, Qt::Alignment alignment, qreal top, qreal height,
                   TAlignedRowResult &result) const;
-    qreal flowRows(const QList<Row> &rows, Qt::Alignment alignment, qreal top,
-                   TAlignedRowResult &result) const;
+    qreal flowRows(const QList<Row> &rows, Qt::Alignment alignment, qreal top, TAlignedRowResult &result) const;
     qreal flowWrapper(TAlignedRowResult &result) const;
     qreal flowBoth(const QList<int> &left, const QList<int> &right, TAlignedRowResult &result) const;
 

@@ -72,8 +72,7 @@ TAlignedRowResult TAlignedRowLayout::compute(int width) const
         if (item->isEmpty())
             continue;
         const qreal w = std::clamp<qreal>(item->sizeHint().width(), 0, std::max(width, 0));
-        const qreal h = item->hasHeightForWidth() ? item->heightForWidth(int(w))
-                                                  : item->sizeHint().height();
+        const qreal h = item->hasHeightForWidth() ? item->heightForWidth(int(w)) : item->sizeHint().height();
         TAlignedRowItem measured{.isRight = m_entries[i].isRight, .width = w, .height = h};
         if (item->hasHeightForWidth())
             measured.heightForWidth = [item](qreal forced) {
@@ -133,9 +132,7 @@ void TAlignedRowLayout::setGeometry(const QRect &rect)
         if (m_entries[i].item->isEmpty())
             continue;
         const QRectF &r = result.rects[i];
-        m_entries[i].item->setGeometry(QRect(rect.x() + int(std::round(r.x())),
-                                             rect.y() + int(std::round(r.y())),
-                                             int(std::round(r.width())),
-                                             int(std::round(r.height()))));
+        m_entries[i].item->setGeometry(QRect(rect.x() + int(std::round(r.x())), rect.y() + int(std::round(r.y())),
+                                             int(std::round(r.width())), int(std::round(r.height()))));
     }
 }

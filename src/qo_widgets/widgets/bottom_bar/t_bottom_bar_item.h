@@ -16,8 +16,7 @@ enum class TBottomBarTextPosition { rightActive };
 inline QString toString(TBottomBarTextPosition position)
 {
     switch (position) {
-    case TBottomBarTextPosition::rightActive:
-        return QStringLiteral("TBottomBarTextPosition.rightActive");
+    case TBottomBarTextPosition::rightActive: return QStringLiteral("TBottomBarTextPosition.rightActive");
     }
     return {};
 }

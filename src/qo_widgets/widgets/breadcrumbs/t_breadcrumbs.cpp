@@ -129,8 +129,8 @@ void TBreadcrumbs::rebuild()
         }
         auto *label = new CrumbLabel(crumb.label, crumb.route, !crumb.last, row);
         label->setFont(ViewContextX::font(this, 16, crumb.last ? QFont::Normal : QFont::Light));
-        label->setStyleSheet(QStringLiteral("color: %1;").arg(
-            (crumb.last ? scheme.primary.color() : scheme.onSurfaceVariant).name()));
+        label->setStyleSheet(QStringLiteral("color: %1;")
+                                 .arg((crumb.last ? scheme.primary.color() : scheme.onSurfaceVariant).name()));
         layout->addWidget(label);
     }
     layout->addStretch(1);

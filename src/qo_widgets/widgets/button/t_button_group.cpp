@@ -50,8 +50,7 @@ TButtonType TButtonGroupTypeX::buttonType(TButtonGroupType type)
     case TButtonGroupType::filledOutline: return TButtonType::filledOutline;
     case TButtonGroupType::softText: return TButtonType::softText;
     case TButtonGroupType::filledText:
-    case TButtonGroupType::boxed:
-        return TButtonType::filledText;
+    case TButtonGroupType::boxed: return TButtonType::filledText;
     case TButtonGroupType::text: return TButtonType::text;
     case TButtonGroupType::icon: return TButtonType::icon;
     }
@@ -96,7 +95,8 @@ void TButtonGroup::setConfig(const Config &config)
 {
     const Config old = m_config;
     m_config = config;
-    const bool newItems = old.items.constData() != config.items.constData() || old.items.size() != config.items.size();
+    const bool newItems = old.items.constData() != config.items.constData()
+                          || old.items.size() != config.items.size();
     if (old.selectedIndex != config.selectedIndex || old.cycle != config.cycle || newItems)
         initIndex();
     if (newItems || old.cycle != config.cycle || old.type != config.type)
@@ -190,8 +190,8 @@ void TButtonGroup::rebuildButtons()
     auto *layout = new TWrapLayout(this);
     layout->setAlignment(m_config.alignment);
     m_layout = layout;
-    const TButtonGroupTheme groupTheme =
-        TButtonGroupTheme::fromBaseTheme(m_config.color, ViewContextX::colorScheme(this), m_config.type);
+    const TButtonGroupTheme groupTheme = TButtonGroupTheme::fromBaseTheme(
+        m_config.color, ViewContextX::colorScheme(this), m_config.type);
     if (groupTheme.boxed) {
         const QMarginsF p = groupTheme.boxPadding;
         layout->setContentsMargins(int(p.left()) + 1, int(p.top()) + 1, int(p.right()) + 1, int(p.bottom()) + 1);
@@ -236,8 +236,8 @@ void TButtonGroup::refreshButtons()
 
 void TButtonGroup::paintEvent(QPaintEvent *)
 {
-    const TButtonGroupTheme t =
-        TButtonGroupTheme::fromBaseTheme(m_config.color, ViewContextX::colorScheme(this), m_config.type);
+    const TButtonGroupTheme t = TButtonGroupTheme::fromBaseTheme(m_config.color, ViewContextX::colorScheme(this),
+                                                                 m_config.type);
     if (!t.boxed || m_config.items.isEmpty())
         return;
     QPainter p(this);

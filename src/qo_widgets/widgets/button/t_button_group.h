@@ -9,7 +9,18 @@
 #include <functional>
 #include <optional>
 
-enum class TButtonGroupType { solid, tonal, outline, softOutline, filledOutline, softText, filledText, boxed, text, icon };
+enum class TButtonGroupType {
+    solid,
+    tonal,
+    outline,
+    softOutline,
+    filledOutline,
+    softText,
+    filledText,
+    boxed,
+    text,
+    icon
+};
 
 namespace TButtonGroupTypeX {
 // The button look of the same name; boxed gives filledText.

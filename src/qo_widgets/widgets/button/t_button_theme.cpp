@@ -13,8 +13,7 @@ TVariant TButtonTypeX::colorType(TButtonType type)
     case TButtonType::softText: return TVariant::softText;
     case TButtonType::filledText: return TVariant::filledText;
     case TButtonType::text:
-    case TButtonType::icon:
-        return TVariant::text;
+    case TButtonType::icon: return TVariant::text;
     }
     return TVariant::text;
 }

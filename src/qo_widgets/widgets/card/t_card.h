@@ -12,13 +12,13 @@ class TThemeWatcher;
 
 struct TCardConfig
 {
-    std::optional<QMarginsF> margin;   // left 0, top 0, right 0, bottom 8
+    std::optional<QMarginsF> margin; // left 0, top 0, right 0, bottom 8
     double elevation = 0;
     std::optional<double> borderRadius; // 8
-    std::optional<QColor> color;        // the scheme's surface
+    std::optional<QColor> color; // the scheme's surface
     QMarginsF padding;
-    std::optional<QColor> shadowColor;  // the scheme's shadow, black when it has none
-    std::optional<QColor> borderColor;  // outline variant at alpha 75
+    std::optional<QColor> shadowColor; // the scheme's shadow, black when it has none
+    std::optional<QColor> borderColor; // outline variant at alpha 75
 };
 
 // A framed surface: toasts, popups and table cards are drawn on it. It takes the full

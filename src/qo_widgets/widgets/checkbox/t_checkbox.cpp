@@ -76,9 +76,8 @@ void TCheckbox::toggle()
 
 QRectF TCheckbox::boxRect() const
 {
-    const double rowHeight = std::max(kBox, double(QFontMetrics(ViewContextX::font(
-                                                 this, labelFontSize(size()), QFont::Normal, 0.9))
-                                                 .height()));
+    const double rowHeight = std::max(
+        kBox, double(QFontMetrics(ViewContextX::font(this, labelFontSize(size()), QFont::Normal, 0.9)).height()));
     return {0, (rowHeight - kBox) / 2, kBox, kBox};
 }
 
@@ -98,7 +97,8 @@ void TCheckbox::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const TColorScheme &scheme = ViewContextX::colorScheme(this);
-    const TWidgetTheme &solid = ViewContextX::getWidgetTheme(this, TVariant::solid, ViewContextX::theme(this).primary);
+    const TWidgetTheme &solid = ViewContextX::getWidgetTheme(this, TVariant::solid,
+                                                             ViewContextX::theme(this).primary);
     const QRectF box = boxRect();
     const double scale = scaleOf(size());
     painter.save();
@@ -112,7 +112,8 @@ void TCheckbox::paintEvent(QPaintEvent *)
             shadow.setAlphaF(0.08);
             painter.setPen(Qt::NoPen);
             painter.setBrush(shadow);
-            painter.drawRoundedRect(box.adjusted(-1.5 - i * 0.5, -1.5 - i * 0.5, 1.5 + i * 0.5, 1.5 + i * 0.5), 7, 7);
+            painter.drawRoundedRect(box.adjusted(-1.5 - i * 0.5, -1.5 - i * 0.5, 1.5 + i * 0.5, 1.5 + i * 0.5), 7,
+                                    7);
         }
     }
     const Qt::CheckState state = shownState();
@@ -142,8 +143,8 @@ void TCheckbox::paintEvent(QPaintEvent *)
     if (m_config.label) {
         painter.setFont(ViewContextX::font(this, labelFontSize(size()), QFont::Normal, 0.9));
         painter.setPen(scheme.onSurfaceVariant);
-        painter.drawText(QRectF(kBox + kGap, 0, width() - kBox - kGap, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         *m_config.label);
+        painter.drawText(QRectF(kBox + kGap, 0, width() - kBox - kGap, rowHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, *m_config.label);
     }
     paintMessages(painter, rowHeight);
 }

@@ -15,10 +15,8 @@ public:
 
     TCrudPredicate() = default;
     template<typename F>
-        requires std::is_invocable_r_v<QCoro::Task<bool>, F, const T &>
-    TCrudPredicate(F check) : m_check(std::make_shared<Check>(std::move(check)))
-    {
-    }
+    requires std::is_invocable_r_v < QCoro::Task<bool>, F,
+    const T & > TCrudPredicate(F check) : m_check(std::make_shared<Check>(std::move(check))) {}
 
     explicit operator bool() const { return m_check && *m_check; }
     // Stable for the predicate's life and shared by its copies.

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "qo_widgets/configs/theme/t_palettes.h"
+#include "qo_widgets/extensions/pdf_document_x.h"
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/files/t_file_saver.h"
 #include "qo_widgets/widgets/alert/t_alert_service.h"
 #include "qo_widgets/widgets/crud_table/t_crud_action_runner.h"
 #include "qo_widgets/widgets/crud_table/t_crud_config.h"
@@ -10,8 +12,6 @@
 #include "qo_widgets/widgets/crud_table/t_crud_row_actions.h"
 #include "qo_widgets/widgets/crud_table/t_crud_top_bar.h"
 #include "qo_widgets/widgets/data_table/t_data_table.h"
-#include "qo_widgets/extensions/pdf_document_x.h"
-#include "qo_widgets/helpers/files/t_file_saver.h"
 #include "qo_widgets/widgets/lazy_indexed_stack/t_lazy_indexed_stack.h"
 #include "qo_widgets/widgets/pdf/t_export_progress.h"
 #include "qo_widgets/widgets/pdf/t_pdf_table_writer.h"
@@ -41,7 +41,7 @@ public:
     struct Config
     {
         QList<Header> headers;
-        Controller *controller = nullptr;        // the active tab's list, required
+        Controller *controller = nullptr; // the active tab's list, required
         Controller *archiveController = nullptr; // the archive tab's list
         std::function<std::unique_ptr<F>()> createForm;
         std::function<std::unique_ptr<F>(const T &row)> editForm;
@@ -143,7 +143,7 @@ public:
             return m_archiveListController;
         const int extra = content - 2;
         return extra >= 0 && extra < m_config.config.contents.size() ? m_config.config.contents[extra].controller
-                                                                      : nullptr;
+                                                                     : nullptr;
     }
     TCrudPermissionCache *permissionCache() const { return m_cache; }
     TLazyIndexedStack *stack() const { return m_stack; }
@@ -156,8 +156,14 @@ public:
 
     // ---- actions ----
 
-    void handleCreate() { TCrudActionRunner::perform([this] { return create(); }); }
-    void handleEdit(const T &row) { TCrudActionRunner::perform([this, row] { return edit(row); }); }
+    void handleCreate()
+    {
+        TCrudActionRunner::perform([this] { return create(); });
+    }
+    void handleEdit(const T &row)
+    {
+        TCrudActionRunner::perform([this, row] { return edit(row); });
+    }
     void handleArchive(const T &row) { confirmThen(&TAlertService::confirmArchive, row, &Config::onArchive, 0); }
     void handleRestore(const T &row) { confirmThen(&TAlertService::confirmRestore, row, &Config::onRestore, 1); }
     void handleDelete(const T &row) { confirmThen(&TAlertService::confirmDelete, row, &Config::onDelete, 1); }
@@ -175,7 +181,8 @@ public:
         QList<Header> headers = m_config.headers;
         if (!hasActiveActions())
             return headers;
-        const int n = int(m_config.config.customActions.size()) + (m_config.onArchive ? 1 : 0) + (canEdit() ? 1 : 0);
+        const int n = int(m_config.config.customActions.size()) + (m_config.onArchive ? 1 : 0)
+                      + (canEdit() ? 1 : 0);
         headers.append(actionsHeader(Header::actions({}, std::nullopt, n * m_config.config.actionButtonWidth), 0));
         return headers;
     }
@@ -306,14 +313,14 @@ private:
         header.builder = [self, cache, content](const Item &row, int, QWidget *parent) -> QWidget * {
             const T data = row.data();
             QString key = self ? self->keyText(data) : QString();
-            return new TCrudRowActions(cache, key,
-                                       [self, data, content] {
-                                           if (!self)
-                                               return QList<TButtonGroupItem>();
-                                           return content == 0 ? self->activeActionButtons(data)
-                                                               : self->archiveActionButtons(data);
-                                       },
-                                       parent);
+            return new TCrudRowActions(
+                cache, key,
+                [self, data, content] {
+                    if (!self)
+                        return QList<TButtonGroupItem>();
+                    return content == 0 ? self->activeActionButtons(data) : self->archiveActionButtons(data);
+                },
+                parent);
         };
         return header;
     }
@@ -451,32 +458,49 @@ private:
         QPointer<TCrudTable> self(this);
         Controller *list = controllerAt(index);
         QPointer<Controller> search = list;
-        return new TCrudTopBar(
-            {.canCreate = canCreate(),
-             .addButtonText = m_config.config.addButtonText,
-             .onCreate = [self] { if (self) self->handleCreate(); },
-             .topBarWidgets = m_config.config.topBarWidgets,
-             .viewMode = m_viewMode,
-             .onViewModeChanged = [self](int mode) { if (self) self->setViewMode(mode); },
-             .onExportPdf = [self] { if (self) self->handleExportPdf(); },
-             .onExportCsv = [self] { if (self) self->handleExportCsv(); },
-             .showTabs = showTabs(),
-             .tabs = tabs(),
-             .currentTab = m_currentTab,
-             .onTabChanged = [self](int tab) {
-                 if (!self)
-                     return;
-                 self->setCurrentTab(tab);
-                 if (self->m_config.config.onTabChanged)
-                     self->m_config.config.onTabChanged(tab);
-             },
-             .searchPlaceholder = m_config.config.searchPlaceholder,
-             .searchText = list ? list->state().search : QString(),
-             .onSearchChanged = [search](const QString &text) {
-                 if (search)
-                     search->handleSearchChange(text);
-             }},
-            parent);
+        return new TCrudTopBar({.canCreate = canCreate(),
+                                .addButtonText = m_config.config.addButtonText,
+                                .onCreate =
+                                    [self] {
+                                        if (self)
+                                            self->handleCreate();
+                                    },
+                                .topBarWidgets = m_config.config.topBarWidgets,
+                                .viewMode = m_viewMode,
+                                .onViewModeChanged =
+                                    [self](int mode) {
+                                        if (self)
+                                            self->setViewMode(mode);
+                                    },
+                                .onExportPdf =
+                                    [self] {
+                                        if (self)
+                                            self->handleExportPdf();
+                                    },
+                                .onExportCsv =
+                                    [self] {
+                                        if (self)
+                                            self->handleExportCsv();
+                                    },
+                                .showTabs = showTabs(),
+                                .tabs = tabs(),
+                                .currentTab = m_currentTab,
+                                .onTabChanged =
+                                    [self](int tab) {
+                                        if (!self)
+                                            return;
+                                        self->setCurrentTab(tab);
+                                        if (self->m_config.config.onTabChanged)
+                                            self->m_config.config.onTabChanged(tab);
+                                    },
+                                .searchPlaceholder = m_config.config.searchPlaceholder,
+                                .searchText = list ? list->state().search : QString(),
+                                .onSearchChanged =
+                                    [search](const QString &text) {
+                                        if (search)
+                                            search->handleSearchChange(text);
+                                    }},
+                               parent);
     }
 
     QWidget *buildTable(int index, QWidget *parent)
@@ -581,8 +605,8 @@ private:
         if (!self)
             co_return;
         TExportProgress progress(this);
-        const TPdfTableWriter::Result pdf =
-            TPdfTableWriter::write(table, scheme, [&progress](int done, int total) { progress.update(done, total); });
+        const TPdfTableWriter::Result pdf = TPdfTableWriter::write(
+            table, scheme, [&progress](int done, int total) { progress.update(done, total); });
         auto saving = PdfDocumentX::download(pdf.bytes, exportName(), folder);
         const QString path = co_await saving;
         if (self)

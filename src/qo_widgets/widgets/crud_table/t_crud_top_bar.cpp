@@ -51,9 +51,10 @@ TCrudTopBar::TCrudTopBar(Config config, QWidget *parent) : QWidget(parent)
             left.append(w);
 
     const TSwatch neutral = neutralSwatch(this);
-    const QList<std::pair<QString, QString>> modes{{QStringLiteral("view_list_rounded"), QStringLiteral("Table View")},
-                                                   {QStringLiteral("view_agenda_rounded"), QStringLiteral("Card View")},
-                                                   {QStringLiteral("grid_view_rounded"), QStringLiteral("Grid View")}};
+    const QList<std::pair<QString, QString>> modes{
+        {QStringLiteral("view_list_rounded"), QStringLiteral("Table View")},
+        {QStringLiteral("view_agenda_rounded"), QStringLiteral("Card View")},
+        {QStringLiteral("grid_view_rounded"), QStringLiteral("Grid View")}};
     QList<TButtonGroupItem> items;
     for (const auto &[icon, tip] : modes)
         items.append({.icon = icon, .tooltip = tip});
@@ -64,10 +65,11 @@ TCrudTopBar::TCrudTopBar(Config config, QWidget *parent) : QWidget(parent)
                                      .items = items,
                                      .cycle = true,
                                      .selectedIndex = config.viewMode,
-                                     .onChanged = [onMode](int mode) {
-                                         if (onMode)
-                                             onMode(mode);
-                                     }},
+                                     .onChanged =
+                                         [onMode](int mode) {
+                                             if (onMode)
+                                                 onMode(mode);
+                                         }},
                                     this);
     if (!m_viewSwitch->buttons().isEmpty())
         m_viewSwitch->buttons().first()->setAccessibleName(modes.value(config.viewMode).second);
@@ -84,12 +86,15 @@ TCrudTopBar::TCrudTopBar(Config config, QWidget *parent) : QWidget(parent)
         b->setAccessibleName(tip);
         return b;
     };
-    m_pdf = exportButton(QStringLiteral("picture_as_pdf_rounded"), QStringLiteral("Export as PDF"), config.onExportPdf);
-    m_csv = exportButton(QStringLiteral("table_chart_rounded"), QStringLiteral("Export as CSV"), config.onExportCsv);
+    m_pdf = exportButton(QStringLiteral("picture_as_pdf_rounded"), QStringLiteral("Export as PDF"),
+                         config.onExportPdf);
+    m_csv = exportButton(QStringLiteral("table_chart_rounded"), QStringLiteral("Export as CSV"),
+                         config.onExportCsv);
 
     QList<QWidget *> right{m_viewSwitch, m_pdf, m_csv};
     if (config.showTabs) {
-        m_tabs = new TTabs({.tabs = config.tabs, .value = config.currentTab, .onChanged = config.onTabChanged}, this);
+        m_tabs = new TTabs({.tabs = config.tabs, .value = config.currentTab, .onChanged = config.onTabChanged},
+                           this);
         right.append(m_tabs);
     }
     m_search = new QLineEdit(this);

@@ -36,7 +36,10 @@ public:
 
     TTable<T, K> *table() const { return m_table; }
     const TDataTableLayout::Decision &decision() const { return m_decision; }
-    TDataTableToolbar *toolbar() const { return m_table ? m_table->template findChild<TDataTableToolbar *>() : nullptr; }
+    TDataTableToolbar *toolbar() const
+    {
+        return m_table ? m_table->template findChild<TDataTableToolbar *>() : nullptr;
+    }
 
     QSize sizeHint() const override { return {800, 600}; }
 
@@ -91,7 +94,8 @@ private:
     void apply()
     {
         if (!m_table) {
-            m_table = new TTable<T, K>(m_config.headers, tableTheme(), m_config.controller, m_config.options, this);
+            m_table = new TTable<T, K>(m_config.headers, tableTheme(), m_config.controller, m_config.options,
+                                       this);
             layout()->addWidget(m_table);
             setFocusProxy(m_table);
             m_table->show();

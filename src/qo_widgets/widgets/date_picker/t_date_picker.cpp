@@ -81,7 +81,8 @@ void TDatePicker::build()
     b.onClear = [this] { selectDate(std::nullopt); };
     b.onTap = [this] {
         // After the press has been handled, so the barrier does not take it.
-        QMetaObject::invokeMethod(this, [this] { showPopup(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { showPopup(); }, Qt::QueuedConnection);
     };
     buildTextField(b);
 }

@@ -135,7 +135,8 @@ void TDropdown::placeMenu()
     const int margin = TDropdownOverlay::shadowMargin;
     const QSize full = m_menu->sizeHint();
     const QSizeF box(full.width() - 2 * margin, full.height() - 2 * margin);
-    const QPointF at = PopupPositionDelegate(info, t.alignment, t.offset).getPositionForChild(info.screenSize, box);
+    const QPointF at =
+        PopupPositionDelegate(info, t.alignment, t.offset).getPositionForChild(info.screenSize, box);
     m_menu->setGeometry(QRect(QPoint(int(at.x()) - margin, int(at.y()) - margin), full));
 }
 

@@ -8,8 +8,6 @@
 #include <QPointer>
 #include <QWidget>
 
-
-
 // A trigger (usually a TButton) that opens a small menu of entries: 200 ms after the
 // pointer rests on it on a desktop-sized window, on a tap on a narrow one. Choosing an
 // entry runs it and closes the menu; the menu closes 250 ms after the pointer left
@@ -20,8 +18,8 @@ class TDropdown : public QWidget, public TDropdownOverlayController::Menu
 public:
     static constexpr int showDelayMs = 200;
 
-    TDropdown(QList<TDropdownItem> items, QWidget *child, TDropdownTriggerMode triggerMode = TDropdownTriggerMode::hover,
-              QWidget *parent = nullptr);
+    TDropdown(QList<TDropdownItem> items, QWidget *child,
+              TDropdownTriggerMode triggerMode = TDropdownTriggerMode::hover, QWidget *parent = nullptr);
     ~TDropdown() override;
 
     QWidget *child() const { return m_child; }

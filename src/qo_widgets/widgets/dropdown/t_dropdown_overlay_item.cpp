@@ -37,8 +37,9 @@ QSize TDropdownOverlayItem::sizeHint() const
     const QFont font = ViewContextX::font(this, m_theme.fontSize, m_theme.fontWeight);
     const QFontMetrics metrics(font);
     const QMarginsF p = m_theme.itemPadding;
-    const int width = int(p.left() + m_theme.iconSize + m_theme.iconSpacing + metrics.horizontalAdvance(m_item.text)
-                          + p.right()) + 1;
+    const int width = int(p.left() + m_theme.iconSize + m_theme.iconSpacing
+                          + metrics.horizontalAdvance(m_item.text) + p.right())
+                      + 1;
     const int height = int(p.top() + std::max(m_theme.iconSize, double(metrics.height())) + p.bottom());
     return {width, height};
 }

@@ -122,8 +122,8 @@ public:
         if (!m_notifier)
             m_notifier = std::make_unique<Notifier>(m_value);
         TFieldProp<T> *self = this;
-        source.registerSubscriber(self, [self, transform](const S &v) { self->setValue(transform(v)); },
-                                  cancelOnUserEdit);
+        source.registerSubscriber(
+            self, [self, transform](const S &v) { self->setValue(transform(v)); }, cancelOnUserEdit);
         addSource(&source);
     }
 
@@ -143,7 +143,10 @@ public:
 
     QString toString() const override
     {
-        if constexpr (requires(const T &t) { t.has_value(); *t; }) {
+        if constexpr (requires(const T &t) {
+                          t.has_value();
+                          *t;
+                      }) {
             if (!m_value)
                 return QStringLiteral("null");
             return textOf(*m_value);

@@ -40,7 +40,8 @@ TFormField numberField(TFieldProp<std::optional<N>> &prop, const QString &label,
 }
 } // namespace
 
-TFormField TFormField::text(TFieldProp<std::optional<QString>> &prop, const QString &label, TFormTextOptions options)
+TFormField TFormField::text(TFieldProp<std::optional<QString>> &prop, const QString &label,
+                            TFormTextOptions options)
 {
     TTextField::Config config;
     config.label = label;
@@ -53,7 +54,8 @@ TFormField TFormField::text(TFieldProp<std::optional<QString>> &prop, const QStr
     config.obscureText = options.obscureText;
     TFieldProp<std::optional<QString>> *target = &prop;
     TFormField field = make<std::optional<QString>>(
-        [config, target](std::function<void(const std::optional<QString> &)> onChanged, QWidget *parent) -> QWidget * {
+        [config, target](std::function<void(const std::optional<QString> &)> onChanged,
+                         QWidget *parent) -> QWidget * {
             TTextField::Config c = config;
             c.value = target->value();
             c.notifier = target->notifier();

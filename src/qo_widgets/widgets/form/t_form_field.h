@@ -49,8 +49,9 @@ public:
 
     // builder gets the field's change callback, which stores a value as a user edit.
     template<typename T>
-    static TFormField make(std::function<QWidget *(std::function<void(const T &)> onChanged, QWidget *parent)> builder,
-                           TFieldProp<T> &prop, std::function<void()> afterUserEdit = {})
+    static TFormField
+    make(std::function<QWidget *(std::function<void(const T &)> onChanged, QWidget *parent)> builder,
+         TFieldProp<T> &prop, std::function<void()> afterUserEdit = {})
     {
         TFormField field;
         TFieldProp<T> *target = &prop;

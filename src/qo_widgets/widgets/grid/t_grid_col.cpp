@@ -2,8 +2,7 @@
 
 #include <QVBoxLayout>
 
-TGridCol::TGridCol(QWidget *child, TGridSize size, QWidget *parent)
-    : QWidget(parent), m_size(size), m_child(child)
+TGridCol::TGridCol(QWidget *child, TGridSize size, QWidget *parent) : QWidget(parent), m_size(size), m_child(child)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

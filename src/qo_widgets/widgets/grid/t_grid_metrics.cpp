@@ -21,15 +21,9 @@ int TGridMetrics::span(const TGridSize &size, TBreakpoint breakpoint)
 {
     std::optional<int> chosen;
     switch (breakpoint) {
-    case TBreakpoint::lg:
-        chosen = size.lg ? size.lg : size.md ? size.md : size.sm;
-        break;
-    case TBreakpoint::md:
-        chosen = size.md ? size.md : size.sm;
-        break;
-    case TBreakpoint::sm:
-        chosen = size.sm;
-        break;
+    case TBreakpoint::lg: chosen = size.lg ? size.lg : size.md ? size.md : size.sm; break;
+    case TBreakpoint::md: chosen = size.md ? size.md : size.sm; break;
+    case TBreakpoint::sm: chosen = size.sm; break;
     }
     return chosen.value_or(12);
 }

@@ -2,8 +2,7 @@
 
 #include "qo_widgets/widgets/grid/t_grid_row_layout.h"
 
-TGridRow::TGridRow(Config config, QWidget *parent)
-    : QWidget(parent), m_layout(new TGridRowLayout(this))
+TGridRow::TGridRow(Config config, QWidget *parent) : QWidget(parent), m_layout(new TGridRowLayout(this))
 {
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);

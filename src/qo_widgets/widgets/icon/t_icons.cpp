@@ -60,7 +60,8 @@ std::optional<char32_t> codePoint(const QString &name)
 {
     if (auto cp = lookup(name))
         return cp;
-    for (const QLatin1String suffix : {QLatin1String("_rounded"), QLatin1String("_outlined"), QLatin1String("_sharp")}) {
+    for (const QLatin1String suffix :
+         {QLatin1String("_rounded"), QLatin1String("_outlined"), QLatin1String("_sharp")}) {
         if (name.endsWith(suffix))
             return lookup(name.chopped(suffix.size()));
     }

@@ -184,9 +184,9 @@ void TImage::paintEvent(QPaintEvent *)
         return;
     const QRectF inner = box.adjusted(kInset, kInset, -kInset, -kInset);
     p.setClipPath(shape);
-    QSizeF shown = QSizeF(m_picture.size()).scaled(inner.size(), m_config.fit == TBoxFit::cover
-                                                                     ? Qt::KeepAspectRatioByExpanding
-                                                                     : Qt::KeepAspectRatio);
+    QSizeF shown = QSizeF(m_picture.size())
+                       .scaled(inner.size(), m_config.fit == TBoxFit::cover ? Qt::KeepAspectRatioByExpanding
+                                                                            : Qt::KeepAspectRatio);
     const QRectF target(inner.center() - QPointF(shown.width(), shown.height()) / 2, shown);
     p.setClipPath(shapePath(inner), Qt::IntersectClip);
     p.drawImage(target, m_picture);

@@ -27,7 +27,7 @@ struct TImageConfig
 {
     std::optional<QString> url; // none or empty: the fallback picture
     double size = 45;
-    QString fallbackAsset;      // "package:<name>/<path>" or an application asset path
+    QString fallbackAsset; // "package:<name>/<path>" or an application asset path
     TImageShape shape;
     TBoxFit fit = TBoxFit::cover;
     std::optional<QColor> backgroundColor; // the scheme's surface-container-low

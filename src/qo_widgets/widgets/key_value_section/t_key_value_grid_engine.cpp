@@ -8,14 +8,10 @@
 double TKeyValueGridRules::floor(TKeyValuePriority priority) const
 {
     switch (priority) {
-    case TKeyValuePriority::fixed:
-        return fixedFloor;
-    case TKeyValuePriority::structured:
-        return structuredFloor;
-    case TKeyValuePriority::compact:
-        return compactFloor;
-    case TKeyValuePriority::prose:
-        return proseFloor;
+    case TKeyValuePriority::fixed: return fixedFloor;
+    case TKeyValuePriority::structured: return structuredFloor;
+    case TKeyValuePriority::compact: return compactFloor;
+    case TKeyValuePriority::prose: return proseFloor;
     }
     return 1;
 }
@@ -62,7 +58,7 @@ QList<int> TKeyValueGridEngine::balancedRows(double w) const
                 }
                 if (share < cell.natural && cell.natural > 0) {
                     const double squeeze = (cell.natural - share) / cell.natural
-                        * TKeyValuePriorities::weight(cell.priority);
+                                           * TKeyValuePriorities::weight(cell.priority);
                     worst = std::max(worst, squeeze);
                 }
             }

@@ -44,9 +44,8 @@ QList<QRect> TKeyValueGridLayout::arrange(int width, int *height) const
         double natural = std::clamp<double>(m_items[i]->sizeHint().width(), minWidth, maxWidth) + 1;
         if (pair.minWidth)
             natural = std::max(natural, *pair.minWidth);
-        cells.append({.natural = natural,
-                      .priority = TKeyValuePriorities::classify(pair, i),
-                      .minWidth = pair.minWidth});
+        cells.append(
+            {.natural = natural, .priority = TKeyValuePriorities::classify(pair, i), .minWidth = pair.minWidth});
     }
     const TKeyValueGridEngine engine(cells, {.fixedFloor = m_theme.fixedFloor,
                                              .structuredFloor = m_theme.structuredFloor,

@@ -19,14 +19,10 @@ TKeyValuePriority TKeyValuePriorities::classify(const TKeyValue &item, int index
 double TKeyValuePriorities::weight(TKeyValuePriority priority)
 {
     switch (priority) {
-    case TKeyValuePriority::fixed:
-        return 10;
-    case TKeyValuePriority::structured:
-        return 4;
-    case TKeyValuePriority::compact:
-        return 2;
-    case TKeyValuePriority::prose:
-        return 1;
+    case TKeyValuePriority::fixed: return 10;
+    case TKeyValuePriority::structured: return 4;
+    case TKeyValuePriority::compact: return 2;
+    case TKeyValuePriority::prose: return 1;
     }
     return 1;
 }

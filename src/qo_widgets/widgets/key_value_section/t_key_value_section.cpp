@@ -20,9 +20,9 @@ QLabel *text(const QString &value, const QFont &font, const QColor &color, QWidg
 
 } // namespace
 
-TKeyValueSection::TKeyValueSection(QList<TKeyValue> items, QWidget *parent,
-                                   std::optional<TKeyValueTheme> theme)
-    : QWidget(parent), m_items(std::move(items)),
+TKeyValueSection::TKeyValueSection(QList<TKeyValue> items, QWidget *parent, std::optional<TKeyValueTheme> theme)
+    : QWidget(parent),
+      m_items(std::move(items)),
       m_theme(theme ? *theme : ViewContextX::theme(parent).keyValueTheme)
 {
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -35,8 +35,7 @@ TKeyValueSection::TKeyValueSection(QList<TKeyValue> items, QWidget *parent,
     new TThemeWatcher(this, [this] { build(m_grid); });
 }
 
-QWidget *TKeyValueSection::content(const TKeyValue &pair, QWidget *parent, const QFont &font,
-                                   const QColor &color)
+QWidget *TKeyValueSection::content(const TKeyValue &pair, QWidget *parent, const QFont &font, const QColor &color)
 {
     if (pair.widget) {
         pair.widget->setParent(parent);
@@ -96,9 +95,9 @@ void TKeyValueSection::build(bool grid)
             if (vertical & Qt::AlignVCenter || !vertical)
                 box->addStretch(1);
             if (!pair.label.trimmed().isEmpty())
-                box->addWidget(text(pair.label, ViewContextX::font(this, m_theme.keyStyle),
-                                    m_theme.keyStyle.color, cell),
-                               0, alignment & Qt::AlignHorizontal_Mask);
+                box->addWidget(
+                    text(pair.label, ViewContextX::font(this, m_theme.keyStyle), m_theme.keyStyle.color, cell), 0,
+                    alignment & Qt::AlignHorizontal_Mask);
             QWidget *value = content(pair, cell, valueFont, valueColor);
             box->addWidget(value, 0, alignment & Qt::AlignHorizontal_Mask);
             if (vertical & (Qt::AlignVCenter | Qt::AlignTop) || !vertical)

@@ -31,8 +31,7 @@ public:
     using Options = TListOptions<T, K>;
 
     TList(Controller *controller, TListTheme theme, Options options = {}, QWidget *parent = nullptr)
-        : TListBase(controller, std::move(theme), parent), m_typed(controller),
-          m_options(std::move(options))
+        : TListBase(controller, std::move(theme), parent), m_typed(controller), m_options(std::move(options))
     {
         if (!m_options.itemTitle)
             m_options.itemTitle = &tListItemText<T>;
@@ -71,10 +70,11 @@ private:
                               .isSelected = row.isSelected(),
                               .isMultiSelect = m_typed->selectionMode() == TSelectionMode::multiple,
                               .level = row.level(),
-                              .onTap = [onTap, row] {
-                                  if (onTap)
-                                      onTap(row);
-                              },
+                              .onTap =
+                                  [onTap, row] {
+                                      if (onTap)
+                                          onTap(row);
+                                  },
                               .theme = m_options.cardTheme},
                              parent);
     }

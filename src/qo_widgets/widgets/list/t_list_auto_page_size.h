@@ -11,8 +11,7 @@ public:
     static constexpr double rowHeight = 40;
 
     // The size to apply for this layout, if any. `height` is empty when unbounded.
-    std::optional<int> decide(int providedItemsPerPage, int controllerItemsPerPage,
-                              std::optional<double> height);
+    std::optional<int> decide(int providedItemsPerPage, int controllerItemsPerPage, std::optional<double> height);
 
 private:
     std::optional<double> m_lastMaxHeight;

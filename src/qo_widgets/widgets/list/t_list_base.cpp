@@ -59,9 +59,8 @@ void TListBase::start(TListRows *rows, const std::function<QWidget *(QWidget *)>
     m_entry->setStartValue(0.0);
     m_entry->setEndValue(1.0);
     m_entry->setDuration(m_theme.entryAnimationMs);
-    connect(m_entry, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-        m_view->setAnimation(m_theme.animationBuilder, value.toDouble());
-    });
+    connect(m_entry, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &value) { m_view->setAnimation(m_theme.animationBuilder, value.toDouble()); });
     connect(m_view, &TListView::reachedEnd, this, &TListBase::loadMoreIfAtEnd);
     bindController(m_controller);
 }
@@ -152,8 +151,8 @@ void TListBase::handleAutoItemsPerPage()
 {
     if (!m_controller || !isVisible())
         return;
-    const std::optional<int> n = m_autoPageSize.decide(m_providedItemsPerPage,
-                                                       m_controller->paging().itemsPerPage, height());
+    const std::optional<int> n = m_autoPageSize.decide(m_providedItemsPerPage, m_controller->paging().itemsPerPage,
+                                                       height());
     if (!n)
         return;
     // After the current frame, and only while the list is still empty and idle, so

@@ -14,7 +14,8 @@ constexpr int indicatorGap = 10;
 } // namespace
 
 TListCard::TListCard(Config config, QWidget *parent)
-    : QWidget(parent), m_config(std::move(config)),
+    : QWidget(parent),
+      m_config(std::move(config)),
       m_theme(m_config.theme ? *m_config.theme : ViewContextX::theme(parent).listCardTheme),
       m_title(new QLabel(this))
 {
@@ -24,8 +25,7 @@ TListCard::TListCard(Config config, QWidget *parent)
     m_title->setText(m_config.title);
     m_title->setFont(ViewContextX::font(this, 14, m_config.isSelected ? QFont::Medium : QFont::Normal));
     QPalette palette = m_title->palette();
-    palette.setColor(QPalette::WindowText,
-                     m_config.isSelected ? scheme.primary.color() : scheme.onSurface);
+    palette.setColor(QPalette::WindowText, m_config.isSelected ? scheme.primary.color() : scheme.onSurface);
     m_title->setPalette(palette);
     m_title->setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_Hover);
@@ -97,8 +97,8 @@ void TListCard::paintEvent(QPaintEvent *)
     if (mark.isEmpty())
         return;
     const QColor color = m_config.isSelected ? scheme.primary.color() : scheme.onSurfaceVariant;
-    const QRectF box(content.left() - indicatorWidth(), (height() - indicatorSize) / 2.0,
-                     indicatorSize, indicatorSize);
+    const QRectF box(content.left() - indicatorWidth(), (height() - indicatorSize) / 2.0, indicatorSize,
+                     indicatorSize);
     QPen pen(color, 2);
     pen.setJoinStyle(Qt::RoundJoin);
     pen.setCapStyle(Qt::RoundCap);
@@ -122,8 +122,7 @@ void TListCard::paintEvent(QPaintEvent *)
 
 void TListCard::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())
-        && m_config.onTap)
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_config.onTap)
         m_config.onTap();
 }
 

@@ -63,9 +63,9 @@ public:
     explicit TListController(KeyFunction itemKey = {}, Loader onLoad = {}, Options options = {},
                              QObject *parent = nullptr)
         : TListControllerBase(bool(onLoad), options.selectionMode, parent),
-          m_itemKey(itemKey ? std::move(itemKey) : defaultItemKey()), m_onLoad(std::move(onLoad)),
-          m_itemToString(options.itemToString ? std::move(options.itemToString)
-                                              : TextFunction(&tListItemText<T>))
+          m_itemKey(itemKey ? std::move(itemKey) : defaultItemKey()),
+          m_onLoad(std::move(onLoad)),
+          m_itemToString(options.itemToString ? std::move(options.itemToString) : TextFunction(&tListItemText<T>))
     {
         m_state.itemsPerPage = options.itemsPerPage;
         m_state.totalItems = int(options.items.size());
@@ -90,8 +90,7 @@ public:
             return;
         }
         State next = m_state;
-        const bool rowsTouched =
-            update.displayItems || update.selectedKeys || update.expandedKeys;
+        const bool rowsTouched = update.displayItems || update.selectedKeys || update.expandedKeys;
         if (update.selectedKeys)
             next.selectedKeys = std::move(*update.selectedKeys);
         if (update.expandedKeys)
@@ -121,8 +120,7 @@ public:
         if (update.cursorHistory)
             next.cursorHistory = *update.cursorHistory;
         if (selectionMode() != TSelectionMode::none && rowsTouched)
-            next.displayItems =
-                preserveStateOptimized(next.expandedKeys, next.displayItems, next.selectedKeys);
+            next.displayItems = preserveStateOptimized(next.expandedKeys, next.displayItems, next.selectedKeys);
         m_state = std::move(next);
         emit stateChanged();
     }
@@ -311,11 +309,8 @@ public:
     void selectItemKey(const K &key)
     {
         switch (selectionMode()) {
-        case TSelectionMode::none:
-            return;
-        case TSelectionMode::single:
-            updateSelectionState(TOrderedKeySet<K>{key});
-            return;
+        case TSelectionMode::none: return;
+        case TSelectionMode::single: updateSelectionState(TOrderedKeySet<K>{key}); return;
         case TSelectionMode::multiple: {
             TOrderedKeySet<K> keys = m_state.selectedKeys;
             keys.insert(key);
@@ -397,9 +392,8 @@ public:
     void dispose() override { TListControllerBase::dispose(); }
 
 protected:
-    void executePaginationAction(int page, std::optional<int> itemsPerPage,
-                                 std::optional<QString> search, std::optional<QVariant> cursor,
-                                 bool append) override
+    void executePaginationAction(int page, std::optional<int> itemsPerPage, std::optional<QString> search,
+                                 std::optional<QVariant> cursor, bool append) override
     {
         if (!m_onLoad) {
             applyLocalPagination(page, itemsPerPage, search, append);
@@ -414,15 +408,12 @@ private:
         if constexpr (std::is_convertible_v<T, K>)
             return [](const T &item) { return K(item); };
         else
-            return [](const T &) -> K {
-                throw std::logic_error("TListController needs an item key function");
-            };
+            return [](const T &) -> K { throw std::logic_error("TListController needs an item key function"); };
     }
 
     TListArgumentError notFound(const K &key) const
     {
-        return TListArgumentError(QStringLiteral("key"), QStringLiteral("Item not found"),
-                                  tListKeyText(key));
+        return TListArgumentError(QStringLiteral("key"), QStringLiteral("Item not found"), tListKeyText(key));
     }
 
     void storeKey(const K &key, std::shared_ptr<const T> data)
@@ -450,8 +441,8 @@ private:
             storeKey(keys ? (*keys)[i] : m_itemKey(*items[i]), items[i]);
     }
 
-    void applyLocalPagination(int page, std::optional<int> itemsPerPage,
-                              std::optional<QString> search, bool append)
+    void applyLocalPagination(int page, std::optional<int> itemsPerPage, std::optional<QString> search,
+                              bool append)
     {
         if (itemsPerPage && m_localItems.empty() && m_state.displayItems.isEmpty()) {
             updateState({.itemsPerPage = *itemsPerPage});
@@ -463,9 +454,8 @@ private:
         std::vector<qsizetype> hits;
         const bool filtered = !query.isEmpty();
         if (filtered) {
-            m_searchIndex.ensureBuilt(qsizetype(m_localItems.size()), [this](qsizetype i) {
-                return m_itemToString(*m_localItems[size_t(i)]);
-            });
+            m_searchIndex.ensureBuilt(qsizetype(m_localItems.size()),
+                                      [this](qsizetype i) { return m_itemToString(*m_localItems[size_t(i)]); });
             hits = m_searchIndex.filter(query);
         }
         const qsizetype n = filtered ? qsizetype(hits.size()) : qsizetype(m_localItems.size());
@@ -503,9 +493,8 @@ private:
                      .error = Update::noError()});
     }
 
-    QCoro::Task<void> loadData(int page, std::optional<int> itemsPerPage,
-                               std::optional<QString> search, std::optional<QVariant> cursor,
-                               bool append)
+    QCoro::Task<void> loadData(int page, std::optional<int> itemsPerPage, std::optional<QString> search,
+                               std::optional<QVariant> cursor, bool append)
     {
         // The controller can be deleted while the loader runs; everything after the
         // wait checks this first.
@@ -604,8 +593,7 @@ private:
         updateState(std::move(update));
     }
 
-    QList<Item> preserveStateOptimized(const TOrderedKeySet<K> &expandedKeys,
-                                       const QList<Item> &rows,
+    QList<Item> preserveStateOptimized(const TOrderedKeySet<K> &expandedKeys, const QList<Item> &rows,
                                        const TOrderedKeySet<K> &selectedKeys) const
     {
         if (rows.isEmpty())

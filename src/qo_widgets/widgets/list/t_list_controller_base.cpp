@@ -4,7 +4,9 @@
 #include <set>
 
 TListControllerBase::TListControllerBase(bool serverSide, TSelectionMode selectionMode, QObject *parent)
-    : QObject(parent), m_serverSide(serverSide), m_selectionMode(selectionMode),
+    : QObject(parent),
+      m_serverSide(serverSide),
+      m_selectionMode(selectionMode),
       m_debouncer(serverSide ? serverSearchDelayMs : localSearchDelayMs, this)
 {
 }
@@ -114,7 +116,7 @@ QString TListControllerBase::paginationInfo() const
     if (paging().totalItems < 1)
         return QStringLiteral("Showing entries ") + a + QStringLiteral(" - ") + b;
     return QStringLiteral("Showing ") + a + QStringLiteral(" - ") + b + QStringLiteral(" of ")
-        + QString::number(paging().totalItems) + QStringLiteral(" entries");
+           + QString::number(paging().totalItems) + QStringLiteral(" entries");
 }
 
 int TListControllerBase::computedItemsPerPage() const

@@ -64,8 +64,7 @@ signals:
     void stateChanged();
 
 protected:
-    virtual void executePaginationAction(int page, std::optional<int> itemsPerPage,
-                                         std::optional<QString> search,
+    virtual void executePaginationAction(int page, std::optional<int> itemsPerPage, std::optional<QString> search,
                                          std::optional<QVariant> cursor, bool append) = 0;
     void releaseListeners();
 

@@ -13,8 +13,7 @@ class TListItem
 {
 public:
     TListItem(K key, std::shared_ptr<const T> data, bool isSelected = false, bool isExpanded = false)
-        : m_key(std::move(key)), m_data(std::move(data)), m_isSelected(isSelected),
-          m_isExpanded(isExpanded)
+        : m_key(std::move(key)), m_data(std::move(data)), m_isSelected(isSelected), m_isExpanded(isExpanded)
     {
     }
 
@@ -36,13 +35,11 @@ public:
     // Same data object and same flags: nothing a row control shows has changed.
     bool isSameRow(const TListItem &other) const
     {
-        return m_data == other.m_data && m_isSelected == other.m_isSelected
-            && m_isExpanded == other.m_isExpanded;
+        return m_data == other.m_data && m_isSelected == other.m_isSelected && m_isExpanded == other.m_isExpanded;
     }
 
     // Rows compare by their data.
-    friend bool operator==(const TListItem &a, const TListItem &b)
-        requires requires(const T &x) { x == x; }
+    friend bool operator==(const TListItem &a, const TListItem &b) requires requires(const T &x) { x == x; }
     {
         return a.m_data == b.m_data || *a.m_data == *b.m_data;
     }

@@ -15,7 +15,11 @@ QString tListItemText(const T &item)
         return item ? QStringLiteral("true") : QStringLiteral("false");
     else if constexpr (std::is_arithmetic_v<T>)
         return QString::number(item);
-    else if constexpr (requires { { item.toString() } -> std::convertible_to<QString>; })
+    else if constexpr (requires {
+                           {
+                               item.toString()
+                               } -> std::convertible_to<QString>;
+                       })
         return item.toString();
     else
         return QString();

@@ -15,10 +15,7 @@ namespace {
 class MessageIcon : public QWidget
 {
 public:
-    MessageIcon(bool error, QWidget *parent) : QWidget(parent), m_error(error)
-    {
-        setFixedSize(64, 64);
-    }
+    MessageIcon(bool error, QWidget *parent) : QWidget(parent), m_error(error) { setFixedSize(64, 64); }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -69,8 +66,11 @@ TListMessage *TListMessage::buildErrorState(const QString &details, QWidget *par
 }
 
 TListMessage::TListMessage(Kind kind, const QString &title, const QString &text, QWidget *parent)
-    : QWidget(parent), m_kind(kind), m_icon(new MessageIcon(kind == Kind::error, this)),
-      m_title(new QLabel(title, this)), m_text(new QLabel(text, this))
+    : QWidget(parent),
+      m_kind(kind),
+      m_icon(new MessageIcon(kind == Kind::error, this)),
+      m_title(new QLabel(title, this)),
+      m_text(new QLabel(text, this))
 {
     const TColorScheme &scheme = ViewContextX::colorScheme(this);
     for (QLabel *label : {m_title, m_text}) {

@@ -34,9 +34,8 @@ public:
     }
 
     // On a new configuration of the control.
-    void updateConfig(Controller *external, std::optional<int> oldItemsPerPage,
-                      std::optional<int> newItemsPerPage, const std::optional<QList<T>> &oldItems,
-                      const std::optional<QList<T>> &newItems)
+    void updateConfig(Controller *external, std::optional<int> oldItemsPerPage, std::optional<int> newItemsPerPage,
+                      const std::optional<QList<T>> &oldItems, const std::optional<QList<T>> &newItems)
     {
         if (external != m_external) {
             unbind();

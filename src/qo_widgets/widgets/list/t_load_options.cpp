@@ -16,6 +16,5 @@ QString TLoadOptions::toString() const
 size_t qHash(const TLoadOptions &options, size_t seed) noexcept
 {
     return qHashMulti(seed, options.page, options.itemsPerPage, options.search.value_or(QString()),
-                      options.search.has_value(), options.cursor.toString(),
-                      options.advancedSearch.toString());
+                      options.search.has_value(), options.cursor.toString(), options.advancedSearch.toString());
 }

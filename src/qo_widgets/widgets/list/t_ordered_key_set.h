@@ -47,10 +47,7 @@ public:
             m_order.removeOne(key);
     }
 
-    friend bool operator==(const TOrderedKeySet &a, const TOrderedKeySet &b)
-    {
-        return a.m_order == b.m_order;
-    }
+    friend bool operator==(const TOrderedKeySet &a, const TOrderedKeySet &b) { return a.m_order == b.m_order; }
 
 private:
     QList<K> m_order;

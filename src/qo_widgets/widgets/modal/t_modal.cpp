@@ -63,8 +63,13 @@ protected:
 } // namespace
 
 TModal::TModal(const Config &config, std::function<void()> onClose, QWidget *window)
-    : QWidget(window), m_config(config), m_onClose(std::move(onClose)), m_window(window), m_box(new Box(this)),
-      m_boxLayout(new QVBoxLayout(m_box)), m_scroll(new QScrollArea(m_box))
+    : QWidget(window),
+      m_config(config),
+      m_onClose(std::move(onClose)),
+      m_window(window),
+      m_box(new Box(this)),
+      m_boxLayout(new QVBoxLayout(m_box)),
+      m_scroll(new QScrollArea(m_box))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::StrongFocus);
@@ -210,4 +215,3 @@ void TModal::keyPressEvent(QKeyEvent *event)
     }
     QWidget::keyPressEvent(event);
 }
-

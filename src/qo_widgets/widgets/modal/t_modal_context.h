@@ -8,7 +8,7 @@
 #include <optional>
 
 // The handle a dialog's builders receive: closes the dialog with a result of type T.
-template <typename T>
+template<typename T>
 class TModalContext
 {
 public:

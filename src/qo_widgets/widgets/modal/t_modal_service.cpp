@@ -22,10 +22,13 @@ TModalRoute *TModalService::open(const ViewContext &context, const TModalOptions
     config.showCloseButton = options.showCloseButton;
     config.fullscreen = options.fullscreen;
     QPointer<TModalRoute> guard(route);
-    auto *modal = new TModal(config, [guard] {
-        if (guard)
-            guard->close();
-    }, window);
+    auto *modal = new TModal(
+        config,
+        [guard] {
+            if (guard)
+                guard->close();
+        },
+        window);
     route->setModal(modal);
     TOverlayLayer::of(window)->add(modal);
     modal->relayout();
@@ -38,7 +41,8 @@ QList<TModalRoute *> TModalService::openRoutes(QWidget *window)
     QList<TModalRoute *> out;
     if (!window)
         return out;
-    for (auto *route : window->findChildren<TModalRoute *>(QStringLiteral("qo_modal_route"), Qt::FindDirectChildrenOnly))
+    for (auto *route :
+         window->findChildren<TModalRoute *>(QStringLiteral("qo_modal_route"), Qt::FindDirectChildrenOnly))
         if (!route->isClosed())
             out.append(route);
     return out;

@@ -24,14 +24,14 @@ struct TModalOptions
 class TModalService
 {
 public:
-    template <typename T>
+    template<typename T>
     using Builder = std::function<QWidget *(const TModalContext<T> &)>;
 
     // Opens the dialog and completes with the value given to TModalContext::close, or
     // nothing when it was closed another way (or there was no window to show it in).
-    template <typename T>
+    template<typename T>
     static QCoro::Task<std::optional<T>> show(ViewContext context, Builder<T> builder, TModalOptions options = {},
-                                             Builder<T> footer = {})
+                                              Builder<T> footer = {})
     {
         TModalRoute *route = open(context, options);
         if (!route)

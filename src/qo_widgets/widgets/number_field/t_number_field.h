@@ -31,10 +31,9 @@ public:
     explicit TNumberField(const Config &config = Config(), QWidget *parent = nullptr) : Base(config, parent)
     {
         m_numberTheme = ViewContextX::theme(this).numberFieldTheme;
-        QWidget *steps = m_numberTheme.stepButtonsBuilder
-                             ? m_numberTheme.stepButtonsBuilder(this, [this](int delta) { changeValueBy(delta); }, true,
-                                                                true)
-                             : nullptr;
+        QWidget *steps = m_numberTheme.stepButtonsBuilder ? m_numberTheme.stepButtonsBuilder(
+                             this, [this](int delta) { changeValueBy(delta); }, true, true)
+                                                          : nullptr;
         this->start(nullptr, steps, steps != nullptr);
     }
 

@@ -37,10 +37,10 @@ TNumberFieldTheme TNumberFieldTheme::defaultTheme(const TColorScheme &scheme)
         auto *layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 0, 8, 0);
         layout->setSpacing(12);
-        layout->addWidget(stepButton(row, QStringLiteral("remove"), fontSize, color, canDecrease,
-                                     [onStep] { onStep(-1); }));
-        layout->addWidget(stepButton(row, QStringLiteral("add"), fontSize, color, canIncrease,
-                                     [onStep] { onStep(1); }));
+        layout->addWidget(
+            stepButton(row, QStringLiteral("remove"), fontSize, color, canDecrease, [onStep] { onStep(-1); }));
+        layout->addWidget(
+            stepButton(row, QStringLiteral("add"), fontSize, color, canIncrease, [onStep] { onStep(1); }));
         return row;
     };
     return t;

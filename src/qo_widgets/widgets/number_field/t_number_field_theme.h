@@ -13,8 +13,8 @@ class TNumberFieldTheme : public TTextFieldTheme
 {
 public:
     // (parent, onStep(+1 or -1), canIncrease, canDecrease) -> the two step buttons.
-    using StepButtonsBuilder =
-        std::function<QWidget *(QWidget *parent, std::function<void(int)> onStep, bool canIncrease, bool canDecrease)>;
+    using StepButtonsBuilder = std::function<QWidget *(QWidget *parent, std::function<void(int)> onStep,
+                                                       bool canIncrease, bool canDecrease)>;
 
     int decimalPlaces = 2;
     StepButtonsBuilder stepButtonsBuilder;

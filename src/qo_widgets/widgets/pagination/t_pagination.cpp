@@ -40,8 +40,7 @@ void TPagination::rebuild()
     using Arrow = TPaginationButton::Arrow;
     QList<QWidget *> entries;
     entries << TPaginationButton::arrow(Arrow::first, current > 1, [this] { choose(1); })
-            << TPaginationButton::arrow(Arrow::previous, current > 1,
-                                        [this, current] { choose(current - 1); });
+            << TPaginationButton::arrow(Arrow::previous, current > 1, [this, current] { choose(current - 1); });
     for (int page : TPaginationPages::visible(total, current, m_config.maxVisiblePages)) {
         if (page == TPaginationPages::gap) {
             auto *gap = new QLabel(QStringLiteral("..."));
@@ -52,8 +51,7 @@ void TPagination::rebuild()
         }
         entries << TPaginationButton::number(page, page == current, [this, page] { choose(page); });
     }
-    entries << TPaginationButton::arrow(Arrow::next, current < total,
-                                        [this, current] { choose(current + 1); })
+    entries << TPaginationButton::arrow(Arrow::next, current < total, [this, current] { choose(current + 1); })
             << TPaginationButton::arrow(Arrow::last, current < total, [this, total] { choose(total); });
     m_row = new TAlignedRow({.left = entries, .wrapperModeThreshold = 0, .spacing = 4}, this);
     layout()->addWidget(m_row);

@@ -13,8 +13,7 @@ TPaginationButton::TPaginationButton(QWidget *parent) : QWidget(parent)
     setCursor(Qt::PointingHandCursor);
 }
 
-TPaginationButton *TPaginationButton::number(int page, bool selected, std::function<void()> onTap,
-                                             QWidget *parent)
+TPaginationButton *TPaginationButton::number(int page, bool selected, std::function<void()> onTap, QWidget *parent)
 {
     auto *button = new TPaginationButton(parent);
     button->m_page = page;

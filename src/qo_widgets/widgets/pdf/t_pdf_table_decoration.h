@@ -13,7 +13,7 @@ inline const QMarginsF cellPadding{7.5, 10, 7.5, 10};
 inline constexpr double borderWidth = 0.1;
 
 TTextStyle getHeaderStyle(const TColorScheme &scheme); // 10 pt bold
-TTextStyle getCellStyle(const TColorScheme &scheme);   // 10 pt
-QColor getBorder(const TColorScheme &scheme);          // between rows and under the last
+TTextStyle getCellStyle(const TColorScheme &scheme); // 10 pt
+QColor getBorder(const TColorScheme &scheme); // between rows and under the last
 
 } // namespace TPdfTableDecoration

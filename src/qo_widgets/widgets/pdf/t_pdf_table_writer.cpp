@@ -104,11 +104,11 @@ void drawImage(QPainter &p, const TPdfImageCell &image, const QRectF &area, cons
     p.fillPath(shape, image.background);
     if (!image.picture.isNull()) {
         p.setClipPath(shape);
-        QSizeF s = QSizeF(image.picture.size()).scaled(box.size(), image.cover ? Qt::KeepAspectRatioByExpanding
-                                                                                : Qt::KeepAspectRatio);
-        p.drawImage(QRectF(box.center().x() - s.width() / 2, box.center().y() - s.height() / 2, s.width(),
-                           s.height()),
-                    image.picture);
+        QSizeF s = QSizeF(image.picture.size())
+                       .scaled(box.size(), image.cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+        p.drawImage(
+            QRectF(box.center().x() - s.width() / 2, box.center().y() - s.height() / 2, s.width(), s.height()),
+            image.picture);
     } else {
         p.setPen(QPen(scheme.outlineVariant, 0.5));
         p.drawPath(shape);

@@ -24,7 +24,7 @@ struct Result
     QByteArray bytes;
     int pages = 0;
     int headerRows = 0; // header rows drawn: one per page
-    int splitRows = 0;  // rows taller than a page, drawn in slices
+    int splitRows = 0; // rows taller than a page, drawn in slices
 };
 
 // `progress` hears (rows done, rows) now and then.

@@ -38,7 +38,8 @@ public:
         std::function<QWidget *(QWidget *parent, const S &selected, const std::optional<S> &previous)> builder;
     };
 
-    explicit TReactiveSelector(Config config, QWidget *parent = nullptr) : QWidget(parent), m_config(std::move(config))
+    explicit TReactiveSelector(Config config, QWidget *parent = nullptr)
+        : QWidget(parent), m_config(std::move(config))
     {
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -102,7 +103,7 @@ private:
     void listen(O *controller)
     {
         if (m_listening) {
-            if constexpr (requires(O &o) { o.removeListener(quint64()); }) {
+            if constexpr (requires(O & o) { o.removeListener(quint64()); }) {
                 if (m_listening && !m_listening->isDisposed())
                     m_listening->removeListener(m_listener);
             } else {
@@ -112,7 +113,7 @@ private:
         m_listening = controller;
         if (!controller)
             return;
-        if constexpr (requires(O &o) { o.addListener(std::function<void()>()); })
+        if constexpr (requires(O & o) { o.addListener(std::function<void()>()); })
             m_listener = controller->addListener([this] { valueChanged(); });
         else
             m_connection = QObject::connect(controller, &O::stateChanged, this, [this] { valueChanged(); });

@@ -49,7 +49,8 @@ public:
     {
         m_arrow = new TIcon({.icon = QStringLiteral("keyboard_arrow_down"), .size = 16}, nullptr);
         m_arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_list.initializeController(nullptr, [this] { return buildController(); }, [this] { updateState(); });
+        m_list.initializeController(
+            nullptr, [this] { return buildController(); }, [this] { updateState(); });
         this->start(nullptr, m_arrow, true);
         this->editor()->installEventFilter(&m_keys);
         m_keys.select = this;
@@ -195,10 +196,10 @@ protected:
 
     void build() override
     {
-        m_arrow->setConfig({.icon = isPopupOpen() ? QStringLiteral("keyboard_arrow_up")
-                                                  : QStringLiteral("keyboard_arrow_down"),
-                            .size = 16,
-                            .color = ViewContextX::colorScheme(this).onSurfaceVariant});
+        m_arrow->setConfig(
+            {.icon = isPopupOpen() ? QStringLiteral("keyboard_arrow_up") : QStringLiteral("keyboard_arrow_down"),
+             .size = 16,
+             .color = ViewContextX::colorScheme(this).onSurfaceVariant});
         TTextFieldBuild b;
         b.showClear = this->value().has_value();
         b.onClear = [this] { clear(); };

@@ -51,7 +51,8 @@ void TSwitch::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(opacity());
     const TColorScheme &scheme = ViewContextX::colorScheme(this);
-    const TWidgetTheme &solid = ViewContextX::getWidgetTheme(this, TVariant::solid, ViewContextX::theme(this).primary);
+    const TWidgetTheme &solid = ViewContextX::getWidgetTheme(this, TVariant::solid,
+                                                             ViewContextX::theme(this).primary);
     const QSizeF box = trackSize(size());
     const double scale = scaleOf(size());
     // The full-size track (52 x 32) drawn scaled around the box's centre.

@@ -51,7 +51,10 @@ public:
 
     TTable(QList<Header> headers, TTableTheme theme, Controller *controller, Options options = {},
            QWidget *parent = nullptr)
-        : QWidget(parent), m_headers(std::move(headers)), m_theme(std::move(theme)), m_controller(controller),
+        : QWidget(parent),
+          m_headers(std::move(headers)),
+          m_theme(std::move(theme)),
+          m_controller(controller),
           m_options(std::move(options))
     {
         m_layout = new QVBoxLayout(this);
@@ -144,8 +147,8 @@ private:
 
     bool decideCards() const
     {
-        return TTableViewMode::showsCards(m_theme.forceCardStyle.value_or(false), m_theme.listTheme.grid.has_value(),
-                                          double(width()), requiredWidth());
+        return TTableViewMode::showsCards(m_theme.forceCardStyle.value_or(false),
+                                          m_theme.listTheme.grid.has_value(), double(width()), requiredWidth());
     }
 
     void onStateChanged()
@@ -272,8 +275,8 @@ private:
     {
         QList<TKeyValue> pairs;
         for (const Header &h : m_headers) {
-            TKeyValue pair{.label = h.title, .value = h.getValue(row.data()), .width = h.minWidth,
-                           .minWidth = h.minWidth};
+            TKeyValue pair{
+                .label = h.title, .value = h.getValue(row.data()), .width = h.minWidth, .minWidth = h.minWidth};
             if (h.builder)
                 pair.widget = h.builder(row, index, parent);
             pairs.append(pair);

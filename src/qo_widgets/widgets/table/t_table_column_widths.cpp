@@ -5,7 +5,10 @@
 
 namespace {
 
-bool finite(const std::optional<double> &v) { return v && std::isfinite(*v); }
+bool finite(const std::optional<double> &v)
+{
+    return v && std::isfinite(*v);
+}
 
 } // namespace
 

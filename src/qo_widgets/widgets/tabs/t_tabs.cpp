@@ -55,9 +55,8 @@ void TTabs::rebuildRow()
         widgets.append(m_tabWidgets.value(tab.value));
     QWidget *old = m_row;
     if (m_config.fillWidth) {
-        m_row = new TAlignedRow({.left = widgets, .wrapperModeThreshold = 0, .spacing = 2,
-                                 .wrapperExpanded = true},
-                                this);
+        m_row = new TAlignedRow(
+            {.left = widgets, .wrapperModeThreshold = 0, .spacing = 2, .wrapperExpanded = true}, this);
     } else {
         m_row = new QWidget(this);
         auto *row = new QHBoxLayout(m_row);

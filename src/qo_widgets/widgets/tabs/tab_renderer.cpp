@@ -31,8 +31,7 @@ void TabRenderer::update(const TTab &tab, bool isSelected, std::function<void()>
     m_label->setText(tab.label);
     m_label->setFont(ViewContextX::font(this, 13, isSelected ? QFont::Normal : QFont::Light));
     QPalette palette = m_label->palette();
-    const QColor selectedInk =
-        scheme.onPrimaryContainer.isValid() ? scheme.onPrimaryContainer : scheme.onPrimary;
+    const QColor selectedInk = scheme.onPrimaryContainer.isValid() ? scheme.onPrimaryContainer : scheme.onPrimary;
     palette.setColor(QPalette::WindowText, isSelected ? selectedInk : scheme.onSurface);
     m_label->setPalette(palette);
     setObjectName(QStringLiteral("tab_%1").arg(tab.value));

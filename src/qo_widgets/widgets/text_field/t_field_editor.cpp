@@ -29,7 +29,8 @@ void TFieldEditor::setController(TTextEditingController *controller)
     disconnect(m_connection);
     m_controller = controller;
     if (controller)
-        m_connection = connect(controller, &TTextEditingController::changed, this, &TFieldEditor::syncFromController);
+        m_connection = connect(controller, &TTextEditingController::changed, this,
+                               &TFieldEditor::syncFromController);
     syncFromController();
 }
 
@@ -96,8 +97,8 @@ void TFieldEditor::applyRuns()
         QTextCharFormat format;
         format.setForeground(run.style.color);
         format.setFontWeight(run.style.weight);
-        attributes.append(QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat,
-                                                       run.start - cursorPosition(), run.length, format));
+        attributes.append(QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, run.start - cursorPosition(),
+                                                       run.length, format));
     }
     if (runs.isEmpty() && !m_hadRuns)
         return;

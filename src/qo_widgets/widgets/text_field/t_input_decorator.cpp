@@ -129,8 +129,9 @@ void TInputDecorator::resizeEvent(QResizeEvent *event)
 
 bool TInputDecorator::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_editor && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut
-                                || event->type() == QEvent::Resize || event->type() == QEvent::Move))
+    if (watched == m_editor
+        && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut
+            || event->type() == QEvent::Resize || event->type() == QEvent::Move))
         placeLabel();
     return QWidget::eventFilter(watched, event);
 }

@@ -16,7 +16,11 @@
 
 // The settings every text-like control takes, in the order its parts apply.
 template<typename V>
-struct TTextInputConfig : TInputFieldMixin, TFocusMixin, TTextFieldMixin, TInputValueMixin<V>, TInputValidationMixin<V>
+struct TTextInputConfig : TInputFieldMixin,
+                          TFocusMixin,
+                          TTextFieldMixin,
+                          TInputValueMixin<V>,
+                          TInputValidationMixin<V>
 {
 };
 

@@ -16,7 +16,8 @@ TToastArea *TToastArea::of(QWidget *window, Placement placement)
     return area;
 }
 
-TToastArea::TToastArea(QWidget *window, Placement placement) : QWidget(window), m_placement(placement), m_window(window)
+TToastArea::TToastArea(QWidget *window, Placement placement)
+    : QWidget(window), m_placement(placement), m_window(window)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     TOverlayLayer *layer = TOverlayLayer::of(window);

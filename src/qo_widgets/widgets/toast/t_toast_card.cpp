@@ -1,8 +1,8 @@
 #include "qo_widgets/widgets/toast/t_toast_card.h"
 
 #include "qo_widgets/configs/theme/t_fonts.h"
-#include "qo_widgets/helpers/plain_text_label.h"
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/plain_text_label.h"
 #include "qo_widgets/helpers/t_scheduler.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/icon/t_icon.h"
@@ -10,8 +10,8 @@
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QVariantAnimation>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace {
 TCard::Config cardConfig(const TWidgetTheme &theme, bool mobile, bool hasTitle)
@@ -36,11 +36,13 @@ QLabel *plainLabel(const QString &text, const QFont &font, const QColor &color, 
 } // namespace
 
 TToastCard::TToastCard(const Content &content, bool mobile, QWidget *parent)
-    : TCard({}, nullptr, parent), m_content(content), m_opacity(new QGraphicsOpacityEffect(this)),
+    : TCard({}, nullptr, parent),
+      m_content(content),
+      m_opacity(new QGraphicsOpacityEffect(this)),
       m_fade(new QVariantAnimation(this))
 {
-    const TWidgetTheme &theme =
-        ViewContextX::getWidgetTheme(parent, ViewContextX::theme(parent).toastVariant, content.palette);
+    const TWidgetTheme &theme = ViewContextX::getWidgetTheme(parent, ViewContextX::theme(parent).toastVariant,
+                                                             content.palette);
     setConfig(cardConfig(theme, mobile, content.title.has_value()));
 
     auto *row = new QWidget;
@@ -55,7 +57,8 @@ TToastCard::TToastCard(const Content &content, bool mobile, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(1);
     if (content.title) {
-        m_title = plainLabel(*content.title, ViewContextX::font(parent, 14, QFont::Normal), theme.foreground, texts);
+        m_title = plainLabel(*content.title, ViewContextX::font(parent, 14, QFont::Normal), theme.foreground,
+                             texts);
         column->addWidget(m_title);
     }
     m_message = plainLabel(content.message, ViewContextX::font(parent, 13, QFont::Light), theme.foreground, texts);

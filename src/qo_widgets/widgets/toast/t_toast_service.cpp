@@ -15,8 +15,7 @@ void TToastService::success(const ViewContext &context, const QString &message,
             QStringLiteral("check_circle_outline_rounded"));
 }
 
-void TToastService::error(const ViewContext &context, const QString &message,
-                          const std::optional<QString> &title)
+void TToastService::error(const ViewContext &context, const QString &message, const std::optional<QString> &title)
 {
     present(context, {TToastKind::error, message, title}, ViewContextX::theme(context.target()).danger,
             QStringLiteral("error_outline_rounded"));
@@ -33,7 +32,7 @@ void TToastService::show(const ViewContext &context, const QString &message, con
                          const QString &icon, const std::optional<QString> &title)
 {
     const auto &theme = ViewContextX::theme(context.target());
-    const TToastKind kind = palette == theme.danger ? TToastKind::error
+    const TToastKind kind = palette == theme.danger    ? TToastKind::error
                             : palette == theme.warning ? TToastKind::warning
                                                        : TToastKind::success;
     present(context, {kind, message, title}, palette, icon);
@@ -56,11 +55,12 @@ void TToastService::present(const ViewContext &context, const TToastRecord &reco
     QWidget *window = context.target();
     if (!window) {
         // No screen and no main window: nothing to show it on.
-        qCInfo(lcToast).noquote() << "Toast without a window:" << record.title.value_or(QString()) << record.message;
+        qCInfo(lcToast).noquote() << "Toast without a window:" << record.title.value_or(QString())
+                                  << record.message;
         return;
     }
     const bool mobile = ViewContextX::isMobile(window);
-    TToastArea *area =
-        TToastArea::of(window, mobile ? TToastArea::Placement::topCenter : TToastArea::Placement::topRight);
+    TToastArea *area = TToastArea::of(window,
+                                      mobile ? TToastArea::Placement::topCenter : TToastArea::Placement::topRight);
     area->addToast(new TToastCard({record.message, record.title, palette, icon}, mobile, area));
 }

@@ -9,8 +9,8 @@
 #include <QString>
 
 #include <functional>
-#include <utility>
 #include <optional>
+#include <utility>
 
 class TToastCard;
 

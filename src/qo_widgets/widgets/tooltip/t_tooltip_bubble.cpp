@@ -95,8 +95,7 @@ void TTooltipBubble::applyGeometry()
     case TTooltipResolvedPosition::left: slide = QPointF(8, 0); break;
     case TTooltipResolvedPosition::right: slide = QPointF(-8, 0); break;
     }
-    const QRectF r = m_bubble.translated(slide * (1 - m_t))
-                         .adjusted(-shadowPad, -shadowPad, shadowPad, shadowPad);
+    const QRectF r = m_bubble.translated(slide * (1 - m_t)).adjusted(-shadowPad, -shadowPad, shadowPad, shadowPad);
     setGeometry(r.toAlignedRect());
 }
 

@@ -9,7 +9,10 @@
 #include <QVariantAnimation>
 
 TTooltipController::TTooltipController(QWidget *target, const Config &config)
-    : QObject(target), TPopupMixin(target), m_config(config), m_target(target),
+    : QObject(target),
+      TPopupMixin(target),
+      m_config(config),
+      m_target(target),
       m_animation(new QVariantAnimation(this))
 {
     target->installEventFilter(this);

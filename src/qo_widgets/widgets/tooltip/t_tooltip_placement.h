@@ -18,7 +18,7 @@ TTooltipResolvedPosition resolveAutoPosition(const QRectF &control, const QSizeF
 struct Result
 {
     TTooltipResolvedPosition side = TTooltipResolvedPosition::top;
-    QPointF position;        // top-left of the bubble with its arrow
+    QPointF position; // top-left of the bubble with its arrow
     double widthLimit = 250; // the widest the bubble may be on that side
     TArrowDirection arrow = TArrowDirection::down;
 };

@@ -22,8 +22,7 @@ const QString timeoutText = QStringLiteral(
     "Connection Error: The connection timed out. Please check your internet connection and try again.");
 const QString unreachableText = QStringLiteral(
     "Connection Error: Unable to connect to the server. Please check your internet connection and try again.");
-const QString unexpectedLaterText =
-    QStringLiteral("An unexpected error occurred. Please try again later.");
+const QString unexpectedLaterText = QStringLiteral("An unexpected error occurred. Please try again later.");
 const QString unexpectedText = QStringLiteral("An unexpected error occurred.");
 
 ApiClientOptions &defaultOptionsRef()
@@ -37,12 +36,9 @@ enum class FailureKind { timeout, badCertificate, cancelled, connection, unknown
 FailureKind classify(QNetworkReply::NetworkError error)
 {
     switch (error) {
-    case QNetworkReply::TimeoutError:
-        return FailureKind::timeout;
-    case QNetworkReply::SslHandshakeFailedError:
-        return FailureKind::badCertificate;
-    case QNetworkReply::OperationCanceledError:
-        return FailureKind::cancelled;
+    case QNetworkReply::TimeoutError: return FailureKind::timeout;
+    case QNetworkReply::SslHandshakeFailedError: return FailureKind::badCertificate;
+    case QNetworkReply::OperationCanceledError: return FailureKind::cancelled;
     case QNetworkReply::ConnectionRefusedError:
     case QNetworkReply::RemoteHostClosedError:
     case QNetworkReply::HostNotFoundError:
@@ -52,10 +48,8 @@ FailureKind classify(QNetworkReply::NetworkError error)
     case QNetworkReply::ProxyConnectionRefusedError:
     case QNetworkReply::ProxyConnectionClosedError:
     case QNetworkReply::ProxyNotFoundError:
-    case QNetworkReply::ProxyTimeoutError:
-        return FailureKind::connection;
-    default:
-        return FailureKind::unknown;
+    case QNetworkReply::ProxyTimeoutError: return FailureKind::connection;
+    default: return FailureKind::unknown;
     }
 }
 
@@ -98,9 +92,9 @@ QString shortForm(const QByteArray &bytes)
 } // namespace
 
 ApiClient::ApiClient(std::shared_ptr<PreferenceStore> preferences, ApiClientOptions options)
-    : m_preferences(std::move(preferences))
-    , m_options(std::move(options))
-    , m_network(new QNetworkAccessManager(this))
+    : m_preferences(std::move(preferences)),
+      m_options(std::move(options)),
+      m_network(new QNetworkAccessManager(this))
 {
     // Redirects would resend the bearer token to wherever the reply points.
     m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
@@ -130,8 +124,7 @@ QCoro::Task<ApiReply> ApiClient::postRequest(QString path, Json data, ViewContex
 
 QCoro::Task<ApiReply> ApiClient::postRequestOnce(QString path, Json data, ViewContext context)
 {
-    return handleRequest("POST", std::move(path), std::move(data), std::move(context), nullptr,
-                         Resend::never);
+    return handleRequest("POST", std::move(path), std::move(data), std::move(context), nullptr, Resend::never);
 }
 
 QCoro::Task<ApiReply> ApiClient::putRequest(QString path, Json data, ViewContext context)
@@ -147,22 +140,21 @@ QCoro::Task<ApiReply> ApiClient::deleteRequest(QString path, ViewContext context
 QCoro::Task<ApiOutcome> ApiClient::postRequestOutcome(QString path, Json data, ViewContext context)
 {
     ApiOutcome outcome;
-    outcome.reply = co_await handleRequest("POST", std::move(path), std::move(data),
-                                           std::move(context), &outcome.succeeded);
+    outcome.reply = co_await handleRequest("POST", std::move(path), std::move(data), std::move(context),
+                                           &outcome.succeeded);
     co_return outcome;
 }
 
 QCoro::Task<ApiOutcome> ApiClient::deleteRequestOutcome(QString path, ViewContext context)
 {
     ApiOutcome outcome;
-    outcome.reply = co_await handleRequest("DELETE", std::move(path), std::nullopt,
-                                           std::move(context), &outcome.succeeded);
+    outcome.reply = co_await handleRequest("DELETE", std::move(path), std::nullopt, std::move(context),
+                                           &outcome.succeeded);
     co_return outcome;
 }
 
-QCoro::Task<ApiReply> ApiClient::handleRequest(QByteArray verb, QString path,
-                                               std::optional<Json> body, ViewContext context,
-                                               bool *succeeded, Resend resend)
+QCoro::Task<ApiReply> ApiClient::handleRequest(QByteArray verb, QString path, std::optional<Json> body,
+                                               ViewContext context, bool *succeeded, Resend resend)
 {
     // The origin plus the absolute path, joined as text: resolving a relative URL
     // would let a path starting "//" switch host.
@@ -179,8 +171,7 @@ QCoro::Task<ApiReply> ApiClient::handleRequest(QByteArray verb, QString path,
 
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     if (m_options.sslConfiguration)
         request.setSslConfiguration(*m_options.sslConfiguration);
     if (const auto stored = m_preferences->getString(QStringLiteral("token"))) {
@@ -231,8 +222,8 @@ QCoro::Task<ApiReply> ApiClient::handleRequest(QByteArray verb, QString path,
     timer.stop();
     if (!guard)
         co_return std::nullopt;
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owned(
-        reply, [](QNetworkReply *r) { r->deleteLater(); });
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owned(reply,
+                                                                    [](QNetworkReply *r) { r->deleteLater(); });
 
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QByteArray bytes = reply->readAll();
@@ -248,17 +239,11 @@ QCoro::Task<ApiReply> ApiClient::handleRequest(QByteArray verb, QString path,
         const auto error = reply->error();
         qCWarning(lcApi).noquote() << "apiClient:" << reply->errorString();
         switch (classify(error)) {
-        case FailureKind::timeout:
-            ToastSink::error(context, timeoutText);
-            break;
-        case FailureKind::connection:
-            ToastSink::error(context, unreachableText);
-            break;
+        case FailureKind::timeout: ToastSink::error(context, timeoutText); break;
+        case FailureKind::connection: ToastSink::error(context, unreachableText); break;
         case FailureKind::badCertificate:
         case FailureKind::cancelled:
-        case FailureKind::unknown:
-            ToastSink::error(context, unexpectedLaterText);
-            break;
+        case FailureKind::unknown: ToastSink::error(context, unexpectedLaterText); break;
         }
         co_return std::nullopt;
     }
@@ -291,8 +276,7 @@ void ApiClient::handleErrorResponse(const ApiReply &body, const ViewContext &con
                 return;
             const Json &first = errors->front();
             if (!first.is_object()) {
-                ToastSink::error(context, QStringLiteral("No details available."),
-                                 QStringLiteral("Error"));
+                ToastSink::error(context, QStringLiteral("No details available."), QStringLiteral("Error"));
                 return;
             }
             const auto message = first.find("message");

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-OneShotUpload::OneShotUpload(QByteArray bytes, QObject *parent)
-    : QIODevice(parent)
-    , m_bytes(std::move(bytes))
+OneShotUpload::OneShotUpload(QByteArray bytes, QObject *parent) : QIODevice(parent), m_bytes(std::move(bytes))
 {
     open(QIODevice::ReadOnly);
 }

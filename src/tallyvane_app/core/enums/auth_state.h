@@ -11,12 +11,9 @@ namespace AuthStateX {
 inline QString name(AuthState state)
 {
     switch (state) {
-    case AuthState::authenticated:
-        return QStringLiteral("AuthState.authenticated");
-    case AuthState::failed:
-        return QStringLiteral("AuthState.failed");
-    case AuthState::initial:
-        break;
+    case AuthState::authenticated: return QStringLiteral("AuthState.authenticated");
+    case AuthState::failed: return QStringLiteral("AuthState.failed");
+    case AuthState::initial: break;
     }
     return QStringLiteral("AuthState.initial");
 }

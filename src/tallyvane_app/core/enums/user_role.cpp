@@ -41,20 +41,13 @@ QString text(UserRole role)
 QString name(UserRole role)
 {
     switch (role) {
-    case UserRole::admin:
-        return QStringLiteral("UserRole.admin");
-    case UserRole::superUser:
-        return QStringLiteral("UserRole.superUser");
-    case UserRole::timeAdmin:
-        return QStringLiteral("UserRole.timeAdmin");
-    case UserRole::inventoryAdmin:
-        return QStringLiteral("UserRole.inventoryAdmin");
-    case UserRole::guest:
-        return QStringLiteral("UserRole.guest");
-    case UserRole::customer:
-        return QStringLiteral("UserRole.customer");
-    case UserRole::unknown:
-        break;
+    case UserRole::admin: return QStringLiteral("UserRole.admin");
+    case UserRole::superUser: return QStringLiteral("UserRole.superUser");
+    case UserRole::timeAdmin: return QStringLiteral("UserRole.timeAdmin");
+    case UserRole::inventoryAdmin: return QStringLiteral("UserRole.inventoryAdmin");
+    case UserRole::guest: return QStringLiteral("UserRole.guest");
+    case UserRole::customer: return QStringLiteral("UserRole.customer");
+    case UserRole::unknown: break;
     }
     return QStringLiteral("UserRole.unknown");
 }

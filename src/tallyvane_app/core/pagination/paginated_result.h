@@ -19,8 +19,7 @@ struct PaginatedResult
 
     // Every key is required; a bad record fails the whole page (throws JsonError or
     // whatever the record parser throws).
-    static PaginatedResult fromJson(const Json &reply,
-                                    const std::function<T(const Json &)> &parseItem)
+    static PaginatedResult fromJson(const Json &reply, const std::function<T(const Json &)> &parseItem)
     {
         if (!reply.is_object())
             throw JsonError("page: expected an object");

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "qo_widgets/extensions/view_context.h"
 #include "core/utils/toast_sink.h"
+#include "qo_widgets/extensions/view_context.h"
 #include "qo_widgets/widgets/list/t_load_options.h"
 #include "qo_widgets/widgets/list/t_load_result.h"
 #include "qo_widgets/widgets/list/t_local_page.h"
@@ -63,7 +63,7 @@ public:
             const bool saved = co_await saveRow(changed, context);
             if (!saved) {
                 ToastSink::error(context, QStringLiteral("Failed to update send status."),
-                                     QStringLiteral("Update failed"));
+                                 QStringLiteral("Update failed"));
                 co_return false;
             }
             invalidatePreparedCache();
@@ -73,7 +73,7 @@ public:
             logFailure(QStringLiteral("Failed to update send status"), error);
         }
         ToastSink::error(context, QStringLiteral("Something went wrong while updating send status."),
-                             QStringLiteral("Error"));
+                         QStringLiteral("Error"));
         co_return false;
     }
 
@@ -110,7 +110,10 @@ protected:
 
     // The prepared Active list, or nothing when it was dropped.
     const QList<Row> *preparedActive() const { return m_lists[0] ? &m_lists[0]->rows : nullptr; }
-    void keepPrepared(List list, Key key, QList<Row> rows) { m_lists[int(list)] = Prepared{std::move(key), std::move(rows)}; }
+    void keepPrepared(List list, Key key, QList<Row> rows)
+    {
+        m_lists[int(list)] = Prepared{std::move(key), std::move(rows)};
+    }
 
     void invalidatePreparedCache()
     {
@@ -139,8 +142,8 @@ protected:
         if (rows.isEmpty())
             return result;
         const qsizetype count = rows.size();
-        const TLocalPage page =
-            TLocalPage::of(options.page, options.itemsPerPage < 1 ? count : options.itemsPerPage, count);
+        const TLocalPage page = TLocalPage::of(options.page,
+                                               options.itemsPerPage < 1 ? count : options.itemsPerPage, count);
         result.items = rows.mid(page.start, page.end - page.start);
         result.totalItems = static_cast<int>(count);
         result.hasNextPage = page.end < count;

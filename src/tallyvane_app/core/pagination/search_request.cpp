@@ -8,8 +8,8 @@ bool isNullOrBlank(const std::optional<QString> &text)
     return !text || text->trimmed().isEmpty();
 }
 
-void addRange(Json &json, const char *fromKey, const std::optional<QDateTime> &from,
-              const char *toKey, const std::optional<QDateTime> &to)
+void addRange(Json &json, const char *fromKey, const std::optional<QDateTime> &from, const char *toKey,
+              const std::optional<QDateTime> &to)
 {
     if (from)
         json[fromKey] = JsonX::str(DateTimeHelper::toUtcIsoString(*from));
@@ -19,8 +19,7 @@ void addRange(Json &json, const char *fromKey, const std::optional<QDateTime> &f
 
 // The codes go as typed, not trimmed; blank ones are left out.
 void addCodes(Json &json, const std::optional<QString> &workCentreCode,
-              const std::optional<QString> &workOrderNumber,
-              const std::optional<QString> &tradesPersonNumber)
+              const std::optional<QString> &workOrderNumber, const std::optional<QString> &tradesPersonNumber)
 {
     if (!isNullOrBlank(workCentreCode))
         json["workCentreCode"] = JsonX::str(*workCentreCode);

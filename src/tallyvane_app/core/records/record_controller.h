@@ -19,8 +19,7 @@ public:
 
     // noun: the record's name in the row-action toasts ("Classification archived.").
     RecordController(RecordUseCases<R> useCases, QString noun)
-        : m_useCases(std::move(useCases))
-        , m_noun(std::move(noun))
+        : m_useCases(std::move(useCases)), m_noun(std::move(noun))
     {
     }
     virtual ~RecordController() = default;

@@ -23,8 +23,7 @@ public:
     virtual ~RecordRemoteDataSource() = default;
 
     virtual QCoro::Task<std::optional<Page>> getRecords(SearchRequest request, ViewContext context) = 0;
-    virtual QCoro::Task<std::optional<Page>> getArchivedRecords(SearchRequest request,
-                                                                ViewContext context) = 0;
+    virtual QCoro::Task<std::optional<Page>> getArchivedRecords(SearchRequest request, ViewContext context) = 0;
     virtual QCoro::Task<std::optional<Model>> createRecord(typename R::CreateRequest request,
                                                            ViewContext context) = 0;
     virtual QCoro::Task<std::optional<Model>> updateRecord(QString id, typename R::UpdateRequest request,

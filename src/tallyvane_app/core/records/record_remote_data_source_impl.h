@@ -17,8 +17,7 @@ public:
     using Page = PaginatedResult<Model>;
 
     RecordRemoteDataSourceImpl(std::shared_ptr<ApiClient> apiClient, RecordApi api)
-        : m_apiClient(std::move(apiClient))
-        , m_api(std::move(api))
+        : m_apiClient(std::move(apiClient)), m_api(std::move(api))
     {
     }
 
@@ -28,15 +27,13 @@ public:
                          QStringLiteral("Error fetching %1: ").arg(m_api.plural));
     }
 
-    QCoro::Task<std::optional<Page>> getArchivedRecords(SearchRequest request,
-                                                        ViewContext context) override
+    QCoro::Task<std::optional<Page>> getArchivedRecords(SearchRequest request, ViewContext context) override
     {
         return fetchPage(QStringLiteral("archived-pagination"), std::move(request), std::move(context),
                          QStringLiteral("Error fetching archived %1: ").arg(m_api.plural));
     }
 
-    QCoro::Task<std::optional<Model>> createRecord(typename R::CreateRequest request,
-                                                   ViewContext context) override
+    QCoro::Task<std::optional<Model>> createRecord(typename R::CreateRequest request, ViewContext context) override
     {
         try {
             // A creation is sent at most once, even over a dropped connection.
@@ -52,8 +49,8 @@ public:
                                                    ViewContext context) override
     {
         try {
-            const ApiReply reply =
-                co_await m_apiClient->putRequest(m_api.path(ApiPath::segment(id)), request.toJson(), context);
+            const ApiReply reply = co_await m_apiClient->putRequest(m_api.path(ApiPath::segment(id)),
+                                                                    request.toJson(), context);
             co_return readRecord(reply);
         } catch (const std::exception &error) {
             m_api.report(QStringLiteral("Error updating %1: ").arg(m_api.singular), error);

@@ -22,8 +22,7 @@ public:
     virtual ~RecordRepository() = default;
 
     virtual QCoro::Task<std::optional<Page>> getRecords(SearchRequest request, ViewContext context) = 0;
-    virtual QCoro::Task<std::optional<Page>> getArchivedRecords(SearchRequest request,
-                                                                ViewContext context) = 0;
+    virtual QCoro::Task<std::optional<Page>> getArchivedRecords(SearchRequest request, ViewContext context) = 0;
     virtual QCoro::Task<std::optional<Entity>> createRecord(typename R::CreateRequest request,
                                                             ViewContext context) = 0;
     virtual QCoro::Task<std::optional<Entity>> updateRecord(QString id, typename R::UpdateRequest request,

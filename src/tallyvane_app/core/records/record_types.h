@@ -10,7 +10,8 @@
 //       using UpdateRequest = UpdateClassificationModel;   // toJson
 //   };
 template<class R>
-concept RecordTypes = requires {
+concept RecordTypes = requires
+{
     typename R::Model;
     typename R::Entity;
     typename R::ViewModel;

@@ -19,7 +19,7 @@ public:
     }
 
     QCoro::Task<std::optional<PaginatedResult<typename R::Entity>>> call(SearchRequest request,
-                                                                          ViewContext context)
+                                                                         ViewContext context)
     {
         if constexpr (L == RecordList::active)
             return m_repository->getRecords(std::move(request), std::move(context));

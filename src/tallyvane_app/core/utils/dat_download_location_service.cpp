@@ -16,7 +16,6 @@ DatDownloadLocationService::DirectoryPicker &pickerRef()
     return picker;
 }
 
-
 void ensureDirectory(const QString &directory)
 {
     if (QDir(directory).exists())
@@ -34,8 +33,7 @@ QString DatDownloadLocationService::preferenceKey(DatDownloadType type)
 
 QString DatDownloadLocationService::fileName(DatDownloadType type)
 {
-    return type == DatDownloadType::times ? QStringLiteral("upload.dat")
-                                          : QStringLiteral("upload_stock.dat");
+    return type == DatDownloadType::times ? QStringLiteral("upload.dat") : QStringLiteral("upload_stock.dat");
 }
 
 QString DatDownloadLocationService::pickerTitle(DatDownloadType type)

@@ -22,8 +22,7 @@ std::optional<QDateTime> DateTimeHelper::fromTextFieldValue(const std::optional<
     static const QRegularExpression maskLetters(QStringLiteral("[DMYH]"));
     if (text->contains(maskLetters))
         return std::nullopt;
-    static const QRegularExpression strict(
-        QStringLiteral(R"(^(\d{2})/(\d{2})/(\d{4}) (\d{2}):(\d{2})$)"));
+    static const QRegularExpression strict(QStringLiteral(R"(^(\d{2})/(\d{2})/(\d{4}) (\d{2}):(\d{2})$)"));
     const auto m = strict.match(*text);
     if (!m.hasMatch())
         return std::nullopt;

@@ -12,8 +12,7 @@
 // Every item of a server list: page 1, then the next page while the reply says one
 // follows. A failing page fails the whole fetch; nothing partial is returned.
 template<class T>
-QCoro::Task<QList<T>> fetchAllPages(
-    std::function<QCoro::Task<PaginatedResult<T>>(int pageNumber)> fetchPage)
+QCoro::Task<QList<T>> fetchAllPages(std::function<QCoro::Task<PaginatedResult<T>>(int pageNumber)> fetchPage)
 {
     constexpr int maxReserved = 1'000'000;
     QList<T> items;

@@ -101,9 +101,9 @@ std::optional<QDateTime> parse(const QString &text)
 {
     // Date with or without hyphens; optional time (hours, then optional minutes,
     // seconds and fraction) with an optional zone.
-    static const QRegularExpression re(QStringLiteral(
-        R"(^(\d{4})-?(\d\d)-?(\d\d)(?:[T ](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?)"
-        R"(( ?[zZ]| ?[-+]\d\d(?::?\d\d)?)?)?$)"));
+    static const QRegularExpression re(
+        QStringLiteral(R"(^(\d{4})-?(\d\d)-?(\d\d)(?:[T ](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?)"
+                       R"(( ?[zZ]| ?[-+]\d\d(?::?\d\d)?)?)?$)"));
     const auto m = re.match(text);
     if (!m.hasMatch())
         return std::nullopt;
@@ -111,8 +111,7 @@ std::optional<QDateTime> parse(const QString &text)
     const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
     // Milliseconds are the finest unit a QDateTime keeps; finer digits are dropped.
     const int msec = m.hasCaptured(7) ? (m.captured(7) + QStringLiteral("00")).left(3).toInt() : 0;
-    const QTime time(m.hasCaptured(4) ? m.captured(4).toInt() : 0,
-                     m.hasCaptured(5) ? m.captured(5).toInt() : 0,
+    const QTime time(m.hasCaptured(4) ? m.captured(4).toInt() : 0, m.hasCaptured(5) ? m.captured(5).toInt() : 0,
                      m.hasCaptured(6) ? m.captured(6).toInt() : 0, msec);
     if (!date.isValid() || !time.isValid())
         return std::nullopt;

@@ -10,8 +10,7 @@ std::shared_ptr<PreferenceStore> &sharedStore()
 }
 } // namespace
 
-PreferenceStore::PreferenceStore(std::unique_ptr<QSettings> settings)
-    : m_settings(std::move(settings))
+PreferenceStore::PreferenceStore(std::unique_ptr<QSettings> settings) : m_settings(std::move(settings))
 {
     reload();
 }
@@ -20,9 +19,9 @@ std::shared_ptr<PreferenceStore> PreferenceStore::instance()
 {
     auto &store = sharedStore();
     if (!store) {
-        store = std::make_shared<PreferenceStore>(std::make_unique<QSettings>(
-            QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tallyvane"),
-            QStringLiteral("preferences")));
+        store = std::make_shared<PreferenceStore>(
+            std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tallyvane"),
+                                        QStringLiteral("preferences")));
     }
     return store;
 }
@@ -34,8 +33,7 @@ void PreferenceStore::setInstance(std::shared_ptr<PreferenceStore> store)
 
 std::shared_ptr<PreferenceStore> PreferenceStore::openFile(const QString &iniPath)
 {
-    return std::make_shared<PreferenceStore>(
-        std::make_unique<QSettings>(iniPath, QSettings::IniFormat));
+    return std::make_shared<PreferenceStore>(std::make_unique<QSettings>(iniPath, QSettings::IniFormat));
 }
 
 void PreferenceStore::reload()

@@ -50,8 +50,7 @@ public:
     {
         auto it = m_entries.find(std::type_index(typeid(T)));
         if (it == m_entries.end())
-            throw std::logic_error(std::string("ServiceLocator: no registration for ")
-                                   + typeid(T).name());
+            throw std::logic_error(std::string("ServiceLocator: no registration for ") + typeid(T).name());
         Entry &entry = it->second;
         if (entry.instance)
             return std::static_pointer_cast<T>(entry.instance);
@@ -94,8 +93,7 @@ private:
     {
         const auto key = std::type_index(typeid(T));
         if (m_entries.count(key))
-            throw std::logic_error(std::string("ServiceLocator: registered twice: ")
-                                   + typeid(T).name());
+            throw std::logic_error(std::string("ServiceLocator: registered twice: ") + typeid(T).name());
         m_entries.emplace(key, std::move(entry));
     }
 

@@ -24,9 +24,8 @@
 
 void authenticationModule(ServiceLocator &sl)
 {
-    sl.registerLazySingleton<AuthRemoteDataSource>([](ServiceLocator &s) {
-        return std::make_shared<AuthRemoteDataSourceImpl>(s.get<ApiClient>());
-    });
+    sl.registerLazySingleton<AuthRemoteDataSource>(
+        [](ServiceLocator &s) { return std::make_shared<AuthRemoteDataSourceImpl>(s.get<ApiClient>()); });
     sl.registerLazySingleton<AuthenticationRepository>([](ServiceLocator &s) {
         auto local = s.get<AuthenticationLocalDataSource>();
         auto remote = s.get<AuthRemoteDataSource>();
@@ -43,52 +42,42 @@ void authenticationModule(ServiceLocator &sl)
         auto loggedInUser = s.get<GetLoggedInUserDetailsUsecase>();
         auto reLogin = s.get<ReLoginUseCase>();
         auto local = s.get<AuthenticationLocalDataSource>();
-        return std::make_shared<LoginService>(std::move(login), std::move(saveAuthData),
-                                              std::move(logout), std::move(loggedInUser),
-                                              std::move(reLogin), std::move(local));
+        return std::make_shared<LoginService>(std::move(login), std::move(saveAuthData), std::move(logout),
+                                              std::move(loggedInUser), std::move(reLogin), std::move(local));
     });
-    sl.registerLazySingleton<LoginUseCase>([](ServiceLocator &s) {
-        return std::make_shared<LoginUseCase>(s.get<AuthenticationRepository>());
-    });
-    sl.registerLazySingleton<LogoutUseCase>([](ServiceLocator &s) {
-        return std::make_shared<LogoutUseCase>(s.get<PreferenceStore>());
-    });
-    sl.registerLazySingleton<GetAuthDataUseCase>([](ServiceLocator &s) {
-        return std::make_shared<GetAuthDataUseCase>(s.get<AuthenticationRepository>());
-    });
+    sl.registerLazySingleton<LoginUseCase>(
+        [](ServiceLocator &s) { return std::make_shared<LoginUseCase>(s.get<AuthenticationRepository>()); });
+    sl.registerLazySingleton<LogoutUseCase>(
+        [](ServiceLocator &s) { return std::make_shared<LogoutUseCase>(s.get<PreferenceStore>()); });
+    sl.registerLazySingleton<GetAuthDataUseCase>(
+        [](ServiceLocator &s) { return std::make_shared<GetAuthDataUseCase>(s.get<AuthenticationRepository>()); });
     sl.registerLazySingleton<SaveAuthDataUseCase>([](ServiceLocator &s) {
         return std::make_shared<SaveAuthDataUseCase>(s.get<AuthenticationRepository>());
     });
-    sl.registerLazySingleton<ReLoginUseCase>([](ServiceLocator &s) {
-        return std::make_shared<ReLoginUseCase>(s.get<AuthenticationRepository>());
-    });
+    sl.registerLazySingleton<ReLoginUseCase>(
+        [](ServiceLocator &s) { return std::make_shared<ReLoginUseCase>(s.get<AuthenticationRepository>()); });
     sl.registerLazySingleton<ForgotPasswordUseCase>([](ServiceLocator &s) {
         return std::make_shared<ForgotPasswordUseCase>(s.get<AuthenticationRepository>());
     });
     sl.registerLazySingleton<GetLoggedInUserDetailsUsecase>([](ServiceLocator &s) {
-        return std::make_shared<GetLoggedInUserDetailsUsecase>(
-            s.get<AuthenticationLocalDataSource>());
+        return std::make_shared<GetLoggedInUserDetailsUsecase>(s.get<AuthenticationLocalDataSource>());
     });
     sl.registerLazySingleton<ResetPasswordUseCase>([](ServiceLocator &s) {
         return std::make_shared<ResetPasswordUseCase>(s.get<AuthenticationRepository>());
     });
 
-    sl.registerLazySingleton<UserRemoteDataSource>([](ServiceLocator &s) {
-        return std::make_shared<UserRemoteDataSourceImpl>(s.get<ApiClient>());
-    });
-    sl.registerLazySingleton<UserRepository>([](ServiceLocator &s) {
-        return std::make_shared<UserRepositoryImpl>(s.get<UserRemoteDataSource>());
-    });
-    sl.registerLazySingleton<UpdateUserUseCase>([](ServiceLocator &s) {
-        return std::make_shared<UpdateUserUseCase>(s.get<UserRepository>());
-    });
+    sl.registerLazySingleton<UserRemoteDataSource>(
+        [](ServiceLocator &s) { return std::make_shared<UserRemoteDataSourceImpl>(s.get<ApiClient>()); });
+    sl.registerLazySingleton<UserRepository>(
+        [](ServiceLocator &s) { return std::make_shared<UserRepositoryImpl>(s.get<UserRemoteDataSource>()); });
+    sl.registerLazySingleton<UpdateUserUseCase>(
+        [](ServiceLocator &s) { return std::make_shared<UpdateUserUseCase>(s.get<UserRepository>()); });
     // The password change goes through the sign-in repository, not the user one.
     sl.registerLazySingleton<ChangePasswordUseCase>([](ServiceLocator &s) {
         return std::make_shared<ChangePasswordUseCase>(s.get<AuthenticationRepository>());
     });
-    sl.registerLazySingleton<GetUserUseCase>([](ServiceLocator &s) {
-        return std::make_shared<GetUserUseCase>(s.get<UserRepository>());
-    });
+    sl.registerLazySingleton<GetUserUseCase>(
+        [](ServiceLocator &s) { return std::make_shared<GetUserUseCase>(s.get<UserRepository>()); });
     sl.registerLazySingleton<UserController>([](ServiceLocator &s) {
         auto getUser = s.get<GetUserUseCase>();
         auto updateUser = s.get<UpdateUserUseCase>();

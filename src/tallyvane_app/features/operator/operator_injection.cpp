@@ -11,15 +11,15 @@ namespace {
 template<class UseCase>
 void registerUseCase(ServiceLocator &sl)
 {
-    sl.registerLazySingleton<UseCase>([](ServiceLocator &s) { return std::make_shared<UseCase>(s.get<OperatorRepository>()); });
+    sl.registerLazySingleton<UseCase>(
+        [](ServiceLocator &s) { return std::make_shared<UseCase>(s.get<OperatorRepository>()); });
 }
 } // namespace
 
 void iniOperatorModuleInjection(ServiceLocator &sl)
 {
-    sl.registerLazySingleton<OperatorRemoteDataSource>([](ServiceLocator &s) {
-        return std::make_shared<OperatorRemoteDataSourceImpl>(s.get<ApiClient>());
-    });
+    sl.registerLazySingleton<OperatorRemoteDataSource>(
+        [](ServiceLocator &s) { return std::make_shared<OperatorRemoteDataSourceImpl>(s.get<ApiClient>()); });
     sl.registerLazySingleton<OperatorRepository>([](ServiceLocator &s) {
         return std::make_shared<OperatorRepositoryImpl>(s.get<OperatorRemoteDataSource>());
     });

@@ -11,7 +11,8 @@ namespace {
 template<class UseCase>
 void registerUseCase(ServiceLocator &sl)
 {
-    sl.registerLazySingleton<UseCase>([](ServiceLocator &s) { return std::make_shared<UseCase>(s.get<OperatorWorkCentreRepository>()); });
+    sl.registerLazySingleton<UseCase>(
+        [](ServiceLocator &s) { return std::make_shared<UseCase>(s.get<OperatorWorkCentreRepository>()); });
 }
 } // namespace
 

@@ -11,18 +11,17 @@ namespace {
 template<class UseCase>
 void registerUseCase(ServiceLocator &sl)
 {
-    sl.registerLazySingleton<UseCase>([](ServiceLocator &s) { return std::make_shared<UseCase>(s.get<OptionRepository>()); });
+    sl.registerLazySingleton<UseCase>(
+        [](ServiceLocator &s) { return std::make_shared<UseCase>(s.get<OptionRepository>()); });
 }
 } // namespace
 
 void iniOptionModuleInjection(ServiceLocator &sl)
 {
-    sl.registerLazySingleton<OptionRemoteDataSource>([](ServiceLocator &s) {
-        return std::make_shared<OptionRemoteDatasourceImpl>(s.get<ApiClient>());
-    });
-    sl.registerLazySingleton<OptionRepository>([](ServiceLocator &s) {
-        return std::make_shared<OptionRepositoryImpl>(s.get<OptionRemoteDataSource>());
-    });
+    sl.registerLazySingleton<OptionRemoteDataSource>(
+        [](ServiceLocator &s) { return std::make_shared<OptionRemoteDatasourceImpl>(s.get<ApiClient>()); });
+    sl.registerLazySingleton<OptionRepository>(
+        [](ServiceLocator &s) { return std::make_shared<OptionRepositoryImpl>(s.get<OptionRemoteDataSource>()); });
     registerUseCase<GetOptionsUseCase>(sl);
     registerUseCase<GetArchivedOptionsUseCase>(sl);
     registerUseCase<CreateOptionUseCase>(sl);

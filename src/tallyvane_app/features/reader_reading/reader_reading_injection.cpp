@@ -11,15 +11,15 @@ namespace {
 template<class UseCase>
 void registerUseCase(ServiceLocator &sl)
 {
-    sl.registerLazySingleton<UseCase>([](ServiceLocator &s) { return std::make_shared<UseCase>(s.get<ReaderReadingRepository>()); });
+    sl.registerLazySingleton<UseCase>(
+        [](ServiceLocator &s) { return std::make_shared<UseCase>(s.get<ReaderReadingRepository>()); });
 }
 } // namespace
 
 void iniReaderReadingModuleInjection(ServiceLocator &sl)
 {
-    sl.registerLazySingleton<ReaderReadingRemoteDataSource>([](ServiceLocator &s) {
-        return std::make_shared<ReaderReadingRemoteDataSourceImpl>(s.get<ApiClient>());
-    });
+    sl.registerLazySingleton<ReaderReadingRemoteDataSource>(
+        [](ServiceLocator &s) { return std::make_shared<ReaderReadingRemoteDataSourceImpl>(s.get<ApiClient>()); });
     sl.registerLazySingleton<ReaderReadingRepository>([](ServiceLocator &s) {
         return std::make_shared<ReaderReadingRepositoryImpl>(s.get<ReaderReadingRemoteDataSource>());
     });

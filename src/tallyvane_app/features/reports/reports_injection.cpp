@@ -11,18 +11,17 @@ namespace {
 template<class UseCase>
 void registerUseCase(ServiceLocator &sl)
 {
-    sl.registerLazySingleton<UseCase>([](ServiceLocator &s) { return std::make_shared<UseCase>(s.get<ReportRepository>()); });
+    sl.registerLazySingleton<UseCase>(
+        [](ServiceLocator &s) { return std::make_shared<UseCase>(s.get<ReportRepository>()); });
 }
 } // namespace
 
 void iniReportsModuleInjection(ServiceLocator &sl)
 {
-    sl.registerLazySingleton<ReportRemoteDataSource>([](ServiceLocator &s) {
-        return std::make_shared<ReportRemoteDataSourceImpl>(s.get<ApiClient>());
-    });
-    sl.registerLazySingleton<ReportRepository>([](ServiceLocator &s) {
-        return std::make_shared<ReportRepositoryImpl>(s.get<ReportRemoteDataSource>());
-    });
+    sl.registerLazySingleton<ReportRemoteDataSource>(
+        [](ServiceLocator &s) { return std::make_shared<ReportRemoteDataSourceImpl>(s.get<ApiClient>()); });
+    sl.registerLazySingleton<ReportRepository>(
+        [](ServiceLocator &s) { return std::make_shared<ReportRepositoryImpl>(s.get<ReportRemoteDataSource>()); });
     registerUseCase<GetWorkCentreReportUseCase>(sl);
     registerUseCase<GetIncompleteWorkOrderReportUseCase>(sl);
     registerUseCase<GetProductConsumptionSummaryReportUseCase>(sl);

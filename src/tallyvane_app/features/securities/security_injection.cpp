@@ -11,15 +11,15 @@ namespace {
 template<class UseCase>
 void registerUseCase(ServiceLocator &sl)
 {
-    sl.registerLazySingleton<UseCase>([](ServiceLocator &s) { return std::make_shared<UseCase>(s.get<SecurityRepository>()); });
+    sl.registerLazySingleton<UseCase>(
+        [](ServiceLocator &s) { return std::make_shared<UseCase>(s.get<SecurityRepository>()); });
 }
 } // namespace
 
 void iniSecurityModuleInjection(ServiceLocator &sl)
 {
-    sl.registerLazySingleton<SecurityRemoteDataSource>([](ServiceLocator &s) {
-        return std::make_shared<SecurityRemoteDataSourceImpl>(s.get<ApiClient>());
-    });
+    sl.registerLazySingleton<SecurityRemoteDataSource>(
+        [](ServiceLocator &s) { return std::make_shared<SecurityRemoteDataSourceImpl>(s.get<ApiClient>()); });
     sl.registerLazySingleton<SecurityRepository>([](ServiceLocator &s) {
         return std::make_shared<SecurityRepositoryImpl>(s.get<SecurityRemoteDataSource>());
     });

@@ -18,7 +18,7 @@ void iniWorkCentreModuleInjection(ServiceLocator &sl)
     registerUseCase<ArchiveWorkCentreUseCase, WorkCentreRepository>(sl);
     registerUseCase<UnarchiveWorkCentreUseCase, WorkCentreRepository>(sl);
     registerUseCase<SetDefaultWorkCentreUseCase, WorkCentreRepository>(sl);
-    registerLazy<WorkCentreController, GetWorkCentresUseCase, GetArchivedWorkCentresUseCase, DeleteWorkCentreUseCase,
-                 ArchiveWorkCentreUseCase, SetDefaultWorkCentreUseCase, UnarchiveWorkCentreUseCase,
-                 UpdateWorkCentreUseCase, CreateWorkCentreUseCase>(sl);
+    registerLazy<WorkCentreController, GetWorkCentresUseCase, GetArchivedWorkCentresUseCase,
+                 DeleteWorkCentreUseCase, ArchiveWorkCentreUseCase, SetDefaultWorkCentreUseCase,
+                 UnarchiveWorkCentreUseCase, UpdateWorkCentreUseCase, CreateWorkCentreUseCase>(sl);
 }

@@ -16,8 +16,7 @@ void iniWorkOrderTempStocksModuleInjection(ServiceLocator &sl)
         return std::make_shared<WorkOrderTempStockRemoteDataSourceImpl>(s.get<ApiClient>());
     });
     sl.registerLazySingleton<WorkOrderTempStockRepository>([](ServiceLocator &s) {
-        return std::make_shared<WorkOrderTempStockRepositoryImpl>(
-            s.get<WorkOrderTempStockRemoteDataSource>());
+        return std::make_shared<WorkOrderTempStockRepositoryImpl>(s.get<WorkOrderTempStockRemoteDataSource>());
     });
     sl.registerLazySingleton<GetWorkOrderTempStocksUseCase>([](ServiceLocator &s) {
         return std::make_shared<GetWorkOrderTempStocksUseCase>(s.get<WorkOrderTempStockRepository>());
@@ -38,7 +37,6 @@ void iniWorkOrderTempStocksModuleInjection(ServiceLocator &sl)
         auto getConverted = s.get<GetConvertedTempStocksUseCase>();
         auto bulkUpdate = s.get<BulkUpdateTempStockUseCase>();
         return std::make_shared<WorkOrderTempStockController>(std::move(get), std::move(update),
-                                                              std::move(getConverted),
-                                                              std::move(bulkUpdate));
+                                                              std::move(getConverted), std::move(bulkUpdate));
     });
 }

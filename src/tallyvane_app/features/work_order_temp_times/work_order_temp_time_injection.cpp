@@ -19,9 +19,8 @@ namespace {
 template<class UseCase>
 void registerUseCase(ServiceLocator &sl)
 {
-    sl.registerLazySingleton<UseCase>([](ServiceLocator &s) {
-        return std::make_shared<UseCase>(s.get<WorkOrderTempTimeRepository>());
-    });
+    sl.registerLazySingleton<UseCase>(
+        [](ServiceLocator &s) { return std::make_shared<UseCase>(s.get<WorkOrderTempTimeRepository>()); });
 }
 } // namespace
 

@@ -18,17 +18,15 @@ namespace {
 template<class UseCase>
 void registerUseCase(ServiceLocator &sl)
 {
-    sl.registerLazySingleton<UseCase>([](ServiceLocator &s) {
-        return std::make_shared<UseCase>(s.get<WorkOrderTimeRepository>());
-    });
+    sl.registerLazySingleton<UseCase>(
+        [](ServiceLocator &s) { return std::make_shared<UseCase>(s.get<WorkOrderTimeRepository>()); });
 }
 } // namespace
 
 void iniWorkOrderTimesModuleInjection(ServiceLocator &sl)
 {
-    sl.registerLazySingleton<WorkOrderTimeRemoteDataSource>([](ServiceLocator &s) {
-        return std::make_shared<WorkOrderTimeRemoteDataSourceImpl>(s.get<ApiClient>());
-    });
+    sl.registerLazySingleton<WorkOrderTimeRemoteDataSource>(
+        [](ServiceLocator &s) { return std::make_shared<WorkOrderTimeRemoteDataSourceImpl>(s.get<ApiClient>()); });
     sl.registerLazySingleton<WorkOrderTimeRepository>([](ServiceLocator &s) {
         return std::make_shared<WorkOrderTimeRepositoryImpl>(s.get<WorkOrderTimeRemoteDataSource>());
     });
@@ -48,7 +46,6 @@ void iniWorkOrderTimesModuleInjection(ServiceLocator &sl)
         auto remove = s.get<DeleteWorkOrderTimeUseCase>();
         auto archive = s.get<ArchiveWorkOrderTimeUseCase>();
         auto unarchive = s.get<UnarchiveWorkOrderTimeUseCase>();
-        return std::make_shared<WorkOrderTimeController>(get, archived, update, remove, archive,
-                                                         unarchive);
+        return std::make_shared<WorkOrderTimeController>(get, archived, update, remove, archive, unarchive);
     });
 }

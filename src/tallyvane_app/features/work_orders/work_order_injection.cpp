@@ -17,17 +17,15 @@ namespace {
 template<class UseCase>
 void registerUseCase(ServiceLocator &sl)
 {
-    sl.registerLazySingleton<UseCase>([](ServiceLocator &s) {
-        return std::make_shared<UseCase>(s.get<WorkOrderRepository>());
-    });
+    sl.registerLazySingleton<UseCase>(
+        [](ServiceLocator &s) { return std::make_shared<UseCase>(s.get<WorkOrderRepository>()); });
 }
 } // namespace
 
 void iniWorkOrderModuleInjection(ServiceLocator &sl)
 {
-    sl.registerLazySingleton<WorkOrderRemoteDataSource>([](ServiceLocator &s) {
-        return std::make_shared<WorkOrderRemoteDataSourceImpl>(s.get<ApiClient>());
-    });
+    sl.registerLazySingleton<WorkOrderRemoteDataSource>(
+        [](ServiceLocator &s) { return std::make_shared<WorkOrderRemoteDataSourceImpl>(s.get<ApiClient>()); });
     sl.registerLazySingleton<WorkOrderRepository>([](ServiceLocator &s) {
         return std::make_shared<WorkOrderRepositoryImpl>(s.get<WorkOrderRemoteDataSource>());
     });
@@ -47,7 +45,6 @@ void iniWorkOrderModuleInjection(ServiceLocator &sl)
         auto unarchive = s.get<UnarchiveWorkOrderUseCase>();
         auto update = s.get<UpdateWorkOrderUseCase>();
         auto create = s.get<CreateWorkOrderUseCase>();
-        return std::make_shared<WorkOrderController>(get, archived, remove, archive, unarchive,
-                                                     update, create);
+        return std::make_shared<WorkOrderController>(get, archived, remove, archive, unarchive, update, create);
     });
 }

@@ -14,8 +14,13 @@ QString opt(const std::optional<QColor> &c)
 // background, hoverBackground, foreground, hoverForeground, border, hoverBorder, shadow
 QString row(const TWidgetTheme &t)
 {
-    return QStringList{ColorX::hex(t.background), ColorX::hex(t.hoverBackground), ColorX::hex(t.foreground),
-                       ColorX::hex(t.hoverForeground), opt(t.border), opt(t.hoverBorder), opt(t.shadow)}
+    return QStringList{ColorX::hex(t.background),
+                       ColorX::hex(t.hoverBackground),
+                       ColorX::hex(t.foreground),
+                       ColorX::hex(t.hoverForeground),
+                       opt(t.border),
+                       opt(t.hoverBorder),
+                       opt(t.shadow)}
         .join(QLatin1Char(' '));
 }
 
@@ -52,10 +57,8 @@ void TestWidgetTheme::variantColours_data()
     add("tonal dark", TVariant::tonal, true, "#284B62 #203C4E #B6DEEB #83C4DD - - #23296D91");
     add("outline light", TVariant::outline, false, "T T #4AA3C6 #2E86AB #83C4DD #4AA3C6 #234AA3C6");
     add("outline dark", TVariant::outline, true, "T T #4AA3C6 #83C4DD #83C4DD #4AA3C6 #234AA3C6");
-    add("softOutline light", TVariant::softOutline, false,
-        "T #F0F9FB #4AA3C6 #4AA3C6 #83C4DD #B6DEEB #234AA3C6");
-    add("softOutline dark", TVariant::softOutline, true,
-        "T #284B62 #4AA3C6 #D8EEF5 #83C4DD #4AA3C6 #234AA3C6");
+    add("softOutline light", TVariant::softOutline, false, "T #F0F9FB #4AA3C6 #4AA3C6 #83C4DD #B6DEEB #234AA3C6");
+    add("softOutline dark", TVariant::softOutline, true, "T #284B62 #4AA3C6 #D8EEF5 #83C4DD #4AA3C6 #234AA3C6");
     add("filledOutline light", TVariant::filledOutline, false, "T #4AA3C6 #4AA3C6 #F0F9FB #83C4DD - #234AA3C6");
     add("filledOutline dark", TVariant::filledOutline, true, "T #4AA3C6 #4AA3C6 #F0F9FB #83C4DD - #234AA3C6");
     add("text light", TVariant::text, false, "T T #4AA3C6 #2E86AB - - -");

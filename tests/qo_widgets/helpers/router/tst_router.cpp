@@ -55,11 +55,21 @@ void TestRouter::matchesPathsAndKeepsTheQuery_data()
     QTest::addColumn<QString>("matched");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("inShell");
-    QTest::newRow("plain route") << "/login" << "/login" << "Login" << false;
-    QTest::newRow("shell route with query") << "/a?page=2" << "/a" << "A" << true;
-    QTest::newRow("nested route") << "/b/c" << "/b/c" << "C" << true;
-    QTest::newRow("trailing slash") << "/b/" << "/b" << "B" << true;
-    QTest::newRow("parameter") << "/orders/17#top" << "/orders/17" << "Order" << true;
+    QTest::newRow("plain route") << "/login"
+                                 << "/login"
+                                 << "Login" << false;
+    QTest::newRow("shell route with query") << "/a?page=2"
+                                            << "/a"
+                                            << "A" << true;
+    QTest::newRow("nested route") << "/b/c"
+                                  << "/b/c"
+                                  << "C" << true;
+    QTest::newRow("trailing slash") << "/b/"
+                                    << "/b"
+                                    << "B" << true;
+    QTest::newRow("parameter") << "/orders/17#top"
+                               << "/orders/17"
+                               << "Order" << true;
 }
 
 void TestRouter::matchesPathsAndKeepsTheQuery()

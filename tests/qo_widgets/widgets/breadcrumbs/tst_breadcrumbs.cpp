@@ -55,22 +55,25 @@ void TestBreadcrumbs::crumbsOfALocation_data()
     QTest::newRow("home page: only the home crumb, last")
         << "/workCentre" << true << home << QVariant() << QStringList{"WorkCentre>/workCentre!"} << true;
     QTest::newRow("another page after the home crumb")
-        << "/products" << true << home << QVariant() << QStringList{"WorkCentre>/workCentre", "Products>/products!"} << true;
-    QTest::newRow("compact: no home crumb") << "/products" << false << home << QVariant()
-                                            << QStringList{"Products>/products!"} << true;
-    QTest::newRow("segment found nowhere is capitalised") << "/workCentre" << false << home << QVariant()
-                                                          << QStringList{"Workcentre>/workCentre!"} << false;
-    QTest::newRow("under a group without a route") << "/productUsage" << false << home << QVariant()
-                                                   << QStringList{"Productusage>/productUsage!"} << true;
-    QTest::newRow("under a group with a route") << "/reports/daily" << false << home << QVariant()
-                                                << QStringList{"Reports>/reports", "Daily>/reports/daily!"} << true;
+        << "/products" << true << home << QVariant()
+        << QStringList{"WorkCentre>/workCentre", "Products>/products!"} << true;
+    QTest::newRow("compact: no home crumb")
+        << "/products" << false << home << QVariant() << QStringList{"Products>/products!"} << true;
+    QTest::newRow("segment found nowhere is capitalised")
+        << "/workCentre" << false << home << QVariant() << QStringList{"Workcentre>/workCentre!"} << false;
+    QTest::newRow("under a group without a route")
+        << "/productUsage" << false << home << QVariant() << QStringList{"Productusage>/productUsage!"} << true;
+    QTest::newRow("under a group with a route")
+        << "/reports/daily" << false << home << QVariant()
+        << QStringList{"Reports>/reports", "Daily>/reports/daily!"} << true;
     QTest::newRow("labels from the extra data")
         << "/reports/daily" << false << home << QVariant(QVariantMap{{"labels", QVariantMap{{"daily", "Today"}}}})
         << QStringList{"Reports>/reports", "Today>/reports/daily!"} << true;
-    QTest::newRow("root: home crumb is a link") << "/" << true << home << QVariant()
-                                                << QStringList{"WorkCentre>/workCentre"} << true;
-    QTest::newRow("query text is not a segment") << "/products?page=2" << true << home << QVariant()
-                                                 << QStringList{"WorkCentre>/workCentre", "Products>/products!"} << true;
+    QTest::newRow("root: home crumb is a link")
+        << "/" << true << home << QVariant() << QStringList{"WorkCentre>/workCentre"} << true;
+    QTest::newRow("query text is not a segment")
+        << "/products?page=2" << true << home << QVariant()
+        << QStringList{"WorkCentre>/workCentre", "Products>/products!"} << true;
 }
 
 void TestBreadcrumbs::crumbsOfALocation()

@@ -1,6 +1,6 @@
+#include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/widgets/checkbox/t_checkbox.h"
 #include "qo_widgets/widgets/switch/t_switch.h"
-#include "qo_widgets/extensions/view_context_x.h"
 
 #include <QtTest>
 
@@ -51,8 +51,8 @@ void TestCheckboxSwitch::checkboxCycles()
     TCheckbox box(c);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QCOMPARE(box.shownState(), start ? (*start ? Qt::Checked : Qt::Unchecked)
-                                     : (tristate ? Qt::PartiallyChecked : Qt::Unchecked));
+    QCOMPARE(box.shownState(),
+             start ? (*start ? Qt::Checked : Qt::Unchecked) : (tristate ? Qt::PartiallyChecked : Qt::Unchecked));
     for (int i = 0; i < taps.size(); ++i)
         tap(&box);
     QCOMPARE(reported, taps);

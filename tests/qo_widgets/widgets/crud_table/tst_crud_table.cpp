@@ -95,7 +95,7 @@ void settle()
 struct Screen
 {
     Log log;
-    bool save = true;                 // the dialog's answer
+    bool save = true; // the dialog's answer
     std::optional<bool> result = true; // what archive, restore and delete answer
     bool createAnswers = true;
     QList<QString> calls;
@@ -423,20 +423,27 @@ void TstCrudTable::confirmations_data()
 
     const QList<int> all{1, 2, 3};
     const QList<int> archived{100, 101};
-    QTest::newRow("archive confirmed") << 0 << "Archive" << "Archive" << true << std::optional<bool>(true)
-                                       << QList<int>{2, 3} << archived << QStringList{"archive 1"};
-    QTest::newRow("archive cancelled") << 0 << "Archive" << "Archive" << false << std::optional<bool>(true) << all
-                                       << archived << QStringList{};
-    QTest::newRow("archive refused") << 0 << "Archive" << "Archive" << true << std::optional<bool>(false) << all
-                                     << archived << QStringList{"archive 1"};
-    QTest::newRow("archive failed") << 0 << "Archive" << "Archive" << true << std::optional<bool>() << all
-                                    << archived << QStringList{"archive 1"};
-    QTest::newRow("restore confirmed") << 1 << "Restore" << "Restore" << true << std::optional<bool>(true) << all
-                                       << QList<int>{101} << QStringList{"restore 100"};
-    QTest::newRow("delete confirmed") << 1 << "Delete" << "Delete" << true << std::optional<bool>(true) << all
-                                      << QList<int>{101} << QStringList{"delete 100"};
-    QTest::newRow("delete cancelled") << 1 << "Delete" << "Delete" << false << std::optional<bool>(true) << all
-                                      << archived << QStringList{};
+    QTest::newRow("archive confirmed") << 0 << "Archive"
+                                       << "Archive" << true << std::optional<bool>(true) << QList<int>{2, 3}
+                                       << archived << QStringList{"archive 1"};
+    QTest::newRow("archive cancelled") << 0 << "Archive"
+                                       << "Archive" << false << std::optional<bool>(true) << all << archived
+                                       << QStringList{};
+    QTest::newRow("archive refused") << 0 << "Archive"
+                                     << "Archive" << true << std::optional<bool>(false) << all << archived
+                                     << QStringList{"archive 1"};
+    QTest::newRow("archive failed") << 0 << "Archive"
+                                    << "Archive" << true << std::optional<bool>() << all << archived
+                                    << QStringList{"archive 1"};
+    QTest::newRow("restore confirmed") << 1 << "Restore"
+                                       << "Restore" << true << std::optional<bool>(true) << all << QList<int>{101}
+                                       << QStringList{"restore 100"};
+    QTest::newRow("delete confirmed") << 1 << "Delete"
+                                      << "Delete" << true << std::optional<bool>(true) << all << QList<int>{101}
+                                      << QStringList{"delete 100"};
+    QTest::newRow("delete cancelled") << 1 << "Delete"
+                                      << "Delete" << false << std::optional<bool>(true) << all << archived
+                                      << QStringList{};
 }
 
 void TstCrudTable::confirmations()
@@ -548,8 +555,8 @@ void TstCrudTable::samePredicateShapesKeepOwnAnswers()
     const auto yes = [](const Row &) { return answer(true); };
     const auto no = [](const Row &) { return answer(false); };
     c.config.canEdit = yes;
-    c.config.customActions = {{.label = QStringLiteral("Change Password"), .icon = QStringLiteral("key"),
-                               .permission = no}};
+    c.config.customActions = {
+        {.label = QStringLiteral("Change Password"), .icon = QStringLiteral("key"), .permission = no}};
     s.show(c);
     QCOMPARE(s.buttonNames(0, 0), (QStringList{"Edit", "Archive"}));
 }

@@ -19,8 +19,9 @@ std::unique_ptr<Controller> controller(int n, int pageSize)
     QList<TableTestRow> items;
     for (int i = 1; i <= n; ++i)
         items.append({i, QStringLiteral("C%1").arg(i), QStringLiteral("Name %1").arg(i)});
-    return std::make_unique<Controller>([](const TableTestRow &r) { return r.id; }, Controller::Loader{},
-                                        TListControllerOptions<TableTestRow>{.items = items, .itemsPerPage = pageSize});
+    return std::make_unique<Controller>(
+        [](const TableTestRow &r) { return r.id; }, Controller::Loader{},
+        TListControllerOptions<TableTestRow>{.items = items, .itemsPerPage = pageSize});
 }
 
 QList<Header> columns()

@@ -168,7 +168,6 @@ void TestDropdown::keyboard()
     QVERIFY(!f.first->isMenuShown());
 }
 
-
 void TestDropdown::aMenuLargerThanTheWindowKeepsItsTopLeftVisible()
 {
     Fixture f(1100, 90); // taller menu than window: the placement's range is empty

@@ -32,10 +32,11 @@ public:
             nameField.size(*nameSpan, nameSm);
         return {nameField,
                 TFormField::text(code, QStringLiteral("Code"),
-                                 {.isRequired = true,
-                                  .rules = {[](const Text &v) -> Text {
-                                      return v && v->size() > 3 ? Text(QStringLiteral("Code is too long")) : Text();
-                                  }}}),
+                                 {.isRequired = true, .rules = {[](const Text &v) -> Text {
+                                                          return v && v->size() > 3
+                                                                     ? Text(QStringLiteral("Code is too long"))
+                                                                     : Text();
+                                                      }}}),
                 TFormField::number(hours, QStringLiteral("Hours"))};
     }
     QString formTitle() const override { return QStringLiteral("Person"); }

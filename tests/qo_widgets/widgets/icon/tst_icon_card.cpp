@@ -18,20 +18,69 @@ const QStringList &programIcons()
 {
     static const QStringList names{
         // toolkit
-        "cancel_outlined", "check_circle_outline_rounded", "error_outline_rounded", "warning_amber_rounded",
-        "close_rounded", "arrow_back_ios_new_rounded", "arrow_back_ios_new", "delete_forever_rounded",
-        "unarchive_rounded", "archive_rounded", "keyboard_arrow_up", "keyboard_arrow_down",
-        "calendar_today_rounded", "chevron_left_rounded", "chevron_right_rounded", "chevron_left",
-        "chevron_right", "expand_more", "first_page", "last_page", "search_rounded", "inbox", "error_outline",
+        "cancel_outlined",
+        "check_circle_outline_rounded",
+        "error_outline_rounded",
+        "warning_amber_rounded",
+        "close_rounded",
+        "arrow_back_ios_new_rounded",
+        "arrow_back_ios_new",
+        "delete_forever_rounded",
+        "unarchive_rounded",
+        "archive_rounded",
+        "keyboard_arrow_up",
+        "keyboard_arrow_down",
+        "calendar_today_rounded",
+        "chevron_left_rounded",
+        "chevron_right_rounded",
+        "chevron_left",
+        "chevron_right",
+        "expand_more",
+        "first_page",
+        "last_page",
+        "search_rounded",
+        "inbox",
+        "error_outline",
         // layout and navigation
-        "wb_sunny", "nights_stay", "logout_rounded", "keyboard_control_rounded", "home_repair_service",
-        "schedule", "alarm", "inventory_2_outlined", "alarm_outlined", "category", "inventory",
-        "production_quantity_limits", "barcode_reader", "person", "key", "engineering", "business",
+        "wb_sunny",
+        "nights_stay",
+        "logout_rounded",
+        "keyboard_control_rounded",
+        "home_repair_service",
+        "schedule",
+        "alarm",
+        "inventory_2_outlined",
+        "alarm_outlined",
+        "category",
+        "inventory",
+        "production_quantity_limits",
+        "barcode_reader",
+        "person",
+        "key",
+        "engineering",
+        "business",
         // record tables and screens
-        "add", "table_chart_rounded", "view_list_rounded", "view_agenda_rounded", "grid_view_rounded",
-        "picture_as_pdf_rounded", "download_rounded", "send", "update", "edit", "info", "folder_open",
-        "delete_forever", "add_circle_outline", "remove_circle_outline", "lock_outline", "lock_open",
-        "warehouse", "password", "check", "clear",
+        "add",
+        "table_chart_rounded",
+        "view_list_rounded",
+        "view_agenda_rounded",
+        "grid_view_rounded",
+        "picture_as_pdf_rounded",
+        "download_rounded",
+        "send",
+        "update",
+        "edit",
+        "info",
+        "folder_open",
+        "delete_forever",
+        "add_circle_outline",
+        "remove_circle_outline",
+        "lock_outline",
+        "lock_open",
+        "warehouse",
+        "password",
+        "check",
+        "clear",
     };
     return names;
 }
@@ -70,7 +119,8 @@ void TestIconCard::styleSuffixesFallBackToTheBaseIcon()
 {
     QCOMPARE(TIcons::codePoint(QStringLiteral("close_rounded")), TIcons::codePoint(QStringLiteral("close")));
     // The close control's outlined cross is a glyph of its own, not the filled "cancel".
-    QCOMPARE(TIcons::codePoint(QStringLiteral("cancel_outlined")), TIcons::codePoint(QStringLiteral("highlight_off")));
+    QCOMPARE(TIcons::codePoint(QStringLiteral("cancel_outlined")),
+             TIcons::codePoint(QStringLiteral("highlight_off")));
     QVERIFY(TIcons::codePoint(QStringLiteral("cancel_outlined")) != TIcons::codePoint(QStringLiteral("cancel")));
     // A name that has its own glyph keeps it.
     QVERIFY(TIcons::codePoint(QStringLiteral("check_circle_outline"))
@@ -141,8 +191,8 @@ void TestIconCard::cardPaintsItsSurface()
     page.setPalette(p);
     page.setAutoFillBackground(true);
     page.resize(200, 100);
-    auto *card = new TCard({.color = QColor(0xF0, 0xF9, 0xFB), .padding = QMarginsF(10, 10, 10, 10)},
-                           new QWidget, &page);
+    auto *card = new TCard({.color = QColor(0xF0, 0xF9, 0xFB), .padding = QMarginsF(10, 10, 10, 10)}, new QWidget,
+                           &page);
     card->setGeometry(0, 0, 200, 100);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));

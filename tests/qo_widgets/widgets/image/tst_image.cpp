@@ -51,8 +51,10 @@ void TestImage::assetPaths_data()
 {
     QTest::addColumn<QString>("asset");
     QTest::addColumn<QString>("path");
-    QTest::newRow("toolkit") << "package:qo_widgets/assets/icons/profile.png" << ":/qo_widgets/assets/icons/profile.png";
-    QTest::newRow("application") << "assets/quorvel.webp" << ":/tallyvane/assets/quorvel.webp";
+    QTest::newRow("toolkit") << "package:qo_widgets/assets/icons/profile.png"
+                             << ":/qo_widgets/assets/icons/profile.png";
+    QTest::newRow("application") << "assets/quorvel.webp"
+                                 << ":/tallyvane/assets/quorvel.webp";
 }
 
 void TestImage::assetPaths()
@@ -72,7 +74,8 @@ void TestImage::noUrlShowsTheFallbackAtOnce_data()
 void TestImage::noUrlShowsTheFallbackAtOnce()
 {
     QFETCH(std::optional<QString>, url);
-    TImage image({.url = url, .size = 45, .fallbackAsset = QStringLiteral("package:qo_widgets/assets/icons/no_image.png")});
+    TImage image(
+        {.url = url, .size = 45, .fallbackAsset = QStringLiteral("package:qo_widgets/assets/icons/no_image.png")});
     QCOMPARE(image.state(), TImage::State::fallback);
     QVERIFY(!image.shimmer());
     QVERIFY(!image.picture().isNull());
@@ -83,7 +86,8 @@ void TestImage::downloadShowsShimmerThenThePicture()
     TestBackend backend;
     backend.on("GET", QStringLiteral("/red.png"), png(Qt::red));
     const QString url = backend.origin().toString() + QStringLiteral("/red.png");
-    TImage image({.url = url, .size = 45, .fallbackAsset = QStringLiteral("package:qo_widgets/assets/icons/no_image.png")});
+    TImage image(
+        {.url = url, .size = 45, .fallbackAsset = QStringLiteral("package:qo_widgets/assets/icons/no_image.png")});
     QCOMPARE(image.state(), TImage::State::loading);
     QVERIFY(image.shimmer());
     QCOMPARE(image.shimmer()->size(), QSize(40, 40));
@@ -111,7 +115,8 @@ void TestImage::failedDownloadShowsTheFallback()
     backend.on("GET", QStringLiteral("/gone.png"), ScriptedResponse::text("missing", 404));
     backend.on("GET", QStringLiteral("/garbage.png"), ScriptedResponse::text("not an image"));
     for (const char *path : {"/gone.png", "/garbage.png"}) {
-        TImage image({.url = backend.origin().toString() + QLatin1String(path), .size = 45,
+        TImage image({.url = backend.origin().toString() + QLatin1String(path),
+                      .size = 45,
                       .fallbackAsset = QStringLiteral("package:qo_widgets/assets/icons/no_image.png")});
         QTRY_COMPARE(image.state(), TImage::State::fallback);
         QVERIFY(!image.picture().isNull());
@@ -120,7 +125,8 @@ void TestImage::failedDownloadShowsTheFallback()
 
 void TestImage::onlyNetworkAddressesAreFetched()
 {
-    TImage image({.url = QStringLiteral("file:///etc/passwd"), .size = 45,
+    TImage image({.url = QStringLiteral("file:///etc/passwd"),
+                  .size = 45,
                   .fallbackAsset = QStringLiteral("package:qo_widgets/assets/icons/no_image.png")});
     QTRY_COMPARE(image.state(), TImage::State::fallback);
 }
@@ -129,10 +135,12 @@ void TestImage::redirectsAreNotFollowed()
 {
     TestBackend backend;
     ScriptedResponse redirect = ScriptedResponse::empty(302);
-    redirect.extraHeaders.append({"Location", (backend.origin().toString() + QStringLiteral("/red.png")).toUtf8()});
+    redirect.extraHeaders.append(
+        {"Location", (backend.origin().toString() + QStringLiteral("/red.png")).toUtf8()});
     backend.on("GET", QStringLiteral("/moved.png"), redirect);
     backend.on("GET", QStringLiteral("/red.png"), png(Qt::red));
-    TImage image({.url = backend.origin().toString() + QStringLiteral("/moved.png"), .size = 45,
+    TImage image({.url = backend.origin().toString() + QStringLiteral("/moved.png"),
+                  .size = 45,
                   .fallbackAsset = QStringLiteral("package:qo_widgets/assets/icons/no_image.png")});
     QTRY_COMPARE(image.state(), TImage::State::fallback);
     QCOMPARE(backend.requestLines(), QStringList{QStringLiteral("GET /moved.png")});
@@ -177,8 +185,8 @@ void TestImage::zoomViewScaleRange()
     image.fill(Qt::blue);
     TImageZoomView view(image);
     view.resize(350, 350);
-    QCOMPARE(view.minScale(), 1.75);  // whole image fits
-    QCOMPARE(view.maxScale(), 7.0);   // twice the covering scale
+    QCOMPARE(view.minScale(), 1.75); // whole image fits
+    QCOMPARE(view.maxScale(), 7.0); // twice the covering scale
     QCOMPARE(view.scale(), 1.75);
     view.setScale(100);
     QCOMPARE(view.scale(), 7.0);

@@ -56,8 +56,8 @@ void TstKeyValueGrid::classify_data()
     QTest::newRow("phrase at 1") << phrase << false << false << 1 << TKeyValuePriority::structured;
     QTest::newRow("sentence at 5") << sentence << false << false << 5 << TKeyValuePriority::prose;
     QTest::newRow("sentence at 1") << sentence << false << false << 1 << TKeyValuePriority::structured;
-    QTest::newRow("10 chars with spaces") << QStringLiteral("  ab cd ef g  ") << false << false
-                                          << 6 << TKeyValuePriority::fixed;
+    QTest::newRow("10 chars with spaces")
+        << QStringLiteral("  ab cd ef g  ") << false << false << 6 << TKeyValuePriority::fixed;
     QTest::newRow("null value") << QString() << false << false << 8 << TKeyValuePriority::fixed;
     QTest::newRow("width wish wins") << sentence << true << true << 9 << TKeyValuePriority::fixed;
 }
@@ -88,13 +88,10 @@ void TstKeyValueGrid::balancedRows_data()
     QTest::addColumn<QList<int>>("starts");
 
     QTest::newRow("no cells") << Reals{} << 500.0 << QList<int>{};
-    QTest::newRow("twelve short cells fit one row")
-        << Reals(12, 40.0) << 500.0 << QList<int>{0};
-    QTest::newRow("a thirteenth cell forces a split") << Reals(13, 20.0) << 1000.0
-                                                      << QList<int>{0, 12};
+    QTest::newRow("twelve short cells fit one row") << Reals(12, 40.0) << 500.0 << QList<int>{0};
+    QTest::newRow("a thirteenth cell forces a split") << Reals(13, 20.0) << 1000.0 << QList<int>{0, 12};
     QTest::newRow("even rows of about n / t") << Reals(6, 100.0) << 350.0 << QList<int>{0, 3};
-    QTest::newRow("sum exactly the width, unsqueezed, stays one row")
-        << Reals{100, 100} << 200.0 << QList<int>{0};
+    QTest::newRow("sum exactly the width, unsqueezed, stays one row") << Reals{100, 100} << 200.0 << QList<int>{0};
 }
 
 void TstKeyValueGrid::balancedRows()
@@ -137,8 +134,7 @@ void TstKeyValueGrid::rowWidths_data()
 
     QTest::newRow("sum equals width: floored, last absorbs")
         << Reals{100.5, 200.3, 99.2} << Reals{0, 0, 0} << 400.0 << QList<int>{100, 200, 100};
-    QTest::newRow("shares of a wider row") << Reals{100, 300} << Reals{0, 0} << 801.0
-                                           << QList<int>{200, 601};
+    QTest::newRow("shares of a wider row") << Reals{100, 300} << Reals{0, 0} << 801.0 << QList<int>{200, 601};
     QTest::newRow("minimum widths kept, last down to 0")
         << Reals{100, 100} << Reals{350, 0} << 300.0 << QList<int>{350, 0};
 }

@@ -42,8 +42,7 @@ QCoro::Task<TLoadResult<ListTestRow>> ScriptedPageLoader::load(TLoadOptions opti
     co_return *request->result;
 }
 
-TLoadResult<ListTestRow> ScriptedPageLoader::page(const QList<ListTestRow> &all,
-                                                  const TLoadOptions &options)
+TLoadResult<ListTestRow> ScriptedPageLoader::page(const QList<ListTestRow> &all, const TLoadOptions &options)
 {
     QList<ListTestRow> matching;
     for (const ListTestRow &row : all) {

@@ -12,16 +12,17 @@ namespace {
 
 using Controller = TListController<ListTestRow, int>;
 
-int rowKey(const ListTestRow &row) { return row.id; }
-
-std::unique_ptr<Controller> localController(int count, int pageSize,
-                                            TSelectionMode mode = TSelectionMode::none)
+int rowKey(const ListTestRow &row)
 {
-    return std::make_unique<Controller>(&rowKey, Controller::Loader{},
-                                        TListControllerOptions<ListTestRow>{
-                                            .items = ScriptedPageLoader::rows(count),
-                                            .itemsPerPage = pageSize,
-                                            .selectionMode = mode});
+    return row.id;
+}
+
+std::unique_ptr<Controller> localController(int count, int pageSize, TSelectionMode mode = TSelectionMode::none)
+{
+    return std::make_unique<Controller>(
+        &rowKey, Controller::Loader{},
+        TListControllerOptions<ListTestRow>{
+            .items = ScriptedPageLoader::rows(count), .itemsPerPage = pageSize, .selectionMode = mode});
 }
 
 QList<int> shownIds(const Controller &controller)
@@ -96,10 +97,8 @@ void TstListController::localPaging_data()
     QTest::newRow("page 1") << 1 << 1 << range(1, 10) << true << "Showing 1 - 10 of 25 entries";
     QTest::newRow("page 2") << 2 << 2 << range(11, 20) << true << "Showing 11 - 20 of 25 entries";
     QTest::newRow("page 3") << 3 << 3 << range(21, 25) << true << "Showing 21 - 25 of 25 entries";
-    QTest::newRow("page 4 ignored") << 4 << 1 << range(1, 10) << true
-                                    << "Showing 1 - 10 of 25 entries";
-    QTest::newRow("page 0 ignored") << 0 << 1 << range(1, 10) << true
-                                    << "Showing 1 - 10 of 25 entries";
+    QTest::newRow("page 4 ignored") << 4 << 1 << range(1, 10) << true << "Showing 1 - 10 of 25 entries";
+    QTest::newRow("page 0 ignored") << 0 << 1 << range(1, 10) << true << "Showing 1 - 10 of 25 entries";
 }
 
 void TstListController::localPaging()
@@ -137,8 +136,7 @@ void TstListController::localSearch()
     QFETCH(QString, query);
     QFETCH(QList<int>, ids);
 
-    const QList<ListTestRow> items{{1, "AB one"}, {2, "cAb"}, {3, "a b"},
-                                   {4, "xxab"}, {5, "none"}, {6, "Ab"}};
+    const QList<ListTestRow> items{{1, "AB one"}, {2, "cAb"}, {3, "a b"}, {4, "xxab"}, {5, "none"}, {6, "Ab"}};
     Controller controller(&rowKey, {}, {.items = items, .itemsPerPage = 10});
     ManualScheduler clock;
     controller.handleSearchChange(QStringLiteral("x"));
@@ -267,8 +265,7 @@ void TstListController::hasMoreItemsFromReply()
     ScriptedPageLoader loader;
     Controller controller(&rowKey, loader.loader(), {.itemsPerPage = 10});
     controller.handleRefresh();
-    loader.last()->answer({.items = ScriptedPageLoader::rows(10), .totalItems = 50,
-                           .hasNextPage = hasNextPage});
+    loader.last()->answer({.items = ScriptedPageLoader::rows(10), .totalItems = 50, .hasNextPage = hasNextPage});
     QCOMPARE(controller.state().hasMoreItems, hasMore);
     QCOMPARE(controller.state().totalItems, 50);
     QVERIFY(!controller.isLoading());
@@ -370,9 +367,7 @@ void TstListController::loadMoreKeepsEveryLoadedRowFindable()
 {
     ScriptedPageLoader loader;
     const QList<ListTestRow> all = ScriptedPageLoader::rows(30);
-    loader.immediate = [&all](const TLoadOptions &options) {
-        return ScriptedPageLoader::page(all, options);
-    };
+    loader.immediate = [&all](const TLoadOptions &options) { return ScriptedPageLoader::page(all, options); };
     Controller controller(&rowKey, loader.loader(), {.itemsPerPage = 10});
     controller.handleRefresh();
     controller.handleLoadMore();
@@ -394,8 +389,7 @@ void TstListController::replyAfterControllerDeletedIsDropped()
     controller->handleRefresh();
     controller->handlePageChange(2);
     controller.reset();
-    loader.request(1)->answer(ScriptedPageLoader::page(ScriptedPageLoader::rows(30),
-                                                       loader.request(1)->options));
+    loader.request(1)->answer(ScriptedPageLoader::page(ScriptedPageLoader::rows(30), loader.request(1)->options));
     loader.request(0)->fail(QStringLiteral("late"));
     QCOMPARE(loader.count(), 2);
 }
@@ -439,9 +433,9 @@ void TstListController::searchDebounce()
     loader.immediate = [](const TLoadOptions &options) {
         return ScriptedPageLoader::page(ScriptedPageLoader::rows(30), options);
     };
-    Controller controller(&rowKey, server ? loader.loader() : Controller::Loader{},
-                          {.items = server ? QList<ListTestRow>{} : ScriptedPageLoader::rows(30),
-                           .itemsPerPage = 10});
+    Controller controller(
+        &rowKey, server ? loader.loader() : Controller::Loader{},
+        {.items = server ? QList<ListTestRow>{} : ScriptedPageLoader::rows(30), .itemsPerPage = 10});
     QCOMPARE(controller.searchDelayMs(), delay);
     ManualScheduler clock;
     QSignalSpy spy(&controller, &TListControllerBase::stateChanged);
@@ -593,8 +587,7 @@ void TstListController::paginationInfo()
     QList<TListItem<ListTestRow, int>> shown;
     for (const ListTestRow &row : ScriptedPageLoader::rows(rows))
         shown.append({row.id, std::make_shared<const ListTestRow>(row)});
-    controller.updateState({.displayItems = shown, .page = page, .itemsPerPage = pageSize,
-                            .totalItems = total});
+    controller.updateState({.displayItems = shown, .page = page, .itemsPerPage = pageSize, .totalItems = total});
     QCOMPARE(controller.paginationInfo(), info);
 }
 
@@ -635,8 +628,7 @@ void TstListController::selection_data()
     QTest::addColumn<QList<int>>("afterSelectAll");
 
     QTest::newRow("none") << TSelectionMode::none << QList<int>{} << QList<int>{} << QList<int>{};
-    QTest::newRow("single") << TSelectionMode::single << QList<int>{2} << QList<int>{1}
-                            << QList<int>{1};
+    QTest::newRow("single") << TSelectionMode::single << QList<int>{2} << QList<int>{1} << QList<int>{1};
     QTest::newRow("multiple") << TSelectionMode::multiple << QList<int>{1, 2} << QList<int>{2}
                               << QList<int>{2, 1, 3, 4, 5};
 }

@@ -8,7 +8,10 @@
 namespace {
 using Controller = TListController<ListTestRow, int>;
 using Mixin = TListStateMixin<ListTestRow, int>;
-int rowKey(const ListTestRow &row) { return row.id; }
+int rowKey(const ListTestRow &row)
+{
+    return row.id;
+}
 
 std::unique_ptr<Controller> built(const QList<ListTestRow> &items, int size)
 {
@@ -43,9 +46,9 @@ void TstListStateMixin::ownedOrExternal()
     QPointer<Controller> bound;
     {
         Mixin mixin;
-        mixin.initializeController(external ? given.get() : nullptr,
-                                   [] { return built(ScriptedPageLoader::rows(5), 6); },
-                                   [&notified] { ++notified; });
+        mixin.initializeController(
+            external ? given.get() : nullptr, [] { return built(ScriptedPageLoader::rows(5), 6); },
+            [&notified] { ++notified; });
         bound = mixin.controller();
         QCOMPARE(mixin.isControllerOwned(), !external);
         QCOMPARE(mixin.providedItemsPerPage(), external ? 7 : 6);

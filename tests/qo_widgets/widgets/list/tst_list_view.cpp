@@ -18,7 +18,10 @@ namespace {
 using Controller = TListController<ListTestRow, int>;
 using List = TList<ListTestRow, int>;
 
-int rowKey(const ListTestRow &row) { return row.id; }
+int rowKey(const ListTestRow &row)
+{
+    return row.id;
+}
 
 TListTheme plainTheme()
 {
@@ -68,13 +71,12 @@ void TstListView::autoPageSize_data()
     QTest::addColumn<int>("provided");
     QTest::addColumn<int>("controllerSize");
     QTest::addColumn<QList<double>>("heights"); // -1 stands for unbounded
-    QTest::addColumn<QList<int>>("applied");    // 0: nothing applied
+    QTest::addColumn<QList<int>>("applied"); // 0: nothing applied
 
     QTest::newRow("600 high") << 0 << 0 << QList<double>{600} << QList<int>{15};
     QTest::newRow("30 high") << 0 << 0 << QList<double>{30} << QList<int>{1};
     QTest::newRow("5000 high") << 0 << 0 << QList<double>{5000} << QList<int>{100};
-    QTest::newRow("only grows") << 0 << 0 << QList<double>{600, 400, 600, 800}
-                                << QList<int>{15, 0, 0, 20};
+    QTest::newRow("only grows") << 0 << 0 << QList<double>{600, 400, 600, 800} << QList<int>{15, 0, 0, 20};
     QTest::newRow("own size once") << 7 << 7 << QList<double>{600, 900} << QList<int>{7, 0};
     QTest::newRow("unbounded, no size") << 0 << 0 << QList<double>{-1} << QList<int>{10};
     QTest::newRow("unbounded, sized") << 0 << 5 << QList<double>{-1} << QList<int>{0};
@@ -90,8 +92,7 @@ void TstListView::autoPageSize()
 
     TListAutoPageSize picker;
     for (int i = 0; i < heights.size(); ++i) {
-        const std::optional<double> height =
-            heights[i] < 0 ? std::nullopt : std::optional<double>(heights[i]);
+        const std::optional<double> height = heights[i] < 0 ? std::nullopt : std::optional<double>(heights[i]);
         QCOMPARE(picker.decide(provided, controllerSize, height).value_or(0), applied[i]);
     }
 }
@@ -292,10 +293,9 @@ void TstListView::gridColumns_data()
     QTest::addColumn<int>("columns");
 
     QTest::newRow("one column") << std::optional<int>(1) << std::optional<double>() << 1000 << 1;
-    QTest::newRow("cells of at most 350 in 1000") << std::optional<int>() << std::optional<double>(350)
-                                                  << 1000 << 3;
-    QTest::newRow("cells of at most 350 in 300") << std::optional<int>() << std::optional<double>(350)
-                                                 << 300 << 1;
+    QTest::newRow("cells of at most 350 in 1000")
+        << std::optional<int>() << std::optional<double>(350) << 1000 << 3;
+    QTest::newRow("cells of at most 350 in 300") << std::optional<int>() << std::optional<double>(350) << 300 << 1;
 }
 
 void TstListView::gridColumns()
@@ -329,8 +329,10 @@ void TstListView::selectionIndicator_data()
     QTest::addColumn<TSelectionMode>("mode");
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("other");
-    QTest::newRow("single") << TSelectionMode::single << "check" << "";
-    QTest::newRow("multiple") << TSelectionMode::multiple << "ticked box" << "box";
+    QTest::newRow("single") << TSelectionMode::single << "check"
+                            << "";
+    QTest::newRow("multiple") << TSelectionMode::multiple << "ticked box"
+                              << "box";
 }
 
 void TstListView::selectionIndicator()
@@ -362,15 +364,14 @@ void TstListView::selectionIndicator()
 
 void TstListView::tapReachesCallback()
 {
-    Controller controller(&rowKey, {},
-                          {.items = ScriptedPageLoader::rows(5), .itemsPerPage = 5,
-                           .selectionMode = TSelectionMode::single});
+    Controller controller(
+        &rowKey, {},
+        {.items = ScriptedPageLoader::rows(5), .itemsPerPage = 5, .selectionMode = TSelectionMode::single});
     int tapped = 0;
-    List list(&controller, plainTheme(),
-              {.onTap = [&](const TListItem<ListTestRow, int> &row) {
-                  tapped = row.key();
-                  controller.selectItemKey(row.key());
-              }});
+    List list(&controller, plainTheme(), {.onTap = [&](const TListItem<ListTestRow, int> &row) {
+        tapped = row.key();
+        controller.selectItemKey(row.key());
+    }});
     list.resize(300, 400);
     list.show();
     settle();
@@ -429,7 +430,6 @@ void TstListView::controllerGoneBeforeList()
     settle();
     QVERIFY(!list->typedController());
 }
-
 
 void TstListView::rowsBuiltBeforeTheirWindowTakeItsTextScale()
 {

@@ -1,3 +1,4 @@
+#include "qo_widgets/configs/theme/color_x.h"
 #include "qo_widgets/widgets/alert/t_alert_service.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/icon/t_icon.h"
@@ -5,7 +6,6 @@
 #include "qo_widgets/widgets/modal/t_modal_service.h"
 #include "qo_widgets/widgets/toast/t_toast_area.h"
 #include "qo_widgets/widgets/toast/t_toast_service.h"
-#include "qo_widgets/configs/theme/color_x.h"
 #include "support/manual_scheduler.h"
 
 #include <QLabel>
@@ -101,7 +101,8 @@ void TestModal::placement()
     QCOMPARE(TModalGeometry::boxPosition(QSizeF(900, 800), QSizeF(500, 400), false), QPointF(200, 200));
 
     Window w(1200, 800);
-    TModalService::show<int>(ViewContext(&w.widget), [](const TModalContext<int> &) { return label(QStringLiteral("x"), 300); });
+    TModalService::show<int>(ViewContext(&w.widget),
+                             [](const TModalContext<int> &) { return label(QStringLiteral("x"), 300); });
     TModal *modal = openModal(&w.widget);
     QVERIFY(modal);
     QCOMPARE(modal->box()->width(), 500);
@@ -114,12 +115,13 @@ void TestModal::resultOfClose()
     Window w;
     std::optional<std::optional<QString>> result;
     auto run = [&]() -> QCoro::Task<> {
-        result = co_await TModalService::show<QString>(ViewContext(&w.widget), [](const TModalContext<QString> &m) {
-            TButtonConfig ok;
-            ok.text = QStringLiteral("OK");
-            ok.onTap = [m] { m.close(QStringLiteral("chosen")); };
-            return new TButton(ok);
-        });
+        result = co_await TModalService::show<QString>(ViewContext(&w.widget),
+                                                       [](const TModalContext<QString> &m) {
+                                                           TButtonConfig ok;
+                                                           ok.text = QStringLiteral("OK");
+                                                           ok.onTap = [m] { m.close(QStringLiteral("chosen")); };
+                                                           return new TButton(ok);
+                                                       });
     };
     auto task = run();
     TModal *modal = openModal(&w.widget);
@@ -266,9 +268,15 @@ void TestModal::alertPresets_data()
     QTest::addColumn<QString>("confirm");
     QTest::addColumn<QString>("icon");
     QTest::addColumn<QString>("colour");
-    QTest::newRow("delete") << 0 << "Delete" << "delete_forever_rounded" << "#F77572";
-    QTest::newRow("restore") << 1 << "Restore" << "unarchive_rounded" << "#3AB7F6";
-    QTest::newRow("archive") << 2 << "Archive" << "archive_rounded" << "#F77572";
+    QTest::newRow("delete") << 0 << "Delete"
+                            << "delete_forever_rounded"
+                            << "#F77572";
+    QTest::newRow("restore") << 1 << "Restore"
+                             << "unarchive_rounded"
+                             << "#3AB7F6";
+    QTest::newRow("archive") << 2 << "Archive"
+                             << "archive_rounded"
+                             << "#F77572";
 }
 
 void TestModal::alertPresets()
@@ -310,9 +318,8 @@ void TestModal::alertClosesFirstThenRunsTheCallback()
 {
     Window w;
     bool openWhenRun = true;
-    TAlertService::confirmDelete(ViewContext(&w.widget), [&] {
-        openWhenRun = !TModalService::openRoutes(&w.widget).isEmpty();
-    });
+    TAlertService::confirmDelete(ViewContext(&w.widget),
+                                 [&] { openWhenRun = !TModalService::openRoutes(&w.widget).isEmpty(); });
     TButton *del = TAlertService::shownAlert(&w.widget)->confirmButton();
     QTest::mouseClick(del, Qt::LeftButton, {}, del->rect().center());
     QVERIFY(!openWhenRun);
@@ -359,11 +366,11 @@ void TestModal::twoQuickPressesRunTheCallbackOnce()
     QCOMPARE(deleted, 1);
 }
 
-
 void TestModal::bodyLeavesTheBoxColourAndCorners()
 {
     Window w;
-    TModalService::show<int>(ViewContext(&w.widget), [](const TModalContext<int> &) { return label(QStringLiteral("x")); });
+    TModalService::show<int>(ViewContext(&w.widget),
+                             [](const TModalContext<int> &) { return label(QStringLiteral("x")); });
     TModal *modal = openModal(&w.widget);
     // The scroll area's content must not paint the page colour over the rounded box.
     QVERIFY(!modal->scrollArea()->widget()->autoFillBackground());

@@ -90,12 +90,18 @@ void TestNumberField::valueTypes_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("formatters");
-    QTest::newRow("int") << "int" << "BaseValueType.integer" << 1;
-    QTest::newRow("optional double") << "double?" << "BaseValueType.floating" << 1;
-    QTest::newRow("num") << "num" << "BaseValueType.numeric" << 1;
-    QTest::newRow("list of optional text") << "List<String?>" << "List<BaseValueType.string>" << 0;
-    QTest::newRow("optional list is unknown") << "List<int>?" << "BaseValueType.unknown" << 0;
-    QTest::newRow("date") << "DateTime" << "BaseValueType.dateTime" << 0;
+    QTest::newRow("int") << "int"
+                         << "BaseValueType.integer" << 1;
+    QTest::newRow("optional double") << "double?"
+                                     << "BaseValueType.floating" << 1;
+    QTest::newRow("num") << "num"
+                         << "BaseValueType.numeric" << 1;
+    QTest::newRow("list of optional text") << "List<String?>"
+                                           << "List<BaseValueType.string>" << 0;
+    QTest::newRow("optional list is unknown") << "List<int>?"
+                                              << "BaseValueType.unknown" << 0;
+    QTest::newRow("date") << "DateTime"
+                          << "BaseValueType.dateTime" << 0;
 }
 
 void TestNumberField::valueTypes()

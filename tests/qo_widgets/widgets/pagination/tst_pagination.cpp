@@ -46,12 +46,10 @@ void TstPagination::entriesAndArrows_data()
     QTest::addColumn<bool>("forwardEnabled");
 
     QTest::newRow("one page") << 1 << 1 << QStringList{"1"} << false << false;
-    QTest::newRow("seven pages") << 7 << 4 << QStringList{"1", "2", "3", "4", "5", "6", "7"} << true
-                                 << true;
-    QTest::newRow("8 pages at 5") << 8 << 5 << QStringList{"1", "...", "4", "5", "6", "7", "8"}
-                                  << true << true;
-    QTest::newRow("page 10 of 10") << 10 << 10 << QStringList{"1", "...", "6", "7", "8", "9", "10"}
-                                   << true << false;
+    QTest::newRow("seven pages") << 7 << 4 << QStringList{"1", "2", "3", "4", "5", "6", "7"} << true << true;
+    QTest::newRow("8 pages at 5") << 8 << 5 << QStringList{"1", "...", "4", "5", "6", "7", "8"} << true << true;
+    QTest::newRow("page 10 of 10") << 10 << 10 << QStringList{"1", "...", "6", "7", "8", "9", "10"} << true
+                                   << false;
 }
 
 void TstPagination::entriesAndArrows()
@@ -75,7 +73,7 @@ void TstPagination::entriesAndArrows()
 void TstPagination::choosingAPage_data()
 {
     QTest::addColumn<int>("arrowOrPage"); // negative: an arrow
-    QTest::addColumn<int>("reported");    // 0: nothing reported
+    QTest::addColumn<int>("reported"); // 0: nothing reported
 
     QTest::newRow("first") << -1 << 1;
     QTest::newRow("previous") << -2 << 4;
@@ -96,8 +94,7 @@ void TstPagination::choosingAPage()
     bar.show();
     using Arrow = TPaginationButton::Arrow;
     const Arrow arrows[] = {Arrow::first, Arrow::previous, Arrow::next, Arrow::last};
-    TPaginationButton *button = arrowOrPage < 0 ? arrow(bar, arrows[-arrowOrPage - 1])
-                                                : number(bar, arrowOrPage);
+    TPaginationButton *button = arrowOrPage < 0 ? arrow(bar, arrows[-arrowOrPage - 1]) : number(bar, arrowOrPage);
     QVERIFY(button);
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(chosen, reported ? QList<int>{reported} : QList<int>{});

@@ -21,8 +21,7 @@ using Header = TTableHeader<Row, int>;
 using Controller = TListController<Row, int>;
 
 struct NoForm
-{
-};
+{};
 
 template<typename T>
 T wait(QCoro::Task<T> task)
@@ -81,21 +80,35 @@ void TstTableExport::csvCell_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("cell");
-    QTest::newRow("plain") << "abc" << "\"abc\"";
-    QTest::newRow("empty") << "" << "\"\"";
-    QTest::newRow("quotes doubled") << "say \"hi\"" << "\"say \"\"hi\"\"\"";
-    QTest::newRow("comma") << "a,b" << "\"a,b\"";
-    QTest::newRow("line break") << "a\nb" << "\"a\nb\"";
+    QTest::newRow("plain") << "abc"
+                           << "\"abc\"";
+    QTest::newRow("empty") << ""
+                           << "\"\"";
+    QTest::newRow("quotes doubled") << "say \"hi\""
+                                    << "\"say \"\"hi\"\"\"";
+    QTest::newRow("comma") << "a,b"
+                           << "\"a,b\"";
+    QTest::newRow("line break") << "a\nb"
+                                << "\"a\nb\"";
     QTest::newRow("non-ASCII") << QStringLiteral("Größe 10 €") << QStringLiteral("\"Größe 10 €\"");
-    QTest::newRow("formula =") << "=1+1" << "\"'=1+1\"";
-    QTest::newRow("formula +") << "+cmd" << "\"'+cmd\"";
-    QTest::newRow("formula -") << "-x" << "\"'-x\"";
-    QTest::newRow("formula @") << "@SUM(A1)" << "\"'@SUM(A1)\"";
-    QTest::newRow("formula tab") << "\tx" << "\"'\tx\"";
-    QTest::newRow("formula return") << "\rx" << "\"'\rx\"";
-    QTest::newRow("negative number") << "-5.25" << "\"-5.25\"";
-    QTest::newRow("signed number") << "+3" << "\"+3\"";
-    QTest::newRow("formula with quote") << "=\"a\"" << "\"'=\"\"a\"\"\"";
+    QTest::newRow("formula =") << "=1+1"
+                               << "\"'=1+1\"";
+    QTest::newRow("formula +") << "+cmd"
+                               << "\"'+cmd\"";
+    QTest::newRow("formula -") << "-x"
+                               << "\"'-x\"";
+    QTest::newRow("formula @") << "@SUM(A1)"
+                               << "\"'@SUM(A1)\"";
+    QTest::newRow("formula tab") << "\tx"
+                                 << "\"'\tx\"";
+    QTest::newRow("formula return") << "\rx"
+                                    << "\"'\rx\"";
+    QTest::newRow("negative number") << "-5.25"
+                                     << "\"-5.25\"";
+    QTest::newRow("signed number") << "+3"
+                                   << "\"+3\"";
+    QTest::newRow("formula with quote") << "=\"a\""
+                                        << "\"'=\"\"a\"\"\"";
 }
 
 void TstTableExport::csvCell()
@@ -273,7 +286,8 @@ void TstTableExport::pdfPictureCells()
             scheme, {.url = url, .size = 40, .fallbackAsset = fallback, .caption = QStringLiteral("Ann")}, cache);
     };
     QCOMPARE(cell(std::nullopt, QString()).placeholder, QStringLiteral("NO URL"));
-    QCOMPARE(cell(QStringLiteral("https://example.invalid/x.png"), QString()).placeholder, QStringLiteral("NO IMG"));
+    QCOMPARE(cell(QStringLiteral("https://example.invalid/x.png"), QString()).placeholder,
+             QStringLiteral("NO IMG"));
     const TPdfImageCell fallback = cell(QStringLiteral("https://example.invalid/x.png"),
                                         QStringLiteral("package:qo_widgets/a.png"));
     QVERIFY(fallback.placeholder.isEmpty());

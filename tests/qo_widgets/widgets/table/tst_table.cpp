@@ -24,18 +24,21 @@ QList<TableTestRow> rows(int n)
 
 std::unique_ptr<Controller> controller(int n, TSelectionMode mode = TSelectionMode::none)
 {
-    return std::make_unique<Controller>([](const TableTestRow &r) { return r.id; }, Controller::Loader{},
-                                        TListControllerOptions<TableTestRow>{.items = rows(n), .itemsPerPage = 10,
-                                                                             .selectionMode = mode});
+    return std::make_unique<Controller>(
+        [](const TableTestRow &r) { return r.id; }, Controller::Loader{},
+        TListControllerOptions<TableTestRow>{.items = rows(n), .itemsPerPage = 10, .selectionMode = mode});
 }
 
 QList<Header> threeColumns()
 {
-    return {{.title = QStringLiteral("Code"), .value = [](const TableTestRow &r) { return QVariant(r.code); },
+    return {{.title = QStringLiteral("Code"),
+             .value = [](const TableTestRow &r) { return QVariant(r.code); },
              .maxWidth = 120},
             {.title = QStringLiteral("Name"), .value = [](const TableTestRow &r) { return QVariant(r.name); }},
-            {.title = QStringLiteral("Id"), .value = [](const TableTestRow &r) { return QVariant(r.id); },
-             .minWidth = 80, .alignment = Qt::AlignRight | Qt::AlignVCenter}};
+            {.title = QStringLiteral("Id"),
+             .value = [](const TableTestRow &r) { return QVariant(r.id); },
+             .minWidth = 80,
+             .alignment = Qt::AlignRight | Qt::AlignVCenter}};
 }
 
 TTableTheme plainTheme()
@@ -96,8 +99,8 @@ void TstTable::requiredWidth_data()
     QTest::newRow("selectable and expandable") << three << true << true << 432.0;
     QTest::newRow("max counts over min") << QList<TTableColumnSpec>{{40, 70}} << false << false << 102.0;
     QTest::newRow("infinite max with min") << QList<TTableColumnSpec>{{80, inf}} << false << false << 112.0;
-    QTest::newRow("infinite max without min") << QList<TTableColumnSpec>{{std::nullopt, inf}} << false << false
-                                              << 132.0;
+    QTest::newRow("infinite max without min")
+        << QList<TTableColumnSpec>{{std::nullopt, inf}} << false << false << 132.0;
     QTest::newRow("min 0 counts 100") << QList<TTableColumnSpec>{{0, std::nullopt}} << false << false << 132.0;
 }
 
@@ -116,9 +119,8 @@ void TstTable::columnWidths_data()
     QTest::addColumn<bool>("selectable");
     QTest::addColumn<QList<TTableColumnWidth>>("widths");
 
-    QTest::newRow("fixed, min, flex")
-        << QList<TTableColumnSpec>{{std::nullopt, 120}, {80, std::nullopt}, {}} << false
-        << QList<TTableColumnWidth>{{true, 120}, {true, 80}, {false, 1}};
+    QTest::newRow("fixed, min, flex") << QList<TTableColumnSpec>{{std::nullopt, 120}, {80, std::nullopt}, {}}
+                                      << false << QList<TTableColumnWidth>{{true, 120}, {true, 80}, {false, 1}};
     QTest::newRow("marker first") << QList<TTableColumnSpec>{{}} << true
                                   << QList<TTableColumnWidth>{{true, 50}, {false, 1}};
     QTest::newRow("infinite max with min is fixed min")
@@ -163,8 +165,9 @@ void TstTable::actionsColumnClamp()
 {
     QFETCH(int, buttons);
     QFETCH(double, maxWidth);
-    const Header h = Header::actions([](const TListItem<TableTestRow, int> &) { return QList<TButtonGroupItem>(); },
-                                     std::nullopt, 50.0 * buttons);
+    const Header h = Header::actions(
+        [](const TListItem<TableTestRow, int> &) { return QList<TButtonGroupItem>(); }, std::nullopt,
+        50.0 * buttons);
     QCOMPARE(h.title, QStringLiteral("Actions"));
     QCOMPARE(*h.maxWidth, maxWidth);
     QCOMPARE(*h.alignment, Qt::Alignment(Qt::AlignCenter));
@@ -251,7 +254,8 @@ void TstTable::cellsLineUpAcrossRows()
     QCOMPARE(cards.size(), 4);
     // The fixed "Code" column has the same width in the header and in every row, and
     // every row puts its cells at the same places.
-    const auto headerCols = table.rowHeader()->cells()->columnRects(table.rowHeader()->cells()->geometry().width());
+    const auto headerCols = table.rowHeader()->cells()->columnRects(
+        table.rowHeader()->cells()->geometry().width());
     QCOMPARE(headerCols[0].second, 120);
     QList<QPair<int, int>> first;
     for (TTableRowCard *card : cards) {

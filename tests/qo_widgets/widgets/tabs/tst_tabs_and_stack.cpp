@@ -19,8 +19,7 @@ private slots:
 };
 
 namespace {
-const QList<TTab> tabs{{0, QStringLiteral("Active")}, {1, QStringLiteral("Archive")},
-                       {2, QStringLiteral("Sent")}};
+const QList<TTab> tabs{{0, QStringLiteral("Active")}, {1, QStringLiteral("Archive")}, {2, QStringLiteral("Sent")}};
 }
 
 void TstTabsAndStack::tapReportsValueEvenWhenSelected_data()

@@ -55,9 +55,12 @@ void TestToast::kinds_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("icon");
     QTest::addColumn<QString>("background");
-    QTest::newRow("success") << 0 << "check_circle_outline_rounded" << "#F2FBFA";
-    QTest::newRow("error") << 1 << "error_outline_rounded" << "#FEF2F2";
-    QTest::newRow("warning") << 2 << "warning_amber_rounded" << "#FEF8EE";
+    QTest::newRow("success") << 0 << "check_circle_outline_rounded"
+                             << "#F2FBFA";
+    QTest::newRow("error") << 1 << "error_outline_rounded"
+                           << "#FEF2F2";
+    QTest::newRow("warning") << 2 << "warning_amber_rounded"
+                             << "#FEF8EE";
 }
 
 void TestToast::kinds()

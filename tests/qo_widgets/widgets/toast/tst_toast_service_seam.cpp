@@ -16,8 +16,7 @@ void TestToastServiceSeam::recordsKindTitleAndMessageInOrder()
     TToastService::success({}, QStringLiteral("Saved"));
     TToastService::error({}, QStringLiteral("Failed"), QString());
     TToastService::warning({}, QStringLiteral("Careful"), QStringLiteral("Note"));
-    QCOMPARE(recorder.lines(), (QStringList{QStringLiteral("success|-|Saved"),
-                                            QStringLiteral("error||Failed"),
+    QCOMPARE(recorder.lines(), (QStringList{QStringLiteral("success|-|Saved"), QStringLiteral("error||Failed"),
                                             QStringLiteral("warning|Note|Careful")}));
 }
 

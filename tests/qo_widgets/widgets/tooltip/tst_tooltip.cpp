@@ -1,8 +1,8 @@
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/overlay/t_overlay_layer.h"
+#include "qo_widgets/widgets/tooltip/measure_size.h"
 #include "qo_widgets/widgets/tooltip/t_tooltip.h"
 #include "qo_widgets/widgets/tooltip/t_tooltip_placement.h"
-#include "qo_widgets/widgets/tooltip/measure_size.h"
 #include "support/hover_events.h"
 #include "support/manual_scheduler.h"
 
@@ -62,15 +62,15 @@ void TestTooltip::side_data()
     QTest::newRow("above") << QRectF(300, 300, 100, 40) << QSizeF(800, 600) << R::top << TArrowDirection::down
                            << QPointF(290, 265);
     // At the top edge: to the right, vertically centred, arrow pointing left.
-    QTest::newRow("top edge goes right") << QRectF(300, 10, 100, 40) << QSizeF(800, 600) << R::right
-                                         << TArrowDirection::left << QPointF(405, 15);
-    QTest::newRow("no room right goes left") << QRectF(680, 10, 100, 40) << QSizeF(800, 600) << R::left
-                                             << TArrowDirection::right << QPointF(555, 15);
+    QTest::newRow("top edge goes right")
+        << QRectF(300, 10, 100, 40) << QSizeF(800, 600) << R::right << TArrowDirection::left << QPointF(405, 15);
+    QTest::newRow("no room right goes left")
+        << QRectF(680, 10, 100, 40) << QSizeF(800, 600) << R::left << TArrowDirection::right << QPointF(555, 15);
     // Neither side: below only with more room below than above.
-    QTest::newRow("neither side, below") << QRectF(10, 10, 780, 40) << QSizeF(800, 600) << R::bottom
-                                         << TArrowDirection::up << QPointF(340, 55);
-    QTest::newRow("small window, equal room, above") << QRectF(10, 20, 780, 20) << QSizeF(800, 60) << R::top
-                                                     << TArrowDirection::down << QPointF(340, 0);
+    QTest::newRow("neither side, below")
+        << QRectF(10, 10, 780, 40) << QSizeF(800, 600) << R::bottom << TArrowDirection::up << QPointF(340, 55);
+    QTest::newRow("small window, equal room, above")
+        << QRectF(10, 20, 780, 20) << QSizeF(800, 60) << R::top << TArrowDirection::down << QPointF(340, 0);
 }
 
 void TestTooltip::side()
@@ -164,7 +164,8 @@ void TestTooltip::longMessageWrapsWithin250()
     target->setGeometry(300, 300, 80, 30);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    TTooltipController tooltip(target, {.message = QString(QStringLiteral("A fairly long explanation ")).repeated(6)});
+    TTooltipController tooltip(target,
+                               {.message = QString(QStringLiteral("A fairly long explanation ")).repeated(6)});
     hoverEnter(target);
     clock.advance(100);
     const QRectF bubble = tooltip.bubble()->bubbleRect();

@@ -8,11 +8,11 @@
 #include "features/classification/presentation/controllers/classification_controller.h"
 #include "features/company/company_injection.h"
 #include "features/company/presentation/controllers/company_controller.h"
+#include "features/products/product_injection.h"
 #include "features/reader/presentation/controllers/reader_controller.h"
 #include "features/reader/reader_injection.h"
 #include "features/trade_person/presentation/controllers/trades_person_controller.h"
 #include "features/trade_person/trade_person_injection.h"
-#include "features/products/product_injection.h"
 #include "features/users/users_injection.h"
 #include "features/work_centre/presentation/controllers/work_centre_controller.h"
 #include "features/work_centre/work_centre_injection.h"
@@ -88,9 +88,9 @@ RecordFeatureProbe classification()
     };
     p.update = [caption](ServiceLocator &sl, const QString &id) {
         ClassificationViewModel row{id, QStringLiteral("A1"), QStringLiteral("Old")};
-        return captionOf(
-            await(sl.get<ClassificationController>()->update(row, {QStringLiteral("A2"), QStringLiteral("  ")}, {})),
-            caption);
+        return captionOf(await(sl.get<ClassificationController>()->update(
+                             row, {QStringLiteral("A2"), QStringLiteral("  ")}, {})),
+                         caption);
     };
     p.createBody = QStringLiteral(R"({"code":"A3","description":null})");
     p.updateBody = QStringLiteral(R"({"code":"A2","description":"  "})");
@@ -109,8 +109,8 @@ RecordFeatureProbe workCentre()
     p.plural = QStringLiteral("WorkCentres");
     p.singular = QStringLiteral("WorkCentre");
     p.noun = QStringLiteral("Work Centre");
-    p.record = Json{{"workCentreId", "R-1"}, {"name", "Shop"}, {"code", "W2"}, {"description", nullptr},
-                    {"isDefault", true}};
+    p.record = Json{
+        {"workCentreId", "R-1"}, {"name", "Shop"}, {"code", "W2"}, {"description", nullptr}, {"isDefault", true}};
     p.recordCaption = QStringLiteral("Shop W2 <none> default");
     p.badRecord = Json{{"workCentreId", "R-2"}, {"name", "Shop"}, {"code", "W3"}, {"isDefault", nullptr}};
 
@@ -144,8 +144,9 @@ RecordFeatureProbe tradesPerson()
     p.singular = QStringLiteral("TradePerson");
     p.logType = QtCriticalMsg;
     p.noun = QStringLiteral("TradesPerson");
-    p.record = Json{{"tradesPersonId", "R-1"}, {"firstName", "Ann"},   {"lastName", "Lee"},
-                    {"number", 42},            {"userId", "u-1"},      {"classificationId", "c-1"},
+    p.record = Json{{"tradesPersonId", "R-1"}, {"firstName", "Ann"},
+                    {"lastName", "Lee"},       {"number", 42},
+                    {"userId", "u-1"},         {"classificationId", "c-1"},
                     {"workCentreId", "w-1"},   {"workCentreDescription", "Shop"}};
     p.recordCaption = QStringLiteral("Ann Lee 42 Shop <none>");
     p.badRecord = Json{{"tradesPersonId", "R-2"}, {"workCentreDescription", 7}};
@@ -168,8 +169,10 @@ RecordFeatureProbe tradesPerson()
         TradesPersonFormValues form{std::nullopt, "Ann", "Lee", "8", "w-2", "c-2"};
         return captionOf(await(sl.get<TradesPersonController>()->update(row, form, {})), caption);
     };
-    p.createBody = QStringLiteral(R"({"workCentreId":"w-1","number":"7","userId":"u-1","classificationId":"c-1"})");
-    p.updateBody = QStringLiteral(R"({"workCentreId":"w-2","classificationId":"c-2","number":"8","userId":"u-1"})");
+    p.createBody = QStringLiteral(
+        R"({"workCentreId":"w-1","number":"7","userId":"u-1","classificationId":"c-1"})");
+    p.updateBody = QStringLiteral(
+        R"({"workCentreId":"w-2","classificationId":"c-2","number":"8","userId":"u-1"})");
     p.createToast = QStringLiteral("TradesPerson created successfully");
     p.updateToast = QStringLiteral("TradesPerson updated successfully");
     return p;
@@ -185,8 +188,8 @@ RecordFeatureProbe reader()
     p.plural = QStringLiteral("Readers");
     p.singular = QStringLiteral("Reader");
     p.noun = QStringLiteral("Reader");
-    p.record = Json{{"readerId", "R-1"}, {"name", "Gate"}, {"number", "8"}, {"macAddress", nullptr},
-                    {"companyId", "co-1"}};
+    p.record = Json{
+        {"readerId", "R-1"}, {"name", "Gate"}, {"number", "8"}, {"macAddress", nullptr}, {"companyId", "co-1"}};
     p.recordCaption = QStringLiteral("8 Gate <none>");
     p.badRecord = Json{{"readerId", "R-2"}, {"number", "9"}};
 
@@ -263,9 +266,8 @@ void registerRecordModules(ServiceLocator &sl, std::shared_ptr<PreferenceStore> 
 {
     ApiClientOptions options;
     options.endpoint = origin;
-    sl.registerLazySingleton<ApiClient>([store, options](ServiceLocator &) {
-        return std::make_shared<ApiClient>(store, options);
-    });
+    sl.registerLazySingleton<ApiClient>(
+        [store, options](ServiceLocator &) { return std::make_shared<ApiClient>(store, options); });
     sl.registerSingleton<PreferenceStore>(store);
     authenticationModule(sl);
     iniClassificationModuleInjection(sl);

@@ -25,8 +25,8 @@ TLoadOptions options(int page, int perPage, std::optional<QString> search)
 
 void expectLog(const RecordFeatureProbe &probe, const QString &message)
 {
-    QTest::ignoreMessage(probe.logType,
-                         QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(message) + QStringLiteral(".+")));
+    QTest::ignoreMessage(probe.logType, QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(message)
+                                                           + QStringLiteral(".+")));
 }
 
 const QString apiToast = QStringLiteral("error|-|Error: Nope");
@@ -132,8 +132,8 @@ void TestRecordRoad::pageFailuresGiveAnEmptyPage_data()
     for (const RecordFeatureProbe &probe : recordFeatureProbes()) {
         for (bool archived : {false, true}) {
             const QByteArray name = probe.name.toUtf8() + (archived ? ": archived: " : ": active: ");
-            QTest::newRow(name + "refused") << probe.name << archived << refused() << false
-                                            << QStringList{apiToast};
+            QTest::newRow(name + "refused")
+                << probe.name << archived << refused() << false << QStringList{apiToast};
             QTest::newRow(name + "one record does not read")
                 << probe.name << archived
                 << ScriptedResponse::json(page(Json::array({probe.record, probe.badRecord}), 2)) << true
@@ -185,30 +185,34 @@ void TestRecordRoad::rowActions_data()
         const QString unarchived = "success|Success|" + probe.noun + " unarchived.";
         const QString deleted = "success|Success|" + probe.noun + " deleted.";
 
-        QTest::newRow(name + "archive: text") << probe.name << "archive" << ScriptedResponse::json("done") << true
-                                              << archived << "";
+        QTest::newRow(name + "archive: text")
+            << probe.name << "archive" << ScriptedResponse::json("done") << true << archived << "";
         QTest::newRow(name + "archive: plain text body")
             << probe.name << "archive" << ScriptedResponse::text("Archived") << true << archived << "";
-        QTest::newRow(name + "archive: object") << probe.name << "archive" << ScriptedResponse::json(probe.record)
-                                                << false << "" << "Error archiving " + probe.singular + ": ";
-        QTest::newRow(name + "archive: refused") << probe.name << "archive" << refused() << false << apiToast << "";
+        QTest::newRow(name + "archive: object")
+            << probe.name << "archive" << ScriptedResponse::json(probe.record) << false << ""
+            << "Error archiving " + probe.singular + ": ";
+        QTest::newRow(name + "archive: refused")
+            << probe.name << "archive" << refused() << false << apiToast << "";
 
         QTest::newRow(name + "unarchive: the record")
             << probe.name << "unarchive" << ScriptedResponse::json(probe.record) << true << unarchived << "";
-        QTest::newRow(name + "unarchive: text") << probe.name << "unarchive" << ScriptedResponse::json("done")
-                                                << false << "" << "Error unarchiving " + probe.singular + ": ";
+        QTest::newRow(name + "unarchive: text")
+            << probe.name << "unarchive" << ScriptedResponse::json("done") << false << ""
+            << "Error unarchiving " + probe.singular + ": ";
         QTest::newRow(name + "unarchive: record does not read")
             << probe.name << "unarchive" << ScriptedResponse::json(probe.badRecord) << false << ""
             << "Error unarchiving " + probe.singular + ": ";
-        QTest::newRow(name + "unarchive: refused") << probe.name << "unarchive" << refused() << false << apiToast
-                                                   << "";
+        QTest::newRow(name + "unarchive: refused")
+            << probe.name << "unarchive" << refused() << false << apiToast << "";
 
-        QTest::newRow(name + "delete: text") << probe.name << "delete" << ScriptedResponse::json("gone") << true
-                                             << deleted << "";
-        QTest::newRow(name + "delete: no content") << probe.name << "delete" << ScriptedResponse::empty(204)
-                                                   << true << deleted << "";
-        QTest::newRow(name + "delete: object") << probe.name << "delete" << ScriptedResponse::json(probe.record)
-                                               << false << "" << "Error deleting " + probe.singular + ": ";
+        QTest::newRow(name + "delete: text")
+            << probe.name << "delete" << ScriptedResponse::json("gone") << true << deleted << "";
+        QTest::newRow(name + "delete: no content")
+            << probe.name << "delete" << ScriptedResponse::empty(204) << true << deleted << "";
+        QTest::newRow(name + "delete: object")
+            << probe.name << "delete" << ScriptedResponse::json(probe.record) << false << ""
+            << "Error deleting " + probe.singular + ": ";
         QTest::newRow(name + "delete: refused") << probe.name << "delete" << refused() << false << apiToast << "";
     }
 }
@@ -292,8 +296,7 @@ void TestRecordRoad::createAndUpdateSendTheirBodies()
 
     // The row shows what the service stored, not what the form held.
     QCOMPARE(row, std::optional<QString>(probe.recordCaption));
-    QCOMPARE(m_backend->requestLines(),
-             QStringList{update ? "PUT " + probe.base + "/R-1" : "POST " + probe.base});
+    QCOMPARE(m_backend->requestLines(), QStringList{update ? "PUT " + probe.base + "/R-1" : "POST " + probe.base});
     QCOMPARE(QString::fromUtf8(m_backend->requests().first().body), update ? probe.updateBody : probe.createBody);
     QCOMPARE(recorder.lines(), QStringList{"success|Success|" + (update ? probe.updateToast : probe.createToast)});
 }

@@ -87,8 +87,8 @@ bool LogCapture::contains(const QString &text) const
 void LogCapture::handler(QtMsgType, const QMessageLogContext &context, const QString &message)
 {
     if (LogCapture *capture = activeCapture())
-        capture->m_lines.append(QString::fromLatin1(context.category ? context.category : "")
-                                + QLatin1Char('|') + message);
+        capture->m_lines.append(QString::fromLatin1(context.category ? context.category : "") + QLatin1Char('|')
+                                + message);
 }
 
 } // namespace AuthTestKit

@@ -15,8 +15,7 @@ using namespace AuthTestKit;
 namespace {
 QString token(const QByteArray &payloadPart)
 {
-    return QStringLiteral("eyJhbGciOiJIUzI1NiJ9.") + QString::fromLatin1(payloadPart)
-           + QStringLiteral(".sig");
+    return QStringLiteral("eyJhbGciOiJIUzI1NiJ9.") + QString::fromLatin1(payloadPart) + QStringLiteral(".sig");
 }
 
 // "ok" when parse succeeds, with the dump of what it gave; "fails" otherwise.
@@ -61,8 +60,9 @@ void TestAuthModels::jwtPayload_data()
     const QByteArray one = R"({"b":1})";
     QTest::newRow("base64url without padding") << token(url) << R"({"a":"~~~?"})";
     QTest::newRow("with padding") << token(one.toBase64(QByteArray::Base64UrlEncoding)) << R"({"b":1})";
-    QTest::newRow("without padding")
-        << token(one.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)) << R"({"b":1})";
+    QTest::newRow("without padding") << token(
+        one.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals))
+                                     << R"({"b":1})";
     QTest::newRow("UTF-8 text") << jwt(Json{{"n", "Zoë"}}) << QString::fromUtf8(R"({"n":"Zoë"})");
     QTest::newRow("plain base64 alphabet") << token(plain) << "fails";
     QTest::newRow("two parts") << QStringLiteral("a.") + QString::fromLatin1(url) << "fails";
@@ -71,8 +71,9 @@ void TestAuthModels::jwtPayload_data()
     QTest::newRow("not JSON") << token(QByteArray("hello").toBase64(QByteArray::Base64UrlEncoding)) << "fails";
     QTest::newRow("JSON array") << jwt(Json::array({1, 2})) << "fails";
     QTest::newRow("JSON text") << jwt(Json("x")) << "fails";
-    QTest::newRow("malformed UTF-8")
-        << token(QByteArray("{\"n\":\"\xff\"}").toBase64(QByteArray::Base64UrlEncoding)) << "fails";
+    QTest::newRow("malformed UTF-8") << token(
+        QByteArray("{\"n\":\"\xff\"}").toBase64(QByteArray::Base64UrlEncoding))
+                                     << "fails";
     QTest::newRow("non-ASCII in the token") << QString::fromUtf8("a.é.c") << "fails";
     QTest::newRow("empty token") << QString() << "fails";
 }
@@ -128,11 +129,16 @@ void TestAuthModels::authModel_data()
         << R"({"userId":"u","id":"i-1"})" << QString(allNull).replace(R"("userId":null)", R"("userId":"u")");
     QTest::newRow("empty permissions") << R"({"permissions":[]})"
                                        << QString(allNull).replace(R"("permissions":null)", R"("permissions":[])");
-    QTest::newRow("number token") << R"({"token":5})" << "fails";
-    QTest::newRow("number id") << R"({"id":5})" << "fails";
-    QTest::newRow("permissions a text") << R"({"permissions":"p"})" << "fails";
-    QTest::newRow("permission element null") << R"({"permissions":[null]})" << "fails";
-    QTest::newRow("not an object") << R"(["token"])" << "fails";
+    QTest::newRow("number token") << R"({"token":5})"
+                                  << "fails";
+    QTest::newRow("number id") << R"({"id":5})"
+                               << "fails";
+    QTest::newRow("permissions a text") << R"({"permissions":"p"})"
+                                        << "fails";
+    QTest::newRow("permission element null") << R"({"permissions":[null]})"
+                                             << "fails";
+    QTest::newRow("not an object") << R"(["token"])"
+                                   << "fails";
 }
 
 void TestAuthModels::authModel()
@@ -149,20 +155,45 @@ void TestAuthModels::roleModels_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("parsed"); // id|name|priority or type|value|selected, or "fails"
 
-    QTest::newRow("role, all set") << "role" << R"({"id":"r1","name":"Admin","priority":3})" << "r1|Admin|3";
-    QTest::newRow("role, none set") << "role" << "{}" << "||0";
-    QTest::newRow("role, nulls") << "role" << R"({"id":null,"name":null,"priority":null})" << "||0";
-    QTest::newRow("role, priority as text") << "role" << R"({"priority":"3"})" << "fails";
-    QTest::newRow("role, priority with a fraction") << "role" << R"({"priority":3.5})" << "fails";
-    QTest::newRow("role, numeric id") << "role" << R"({"id":1})" << "fails";
-    QTest::newRow("claim, all set") << "claim" << R"({"type":"Permission","value":"Permissions.Users.View","selected":true})"
+    QTest::newRow("role, all set") << "role"
+                                   << R"({"id":"r1","name":"Admin","priority":3})"
+                                   << "r1|Admin|3";
+    QTest::newRow("role, none set") << "role"
+                                    << "{}"
+                                    << "||0";
+    QTest::newRow("role, nulls") << "role"
+                                 << R"({"id":null,"name":null,"priority":null})"
+                                 << "||0";
+    QTest::newRow("role, priority as text") << "role"
+                                            << R"({"priority":"3"})"
+                                            << "fails";
+    QTest::newRow("role, priority with a fraction") << "role"
+                                                    << R"({"priority":3.5})"
+                                                    << "fails";
+    QTest::newRow("role, numeric id") << "role"
+                                      << R"({"id":1})"
+                                      << "fails";
+    QTest::newRow("claim, all set") << "claim"
+                                    << R"({"type":"Permission","value":"Permissions.Users.View","selected":true})"
                                     << "Permission|Permissions.Users.View|true";
-    QTest::newRow("claim, selected null") << "claim" << R"({"type":"t","value":"v","selected":null})" << "t|v|false";
-    QTest::newRow("claim, none set") << "claim" << "{}" << "||false";
-    QTest::newRow("claim, selected as text") << "claim" << R"({"selected":"true"})" << "fails";
-    QTest::newRow("request claim, all set") << "request" << R"({"type":"t","value":"v","selected":false})" << "t|v|false";
-    QTest::newRow("request claim, selected null") << "request" << R"({"type":"t","value":"v","selected":null})" << "fails";
-    QTest::newRow("request claim, value missing") << "request" << R"({"type":"t","selected":true})" << "fails";
+    QTest::newRow("claim, selected null") << "claim"
+                                          << R"({"type":"t","value":"v","selected":null})"
+                                          << "t|v|false";
+    QTest::newRow("claim, none set") << "claim"
+                                     << "{}"
+                                     << "||false";
+    QTest::newRow("claim, selected as text") << "claim"
+                                             << R"({"selected":"true"})"
+                                             << "fails";
+    QTest::newRow("request claim, all set") << "request"
+                                            << R"({"type":"t","value":"v","selected":false})"
+                                            << "t|v|false";
+    QTest::newRow("request claim, selected null") << "request"
+                                                  << R"({"type":"t","value":"v","selected":null})"
+                                                  << "fails";
+    QTest::newRow("request claim, value missing") << "request"
+                                                  << R"({"type":"t","selected":true})"
+                                                  << "fails";
 }
 
 void TestAuthModels::roleModels()

@@ -88,8 +88,9 @@ void TestLoginPage::cleanup()
 void TestLoginPage::answerSlowly(int status)
 {
     const qint64 future = QDateTime::currentSecsSinceEpoch() + 3600;
-    ScriptedResponse response = status == 200 ? ScriptedResponse::json(reply(jwt(claims("Admin", future))))
-                                              : ScriptedResponse::json({{"messages", {"Invalid credentials"}}}, status);
+    ScriptedResponse response = status == 200
+                                    ? ScriptedResponse::json(reply(jwt(claims("Admin", future))))
+                                    : ScriptedResponse::json({{"messages", {"Invalid credentials"}}}, status);
     response.delayMs = 300;
     m_backend->on("POST", loginPath, response);
 }
@@ -103,7 +104,8 @@ void TestLoginPage::fieldValidators_data()
                             << "Please enter your password";
     QTest::newRow("empty") << std::optional<QString>("") << "Please enter your username"
                            << "Please enter your password";
-    QTest::newRow("three spaces pass") << std::optional<QString>("   ") << "-" << "-";
+    QTest::newRow("three spaces pass") << std::optional<QString>("   ") << "-"
+                                       << "-";
 }
 
 void TestLoginPage::fieldValidators()
@@ -120,9 +122,8 @@ void TestLoginPage::phoneRules_data()
     QTest::addColumn<std::optional<QString>>("value");
     QTest::addColumn<QStringList>("messages");
     QTest::newRow("ten digits from 0") << std::optional<QString>("0412345678") << QStringList{"-", "-"};
-    QTest::newRow("nine digits, no 0") << std::optional<QString>("412345678")
-                                       << QStringList{"Mobile number must be 10 digits",
-                                                      "Mobile number must start with 0"};
+    QTest::newRow("nine digits, no 0") << std::optional<QString>(
+        "412345678") << QStringList{"Mobile number must be 10 digits", "Mobile number must start with 0"};
     QTest::newRow("letters pass") << std::optional<QString>("04abcdefgh") << QStringList{"-", "-"};
     QTest::newRow("absent") << std::optional<QString>()
                             << QStringList{"Mobile number must be 10 digits", "Mobile number must start with 0"};
@@ -178,7 +179,8 @@ void TestLoginPage::textIsSentAsTyped()
     QTest::keyClick(m_page->usernameField(), Qt::Key_Return);
     QVERIFY(m_page->passwordField()->hasFocus() || !m_page->isActiveWindow());
     QTest::keyClicks(m_page->passwordField(), " pw ");
-    QTest::mouseClick(m_page->rememberMeBox(), Qt::LeftButton, {}, QPoint(5, m_page->rememberMeBox()->height() / 2));
+    QTest::mouseClick(m_page->rememberMeBox(), Qt::LeftButton, {},
+                      QPoint(5, m_page->rememberMeBox()->height() / 2));
     QVERIFY(m_page->rememberMeBox()->isChecked());
     QTest::keyClick(m_page->passwordField(), Qt::Key_Return);
     QTRY_COMPARE(m_backend->requestsTo(loginPath).size(), 1);

@@ -80,14 +80,15 @@ void TestPasswordRequests::requests_data()
             << w << ScriptedResponse::json(Json("CfDJ8-token")) << "CfDJ8-token" << QStringList{} << "";
         QTest::addRow("%s: plain text", kind.which)
             << w << ScriptedResponse::text("Password changed") << "Password changed" << QStringList{} << "";
-        QTest::addRow("%s: empty text", kind.which) << w << ScriptedResponse::text("") << "" << QStringList{} << "";
+        QTest::addRow("%s: empty text", kind.which)
+            << w << ScriptedResponse::text("") << "" << QStringList{} << "";
         QTest::addRow("%s: object instead of text", kind.which)
             << w << ScriptedResponse::json(Json{{"token", "t"}}) << "<none>" << QStringList{}
             << QString::fromLatin1(kind.exceptionLine);
         QTest::addRow("%s: refused", kind.which)
             << w
-            << ScriptedResponse::json(Json{{"errors", Json::array({Json{{"message", "Invalid token."}, {"tag", "Reset"}}})}},
-                                      400)
+            << ScriptedResponse::json(
+                   Json{{"errors", Json::array({Json{{"message", "Invalid token."}, {"tag", "Reset"}}})}}, 400)
             << "<none>" << QStringList{"error|Reset|Invalid token."} << "";
     }
 }
@@ -106,7 +107,8 @@ void TestPasswordRequests::requests()
          {"/api/Authentication/resetPassword",
           R"({"userName":"bob","token":"","newPassword":"N3w!","conformPassword":"N3w?"})"}},
         {"change",
-         {"/api/User/changePassword", R"({"currentPassword":"0ld","newPassword":"N3w!","conformPassword":"N3w!"})"}},
+         {"/api/User/changePassword",
+          R"({"currentPassword":"0ld","newPassword":"N3w!","conformPassword":"N3w!"})"}},
     };
     const auto [path, body] = expected.value(which);
     m_backend->on("POST", path, response);

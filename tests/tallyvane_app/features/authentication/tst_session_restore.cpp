@@ -59,19 +59,22 @@ void TestSessionRestore::startupDecision_data()
     QTest::newRow("one millisecond after") << stored << "valid" << qint64(1) << false << "Is token expired? true";
     QTest::newRow("one second after") << stored << "valid" << qint64(1000) << false << "Is token expired? true";
     QTest::newRow("offset form, same instant")
-        << "2025-01-01T02:00:00+02:00" << "valid" << qint64(0) << true << "Expiry Date: 2025-01-01T00:00:00.000Z";
-    QTest::newRow("no expiry key") << "-" << "valid" << qint64(-60'000) << false
+        << "2025-01-01T02:00:00+02:00"
+        << "valid" << qint64(0) << true << "Expiry Date: 2025-01-01T00:00:00.000Z";
+    QTest::newRow("no expiry key") << "-"
+                                   << "valid" << qint64(-60'000) << false
                                    << "No expiry date found, triggering re-login";
-    QTest::newRow("empty expiry") << "" << "valid" << qint64(-60'000) << false
+    QTest::newRow("empty expiry") << ""
+                                  << "valid" << qint64(-60'000) << false
                                   << "No expiry date found, triggering re-login";
-    QTest::newRow("expiry not a date") << "soon" << "valid" << qint64(-60'000) << false
-                                       << "Error parsing expiry date:";
+    QTest::newRow("expiry not a date") << "soon"
+                                       << "valid" << qint64(-60'000) << false << "Error parsing expiry date:";
     QTest::newRow("no token") << stored << "missing" << qint64(-60'000) << false << "ReLogin result: true";
     QTest::newRow("empty token") << stored << "empty" << qint64(-60'000) << false << "ReLogin result: true";
-    QTest::newRow("token stored in the clear") << stored << "plain" << qint64(-60'000) << false
-                                               << "ReLogin result: true";
-    QTest::newRow("token of another key") << stored << "foreign" << qint64(-60'000) << false
-                                          << "ReLogin result: true";
+    QTest::newRow("token stored in the clear")
+        << stored << "plain" << qint64(-60'000) << false << "ReLogin result: true";
+    QTest::newRow("token of another key")
+        << stored << "foreign" << qint64(-60'000) << false << "ReLogin result: true";
 }
 
 void TestSessionRestore::startupDecision()
@@ -122,25 +125,36 @@ void TestSessionRestore::failedCheckCountsAsSignedOut()
     class Throwing : public AuthenticationRepository
     {
     public:
-        QCoro::Task<std::optional<AuthModel>> login(LoginRequestModel, ViewContext) override { co_return std::nullopt; }
+        QCoro::Task<std::optional<AuthModel>> login(LoginRequestModel, ViewContext) override
+        {
+            co_return std::nullopt;
+        }
         QCoro::Task<bool> reLogin() override
         {
             throw std::runtime_error("store unreadable");
             co_return false;
         }
-        QCoro::Task<std::optional<QString>> forgotPassword(QString, ViewContext) override { co_return std::nullopt; }
-        QCoro::Task<std::optional<QString>> resetPassword(ResetPasswordRequestModel, ViewContext) override { co_return std::nullopt; }
-        QCoro::Task<std::optional<QString>> changePassword(ChangePasswordRequestModel, ViewContext) override { co_return std::nullopt; }
+        QCoro::Task<std::optional<QString>> forgotPassword(QString, ViewContext) override
+        {
+            co_return std::nullopt;
+        }
+        QCoro::Task<std::optional<QString>> resetPassword(ResetPasswordRequestModel, ViewContext) override
+        {
+            co_return std::nullopt;
+        }
+        QCoro::Task<std::optional<QString>> changePassword(ChangePasswordRequestModel, ViewContext) override
+        {
+            co_return std::nullopt;
+        }
     };
     const auto store = m_prefs->store();
     auto local = std::make_shared<AuthenticationLocalDataSource>(store);
     // Signed in first, so that the fall-back is seen.
     store->setString(QStringLiteral("token_expiry"), QStringLiteral("2999-01-01T00:00:00.000Z"));
     store->setString(QStringLiteral("token"), DataProtector::protect(jwt(claims())));
-    LoginService restored(nullptr, nullptr, nullptr, nullptr,
-                          std::make_shared<ReLoginUseCase>(
-                              std::make_shared<AuthenticationRepositoryImpl>(local, nullptr)),
-                          local);
+    LoginService restored(
+        nullptr, nullptr, nullptr, nullptr,
+        std::make_shared<ReLoginUseCase>(std::make_shared<AuthenticationRepositoryImpl>(local, nullptr)), local);
     QCoro::waitFor(restored.initializeAuthState());
     QCOMPARE(LoginService::authState(), AuthState::authenticated);
 

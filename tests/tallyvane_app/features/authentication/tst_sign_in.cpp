@@ -21,9 +21,9 @@ using namespace AuthTestKit;
 namespace {
 const QString loginPath = QStringLiteral("/api/Authentication/login");
 
-const QStringList signInKeys{"company_id", "refresh_token", "refresh_token_expiry", "token",
-                             "token_expiry", "user_data", "user_id", "user_name",
-                             "user_permissions", "user_role"};
+const QStringList signInKeys{
+    "company_id", "refresh_token", "refresh_token_expiry", "token",    "token_expiry", "user_data",
+    "user_id",    "user_name",     "user_permissions",     "user_role"};
 
 QStringList sortedKeys(const PreferenceStore &store)
 {
@@ -97,9 +97,11 @@ void TestSignIn::requestBodyAsTyped_data()
     QTest::addColumn<bool>("rememberMe");
     QTest::addColumn<QByteArray>("body");
     QTest::newRow("remember me") << true
-                                 << QByteArray(R"({"username":"ada","password":" s3cret pass ","rememberMe":true})");
+                                 << QByteArray(
+                                        R"({"username":"ada","password":" s3cret pass ","rememberMe":true})");
     QTest::newRow("forget me") << false
-                               << QByteArray(R"({"username":"ada","password":" s3cret pass ","rememberMe":false})");
+                               << QByteArray(
+                                      R"({"username":"ada","password":" s3cret pass ","rememberMe":false})");
 }
 
 void TestSignIn::requestBodyAsTyped()
@@ -135,8 +137,7 @@ void TestSignIn::storedKeysAfterSignIn()
     QCOMPARE(text("user_id"), QStringLiteral("u-17"));
     QCOMPARE(text("company_id"), QStringLiteral("c-3"));
     QCOMPARE(text("refresh_token_expiry"), QStringLiteral("2025-02-01T00:00:00Z"));
-    QCOMPARE(store->getStringList(QStringLiteral("user_permissions")),
-             QStringList{"Permissions.Users.View"});
+    QCOMPARE(store->getStringList(QStringLiteral("user_permissions")), QStringList{"Permissions.Users.View"});
 
     // Credentials are stored protected, never in the clear.
     QCOMPARE(DataProtector::unprotect(text("token")), token);
@@ -179,12 +180,11 @@ void TestSignIn::unusableRepliesStoreNothing_data()
         QTest::newRow("null token") << ScriptedResponse::json(r) << QStringList{};
     }
     QTest::newRow("token of two parts") << withToken(QStringLiteral("abc.def")) << QStringList{};
-    QTest::newRow("token of four parts")
-        << withToken(jwt(good) + QStringLiteral(".x")) << QStringList{};
+    QTest::newRow("token of four parts") << withToken(jwt(good) + QStringLiteral(".x")) << QStringList{};
     QTest::newRow("payload not base64url") << withToken(QStringLiteral("a.!!!.c")) << QStringList{};
-    QTest::newRow("payload not JSON")
-        << withToken(QStringLiteral("a.") + QString::fromLatin1(QByteArray("{nope").toBase64()) + ".c")
-        << QStringList{};
+    QTest::newRow("payload not JSON") << withToken(QStringLiteral("a.")
+                                                   + QString::fromLatin1(QByteArray("{nope").toBase64()) + ".c")
+                                      << QStringList{};
     QTest::newRow("payload an array") << withClaims(Json::array({1})) << QStringList{};
     {
         Json c = good;
@@ -223,11 +223,9 @@ void TestSignIn::unusableRepliesStoreNothing_data()
     }
     QTest::newRow("reply is text") << ScriptedResponse::text("ok") << QStringList{};
     QTest::newRow("reply is an array") << ScriptedResponse::json(Json::array()) << QStringList{};
-    QTest::newRow("refused by the server")
-        << ScriptedResponse::json(
-               Json{{"errors", Json::array({Json{{"message", "Invalid credentials"}, {"tag", "Login"}}})}},
-               401)
-        << QStringList{"error|Login|Invalid credentials"};
+    QTest::newRow("refused by the server") << ScriptedResponse::json(
+        Json{{"errors", Json::array({Json{{"message", "Invalid credentials"}, {"tag", "Login"}}})}}, 401)
+                                           << QStringList{"error|Login|Invalid credentials"};
 }
 
 void TestSignIn::unusableRepliesStoreNothing()
@@ -290,11 +288,21 @@ void TestSignIn::destinationByRole_data()
     QTest::addColumn<QString>("role");
     QTest::addColumn<QString>("destination");
     QTest::addColumn<QString>("consoleRole");
-    QTest::newRow("Admin") << "Admin" << "/processing-time" << "UserRole.admin";
-    QTest::newRow("SuperUser") << "SuperUser" << "/processing-time" << "UserRole.superUser";
-    QTest::newRow("TimeAdmin") << "TimeAdmin" << "/login" << "UserRole.timeAdmin";
-    QTest::newRow("Customer") << "Customer" << "/login" << "UserRole.customer";
-    QTest::newRow("lower-case admin") << "admin" << "/login" << "UserRole.unknown";
+    QTest::newRow("Admin") << "Admin"
+                           << "/processing-time"
+                           << "UserRole.admin";
+    QTest::newRow("SuperUser") << "SuperUser"
+                               << "/processing-time"
+                               << "UserRole.superUser";
+    QTest::newRow("TimeAdmin") << "TimeAdmin"
+                               << "/login"
+                               << "UserRole.timeAdmin";
+    QTest::newRow("Customer") << "Customer"
+                              << "/login"
+                              << "UserRole.customer";
+    QTest::newRow("lower-case admin") << "admin"
+                                      << "/login"
+                                      << "UserRole.unknown";
 }
 
 void TestSignIn::destinationByRole()
@@ -372,9 +380,8 @@ void TestSignIn::secretsNeverReachTheConsole()
     QCOMPARE(signIn(), AuthState::failed);
 
     QVERIFY(log.contains(QStringLiteral("Login failed:")));
-    for (const QString &secret : {QStringLiteral("s3cret pass"), token,
-                                  token.section(QLatin1Char('.'), 1, 1), QStringLiteral("refresh-secret"),
-                                  jwt(bad).section(QLatin1Char('.'), 1, 1)}) {
+    for (const QString &secret : {QStringLiteral("s3cret pass"), token, token.section(QLatin1Char('.'), 1, 1),
+                                  QStringLiteral("refresh-secret"), jwt(bad).section(QLatin1Char('.'), 1, 1)}) {
         QVERIFY2(!log.contains(secret), qPrintable(log.lines().join(QLatin1Char('\n'))));
     }
 }

@@ -5,13 +5,13 @@
 #include "features/authentication/presentation/widgets/user_details_popup.h"
 #include "features/route/app_router.h"
 #include "injection_container.h"
+#include "preference_store_key_value_adapter.h"
 #include "qo_widgets/helpers/appearance/appearance_preferences.h"
 #include "qo_widgets/widgets/modal/t_modal_service.h"
 #include "qo_widgets/widgets/text_field/t_text_field.h"
 #include "support/test_backend.h"
 #include "support/test_fixtures.h"
 #include "support/toast_recorder.h"
-#include "preference_store_key_value_adapter.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -22,9 +22,9 @@
 using namespace AuthTestKit;
 
 namespace {
-const Json user{{"id", "u-1"},          {"firstName", "Ada"},   {"lastName", "Byron"},
-                {"userName", "ada"},    {"email", "ada@x.io"},  {"phoneNumber", nullptr},
-                {"role", "Admin"},      {"licenseeId", nullptr}, {"tenantId", nullptr}};
+const Json user{{"id", "u-1"},       {"firstName", "Ada"},    {"lastName", "Byron"},
+                {"userName", "ada"}, {"email", "ada@x.io"},   {"phoneNumber", nullptr},
+                {"role", "Admin"},   {"licenseeId", nullptr}, {"tenantId", nullptr}};
 } // namespace
 
 class TestUserDetailsPopup : public QObject
@@ -97,16 +97,18 @@ void TestUserDetailsPopup::browsingStoresTheFolderTrimmed()
 {
     ToastRecorder toasts;
     QStringList titles;
-    DatDownloadLocationService::setDirectoryPicker([&titles](QString title) -> QCoro::Task<std::optional<QString>> {
-        titles << title;
-        co_return QStringLiteral("  /tmp/exports  ");
-    });
+    DatDownloadLocationService::setDirectoryPicker(
+        [&titles](QString title) -> QCoro::Task<std::optional<QString>> {
+            titles << title;
+            co_return QStringLiteral("  /tmp/exports  ");
+        });
     UserDetailsBody *body = openPopup();
     QVERIFY(body);
     QCoro::waitFor(body->browse(DatDownloadType::stock, QStringLiteral("Stock upload_stock.dat folder")));
     QCOMPARE(titles, QStringList{"Select Stock upload_stock.dat folder"});
     QCOMPARE(body->state().stockFolder, QString("/tmp/exports"));
-    QCOMPARE(QCoro::waitFor(DatDownloadLocationService::getSavedPath(DatDownloadType::stock)), QString("/tmp/exports"));
+    QCOMPARE(QCoro::waitFor(DatDownloadLocationService::getSavedPath(DatDownloadType::stock)),
+             QString("/tmp/exports"));
     QCOMPARE(body->state().timesFolder, QString());
     QVERIFY(toasts.lines().contains("success|-|Download folder saved."));
 }

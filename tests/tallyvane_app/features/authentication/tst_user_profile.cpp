@@ -13,9 +13,9 @@
 using namespace AuthTestKit;
 
 namespace {
-const Json user{{"id", "u-1"},          {"firstName", "Ada"},   {"lastName", "Byron"},
-                {"userName", "ada"},    {"email", "ada@x.io"},  {"phoneNumber", nullptr},
-                {"role", "Admin"},      {"licenseeId", "l-1"},  {"tenantId", "t-1"}};
+const Json user{{"id", "u-1"},       {"firstName", "Ada"},  {"lastName", "Byron"},
+                {"userName", "ada"}, {"email", "ada@x.io"}, {"phoneNumber", nullptr},
+                {"role", "Admin"},   {"licenseeId", "l-1"}, {"tenantId", "t-1"}};
 
 QString dump(const std::optional<UserViewModel> &model)
 {
@@ -65,15 +65,14 @@ void TestUserProfile::getUser_data()
     QTest::addColumn<QString>("result");
     QTest::addColumn<QStringList>("consoleLines");
 
-    const QStringList layers{"Error fetching user:", "Repository error fetching user:",
-                             "Use case error fetching user:"};
+    const QStringList layers{
+        "Error fetching user:", "Repository error fetching user:", "Use case error fetching user:"};
     QTest::newRow("user") << ScriptedResponse::json(user) << QString::fromStdString(user.dump()) << QStringList{};
     QTest::newRow("missing keys are none")
         << ScriptedResponse::json(Json{{"id", "u-1"}})
         << R"({"id":"u-1","firstName":null,"lastName":null,"userName":null,"email":null,"phoneNumber":null,"role":null,"licenseeId":null,"tenantId":null})"
         << QStringList{};
-    QTest::newRow("number where text belongs")
-        << ScriptedResponse::json(Json{{"id", 1}}) << "<none>" << layers;
+    QTest::newRow("number where text belongs") << ScriptedResponse::json(Json{{"id", 1}}) << "<none>" << layers;
     QTest::newRow("array reply") << ScriptedResponse::json(Json::array()) << "<none>" << layers;
     QTest::newRow("server error") << ScriptedResponse::json(Json{{"message", "down"}}, 500) << "<none>" << layers;
 }
@@ -111,21 +110,30 @@ void TestUserProfile::updateUser()
     QFETCH(bool, updated);
     QFETCH(QStringList, toasts);
     m_backend->on("POST", "/api/User/update", response);
-    const UserViewModel current = UserViewModel{QStringLiteral("u-1"), QStringLiteral("Ada"), QStringLiteral("Byron"),
-                                                QStringLiteral("ada"), QStringLiteral("ada@x.io"), std::nullopt,
-                                                QStringLiteral("Admin"), std::nullopt, std::nullopt};
+    const UserViewModel current = UserViewModel{QStringLiteral("u-1"),
+                                                QStringLiteral("Ada"),
+                                                QStringLiteral("Byron"),
+                                                QStringLiteral("ada"),
+                                                QStringLiteral("ada@x.io"),
+                                                std::nullopt,
+                                                QStringLiteral("Admin"),
+                                                std::nullopt,
+                                                std::nullopt};
     const UpdateUserFormValues form{QStringLiteral("Augusta"), QStringLiteral("King"), QStringLiteral("ak@x.io"),
                                     QStringLiteral("0412345678")};
     ToastRecorder recorder;
     const auto result = QCoro::waitFor(controller()->updateUser(current, form, {}));
-    QCOMPARE(m_backend->requests().first().body,
-             QByteArray(R"({"firstName":"Augusta","lastName":"King","email":"ak@x.io","phoneNumber":"0412345678"})"));
+    QCOMPARE(
+        m_backend->requests().first().body,
+        QByteArray(R"({"firstName":"Augusta","lastName":"King","email":"ak@x.io","phoneNumber":"0412345678"})"));
     QCOMPARE(recorder.lines(), toasts);
     QCOMPARE(result.has_value(), updated);
     if (updated) {
         // The form's values, not the reply's; the rest stays.
-        QCOMPARE(dump(result),
-                 QStringLiteral(R"({"id":"u-1","firstName":"Augusta","lastName":"King","userName":"ada","email":"ak@x.io","phoneNumber":"0412345678","role":"Admin","licenseeId":null,"tenantId":null})"));
+        QCOMPARE(
+            dump(result),
+            QStringLiteral(
+                R"({"id":"u-1","firstName":"Augusta","lastName":"King","userName":"ada","email":"ak@x.io","phoneNumber":"0412345678","role":"Admin","licenseeId":null,"tenantId":null})"));
     }
 }
 

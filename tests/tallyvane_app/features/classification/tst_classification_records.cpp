@@ -32,8 +32,8 @@ void TestClassificationRecords::modelReading_data()
                                     << std::optional<QString>();
     QTest::newRow("null description") << R"({"classificationId":"c1","code":"A1","description":null})" << true
                                       << std::optional<QString>();
-    QTest::newRow("numeric description") << R"({"classificationId":"c1","code":"A1","description":4})" << false
-                                         << std::optional<QString>();
+    QTest::newRow("numeric description")
+        << R"({"classificationId":"c1","code":"A1","description":4})" << false << std::optional<QString>();
     QTest::newRow("no code") << R"({"classificationId":"c1"})" << false << std::optional<QString>();
     QTest::newRow("null id") << R"({"classificationId":null,"code":"A1"})" << false << std::optional<QString>();
     QTest::newRow("numeric code") << R"({"classificationId":"c1","code":7})" << false << std::optional<QString>();

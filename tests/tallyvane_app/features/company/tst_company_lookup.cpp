@@ -1,10 +1,10 @@
 #include "core/utils/service_locator.h"
 #include "features/company/domain/use_cases/company_use_cases.h"
 #include "features/company/presentation/controllers/company_controller.h"
-#include "tallyvane_app/core/records/record_feature_probe.h"
 #include "support/test_backend.h"
 #include "support/test_fixtures.h"
 #include "support/toast_recorder.h"
+#include "tallyvane_app/core/records/record_feature_probe.h"
 
 #include <QtTest>
 
@@ -50,7 +50,8 @@ void TestCompanyLookup::getOneCompany_data()
     QTest::addColumn<QString>("name"); // "" for none
 
     const Json north{{"companyId", "c 1"}, {"name", "North"}, {"code", "N"}};
-    QTest::newRow("a company") << "c 1" << ScriptedResponse::json(north) << "GET /api/Companies/c%201" << "North";
+    QTest::newRow("a company") << "c 1" << ScriptedResponse::json(north) << "GET /api/Companies/c%201"
+                               << "North";
     // The own-company page asks with what is stored, even the empty text.
     QTest::newRow("empty id asks the collection") << "" << ScriptedResponse::json(north) << "GET /api/Companies/"
                                                   << "North";

@@ -77,8 +77,8 @@ void TestProductStock::productsRead_data()
         {Json{{"productId", "p1"}, {"name", "Nut"}, {"active", true}, {"companyId", 3}, {"stock", 2.5}}})))
                                    << 1 << "Nut true 2.5";
     QTest::newRow("a text company id empties the page")
-        << ScriptedResponse::json(page(Json::array({Json{{"productId", "p1"}}, Json{{"companyId", "c"}}})))
-        << 0 << "";
+        << ScriptedResponse::json(page(Json::array({Json{{"productId", "p1"}}, Json{{"companyId", "c"}}}))) << 0
+        << "";
     QTest::newRow("refused") << refused << 0 << "";
 }
 
@@ -98,15 +98,17 @@ void TestProductStock::productsRead()
     QCOMPARE(result.items.size(), items);
     if (items) {
         const ProductViewModel &row = result.items.first();
-        QCOMPARE(row.name + ' ' + (row.active ? "true" : "false") + ' ' + ProductController::decimalText(row.stock),
+        QCOMPARE(row.name + ' ' + (row.active ? "true" : "false") + ' '
+                     + ProductController::decimalText(row.stock),
                  first);
     }
 }
 
 void TestProductStock::createSendsEveryText()
 {
-    m_backend->setFallback(
-        [](const ReceivedRequest &) { return ScriptedResponse::json(Json{{"productId", "p9"}, {"name", "Bolt"}}); });
+    m_backend->setFallback([](const ReceivedRequest &) {
+        return ScriptedResponse::json(Json{{"productId", "p9"}, {"name", "Bolt"}});
+    });
     ToastRecorder recorder;
     const auto row = await(m_sl.get<ProductController>()->create({"Bolt", "", "", "", 5.0}, {}));
     QVERIFY(row);
@@ -156,8 +158,9 @@ void TestProductStock::stockInAndOut_data()
     QTest::newRow("decimal stock in the reply")
         << true << 1.0 << ScriptedResponse::json(Json{{"id", "p 1"}, {"stock", 13.5}})
         << R"({"id":"p 1","quantity":1.0})" << QStringList{"success|Success|Added 1.0 units to Bolt"} << false;
-    QTest::newRow("numeric id in the reply") << false << 1.0 << ScriptedResponse::json(Json{{"id", 1}, {"stock", 1}})
-                                             << R"({"id":"p 1","quantity":1.0})" << QStringList{} << true;
+    QTest::newRow("numeric id in the reply")
+        << false << 1.0 << ScriptedResponse::json(Json{{"id", 1}, {"stock", 1}})
+        << R"({"id":"p 1","quantity":1.0})" << QStringList{} << true;
     QTest::newRow("refused") << true << 1.0 << refused << R"({"id":"p 1","quantity":1.0})"
                              << QStringList{"error|-|Error: Nope"} << false;
 }
@@ -174,8 +177,8 @@ void TestProductStock::stockInAndOut()
     m_backend->setFallback([response](const ReceivedRequest &) { return response; });
     ToastRecorder recorder;
     if (logged)
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(add ? "^Error adding stock: .+"
-                                                                   : "^Error removing stock: .+"));
+        QTest::ignoreMessage(QtCriticalMsg,
+                             QRegularExpression(add ? "^Error adding stock: .+" : "^Error removing stock: .+"));
     ProductFormValues form;
     form.stock = quantity;
     auto controller = m_sl.get<ProductController>();
@@ -195,8 +198,12 @@ void TestProductStock::usagePerWorkOrder_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("row"); // "returned net date", "" when the page is empty
 
-    const Json full{{"usageId", "u1"},         {"workOrderId", "wo"},   {"productId", "p1"},
-                    {"quantityIssued", 10},    {"quantityUsed", 4},     {"quantityReturned", 6},
+    const Json full{{"usageId", "u1"},
+                    {"workOrderId", "wo"},
+                    {"productId", "p1"},
+                    {"quantityIssued", 10},
+                    {"quantityUsed", 4},
+                    {"quantityReturned", 6},
                     {"usageDate", "2024-03-05T09:07:00Z"}};
     Json noReturn = full;
     noReturn.erase("quantityReturned");
@@ -206,8 +213,8 @@ void TestProductStock::usagePerWorkOrder_data()
                                              << "6 -2 5/3/2024 09:07";
     QTest::newRow("nothing returned") << "wo" << noReturn << "/api/WorkOrderProductUsages/pagination/wo"
                                       << "0 4 5/3/2024 09:07";
-    QTest::newRow("an empty id asks the bare path")
-        << "" << full << "/api/WorkOrderProductUsages/pagination/" << "6 -2 5/3/2024 09:07";
+    QTest::newRow("an empty id asks the bare path") << "" << full << "/api/WorkOrderProductUsages/pagination/"
+                                                    << "6 -2 5/3/2024 09:07";
     QTest::newRow("a date that does not parse") << "wo" << badDate << "/api/WorkOrderProductUsages/pagination/wo"
                                                 << "";
 }
@@ -219,17 +226,21 @@ void TestProductStock::usagePerWorkOrder()
     QFETCH(QString, path);
     QFETCH(QString, row);
 
-    m_backend->setFallback([record](const ReceivedRequest &) { return ScriptedResponse::json(page(Json::array({record}))); });
+    m_backend->setFallback(
+        [record](const ReceivedRequest &) { return ScriptedResponse::json(page(Json::array({record}))); });
     if (row.isEmpty())
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Error fetching Product usage for work order: .+"));
+        QTest::ignoreMessage(QtCriticalMsg,
+                             QRegularExpression("^Error fetching Product usage for work order: .+"));
     TLoadOptions options;
     options.page = 2;
     options.itemsPerPage = 5;
     const auto result = await(m_sl.get<ProductController>()->loadMoreProductUsage(options, workOrderId, {}));
 
     QCOMPARE(m_backend->requestLines(), QStringList{"POST " + path});
-    QCOMPARE(QString::fromUtf8(m_backend->requests().first().body),
-             QStringLiteral(R"({"pageNumber":2,"pageSize":5,"search":null,"searchColumn":null,"sortColumnName":null,"sortDirection":null})"));
+    QCOMPARE(
+        QString::fromUtf8(m_backend->requests().first().body),
+        QStringLiteral(
+            R"({"pageNumber":2,"pageSize":5,"search":null,"searchColumn":null,"sortColumnName":null,"sortDirection":null})"));
     if (row.isEmpty()) {
         QVERIFY(result.items.isEmpty());
         QCOMPARE(result.totalItems, 0);
@@ -237,8 +248,9 @@ void TestProductStock::usagePerWorkOrder()
     }
     QCOMPARE(result.totalItems, 9);
     const ProductUsageViewModel &usage = result.items.first();
-    QCOMPARE(QStringLiteral("%1 %2 %3").arg(usage.quantityReturned).arg(usage.netUsed()).arg(usage.formattedDate()),
-             row);
+    QCOMPARE(
+        QStringLiteral("%1 %2 %3").arg(usage.quantityReturned).arg(usage.netUsed()).arg(usage.formattedDate()),
+        row);
 }
 
 QTEST_MAIN(TestProductStock)

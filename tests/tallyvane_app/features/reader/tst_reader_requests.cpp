@@ -20,8 +20,8 @@ void TestReaderRequests::bodies_data()
     QTest::addColumn<std::optional<QString>>("mac");
     QTest::addColumn<QString>("body");
 
-    QTest::newRow("no name, no address") << std::optional<QString>() << std::optional<QString>()
-                                         << R"({"number":"7","macAddress":null})";
+    QTest::newRow("no name, no address")
+        << std::optional<QString>() << std::optional<QString>() << R"({"number":"7","macAddress":null})";
     QTest::newRow("a blank name is sent") << std::optional<QString>(" ") << std::optional<QString>("zz")
                                           << R"({"name":" ","number":"7","macAddress":"zz"})";
     QTest::newRow("empty name left out") << std::optional<QString>("") << std::optional<QString>("AA:BB")

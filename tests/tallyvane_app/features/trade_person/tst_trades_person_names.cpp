@@ -78,23 +78,27 @@ void TestTradesPersonNames::updateRenamesTheUserFirst_data()
     QTest::addColumn<QString>("personUserId");
 
     QTest::newRow("only the number changed")
-        << "u-1" << std::optional<UsersViewModel>(user("u-1", "Ann", "Lee")) << "Ann" << "Lee"
-        << QStringList{"PUT /api/TradesPersons/t-1"} << "" << "u-1";
+        << "u-1" << std::optional<UsersViewModel>(user("u-1", "Ann", "Lee")) << "Ann"
+        << "Lee" << QStringList{"PUT /api/TradesPersons/t-1"} << ""
+        << "u-1";
     QTest::newRow("last name changed")
-        << "u-1" << std::optional<UsersViewModel>(user("u-1", "Ann", "Lee")) << "Ann" << "Leigh"
-        << QStringList{"PUT /api/Users/u-1", "PUT /api/TradesPersons/t-1"}
-        << R"({"firstName":"Ann","lastName":"Leigh","email":null,"phoneNumber":null})" << "u-1";
-    QTest::newRow("row without user, names changed")
-        << "" << std::optional<UsersViewModel>() << "Bo" << "Lee" << QStringList{"PUT /api/TradesPersons/t-1"} << ""
-        << "";
+        << "u-1" << std::optional<UsersViewModel>(user("u-1", "Ann", "Lee")) << "Ann"
+        << "Leigh" << QStringList{"PUT /api/Users/u-1", "PUT /api/TradesPersons/t-1"}
+        << R"({"firstName":"Ann","lastName":"Leigh","email":null,"phoneNumber":null})"
+        << "u-1";
+    QTest::newRow("row without user, names changed") << "" << std::optional<UsersViewModel>() << "Bo"
+                                                     << "Lee" << QStringList{"PUT /api/TradesPersons/t-1"} << ""
+                                                     << "";
     QTest::newRow("another user chosen takes its names")
-        << "u-1" << std::optional<UsersViewModel>(user("u-2", "Bo", "Kay")) << "Bo" << "Kay"
-        << QStringList{"PUT /api/Users/u-2", "PUT /api/TradesPersons/t-1"}
-        << R"({"firstName":"Bo","lastName":"Kay","email":null,"phoneNumber":null})" << "u-2";
+        << "u-1" << std::optional<UsersViewModel>(user("u-2", "Bo", "Kay")) << "Bo"
+        << "Kay" << QStringList{"PUT /api/Users/u-2", "PUT /api/TradesPersons/t-1"}
+        << R"({"firstName":"Bo","lastName":"Kay","email":null,"phoneNumber":null})"
+        << "u-2";
     QTest::newRow("chosen user without id keeps the row's")
-        << "u-1" << std::optional<UsersViewModel>(user(nullptr, "Ann", "Lee")) << "Anna" << "Lee"
-        << QStringList{"PUT /api/Users/u-1", "PUT /api/TradesPersons/t-1"}
-        << R"({"firstName":"Anna","lastName":"Lee","email":null,"phoneNumber":null})" << "u-1";
+        << "u-1" << std::optional<UsersViewModel>(user(nullptr, "Ann", "Lee")) << "Anna"
+        << "Lee" << QStringList{"PUT /api/Users/u-1", "PUT /api/TradesPersons/t-1"}
+        << R"({"firstName":"Anna","lastName":"Lee","email":null,"phoneNumber":null})"
+        << "u-1";
 }
 
 void TestTradesPersonNames::updateRenamesTheUserFirst()

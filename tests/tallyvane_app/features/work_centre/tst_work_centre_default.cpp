@@ -1,9 +1,9 @@
 #include "core/utils/service_locator.h"
 #include "features/work_centre/presentation/controllers/work_centre_controller.h"
-#include "tallyvane_app/core/records/record_feature_probe.h"
 #include "support/test_backend.h"
 #include "support/test_fixtures.h"
 #include "support/toast_recorder.h"
+#include "tallyvane_app/core/records/record_feature_probe.h"
 
 #include <QtTest>
 
@@ -62,11 +62,10 @@ void TestWorkCentreDefault::switchSendsTheRowAndToasts_data()
                         << QStringList{"success|Success|Work Centre Shop is now the default."};
     QTest::newRow("off") << false << ScriptedResponse::json(stored(false)) << true
                          << QStringList{"success|Success|Default flag removed from Shop."};
-    QTest::newRow("refused: both toasts")
-        << true << ScriptedResponse::json(Json{{"message", "Nope"}}, 400) << false
-        << QStringList{"error|-|Error: Nope", failed};
-    QTest::newRow("reply does not read") << true << ScriptedResponse::json(Json{{"workCentreId", "W 1"}}) << false
-                                         << QStringList{failed};
+    QTest::newRow("refused: both toasts") << true << ScriptedResponse::json(Json{{"message", "Nope"}}, 400)
+                                          << false << QStringList{"error|-|Error: Nope", failed};
+    QTest::newRow("reply does not read")
+        << true << ScriptedResponse::json(Json{{"workCentreId", "W 1"}}) << false << QStringList{failed};
 }
 
 void TestWorkCentreDefault::switchSendsTheRowAndToasts()
@@ -83,9 +82,10 @@ void TestWorkCentreDefault::switchSendsTheRowAndToasts()
 
     const auto row = QCoro::waitFor(m_sl.get<WorkCentreController>()->setDefault(shop, flag, {}));
 
-    QCOMPARE(m_backend->requestLines(),
-             QStringList{QStringLiteral("PUT /api/WorkCentres/W%201/%1/set-default-work-centre")
-                             .arg(flag ? "true" : "false")});
+    QCOMPARE(
+        m_backend->requestLines(),
+        QStringList{
+            QStringLiteral("PUT /api/WorkCentres/W%201/%1/set-default-work-centre").arg(flag ? "true" : "false")});
     QCOMPARE(QString::fromUtf8(m_backend->requests().first().body),
              QStringLiteral(R"({"name":"Shop","description":null,"code":"S1"})"));
     QCOMPARE(row.has_value(), answered);

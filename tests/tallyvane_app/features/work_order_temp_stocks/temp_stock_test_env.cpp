@@ -113,8 +113,7 @@ ScriptedResponse StockServer::dispatch(const ReceivedRequest &request)
     return ScriptedResponse::json(Json::object(), 404);
 }
 
-Environment::Environment()
-    : m_locator(std::make_unique<ServiceLocator>())
+Environment::Environment() : m_locator(std::make_unique<ServiceLocator>())
 {
     m_prefs.store()->setString(QStringLiteral("UPLOAD_STOCK_DAT_DOWNLOAD_LOCATION"), m_exportDir.path());
     signIn(QStringLiteral("user-1"), QStringLiteral("company-1"));
@@ -123,9 +122,8 @@ Environment::Environment()
     options.endpoint = m_server.backend().origin();
     const auto store = m_prefs.store();
     m_locator->registerSingleton<PreferenceStore>(store);
-    m_locator->registerLazySingleton<ApiClient>([options](ServiceLocator &s) {
-        return std::make_shared<ApiClient>(s.get<PreferenceStore>(), options);
-    });
+    m_locator->registerLazySingleton<ApiClient>(
+        [options](ServiceLocator &s) { return std::make_shared<ApiClient>(s.get<PreferenceStore>(), options); });
     iniWorkOrderTempStocksModuleInjection(*m_locator);
     m_controller = m_locator->get<WorkOrderTempStockController>();
 }

@@ -35,8 +35,9 @@ void TestTempStockColumns::cellTexts_data()
         << QStringList{"Ann", "WC1", "123", "AB-12", "Return", "07-03-2024 02:05 PM", "-5", "", "-"};
     QTest::newRow("no scan time") << std::optional<QString>()
                                   << QStringList{"Ann", "WC1", "123", "AB-12", "Return", "-", "-5", "", "-"};
-    QTest::newRow("unreadable scan time") << std::optional<QString>("yesterday")
-                                          << QStringList{"Ann", "WC1", "123", "AB-12", "Return", "-", "-5", "", "-"};
+    QTest::newRow("unreadable scan time")
+        << std::optional<QString>("yesterday")
+        << QStringList{"Ann", "WC1", "123", "AB-12", "Return", "-", "-5", "", "-"};
 }
 
 void TestTempStockColumns::cellTexts()

@@ -149,7 +149,8 @@ void TestWorkOrderTempStockController::preparedListFollowsTheFilters()
     QCOMPARE(m_env->server().requestsTo(pagePath).size(), 2);
 
     const QDateTime from(QDate(2024, 3, 7), QTime(0, 0), Qt::LocalTime);
-    c().setFilters({.scanTimeFrom = from, .tradesPersonNumber = QStringLiteral("T9"),
+    c().setFilters({.scanTimeFrom = from,
+                    .tradesPersonNumber = QStringLiteral("T9"),
                     .workOrderNumber = QStringLiteral("2")});
     const auto result = await(c().loadMore(page(2, 1), {}));
     QCOMPARE(ids(result.items), QStringList{});
@@ -211,9 +212,8 @@ void TestWorkOrderTempStockController::toggleQueuesAndOverlaysTheMark()
     QCOMPARE(ids(c().sendQueue()), QStringList{"b"});
     const auto put = m_env->server().requestsTo(QStringLiteral("/api/WorkOrderTempStocks/b"));
     QCOMPARE(put.size(), 1);
-    QCOMPARE(put.at(0).body,
-             QByteArray(R"({"workOrderNumber":"123","partNumber":"AB-12","quantity":5,"status":1,)"
-                        R"("scanTime":"2024-03-07T03:05:09.000Z","sent":true,"notes":null})"));
+    QCOMPARE(put.at(0).body, QByteArray(R"({"workOrderNumber":"123","partNumber":"AB-12","quantity":5,"status":1,)"
+                                        R"("scanTime":"2024-03-07T03:05:09.000Z","sent":true,"notes":null})"));
 
     // Whatever the service says, the queued mark wins.
     m_env->server().active[1]["sent"] = false;
@@ -245,9 +245,8 @@ void TestWorkOrderTempStockController::failedToggleChangesNothing_data()
     QTest::addColumn<Json>("record");
     QTest::addColumn<bool>("putFails");
     QTest::addColumn<QStringList>("toasts");
-    QTest::newRow("PUT refused")
-        << TempStockTest::stock("a") << true
-        << QStringList{"error|-|Error: no", "error|Update failed|Failed to update send status."};
+    QTest::newRow("PUT refused") << TempStockTest::stock(
+        "a") << true << QStringList{"error|-|Error: no", "error|Update failed|Failed to update send status."};
     QTest::newRow("unreadable scan time")
         << TempStockTest::stock("a", {{"scanTime", "7 March"}}) << false
         << QStringList{"error|Error|Something went wrong while updating send status."};
@@ -286,8 +285,7 @@ void TestWorkOrderTempStockController::editSavesTheFormAndOverlaysIt()
 
     const auto updated = await(c().updateWorkOrderTempStock(form, row, {}));
     QVERIFY(updated);
-    QCOMPARE(recorder.lines(),
-             QStringList{"success|Updated|Processing stock updated for work order  777."});
+    QCOMPARE(recorder.lines(), QStringList{"success|Updated|Processing stock updated for work order  777."});
     QCOMPARE(m_env->server().backend().requests().last().body,
              QByteArray(R"({"workOrderNumber":" 777","partNumber":"AB-12","quantity":-4,"status":2,)"
                         R"("scanTime":"2024-03-07T22:15:00.000Z","sent":true,"notes":null})"));
@@ -329,8 +327,7 @@ void TestWorkOrderTempStockController::failedEditAnswersNothing()
     TempStockFormValues invalid = TempStockFormValues::fromRow(row);
     invalid.scanTime = QDateTime();
     QVERIFY(!await(c().updateWorkOrderTempStock(invalid, row, {})));
-    QCOMPARE(recorder.lines(),
-             QStringList{"error|Error|Something went wrong while saving processing stock."});
+    QCOMPARE(recorder.lines(), QStringList{"error|Error|Something went wrong while saving processing stock."});
 }
 
 void TestWorkOrderTempStockController::stateBelongsToTheSignedInUser()

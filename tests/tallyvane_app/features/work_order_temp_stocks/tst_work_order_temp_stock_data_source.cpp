@@ -44,10 +44,7 @@ private:
     {
         return *m_env->locator().get<WorkOrderTempStockRemoteDataSource>();
     }
-    WorkOrderTempStockRepository &repository()
-    {
-        return *m_env->locator().get<WorkOrderTempStockRepository>();
-    }
+    WorkOrderTempStockRepository &repository() { return *m_env->locator().get<WorkOrderTempStockRepository>(); }
 
     std::unique_ptr<TempStockTest::Environment> m_env;
 };
@@ -88,15 +85,20 @@ void TestWorkOrderTempStockDataSource::listFailuresThrow_data()
     QTest::newRow("500") << ScriptedResponse::json(Json{{"message", "down"}}, 500)
                          << QStringList{"error|-|Error: down"};
     QTest::newRow("text reply") << ScriptedResponse::text("ok") << QStringList{};
-    QTest::newRow("missing totalCount")
-        << ScriptedResponse::json(Json{{"items", Json::array()}, {"pageNumber", 1}, {"totalPages", 0},
-                                       {"hasPreviousPage", false}, {"hasNextPage", false}})
-        << QStringList{};
-    QTest::newRow("bad item")
-        << ScriptedResponse::json(Json{{"items", Json::array({TempStockTest::stock("a", {{"quantity", "5"}})})},
-                                       {"pageNumber", 1}, {"totalPages", 1}, {"totalCount", 1},
-                                       {"hasPreviousPage", false}, {"hasNextPage", false}})
-        << QStringList{};
+    QTest::newRow("missing totalCount") << ScriptedResponse::json(Json{{"items", Json::array()},
+                                                                       {"pageNumber", 1},
+                                                                       {"totalPages", 0},
+                                                                       {"hasPreviousPage", false},
+                                                                       {"hasNextPage", false}})
+                                        << QStringList{};
+    QTest::newRow("bad item") << ScriptedResponse::json(
+        Json{{"items", Json::array({TempStockTest::stock("a", {{"quantity", "5"}})})},
+             {"pageNumber", 1},
+             {"totalPages", 1},
+             {"totalCount", 1},
+             {"hasPreviousPage", false},
+             {"hasNextPage", false}})
+                              << QStringList{};
 }
 
 void TestWorkOrderTempStockDataSource::listFailuresThrow()
@@ -119,8 +121,7 @@ void TestWorkOrderTempStockDataSource::updatePutsToTheEncodedId()
     const auto entity = await(repository().update(QStringLiteral("a/../b c"), request, {}));
     QVERIFY(entity);
     QCOMPARE(entity->workOrderNumber, QStringLiteral("77"));
-    QCOMPARE(m_env->server().backend().requestLines(),
-             QStringList{"PUT /api/WorkOrderTempStocks/a%2F..%2Fb%20c"});
+    QCOMPARE(m_env->server().backend().requestLines(), QStringList{"PUT /api/WorkOrderTempStocks/a%2F..%2Fb%20c"});
     QCOMPARE(m_env->server().backend().requests().at(0).body,
              QByteArray(R"({"workOrderNumber":"77","partNumber":"P","quantity":2,"status":1,)"
                         R"("scanTime":"2024-03-07T03:05:09.000Z","sent":false,"notes":null})"));
@@ -130,7 +131,8 @@ void TestWorkOrderTempStockDataSource::failedUpdateAnswersNothing_data()
 {
     QTest::addColumn<ScriptedResponse>("reply");
     QTest::addColumn<QStringList>("toasts");
-    QTest::newRow("400") << ScriptedResponse::json(Json{{"errors", Json::array({Json{{"message", "No"}, {"tag", "T"}}})}}, 400)
+    QTest::newRow("400") << ScriptedResponse::json(
+        Json{{"errors", Json::array({Json{{"message", "No"}, {"tag", "T"}}})}}, 400)
                          << QStringList{"error|T|No"};
     QTest::newRow("text reply") << ScriptedResponse::text("Updated") << QStringList{};
     QTest::newRow("record of wrong types")

@@ -89,20 +89,27 @@ void TestWorkOrderTempStockRecords::modelReadsLeniently_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("SendTime when sendTime absent")
-        << Json{{"SendTime", "2024-03-07T03:05:09Z"}} << "sendTime" << "2024-03-07T03:05:09Z";
+    QTest::newRow("SendTime when sendTime absent") << Json{{"SendTime", "2024-03-07T03:05:09Z"}} << "sendTime"
+                                                   << "2024-03-07T03:05:09Z";
     QTest::newRow("sendTime null falls back to SendTime")
         << Json{{"sendTime", nullptr}, {"SendTime", "2024-01-01T00:00:00Z"}} << "sendTime"
         << "2024-01-01T00:00:00Z";
-    QTest::newRow("sendTime of spaces") << Json{{"sendTime", "   "}} << "sendTime" << "<none>";
-    QTest::newRow("sendTime number 5") << Json{{"sendTime", 5}} << "sendTime" << "5";
-    QTest::newRow("quantity 3.9") << Json{{"quantity", 3.9}} << "quantity" << "3";
-    QTest::newRow("quantity -2.5") << Json{{"quantity", -2.5}} << "quantity" << "-2";
-    QTest::newRow("quantity null") << Json{{"quantity", nullptr}} << "quantity" << "0";
-    QTest::newRow("tempStockId number") << Json{{"tempStockId", 123}} << "tempStockId" << "123";
+    QTest::newRow("sendTime of spaces") << Json{{"sendTime", "   "}} << "sendTime"
+                                        << "<none>";
+    QTest::newRow("sendTime number 5") << Json{{"sendTime", 5}} << "sendTime"
+                                       << "5";
+    QTest::newRow("quantity 3.9") << Json{{"quantity", 3.9}} << "quantity"
+                                  << "3";
+    QTest::newRow("quantity -2.5") << Json{{"quantity", -2.5}} << "quantity"
+                                   << "-2";
+    QTest::newRow("quantity null") << Json{{"quantity", nullptr}} << "quantity"
+                                   << "0";
+    QTest::newRow("tempStockId number") << Json{{"tempStockId", 123}} << "tempStockId"
+                                        << "123";
     QTest::newRow("workOrderNumber null") << Json{{"workOrderNumber", nullptr}} << "workOrderNumber"
                                           << "";
-    QTest::newRow("sent null") << Json{{"sent", nullptr}} << "sent" << "false";
+    QTest::newRow("sent null") << Json{{"sent", nullptr}} << "sent"
+                               << "false";
     QTest::newRow("digit 12.7") << Json{{"workOrderNumberDigit", 12.7}} << "workOrderNumberDigit"
                                 << "12";
 }
@@ -114,12 +121,9 @@ void TestWorkOrderTempStockRecords::modelReadsLeniently()
     QFETCH(QString, expected);
     const auto m = WorkOrderTempStockModel::fromJson(TempStockTest::stock("s1", overrides));
     const QHash<QString, QString> fields{
-        {"sendTime", text(m.sendTime)},
-        {"quantity", QString::number(m.quantity)},
-        {"tempStockId", m.tempStockId},
-        {"workOrderNumber", m.workOrderNumber},
-        {"sent", m.sent ? "true" : "false"},
-        {"workOrderNumberDigit", QString::number(m.workOrderNumberDigit)},
+        {"sendTime", text(m.sendTime)},      {"quantity", QString::number(m.quantity)},
+        {"tempStockId", m.tempStockId},      {"workOrderNumber", m.workOrderNumber},
+        {"sent", m.sent ? "true" : "false"}, {"workOrderNumberDigit", QString::number(m.workOrderNumberDigit)},
     };
     QCOMPARE(fields.value(field), expected);
 }
@@ -137,20 +141,19 @@ void TestWorkOrderTempStockRecords::modelRejectsWrongTypes_data()
 void TestWorkOrderTempStockRecords::modelRejectsWrongTypes()
 {
     QFETCH(Json, overrides);
-    QVERIFY_THROWS_EXCEPTION(JsonError,
-                             WorkOrderTempStockModel::fromJson(TempStockTest::stock("s1", overrides)));
+    QVERIFY_THROWS_EXCEPTION(JsonError, WorkOrderTempStockModel::fromJson(TempStockTest::stock("s1", overrides)));
 }
 
 void TestWorkOrderTempStockRecords::displayName_data()
 {
     QTest::addColumn<Json>("names");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("user name wins")
-        << Json{{"userName", "ann.lee"}, {"firstName", "Ann"}, {"lastName", "Lee"}} << "ann.lee";
-    QTest::newRow("first name only")
-        << Json{{"userName", nullptr}, {"firstName", "Ann"}, {"lastName", nullptr}} << "Ann";
-    QTest::newRow("first and last")
-        << Json{{"userName", nullptr}, {"firstName", "Ann"}, {"lastName", "Lee"}} << "Ann Lee";
+    QTest::newRow("user name wins") << Json{{"userName", "ann.lee"}, {"firstName", "Ann"}, {"lastName", "Lee"}}
+                                    << "ann.lee";
+    QTest::newRow("first name only") << Json{{"userName", nullptr}, {"firstName", "Ann"}, {"lastName", nullptr}}
+                                     << "Ann";
+    QTest::newRow("first and last") << Json{{"userName", nullptr}, {"firstName", "Ann"}, {"lastName", "Lee"}}
+                                    << "Ann Lee";
     QTest::newRow("empty first name skipped")
         << Json{{"userName", nullptr}, {"firstName", ""}, {"lastName", "Lee"}} << "Lee";
     QTest::newRow("empty user name: no fallback")
@@ -168,8 +171,8 @@ void TestWorkOrderTempStockRecords::displayName()
 
 void TestWorkOrderTempStockRecords::timesShownAndParsed()
 {
-    const auto row = rowOf(TempStockTest::stock(
-        "s1", {{"scanTime", "2024-03-07T03:05:09Z"}, {"sendTime", "2024-03-07T13:30:00Z"}}));
+    const auto row = rowOf(
+        TempStockTest::stock("s1", {{"scanTime", "2024-03-07T03:05:09Z"}, {"sendTime", "2024-03-07T13:30:00Z"}}));
     QCOMPARE(row.formattedScanTime(), QStringLiteral("07-03-2024 02:05 PM"));
     QCOMPARE(row.formattedSendTime(), QStringLiteral("08-03-2024 12:30 AM"));
     QCOMPARE(row.parsedScanTime(), QDateTime(QDate(2024, 3, 7), QTime(14, 5, 9), Qt::LocalTime));
@@ -215,9 +218,12 @@ void TestWorkOrderTempStockRecords::updateBody()
 
 void TestWorkOrderTempStockRecords::formStartsFromRow()
 {
-    const auto row = rowOf(TempStockTest::stock(
-        "s1", {{"userName", nullptr}, {"firstName", nullptr}, {"lastName", nullptr},
-               {"workCenterName", nullptr}, {"notes", nullptr}, {"status", 2}}));
+    const auto row = rowOf(TempStockTest::stock("s1", {{"userName", nullptr},
+                                                       {"firstName", nullptr},
+                                                       {"lastName", nullptr},
+                                                       {"workCenterName", nullptr},
+                                                       {"notes", nullptr},
+                                                       {"status", 2}}));
     const auto form = TempStockFormValues::fromRow(row);
     QCOMPARE(form.tradesPerson, QString());
     QCOMPARE(form.workCentre, QStringLiteral("WC1"));
@@ -232,47 +238,101 @@ void TestWorkOrderTempStockRecords::exportLine_data()
     QTest::addColumn<QString>("line");
 
     const QString date = QStringLiteral("07032024140509");
-    QTest::newRow("the nominal 56 characters")
-        << Json::object() << "0000000123" "00042" "AB-12               " + date + "000005" "1";
-    QTest::newRow("part number cut to 20")
-        << Json{{"partNumber", "ABCDEFGHIJKLMNOPQRSTUVWXY"}}
-        << "0000000123" "00042" "ABCDEFGHIJKLMNOPQRST" + date + "000005" "1";
+    QTest::newRow("the nominal 56 characters") << Json::object()
+                                               << "0000000123"
+                                                  "00042"
+                                                  "AB-12               "
+                                                      + date
+                                                      + "000005"
+                                                        "1";
+    QTest::newRow("part number cut to 20") << Json{{"partNumber", "ABCDEFGHIJKLMNOPQRSTUVWXY"}}
+                                           << "0000000123"
+                                              "00042"
+                                              "ABCDEFGHIJKLMNOPQRST"
+                                                  + date
+                                                  + "000005"
+                                                    "1";
     QTest::newRow("negative quantity") << Json{{"quantity", -5}}
-                                       << "0000000123" "00042" "AB-12               " + date
-                                              + "0000-5" "1";
-    QTest::newRow("quantity of seven digits")
-        << Json{{"quantity", 1234567}} << "0000000123" "00042" "AB-12               " + date
-                                              + "1234567" "1";
+                                       << "0000000123"
+                                          "00042"
+                                          "AB-12               "
+                                              + date
+                                              + "0000-5"
+                                                "1";
+    QTest::newRow("quantity of seven digits") << Json{{"quantity", 1234567}}
+                                              << "0000000123"
+                                                 "00042"
+                                                 "AB-12               "
+                                                     + date
+                                                     + "1234567"
+                                                       "1";
     QTest::newRow("long work order and user number")
         << Json{{"workOrderNumber", "123456789012"}, {"userNumber", "1234567"}}
-        << "123456789012" "1234567" "AB-12               " + date + "000005" "1";
+        << "123456789012"
+           "1234567"
+           "AB-12               "
+               + date
+               + "000005"
+                 "1";
     QTest::newRow("no user number") << Json{{"userNumber", nullptr}}
-                                    << "0000000123" "00000" "AB-12               " + date
-                                           + "000005" "1";
+                                    << "0000000123"
+                                       "00000"
+                                       "AB-12               "
+                                           + date
+                                           + "000005"
+                                             "1";
     QTest::newRow("empty user number") << Json{{"userNumber", ""}}
-                                       << "0000000123" "00000" "AB-12               " + date
-                                              + "000005" "1";
-    QTest::newRow("scan time on the next local day")
-        << Json{{"scanTime", "2024-03-07T13:30:00Z"}}
-        << "0000000123" "00042" "AB-12               " "08032024" "003000" "000005" "1";
-    QTest::newRow("scan time without zone is local")
-        << Json{{"scanTime", "2024-03-07T23:59:59"}}
-        << "0000000123" "00042" "AB-12               " "07032024" "235959" "000005" "1";
+                                       << "0000000123"
+                                          "00000"
+                                          "AB-12               "
+                                              + date
+                                              + "000005"
+                                                "1";
+    QTest::newRow("scan time on the next local day") << Json{{"scanTime", "2024-03-07T13:30:00Z"}}
+                                                     << "0000000123"
+                                                        "00042"
+                                                        "AB-12               "
+                                                        "08032024"
+                                                        "003000"
+                                                        "000005"
+                                                        "1";
+    QTest::newRow("scan time without zone is local") << Json{{"scanTime", "2024-03-07T23:59:59"}}
+                                                     << "0000000123"
+                                                        "00042"
+                                                        "AB-12               "
+                                                        "07032024"
+                                                        "235959"
+                                                        "000005"
+                                                        "1";
     QTest::newRow("return code") << Json{{"status", "return"}}
-                                 << "0000000123" "00042" "AB-12               " + date + "000005" "2";
+                                 << "0000000123"
+                                    "00042"
+                                    "AB-12               "
+                                        + date
+                                        + "000005"
+                                          "2";
     QTest::newRow("control characters become blanks")
         << Json{{"partNumber", "AB\n12\tX"}, {"workOrderNumber", "12\r3"}}
-        << "00000012 3" "00042" "AB 12 X             " + date + "000005" "1";
-    QTest::newRow("non-ASCII counts as one character")
-        << Json{{"partNumber", "ÄB-12"}} << QString::fromUtf8("0000000123" "00042" "ÄB-12               ") + date + "000005" "1";
+        << "00000012 3"
+           "00042"
+           "AB 12 X             "
+               + date
+               + "000005"
+                 "1";
+    QTest::newRow("non-ASCII counts as one character") << Json{{"partNumber", "ÄB-12"}}
+                                                       << QString::fromUtf8("0000000123"
+                                                                            "00042"
+                                                                            "ÄB-12               ")
+                                                              + date
+                                                              + "000005"
+                                                                "1";
 }
 
 void TestWorkOrderTempStockRecords::exportLine()
 {
     QFETCH(Json, overrides);
     QFETCH(QString, line);
-    QCOMPARE(WorkOrderTempStockExportFormat::toExportLine(rowOf(TempStockTest::stock("s1", overrides))),
-             line);
+    QCOMPARE(WorkOrderTempStockExportFormat::toExportLine(rowOf(TempStockTest::stock("s1", overrides))), line);
 }
 
 void TestWorkOrderTempStockRecords::exportLineWithoutScanTimeUsesNow()
@@ -282,8 +342,7 @@ void TestWorkOrderTempStockRecords::exportLineWithoutScanTimeUsesNow()
     const QString line = WorkOrderTempStockExportFormat::toExportLine(row);
     const QDateTime after = QDateTime::currentDateTime();
     QCOMPARE(line.size(), 56);
-    const QDateTime written =
-        QDateTime::fromString(line.mid(35, 14), QStringLiteral("ddMMyyyyHHmmss"));
+    const QDateTime written = QDateTime::fromString(line.mid(35, 14), QStringLiteral("ddMMyyyyHHmmss"));
     QVERIFY2(written >= before && written <= after, qPrintable(line));
 }
 
@@ -302,10 +361,10 @@ void TestWorkOrderTempStockRecords::clockChangeScanTimes_data()
 
     const auto add = [](const char *name, const char *time, const char *berlinStamp, const char *berlinUpdate,
                         const char *plusTwoStamp, const char *plusTwoUpdate) {
-        QTest::addRow("%s, Europe/Berlin", name) << QByteArray("Europe/Berlin") << QString(time)
-                                                 << QString(berlinStamp) << QString(berlinUpdate);
-        QTest::addRow("%s, Etc/GMT-2", name) << QByteArray("Etc/GMT-2") << QString(time)
-                                             << QString(plusTwoStamp) << QString(plusTwoUpdate);
+        QTest::addRow("%s, Europe/Berlin", name)
+            << QByteArray("Europe/Berlin") << QString(time) << QString(berlinStamp) << QString(berlinUpdate);
+        QTest::addRow("%s, Etc/GMT-2", name)
+            << QByteArray("Etc/GMT-2") << QString(time) << QString(plusTwoStamp) << QString(plusTwoUpdate);
     };
     // A local time the clock skipped stands as written; as an instant it reads with
     // the offset in force before the change.
@@ -351,16 +410,39 @@ void TestWorkOrderTempStockRecords::charactersOutsideTheBasicPlane_data()
     const QString date = QStringLiteral("07032024140509");
     QTest::newRow("part number cut after the character")
         << Json{{"partNumber", "ABCDEFGHIJKLMNOPQRS" + face + "XYZ"}}
-        << "0000000123" "00042" "ABCDEFGHIJKLMNOPQRS" + f + date + "000005" "1";
-    QTest::newRow("part number cut before the character")
-        << Json{{"partNumber", "ABCDEFGHIJKLMNOPQRST" + face}}
-        << "0000000123" "00042" "ABCDEFGHIJKLMNOPQRST" + date + "000005" "1";
+        << "0000000123"
+           "00042"
+           "ABCDEFGHIJKLMNOPQRS"
+               + f + date
+               + "000005"
+                 "1";
+    QTest::newRow("part number cut before the character") << Json{{"partNumber", "ABCDEFGHIJKLMNOPQRST" + face}}
+                                                          << "0000000123"
+                                                             "00042"
+                                                             "ABCDEFGHIJKLMNOPQRST"
+                                                                 + date
+                                                                 + "000005"
+                                                                   "1";
     QTest::newRow("part number padded") << Json{{"partNumber", face + "B"}}
-                                        << "0000000123" "00042" + f + "B                  " + date + "000005" "1";
+                                        << "0000000123"
+                                           "00042"
+                                               + f + "B                  " + date
+                                               + "000005"
+                                                 "1";
     QTest::newRow("work order padded") << Json{{"workOrderNumber", face + "123"}}
-                                       << "000000" + f + "123" "00042" "AB-12               " + date + "000005" "1";
+                                       << "000000" + f
+                                              + "123"
+                                                "00042"
+                                                "AB-12               "
+                                              + date
+                                              + "000005"
+                                                "1";
     QTest::newRow("user number padded") << Json{{"userNumber", "4" + face}}
-                                        << "0000000123" "0004" + f + "AB-12               " + date + "000005" "1";
+                                        << "0000000123"
+                                           "0004"
+                                               + f + "AB-12               " + date
+                                               + "000005"
+                                                 "1";
 }
 
 void TestWorkOrderTempStockRecords::charactersOutsideTheBasicPlane()

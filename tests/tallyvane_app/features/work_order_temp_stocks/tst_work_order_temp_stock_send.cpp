@@ -83,9 +83,13 @@ void TestWorkOrderTempStockSend::sendWritesTheFileAndMarksTheRows()
     auto &server = m_env->server();
     server.active = {
         TempStockTest::stock("s1"),
-        TempStockTest::stock("s2", {{"sent", true}, {"workOrderNumber", "9876"}, {"userNumber", nullptr},
-                                    {"partNumber", "ÄB-7"}, {"scanTime", "2024-03-07T13:30:00Z"},
-                                    {"quantity", -5}, {"status", 2}}),
+        TempStockTest::stock("s2", {{"sent", true},
+                                    {"workOrderNumber", "9876"},
+                                    {"userNumber", nullptr},
+                                    {"partNumber", "ÄB-7"},
+                                    {"scanTime", "2024-03-07T13:30:00Z"},
+                                    {"quantity", -5},
+                                    {"status", 2}}),
         TempStockTest::stock("s3"),
     };
     // s1 is edited and marked here; the service still holds its old values.
@@ -105,8 +109,7 @@ void TestWorkOrderTempStockSend::sendWritesTheFileAndMarksTheRows()
 
     QVERIFY(await(c().saveToUploadFile({})));
 
-    QCOMPARE(server.backend().requestLines(),
-             (QStringList{"POST " + pagePath, "POST " + bulkPath}));
+    QCOMPARE(server.backend().requestLines(), (QStringList{"POST " + pagePath, "POST " + bulkPath}));
     QCOMPARE(server.backend().requests().at(0).body,
              QByteArray(R"({"pageNumber":1,"pageSize":100,"search":null,"searchColumn":null,)"
                         R"("sortColumnName":null,"sortDirection":null})"));
@@ -115,11 +118,22 @@ void TestWorkOrderTempStockSend::sendWritesTheFileAndMarksTheRows()
     QCOMPARE(recorder.lines(),
              (QStringList{"success|Export complete|Saved upload_stock.dat with 2 record(s) to " + shownPath + ".",
                           "success|Send complete|Marked 2 sent record(s) as processed."}));
-    QCOMPARE(readFile(filePath()),
-             QByteArray("0000000123" "00042" "AB-12               " "07032024" "140509" "000007" "1"
-                        "\n"
-                        "0000009876" "00000" "\xC3\x84" "B-7                " "08032024" "003000"
-                        "0000-5" "2"));
+    QCOMPARE(readFile(filePath()), QByteArray("0000000123"
+                                              "00042"
+                                              "AB-12               "
+                                              "07032024"
+                                              "140509"
+                                              "000007"
+                                              "1"
+                                              "\n"
+                                              "0000009876"
+                                              "00000"
+                                              "\xC3\x84"
+                                              "B-7                "
+                                              "08032024"
+                                              "003000"
+                                              "0000-5"
+                                              "2"));
     QVERIFY(c().sendQueue().isEmpty());
     QVERIFY(c().editedRows().isEmpty());
     QVERIFY(!c().hasPreparedActive());
@@ -141,10 +155,8 @@ void TestWorkOrderTempStockSend::failures_data()
         << QStringList{"error|Folder required|Please choose a download folder in your profile, or select "
                        "one when prompted."}
         << false << 0;
-    QTest::newRow("fetch fails") << "fetch fails" << QStringList{"error|-|Error: down", sendFailed}
-                                 << false << 0;
-    QTest::newRow("unreadable scan time") << "unreadable scan time" << QStringList{sendFailed} << false
-                                          << 0;
+    QTest::newRow("fetch fails") << "fetch fails" << QStringList{"error|-|Error: down", sendFailed} << false << 0;
+    QTest::newRow("unreadable scan time") << "unreadable scan time" << QStringList{sendFailed} << false << 0;
     QTest::newRow("line of another length") << "five-digit year" << QStringList{sendFailed} << false << 0;
     QTest::newRow("file cannot be written") << "file blocked" << QStringList{sendFailed} << false << 0;
     QTest::newRow("folder cannot be made") << "folder blocked" << QStringList{sendFailed} << false << 0;

@@ -26,16 +26,15 @@ Json pageOf(const QList<Json> &records, const Json &request)
         items.push_back(records[i]);
     const int count = static_cast<int>(records.size());
     const int pages = (count + pageSize - 1) / pageSize;
-    return Json{{"items", items},         {"pageNumber", pageNumber},
-                {"totalPages", pages},    {"totalCount", count},
-                {"hasPreviousPage", pageNumber > 1}, {"hasNextPage", pageNumber < pages}};
+    return Json{{"items", items},      {"pageNumber", pageNumber},          {"totalPages", pages},
+                {"totalCount", count}, {"hasPreviousPage", pageNumber > 1}, {"hasNextPage", pageNumber < pages}};
 }
 } // namespace
 
 TempTimeStack::TempTimeStack()
-    : m_prefs(std::make_unique<TestPreferences>())
-    , m_backend(std::make_unique<TestBackend>())
-    , m_screen(std::make_unique<QObject>())
+    : m_prefs(std::make_unique<TestPreferences>()),
+      m_backend(std::make_unique<TestBackend>()),
+      m_screen(std::make_unique<QObject>())
 {
     ApiClientOptions options;
     options.endpoint = m_backend->origin();

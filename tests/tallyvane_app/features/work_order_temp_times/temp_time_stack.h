@@ -20,12 +20,12 @@ public:
     using Json = nlohmann::ordered_json;
 
     static inline const QString activePath = QStringLiteral("/api/WorkOrderTempTimes/pagination");
-    static inline const QString convertedPath =
-        QStringLiteral("/api/WorkOrderTempTimes/pagination/converted-temp-times");
+    static inline const QString convertedPath = QStringLiteral(
+        "/api/WorkOrderTempTimes/pagination/converted-temp-times");
     static inline const QString bulkCreatePath = QStringLiteral("/api/WorkOrderTimes/bulk-create");
     static inline const QString createPath = QStringLiteral("/api/WorkOrderTimes/create");
-    static inline const QString bulkSentPath =
-        QStringLiteral("/api/WorkOrderTempTimes/workordertemptimes/bulk-update-sent");
+    static inline const QString bulkSentPath = QStringLiteral(
+        "/api/WorkOrderTempTimes/workordertemptimes/bulk-update-sent");
 
     TempTimeStack();
     ~TempTimeStack();

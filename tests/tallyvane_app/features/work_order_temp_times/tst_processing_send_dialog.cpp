@@ -113,10 +113,11 @@ void TestProcessingSendDialog::browseStoresTheChosenFolder()
 {
     ToastRecorder toasts;
     QStringList titles;
-    DatDownloadLocationService::setDirectoryPicker([&titles](QString title) -> QCoro::Task<std::optional<QString>> {
-        titles << title;
-        co_return QStringLiteral("/picked/folder");
-    });
+    DatDownloadLocationService::setDirectoryPicker(
+        [&titles](QString title) -> QCoro::Task<std::optional<QString>> {
+            titles << title;
+            co_return QStringLiteral("/picked/folder");
+        });
     QString told;
     ProcessingSendDialog::Spec s = spec();
     s.type = DatDownloadType::stock;

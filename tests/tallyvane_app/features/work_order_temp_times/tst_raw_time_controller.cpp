@@ -108,9 +108,9 @@ void TestRawTimeController::deleteOutcomes_data()
     QTest::newRow("deleted") << "r1" << ScriptedResponse::text("Deleted") << true
                              << QStringList{"success|Deleted|Raw time deleted."}
                              << QStringList{"DELETE " + deletePath + "r1"};
-    QTest::newRow("deleted, empty reply") << "r1" << ScriptedResponse::empty(204) << true
-                                          << QStringList{"success|Deleted|Raw time deleted."}
-                                          << QStringList{"DELETE " + deletePath + "r1"};
+    QTest::newRow("deleted, empty reply")
+        << "r1" << ScriptedResponse::empty(204) << true << QStringList{"success|Deleted|Raw time deleted."}
+        << QStringList{"DELETE " + deletePath + "r1"};
     // Not reported as deleted: the row stays.
     QTest::newRow("refused by the service")
         << "r1" << ScriptedResponse::json(Json{{"message", "Not found"}}, 404) << false
@@ -118,8 +118,7 @@ void TestRawTimeController::deleteOutcomes_data()
         << QStringList{"DELETE " + deletePath + "r1"};
     QTest::newRow("id is one path segment")
         << "a/../b" << ScriptedResponse::text("Deleted") << true
-        << QStringList{"success|Deleted|Raw time deleted."}
-        << QStringList{"DELETE " + deletePath + "a%2F..%2Fb"};
+        << QStringList{"success|Deleted|Raw time deleted."} << QStringList{"DELETE " + deletePath + "a%2F..%2Fb"};
     QTest::newRow("no record id: nothing asked")
         << "" << ScriptedResponse::text("Deleted") << false
         << QStringList{"error|Delete failed|Cannot delete: missing record id."} << QStringList{};

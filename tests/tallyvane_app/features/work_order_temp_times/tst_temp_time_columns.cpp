@@ -45,8 +45,16 @@ void TestTempTimeColumns::cellTexts_data()
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("full row, local times")
         << std::optional<QString>("2024-03-05T06:00:00Z") << std::optional<QString>("2024-03-06T08:15:00Z") << 8.25
-        << QStringList{"Ann", "ASM", "12345", "20", "05-03-2024 07:00 AM", "05-03-2024 03:30 PM", "8.50", "8.3",
-                       "", "06-03-2024 09:15 AM"};
+        << QStringList{"Ann",
+                       "ASM",
+                       "12345",
+                       "20",
+                       "05-03-2024 07:00 AM",
+                       "05-03-2024 03:30 PM",
+                       "8.50",
+                       "8.3",
+                       "",
+                       "06-03-2024 09:15 AM"};
     QTest::newRow("unreadable start shows a dash, the row stays")
         << std::optional<QString>("5 March") << std::optional<QString>() << 0.0
         << QStringList{"Ann", "ASM", "12345", "20", "-", "05-03-2024 03:30 PM", "8.50", "", "", "-"};
@@ -85,12 +93,12 @@ void TestTempTimeColumns::rowTint_data()
     QTest::newRow("8.5 h being edited: edited, not over-long")
         << 8.5 << false << true << false << true << ProcessingRowTint::edited;
     QTest::newRow("marked edited") << 3.0 << true << true << true << false << ProcessingRowTint::edited;
-    QTest::newRow("over 8 h, marked: still over-long") << 8.5 << true << true << false << false
-                                                       << ProcessingRowTint::overLong;
-    QTest::newRow("exactly 8 h, sent, with an end: none") << 8.0 << true << true << false << false
-                                                         << ProcessingRowTint::none;
-    QTest::newRow("sent without an end: unsent") << 3.0 << true << false << false << false
-                                                << ProcessingRowTint::unsent;
+    QTest::newRow("over 8 h, marked: still over-long")
+        << 8.5 << true << true << false << false << ProcessingRowTint::overLong;
+    QTest::newRow("exactly 8 h, sent, with an end: none")
+        << 8.0 << true << true << false << false << ProcessingRowTint::none;
+    QTest::newRow("sent without an end: unsent")
+        << 3.0 << true << false << false << false << ProcessingRowTint::unsent;
     QTest::newRow("not sent") << 3.0 << false << true << false << false << ProcessingRowTint::unsent;
 }
 
@@ -109,7 +117,8 @@ void TestTempTimeColumns::rowTint()
     row.isEdited = isEdited;
     if (hasEnd)
         row.endTime = QStringLiteral("2024-03-05T14:30:00Z");
-    const std::optional<QString> editing = beingEdited ? std::optional<QString>("t1") : std::optional<QString>("t2");
+    const std::optional<QString> editing = beingEdited ? std::optional<QString>("t1")
+                                                       : std::optional<QString>("t2");
     QCOMPARE(TempTimeRowTint::of(row, editing), tint);
 }
 

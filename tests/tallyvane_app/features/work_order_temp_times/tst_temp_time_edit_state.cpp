@@ -89,14 +89,14 @@ void TestTempTimeEditState::unreadableOrMissingTimesOpenWithNow_data()
     QTest::addColumn<std::optional<QString>>("end");
     QTest::addColumn<bool>("startIsNow");
     QTest::addColumn<bool>("endIsStart");
-    QTest::newRow("no start") << std::optional<QString>() << std::optional<QString>("2024-03-05T14:00:00Z")
-                              << true << false;
-    QTest::newRow("unreadable start") << std::optional<QString>("05/03/2024 7am")
-                                      << std::optional<QString>() << true << true;
+    QTest::newRow("no start") << std::optional<QString>() << std::optional<QString>("2024-03-05T14:00:00Z") << true
+                              << false;
+    QTest::newRow("unreadable start") << std::optional<QString>("05/03/2024 7am") << std::optional<QString>()
+                                      << true << true;
     QTest::newRow("unreadable end") << std::optional<QString>("2024-03-05T06:00:00Z")
                                     << std::optional<QString>("not a time") << false << true;
-    QTest::newRow("blank end") << std::optional<QString>("2024-03-05T06:00:00Z")
-                               << std::optional<QString>("  ") << false << true;
+    QTest::newRow("blank end") << std::optional<QString>("2024-03-05T06:00:00Z") << std::optional<QString>("  ")
+                               << false << true;
 }
 
 void TestTempTimeEditState::unreadableOrMissingTimesOpenWithNow()
@@ -125,13 +125,20 @@ void TestTempTimeEditState::hoursEntryMovesTheEnd_data()
     QTest::addColumn<bool>("sent");
     QTest::addColumn<QString>("shown");
     // Start 06:00 local, end 15:00 (9 h), box not ticked.
-    QTest::newRow("9 h: end 15:00, box unchanged") << "9" << "2024-03-05 15:00" << false << "9.00";
-    QTest::newRow("7.25 h: 435 minutes, ticked") << "7.25" << "2024-03-05 13:15" << true << "7.25";
-    QTest::newRow("7.5 shows 7.50") << " 7.5 " << "2024-03-05 13:30" << true << "7.50";
-    QTest::newRow("0.01 h is one minute") << "0.01" << "2024-03-05 06:01" << true << "0.01";
-    QTest::newRow("0.008 h is no minute") << "0.008" << "2024-03-05 06:00" << true << "0.01";
-    QTest::newRow("negative moves before the start, ticks") << "-1" << "2024-03-05 05:00" << true << "-1.00";
-    QTest::newRow("across midnight") << "20" << "2024-03-06 02:00" << false << "20.00";
+    QTest::newRow("9 h: end 15:00, box unchanged") << "9"
+                                                   << "2024-03-05 15:00" << false << "9.00";
+    QTest::newRow("7.25 h: 435 minutes, ticked") << "7.25"
+                                                 << "2024-03-05 13:15" << true << "7.25";
+    QTest::newRow("7.5 shows 7.50") << " 7.5 "
+                                    << "2024-03-05 13:30" << true << "7.50";
+    QTest::newRow("0.01 h is one minute") << "0.01"
+                                          << "2024-03-05 06:01" << true << "0.01";
+    QTest::newRow("0.008 h is no minute") << "0.008"
+                                          << "2024-03-05 06:00" << true << "0.01";
+    QTest::newRow("negative moves before the start, ticks") << "-1"
+                                                            << "2024-03-05 05:00" << true << "-1.00";
+    QTest::newRow("across midnight") << "20"
+                                     << "2024-03-06 02:00" << false << "20.00";
 }
 
 void TestTempTimeEditState::hoursEntryMovesTheEnd()
@@ -140,7 +147,8 @@ void TestTempTimeEditState::hoursEntryMovesTheEnd()
     QFETCH(QString, end);
     QFETCH(bool, sent);
     QFETCH(QString, shown);
-    TempTimeEditState state(rowFrom(QStringLiteral("2024-03-05T05:00:00Z"), QStringLiteral("2024-03-05T14:00:00Z")));
+    TempTimeEditState state(
+        rowFrom(QStringLiteral("2024-03-05T05:00:00Z"), QStringLiteral("2024-03-05T14:00:00Z")));
     QCOMPARE(state.sent(), false);
     QVERIFY(state.enterHoursText(text));
     QCOMPARE(state.end(), local(end.toLatin1().constData()));
@@ -163,7 +171,8 @@ void TestTempTimeEditState::hoursTextThatIsNoNumberChangesNothing_data()
 void TestTempTimeEditState::hoursTextThatIsNoNumberChangesNothing()
 {
     QFETCH(QString, text);
-    TempTimeEditState state(rowFrom(QStringLiteral("2024-03-05T05:00:00Z"), QStringLiteral("2024-03-05T14:00:00Z")));
+    TempTimeEditState state(
+        rowFrom(QStringLiteral("2024-03-05T05:00:00Z"), QStringLiteral("2024-03-05T14:00:00Z")));
     QVERIFY(!state.enterHoursText(text));
     QCOMPARE(state.end(), local("2024-03-05 15:00"));
     QCOMPARE(state.hoursText(), QStringLiteral("9.00"));
@@ -193,7 +202,8 @@ void TestTempTimeEditState::dateEntriesRecomputeHours()
     QFETCH(bool, accepted);
     QFETCH(QString, hours);
     QFETCH(bool, sent);
-    TempTimeEditState state(rowFrom(QStringLiteral("2024-03-05T05:00:00Z"), QStringLiteral("2024-03-05T14:00:00Z")));
+    TempTimeEditState state(
+        rowFrom(QStringLiteral("2024-03-05T05:00:00Z"), QStringLiteral("2024-03-05T14:00:00Z")));
     QCOMPARE(startField ? state.enterStartText(text) : state.enterEndText(text), accepted);
     QCOMPARE(state.hoursText(), hours);
     QCOMPARE(state.sent(), sent);
@@ -201,7 +211,8 @@ void TestTempTimeEditState::dateEntriesRecomputeHours()
 
 void TestTempTimeEditState::autoSendNeverClearsTheBox()
 {
-    TempTimeEditState state(rowFrom(QStringLiteral("2024-03-05T05:00:00Z"), QStringLiteral("2024-03-05T14:00:00Z")));
+    TempTimeEditState state(
+        rowFrom(QStringLiteral("2024-03-05T05:00:00Z"), QStringLiteral("2024-03-05T14:00:00Z")));
     QVERIFY(state.enterHours(7.0));
     QVERIFY(state.sent());
     QVERIFY(state.enterHours(10.0));
@@ -213,7 +224,8 @@ void TestTempTimeEditState::autoSendNeverClearsTheBox()
 
 void TestTempTimeEditState::typingHoldsSendUntilTheEntryIsFinished()
 {
-    TempTimeEditState state(rowFrom(QStringLiteral("2024-03-05T05:00:00Z"), QStringLiteral("2024-03-05T14:00:00Z")));
+    TempTimeEditState state(
+        rowFrom(QStringLiteral("2024-03-05T05:00:00Z"), QStringLiteral("2024-03-05T14:00:00Z")));
     QVERIFY(state.enterHoursText(QStringLiteral("1"), false)); // on the way to "10"
     QCOMPARE(state.end(), local("2024-03-05 07:00"));
     QVERIFY(!state.sent());
@@ -231,7 +243,8 @@ void TestTempTimeEditState::typingHoldsSendUntilTheEntryIsFinished()
 
 void TestTempTimeEditState::valuesCarryTheEdits()
 {
-    TempTimeEditState state(rowFrom(QStringLiteral("2024-03-05T05:00:00Z"), QStringLiteral("2024-03-05T14:00:00Z")));
+    TempTimeEditState state(
+        rowFrom(QStringLiteral("2024-03-05T05:00:00Z"), QStringLiteral("2024-03-05T14:00:00Z")));
     state.setWorkOrderNumber(QStringLiteral("999"));
     state.setActivity({QStringLiteral("c2"), QStringLiteral("PNT"), QStringLiteral("Paint")});
     QVERIFY(state.enterHours(8.5));

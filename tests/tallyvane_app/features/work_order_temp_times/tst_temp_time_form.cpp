@@ -25,7 +25,7 @@ Row row()
     r.classificationCode = QStringLiteral("ASM");
     r.classificationDescription = QStringLiteral("Assembly work");
     r.startTime = QStringLiteral("2024-03-05T05:00:00Z"); // 06:00 in Berlin
-    r.endTime = QStringLiteral("2024-03-05T14:00:00Z");   // 15:00, 9 hours
+    r.endTime = QStringLiteral("2024-03-05T14:00:00Z"); // 15:00, 9 hours
     return r;
 }
 

@@ -69,10 +69,7 @@ private:
     {
         return m_stack->controller().loadMore(pageOf(page, itemsPerPage), m_stack->context());
     }
-    int activeRequests() const
-    {
-        return m_stack->requestLines({TempTimeStack::activePath}).size();
-    }
+    int activeRequests() const { return m_stack->requestLines({TempTimeStack::activePath}).size(); }
 
     std::unique_ptr<ScopedTimeZone> m_tz;
     std::unique_ptr<TempTimeStack> m_stack;
@@ -107,9 +104,13 @@ void TestWorkOrderTempTimeController::fetchesEveryPageWithTheFilters()
     const QList<Json> bodies = m_stack->bodies("POST", TempTimeStack::activePath);
     QCOMPARE(bodies.size(), 3);
     for (int i = 0; i < 3; ++i) {
-        Json expected = {{"pageNumber", i + 1}, {"pageSize", 100}, {"search", nullptr},
-                         {"searchColumn", nullptr}, {"sortColumnName", nullptr},
-                         {"sortDirection", nullptr}, {"startTimeFrom", "2024-02-29T23:00:00.000Z"},
+        Json expected = {{"pageNumber", i + 1},
+                         {"pageSize", 100},
+                         {"search", nullptr},
+                         {"searchColumn", nullptr},
+                         {"sortColumnName", nullptr},
+                         {"sortDirection", nullptr},
+                         {"startTimeFrom", "2024-02-29T23:00:00.000Z"},
                          {"workCentreCode", "WC1"}};
         QCOMPARE(bodies[i], expected);
     }
@@ -292,9 +293,14 @@ void TestWorkOrderTempTimeController::editSaves()
 
     const QList<Json> puts = m_stack->bodies("PUT", "/api/WorkOrderTempTimes/t1");
     QCOMPARE(puts.size(), 1);
-    Json expectedPut = {{"workOrderNumber", "777"}, {"startDate", "2024-03-05T08:00:00.000"},
-                        {"endDate", "2024-03-05T14:00:00.000"}, {"classificationId", "cls-2"},
-                        {"hours", hours}, {"total", 9.0}, {"dailyTotal", 9.0}, {"sent", sentSaved}};
+    Json expectedPut = {{"workOrderNumber", "777"},
+                        {"startDate", "2024-03-05T08:00:00.000"},
+                        {"endDate", "2024-03-05T14:00:00.000"},
+                        {"classificationId", "cls-2"},
+                        {"hours", hours},
+                        {"total", 9.0},
+                        {"dailyTotal", 9.0},
+                        {"sent", sentSaved}};
     QCOMPARE(puts[0], expectedPut);
 
     const QList<Json> creates = m_stack->bodies("POST", TempTimeStack::createPath);
@@ -303,9 +309,14 @@ void TestWorkOrderTempTimeController::editSaves()
     } else {
         QCOMPARE(creates.size(), 1);
         Json expectedCreate = {{"OperationNumber", shown.effectiveOperationNumber().toStdString()},
-                               {"workOrderNumber", "777"}, {"ClassificationId", "cls-2"},
-                               {"WorkCenterId", "wc-1"}, {"UserNumber", "42"}, {"UserId", "user-1"},
-                               {"Hours", hours}, {"Total", 9.0}, {"DailyTotal", 9.0},
+                               {"workOrderNumber", "777"},
+                               {"ClassificationId", "cls-2"},
+                               {"WorkCenterId", "wc-1"},
+                               {"UserNumber", "42"},
+                               {"UserId", "user-1"},
+                               {"Hours", hours},
+                               {"Total", 9.0},
+                               {"DailyTotal", 9.0},
                                {"StartTime", "2024-03-05T08:00:00.000"},
                                {"EndTime", "2024-03-05T14:00:00.000"}};
         QCOMPARE(creates[0], expectedCreate);
@@ -320,9 +331,14 @@ void TestWorkOrderTempTimeController::editedRowOverlaysLaterLoads()
     m_stack->active = {record("t1", {{"hours", 9.0}}), record("t2", {{"hours", 9.0}})};
     auto &controller = m_stack->controller();
     const Row shown = run(load(1)).value->items[0];
-    TempTimeFormValues form{.workOrderNumber = "777", .startDate = localAt(5, 8), .endDate = localAt(5, 18),
-                            .classificationId = "cls-2", .classificationCode = "PNT",
-                            .classificationDescription = "Paint", .hours = 10.0, .sent = false};
+    TempTimeFormValues form{.workOrderNumber = "777",
+                            .startDate = localAt(5, 8),
+                            .endDate = localAt(5, 18),
+                            .classificationId = "cls-2",
+                            .classificationCode = "PNT",
+                            .classificationDescription = "Paint",
+                            .hours = 10.0,
+                            .sent = false};
     QVERIFY(run(controller.updateWorkOrderTempTime(form, shown, m_stack->context())).value);
 
     const QList<Row> rows = run(load(1)).value->items;
@@ -349,18 +365,19 @@ void TestWorkOrderTempTimeController::updateTotals()
         record("a", {{"startTime", "2024-03-05T07:00:00Z"}, {"endTime", "2024-03-05T10:00:00Z"}, {"hours", 3.0}}),
         record("b", {{"startTime", "2024-03-05T11:00:00Z"}, {"endTime", "2024-03-05T15:16:00Z"}, {"hours", 4.26}}),
         // No end time: saved with the default end time and its hours.
-        record("c", {{"userNumber", "43"}, {"startTime", "2024-03-05T08:00:00Z"}, {"endTime", nullptr},
-                     {"hours", 0.0}}),
+        record(
+            "c",
+            {{"userNumber", "43"}, {"startTime", "2024-03-05T08:00:00Z"}, {"endTime", nullptr}, {"hours", 0.0}}),
         // Totals already as the client computes them.
         record("d", {{"userNumber", "44"}, {"hours", 9.0}, {"dailyTotal", 9.0}, {"total", 9.04}}),
     };
     const auto result = run(controller.updateTotals(m_stack->context()));
     QCOMPARE(result.value, std::optional<UpdateTotalsResult>(UpdateTotalsResult{4, 2}));
-    QCOMPARE(m_stack->requestLines({TempTimeStack::activePath, "/api/WorkOrderTempTimes/a",
-                                    "/api/WorkOrderTempTimes/b", "/api/WorkOrderTempTimes/c",
-                                    "/api/WorkOrderTempTimes/d"}),
-             (QStringList{"POST " + TempTimeStack::activePath, "PUT /api/WorkOrderTempTimes/a",
-                          "PUT /api/WorkOrderTempTimes/c"}));
+    QCOMPARE(
+        m_stack->requestLines({TempTimeStack::activePath, "/api/WorkOrderTempTimes/a", "/api/WorkOrderTempTimes/b",
+                               "/api/WorkOrderTempTimes/c", "/api/WorkOrderTempTimes/d"}),
+        (QStringList{"POST " + TempTimeStack::activePath, "PUT /api/WorkOrderTempTimes/a",
+                     "PUT /api/WorkOrderTempTimes/c"}));
     QCOMPARE(QString::fromStdString(m_stack->bodies("PUT", "/api/WorkOrderTempTimes/a")[0].dump()),
              R"({"workOrderNumber":"12345","startDate":"2024-03-05T08:00:00.000",)"
              R"("endDate":"2024-03-05T11:00:00.000","classificationId":"cls-1","hours":3.0,)"

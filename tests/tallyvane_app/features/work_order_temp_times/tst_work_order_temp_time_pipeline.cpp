@@ -82,8 +82,7 @@ void TestWorkOrderTempTimePipeline::automaticSendRule_data()
     QTest::addColumn<bool>("sent");
     QTest::newRow("8.0 hours not marked") << Json{{"hours", 8.0}} << false;
     QTest::newRow("7.99 hours marked") << Json{{"hours", 7.99}} << true;
-    QTest::newRow("no end time, no default: not marked")
-        << Json{{"hours", 2.0}, {"endTime", nullptr}} << false;
+    QTest::newRow("no end time, no default: not marked") << Json{{"hours", 2.0}, {"endTime", nullptr}} << false;
     QTest::newRow("blank end time: not marked") << Json{{"hours", 2.0}, {"endTime", " "}} << false;
     QTest::newRow("the rule never clears a mark") << Json{{"hours", 9.0}, {"sent", true}} << true;
 }
@@ -104,8 +103,8 @@ void TestWorkOrderTempTimePipeline::editedEntriesOverlayFetchedRows()
     WorkOrderTempTimePipeline pipeline;
     const Row server = row("t1", {{"hours", 9.0}});
     // A flag-only entry (isEdited false) brings only the two flags.
-    pipeline.cacheEditedRow(server.copyWith(
-        {.endTimeAutoFilled = true, .hours = 1.0, .sent = true, .workOrderNumber = "999"}));
+    pipeline.cacheEditedRow(
+        server.copyWith({.endTimeAutoFilled = true, .hours = 1.0, .sent = true, .workOrderNumber = "999"}));
     Row merged = pipeline.mergeEditedFields(server);
     QVERIFY(merged.sent && merged.endTimeAutoFilled);
     QCOMPARE(merged.hours, 9.0);
@@ -201,10 +200,10 @@ void TestWorkOrderTempTimePipeline::dailyTotals_data()
     QTest::newRow("one local day across the autumn clock change")
         << QList<Json>{rec("a", "2024-10-26T22:30:00Z", 1.0), rec("b", "2024-10-27T22:30:00Z", 2.0)}
         << QStringList{"3.00/3.00", "0.00/0.00"};
-    QTest::newRow("persons apart")
-        << QList<Json>{rec("a", "2024-03-05T07:00:00Z", 1.0, "42"), rec("b", "2024-03-05T08:00:00Z", 2.0, "43"),
-                       rec("c", "2024-03-05T09:00:00Z", 4.0, "42")}
-        << QStringList{"5.00/5.00", "2.00/2.00", "0.00/0.00"};
+    QTest::newRow("persons apart") << QList<Json>{rec("a", "2024-03-05T07:00:00Z", 1.0, "42"),
+                                                  rec("b", "2024-03-05T08:00:00Z", 2.0, "43"),
+                                                  rec("c", "2024-03-05T09:00:00Z", 4.0, "42")}
+                                   << QStringList{"5.00/5.00", "2.00/2.00", "0.00/0.00"};
     {
         const std::string now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
         QTest::newRow("no start time: counted on today")

@@ -28,15 +28,24 @@ QString show(const std::optional<QString> &value)
 // One field of a parsed record as text, for compact tables.
 QString fieldOf(const WorkOrderTempTimeModel &m, const QString &field)
 {
-    if (field == "hours") return QString::number(m.hours, 'f', 2);
-    if (field == "total") return QString::number(m.total, 'f', 2);
-    if (field == "dailyTotal") return QString::number(m.dailyTotal, 'f', 2);
-    if (field == "sent") return m.sent ? "true" : "false";
-    if (field == "converted") return m.converted ? "true" : "false";
-    if (field == "sendTime") return show(m.sendTime);
-    if (field == "userName") return show(m.userName);
-    if (field == "operationNumber") return m.operationNumber;
-    if (field == "workOrderNumberDigit") return QString::number(m.workOrderNumberDigit);
+    if (field == "hours")
+        return QString::number(m.hours, 'f', 2);
+    if (field == "total")
+        return QString::number(m.total, 'f', 2);
+    if (field == "dailyTotal")
+        return QString::number(m.dailyTotal, 'f', 2);
+    if (field == "sent")
+        return m.sent ? "true" : "false";
+    if (field == "converted")
+        return m.converted ? "true" : "false";
+    if (field == "sendTime")
+        return show(m.sendTime);
+    if (field == "userName")
+        return show(m.userName);
+    if (field == "operationNumber")
+        return m.operationNumber;
+    if (field == "workOrderNumberDigit")
+        return QString::number(m.workOrderNumberDigit);
     return QStringLiteral("<unknown field>");
 }
 
@@ -120,26 +129,39 @@ void TestWorkOrderTempTimeRecords::modelReading_data()
     QTest::addColumn<QString>("expected"); // "<fails>" when the parse must throw
 
     const Json absent = nullptr;
-    QTest::newRow("hours absent") << Json{{"hours", absent}} << "hours" << "0.00";
-    QTest::newRow("total absent") << Json{{"total", absent}} << "total" << "0.00";
-    QTest::newRow("daily total absent") << Json{{"dailyTotal", absent}} << "dailyTotal" << "0.00";
-    QTest::newRow("integer hours") << Json{{"hours", 8}} << "hours" << "8.00";
+    QTest::newRow("hours absent") << Json{{"hours", absent}} << "hours"
+                                  << "0.00";
+    QTest::newRow("total absent") << Json{{"total", absent}} << "total"
+                                  << "0.00";
+    QTest::newRow("daily total absent") << Json{{"dailyTotal", absent}} << "dailyTotal"
+                                        << "0.00";
+    QTest::newRow("integer hours") << Json{{"hours", 8}} << "hours"
+                                   << "8.00";
     QTest::newRow("SendTime when sendTime absent")
         << Json{{"sendTime", absent}, {"SendTime", "2024-03-05T10:00:00Z"}} << "sendTime"
         << "2024-03-05T10:00:00Z";
-    QTest::newRow("sendTime of blanks is null") << Json{{"sendTime", "   "}} << "sendTime" << "<null>";
+    QTest::newRow("sendTime of blanks is null") << Json{{"sendTime", "   "}} << "sendTime"
+                                                << "<null>";
     QTest::newRow("sendTime trimmed") << Json{{"sendTime", " 2024-03-05 "}} << "sendTime"
                                       << "2024-03-05";
-    QTest::newRow("sendTime number as text") << Json{{"sendTime", 17}} << "sendTime" << "17";
-    QTest::newRow("converted null") << Json{{"converted", "null"}} << "converted" << "false";
-    QTest::newRow("sent absent") << Json{{"sent", absent}} << "sent" << "false";
-    QTest::newRow("nullable text null") << Json{{"userName", "null"}} << "userName" << "<null>";
-    QTest::newRow("text null is empty") << Json{{"operationNumber", "null"}} << "operationNumber" << "";
-    QTest::newRow("text of wrong type") << Json{{"operationNumber", 20}} << "operationNumber" << "<fails>";
+    QTest::newRow("sendTime number as text") << Json{{"sendTime", 17}} << "sendTime"
+                                             << "17";
+    QTest::newRow("converted null") << Json{{"converted", "null"}} << "converted"
+                                    << "false";
+    QTest::newRow("sent absent") << Json{{"sent", absent}} << "sent"
+                                 << "false";
+    QTest::newRow("nullable text null") << Json{{"userName", "null"}} << "userName"
+                                        << "<null>";
+    QTest::newRow("text null is empty") << Json{{"operationNumber", "null"}} << "operationNumber"
+                                        << "";
+    QTest::newRow("text of wrong type") << Json{{"operationNumber", 20}} << "operationNumber"
+                                        << "<fails>";
     QTest::newRow("digit as real") << Json{{"workOrderNumberDigit", 1.5}} << "workOrderNumberDigit"
                                    << "<fails>";
-    QTest::newRow("hours as text") << Json{{"hours", "8"}} << "hours" << "<fails>";
-    QTest::newRow("sent as text") << Json{{"sent", "true"}} << "sent" << "<fails>";
+    QTest::newRow("hours as text") << Json{{"hours", "8"}} << "hours"
+                                   << "<fails>";
+    QTest::newRow("sent as text") << Json{{"sent", "true"}} << "sent"
+                                  << "<fails>";
 }
 
 void TestWorkOrderTempTimeRecords::modelReading()
@@ -229,13 +251,11 @@ void TestWorkOrderTempTimeRecords::personKey_data()
     QTest::addColumn<Json>("fields");
     QTest::addColumn<QString>("key");
     QTest::newRow("user number trimmed") << Json{{"userNumber", " 42 "}} << "42";
-    QTest::newRow("blank user number, user id")
-        << Json{{"userNumber", "  "}, {"userId", " u1 "}} << "u1";
+    QTest::newRow("blank user number, user id") << Json{{"userNumber", "  "}, {"userId", " u1 "}} << "u1";
     QTest::newRow("null user number, user id") << Json{{"userNumber", nullptr}, {"userId", "u1"}} << "u1";
     QTest::newRow("both blank, name as it stands")
         << Json{{"userNumber", ""}, {"userId", " "}, {"userName", " Ana "}} << " Ana ";
-    QTest::newRow("both blank, empty name")
-        << Json{{"userNumber", ""}, {"userId", ""}, {"userName", ""}} << "";
+    QTest::newRow("both blank, empty name") << Json{{"userNumber", ""}, {"userId", ""}, {"userName", ""}} << "";
     QTest::newRow("both blank, no name: the record id")
         << Json{{"userNumber", ""}, {"userId", ""}, {"userName", nullptr}} << "t1";
 }
@@ -252,10 +272,18 @@ void TestWorkOrderTempTimeRecords::effectiveOperationNumber_data()
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("op");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("operation trimmed") << " 0040 " << "7" << "0040";
-    QTest::newRow("empty operation: operator trimmed") << "" << " 7 " << "7";
-    QTest::newRow("blank operation: operator") << "   " << "7" << "7";
-    QTest::newRow("both blank") << " " << "  " << "";
+    QTest::newRow("operation trimmed") << " 0040 "
+                                       << "7"
+                                       << "0040";
+    QTest::newRow("empty operation: operator trimmed") << ""
+                                                       << " 7 "
+                                                       << "7";
+    QTest::newRow("blank operation: operator") << "   "
+                                               << "7"
+                                               << "7";
+    QTest::newRow("both blank") << " "
+                                << "  "
+                                << "";
 }
 
 void TestWorkOrderTempTimeRecords::effectiveOperationNumber()
@@ -263,8 +291,7 @@ void TestWorkOrderTempTimeRecords::effectiveOperationNumber()
     QFETCH(QString, operation);
     QFETCH(QString, op);
     QFETCH(QString, expected);
-    const auto row = rowOf({{"operationNumber", operation.toStdString()},
-                            {"operatorNumber", op.toStdString()}});
+    const auto row = rowOf({{"operationNumber", operation.toStdString()}, {"operatorNumber", op.toStdString()}});
     QCOMPARE(row.effectiveOperationNumber(), expected);
 }
 
@@ -273,17 +300,23 @@ void TestWorkOrderTempTimeRecords::hoursBetween_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("end");
     QTest::addColumn<double>("hours");
-    QTest::newRow("8 hours 20 minutes") << "2024-03-05T07:00:00" << "2024-03-05T15:20:00" << 8.33;
-    QTest::newRow("exactly 8 hours") << "2024-03-05T07:00:00" << "2024-03-05T15:00:00" << 8.0;
-    QTest::newRow("30 seconds") << "2024-03-05T07:00:00" << "2024-03-05T07:00:30" << 0.0;
-    QTest::newRow("59 seconds of a minute dropped")
-        << "2024-03-05T07:00:00" << "2024-03-05T07:01:59" << 0.02;
-    QTest::newRow("end before start") << "2024-03-05T07:00:00" << "2024-03-05T06:00:00" << 0.0;
+    QTest::newRow("8 hours 20 minutes") << "2024-03-05T07:00:00"
+                                        << "2024-03-05T15:20:00" << 8.33;
+    QTest::newRow("exactly 8 hours") << "2024-03-05T07:00:00"
+                                     << "2024-03-05T15:00:00" << 8.0;
+    QTest::newRow("30 seconds") << "2024-03-05T07:00:00"
+                                << "2024-03-05T07:00:30" << 0.0;
+    QTest::newRow("59 seconds of a minute dropped") << "2024-03-05T07:00:00"
+                                                    << "2024-03-05T07:01:59" << 0.02;
+    QTest::newRow("end before start") << "2024-03-05T07:00:00"
+                                      << "2024-03-05T06:00:00" << 0.0;
     // Real elapsed time across the clock changes of Europe/Berlin.
-    QTest::newRow("spring forward night") << "2024-03-31T01:00:00" << "2024-03-31T05:00:00" << 3.0;
-    QTest::newRow("fall back night") << "2024-10-27T01:00:00" << "2024-10-27T05:00:00" << 5.0;
-    QTest::newRow("UTC end, local start")
-        << "2024-03-05T08:00:00" << "2024-03-05T15:00:00Z" << 8.0;
+    QTest::newRow("spring forward night") << "2024-03-31T01:00:00"
+                                          << "2024-03-31T05:00:00" << 3.0;
+    QTest::newRow("fall back night") << "2024-10-27T01:00:00"
+                                     << "2024-10-27T05:00:00" << 5.0;
+    QTest::newRow("UTC end, local start") << "2024-03-05T08:00:00"
+                                          << "2024-03-05T15:00:00Z" << 8.0;
 }
 
 void TestWorkOrderTempTimeRecords::hoursBetween()
@@ -298,9 +331,8 @@ void TestWorkOrderTempTimeRecords::hoursBetween()
 
 void TestWorkOrderTempTimeRecords::formattedTimes()
 {
-    const auto row = rowOf({{"startTime", "2024-03-05T23:30:00Z"},
-                            {"endTime", nullptr},
-                            {"sendTime", "2024-03-06T13:05:00Z"}});
+    const auto row = rowOf(
+        {{"startTime", "2024-03-05T23:30:00Z"}, {"endTime", nullptr}, {"sendTime", "2024-03-06T13:05:00Z"}});
     QCOMPARE(row.formattedStartTime(), "06-03-2024 12:30 AM");
     QCOMPARE(row.formattedEndTime(), "-");
     QCOMPARE(row.formattedSendTime(), "06-03-2024 02:05 PM");
@@ -353,8 +385,7 @@ void TestWorkOrderTempTimeRecords::dataSourceRequestsAndPages()
                   ScriptedResponse::json(page(Json::array({record("a"), record("b")}), 2, true)));
     m_backend->on("POST", "/api/WorkOrderTempTimes/pagination/converted-temp-times",
                   ScriptedResponse::json(page(Json::array({record("c", {{"sent", true}})}), 1, false)));
-    m_backend->on("PUT", "/api/WorkOrderTempTimes/a%2Fb",
-                  ScriptedResponse::json(record("a/b", {{"hours", 6.5}})));
+    m_backend->on("PUT", "/api/WorkOrderTempTimes/a%2Fb", ScriptedResponse::json(record("a/b", {{"hours", 6.5}})));
     auto repo = repository();
 
     WorkOrderTempTimeSearchRequest request;
@@ -395,8 +426,7 @@ void TestWorkOrderTempTimeRecords::failedRequestsRaise()
 {
     m_backend->on("POST", "/api/WorkOrderTempTimes/pagination",
                   ScriptedResponse::json(Json{{"message", "Down"}}, 500));
-    m_backend->on("PUT", "/api/WorkOrderTempTimes/t1",
-                  ScriptedResponse::json(Json{{"message", "Locked"}}, 409));
+    m_backend->on("PUT", "/api/WorkOrderTempTimes/t1", ScriptedResponse::json(Json{{"message", "Locked"}}, 409));
     m_backend->on("POST", "/api/WorkOrderTempTimes/pagination/converted-temp-times",
                   ScriptedResponse::json(page(Json::array({record("x", {{"hours", "8"}})}), 1, false)));
     auto repo = repository();
@@ -455,31 +485,37 @@ void TestWorkOrderTempTimeRecords::rawTimeReading_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("time");
 
-    const Json base = {{"tempTimeId", "r1"}, {"readerNumber", "R9"}, {"firstName", nullptr},
-                       {"lastName", "Smith"}, {"tradesPersonNumber", "T7"},
-                       {"workOrderNumber", "W1"}, {"operatorNumber", "0040"},
-                       {"time", "2024-05-01T06:30:00Z"}, {"type", "IN"}};
+    const Json base = {{"tempTimeId", "r1"},       {"readerNumber", "R9"},           {"firstName", nullptr},
+                       {"lastName", "Smith"},      {"tradesPersonNumber", "T7"},     {"workOrderNumber", "W1"},
+                       {"operatorNumber", "0040"}, {"time", "2024-05-01T06:30:00Z"}, {"type", "IN"}};
     auto with = [&base](const Json &changes) {
         Json json = base;
         for (auto it = changes.begin(); it != changes.end(); ++it)
             json[it.key()] = it.value();
         return json;
     };
-    QTest::newRow("last name only") << base << "Smith" << "r1" << "01-05-2024 06:30 AM";
-    QTest::newRow("no names: trades-person number")
-        << with({{"lastName", ""}}) << "T7" << "r1" << "01-05-2024 06:30 AM";
-    QTest::newRow("nothing to name by")
-        << with({{"lastName", nullptr}, {"tradesPersonNumber", nullptr}}) << "" << "r1"
-        << "01-05-2024 06:30 AM";
-    QTest::newRow("numeric record id") << with({{"tempTimeId", 17}}) << "Smith" << "17"
+    QTest::newRow("last name only") << base << "Smith"
+                                    << "r1"
+                                    << "01-05-2024 06:30 AM";
+    QTest::newRow("no names: trades-person number") << with({{"lastName", ""}}) << "T7"
+                                                    << "r1"
+                                                    << "01-05-2024 06:30 AM";
+    QTest::newRow("nothing to name by") << with({{"lastName", nullptr}, {"tradesPersonNumber", nullptr}}) << ""
+                                        << "r1"
+                                        << "01-05-2024 06:30 AM";
+    QTest::newRow("numeric record id") << with({{"tempTimeId", 17}}) << "Smith"
+                                       << "17"
                                        << "01-05-2024 06:30 AM";
-    QTest::newRow("no record id: composed key")
-        << with({{"tempTimeId", nullptr}}) << "Smith" << "R9_W1_0040_2024-05-01T06:30:00.000Z_IN"
-        << "01-05-2024 06:30 AM";
+    QTest::newRow("no record id: composed key") << with({{"tempTimeId", nullptr}}) << "Smith"
+                                                << "R9_W1_0040_2024-05-01T06:30:00.000Z_IN"
+                                                << "01-05-2024 06:30 AM";
     QTest::newRow("no id, no operator, local time")
-        << with({{"tempTimeId", nullptr}, {"operatorNumber", nullptr}, {"time", "2024-05-01T06:30:00"}})
-        << "Smith" << "R9_W1__2024-05-01T06:30:00.000_IN" << "01-05-2024 06:30 AM";
-    QTest::newRow("no time") << with({{"time", nullptr}}) << "Smith" << "r1" << "";
+        << with({{"tempTimeId", nullptr}, {"operatorNumber", nullptr}, {"time", "2024-05-01T06:30:00"}}) << "Smith"
+        << "R9_W1__2024-05-01T06:30:00.000_IN"
+        << "01-05-2024 06:30 AM";
+    QTest::newRow("no time") << with({{"time", nullptr}}) << "Smith"
+                             << "r1"
+                             << "";
 }
 
 void TestWorkOrderTempTimeRecords::rawTimeReading()

@@ -17,26 +17,70 @@ const QString sendFailed = "error|Send failed|Failed to export or send processin
 QList<Json> scenario()
 {
     return {
-        record("a", {{"startTime", "2024-03-05T07:00:00Z"}, {"endTime", "2024-03-05T10:00:00Z"},
-                     {"hours", 3.0}, {"dailyTotal", 7.5}, {"total", 7.5}}),
-        record("b", {{"operationNumber", "30"}, {"workOrderNumber", "12346"},
-                     {"startTime", "2024-03-05T11:00:00Z"}, {"endTime", "2024-03-05T15:30:00Z"},
+        record("a", {{"startTime", "2024-03-05T07:00:00Z"},
+                     {"endTime", "2024-03-05T10:00:00Z"},
+                     {"hours", 3.0},
+                     {"dailyTotal", 7.5},
+                     {"total", 7.5}}),
+        record("b", {{"operationNumber", "30"},
+                     {"workOrderNumber", "12346"},
+                     {"startTime", "2024-03-05T11:00:00Z"},
+                     {"endTime", "2024-03-05T15:30:00Z"},
                      {"hours", 4.5}}),
-        record("c", {{"operationNumber", ""}, {"operatorNumber", ""}, {"userNumber", "43"},
-                     {"userId", "user-2"}, {"workOrderNumber", "555"}, {"workCentreCode", "WC2"},
-                     {"workCenterId", "wc-2"}, {"classificationId", "cls-2"},
-                     {"classificationCode", "PNT"}, {"startTime", "2024-03-05T06:00:00Z"},
-                     {"endTime", "2024-03-05T08:00:00Z"}, {"hours", 2.0}}),
-        record("d", {{"userNumber", "44"}, {"startTime", "2024-03-05T07:00:00Z"},
-                     {"endTime", "2024-03-05T16:00:00Z"}, {"hours", 9.0}, {"dailyTotal", 9.0},
+        record("c", {{"operationNumber", ""},
+                     {"operatorNumber", ""},
+                     {"userNumber", "43"},
+                     {"userId", "user-2"},
+                     {"workOrderNumber", "555"},
+                     {"workCentreCode", "WC2"},
+                     {"workCenterId", "wc-2"},
+                     {"classificationId", "cls-2"},
+                     {"classificationCode", "PNT"},
+                     {"startTime", "2024-03-05T06:00:00Z"},
+                     {"endTime", "2024-03-05T08:00:00Z"},
+                     {"hours", 2.0}}),
+        record("d", {{"userNumber", "44"},
+                     {"startTime", "2024-03-05T07:00:00Z"},
+                     {"endTime", "2024-03-05T16:00:00Z"},
+                     {"hours", 9.0},
+                     {"dailyTotal", 9.0},
                      {"total", 9.0}}),
     };
 }
 
-const QByteArray scenarioFile =
-    "0000012345" "0020" "WC1 " "       " "00042" "05032024" "110000" "    " "03.0" "ASM   " "\n"
-    "0000012346" "0030" "WC1 " "       " "00042" "05032024" "163000" "    " "04.5" "ASM   " "\n"
-    "0000000555" "0000" "WC2 " "       " "00043" "05032024" "090000" "    " "02.0" "PNT   " "\n";
+const QByteArray scenarioFile = "0000012345"
+                                "0020"
+                                "WC1 "
+                                "       "
+                                "00042"
+                                "05032024"
+                                "110000"
+                                "    "
+                                "03.0"
+                                "ASM   "
+                                "\n"
+                                "0000012346"
+                                "0030"
+                                "WC1 "
+                                "       "
+                                "00042"
+                                "05032024"
+                                "163000"
+                                "    "
+                                "04.5"
+                                "ASM   "
+                                "\n"
+                                "0000000555"
+                                "0000"
+                                "WC2 "
+                                "       "
+                                "00043"
+                                "05032024"
+                                "090000"
+                                "    "
+                                "02.0"
+                                "PNT   "
+                                "\n";
 
 QByteArray readFile(const QString &path)
 {
@@ -82,9 +126,8 @@ void TestWorkOrderTempTimeSend::init()
     m_stack = std::make_unique<TempTimeStack>();
     QVERIFY(QDir().mkpath(folder()));
     m_stack->preferences().setString("UPLOAD_DAT_DOWNLOAD_LOCATION", " " + folder() + " ");
-    DatDownloadLocationService::setDirectoryPicker([](QString) -> QCoro::Task<std::optional<QString>> {
-        co_return std::nullopt;
-    });
+    DatDownloadLocationService::setDirectoryPicker(
+        [](QString) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; });
 }
 
 void TestWorkOrderTempTimeSend::cleanup()
@@ -166,12 +209,13 @@ void TestWorkOrderTempTimeSend::failures_data()
     const QString createPost = "POST " + TempTimeStack::bulkCreatePath;
     const QString sentPost = "POST " + TempTimeStack::bulkSentPath;
 
-    QTest::newRow("nothing marked")
-        << "only d" << QStringList{"error|Nothing to send|No processing times are marked to send."} << false
-        << QStringList{};
+    QTest::newRow("nothing marked") << "only d"
+                                    << QStringList{"error|Nothing to send|No processing times are marked to send."}
+                                    << false << QStringList{};
     QTest::newRow("no folder stored, picker cancelled")
         << "no folder"
-        << QStringList{"error|Folder required|Please choose a download folder in your profile, or select one when prompted."}
+        << QStringList{"error|Folder required|Please choose a download folder in your profile, or select one when "
+                       "prompted."}
         << false << QStringList{};
     QTest::newRow("no operation number anywhere")
         << "only c"
@@ -188,15 +232,15 @@ void TestWorkOrderTempTimeSend::failures_data()
         << QStringList{exported3, skipped, created, "error|-|Error: No",
                        "error|Update failed|Records were exported and created, but marking them as sent failed."}
         << true << QStringList{createPost, sentPost};
-    QTest::newRow("line of another length") << "five-digit year" << QStringList{sendFailed} << false
-                                            << QStringList{};
+    QTest::newRow("line of another length")
+        << "five-digit year" << QStringList{sendFailed} << false << QStringList{};
     QTest::newRow("file cannot be written") << "unwritable" << QStringList{sendFailed} << false << QStringList{};
-    QTest::newRow("folder cannot be made") << "folder is a file" << QStringList{sendFailed} << false
-                                           << QStringList{};
+    QTest::newRow("folder cannot be made")
+        << "folder is a file" << QStringList{sendFailed} << false << QStringList{};
     QTest::newRow("marked row without a start time")
         << "no start"
-        << QStringList{"success|Export complete|Saved upload.dat with 1 record(s) to %PATH%.", sendFailed}
-        << true << QStringList{};
+        << QStringList{"success|Export complete|Saved upload.dat with 1 record(s) to %PATH%.", sendFailed} << true
+        << QStringList{};
     QTest::newRow("fetch fails") << "fetch fails" << QStringList{"error|-|Error: Down", sendFailed} << false
                                  << QStringList{};
 }
@@ -283,13 +327,22 @@ void TestWorkOrderTempTimeSend::clockChangeTimesGoOutAsTheyStand()
     QFETCH(QByteArray, zone);
     m_tz.reset();
     m_tz = std::make_unique<ScopedTimeZone>(zone.constData());
-    m_stack->active = {record("g", {{"startTime", "2024-03-31T02:15:00"}, {"endTime", "2024-03-31T02:45:00"},
-                                    {"hours", 0.5}})};
+    m_stack->active = {
+        record("g", {{"startTime", "2024-03-31T02:15:00"}, {"endTime", "2024-03-31T02:45:00"}, {"hours", 0.5}})};
     ToastRecorder toasts;
     QCOMPARE(run(m_stack->controller().saveToUploadFile(m_stack->context())).value, std::optional<bool>(true));
 
-    QCOMPARE(readFile(file()),
-             QByteArray("0000012345" "0020" "WC1 " "       " "00042" "31032024" "024500" "    " "00.5" "ASM   " "\n"));
+    QCOMPARE(readFile(file()), QByteArray("0000012345"
+                                          "0020"
+                                          "WC1 "
+                                          "       "
+                                          "00042"
+                                          "31032024"
+                                          "024500"
+                                          "    "
+                                          "00.5"
+                                          "ASM   "
+                                          "\n"));
     const auto totals = m_stack->backend().requestsTo("/api/WorkOrderTempTimes/g");
     QCOMPARE(totals.size(), 1);
     QCOMPARE(totals[0].json()["startDate"], Json("2024-03-31T02:15:00.000"));

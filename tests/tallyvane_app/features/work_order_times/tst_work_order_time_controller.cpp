@@ -21,7 +21,6 @@
 
 #include <qcoro/qcorotask.h>
 
-
 namespace {
 template<class T>
 T await(QCoro::Task<T> task)
@@ -31,7 +30,7 @@ T await(QCoro::Task<T> task)
 
 Json page(Json items, int totalCount)
 {
-    return Json{{"items", std::move(items)}, {"pageNumber", 2},        {"totalPages", 4},
+    return Json{{"items", std::move(items)}, {"pageNumber", 2},         {"totalPages", 4},
                 {"totalCount", totalCount},  {"hasPreviousPage", true}, {"hasNextPage", true}};
 }
 
@@ -149,9 +148,10 @@ void TestWorkOrderTimeController::listFailuresGiveAnEmptyPage_data()
         const QString failure = archived ? QStringLiteral("^Error fetching archived WorkOrderTimes: .+")
                                          : QStringLiteral("^Error fetching WorkOrderTimes: .+");
         const QByteArray tab = archived ? "archived: " : "active: ";
-        QTest::newRow(tab + "service error") << archived << ScriptedResponse::json(Json{{"message", "x"}}, 500)
-                                             << "" << 1;
-        QTest::newRow(tab + "reply is a list") << archived << ScriptedResponse::json(Json::array()) << failure << 0;
+        QTest::newRow(tab + "service error")
+            << archived << ScriptedResponse::json(Json{{"message", "x"}}, 500) << "" << 1;
+        QTest::newRow(tab + "reply is a list")
+            << archived << ScriptedResponse::json(Json::array()) << failure << 0;
         QTest::newRow(tab + "one record does not read")
             << archived << ScriptedResponse::json(page(Json::array({record("t-1", "1"), digitIsDecimal}), 2))
             << failure << 0;
@@ -193,8 +193,8 @@ void TestWorkOrderTimeController::rowActions_data()
 
     QTest::newRow("archive: text") << "archive" << ScriptedResponse::text("Archived") << true
                                    << QStringList{"success|-|Archived"} << "";
-    QTest::newRow("archive: empty text") << "archive" << ScriptedResponse::empty(204) << true
-                                         << QStringList{"success|-|Archived"} << "";
+    QTest::newRow("archive: empty text")
+        << "archive" << ScriptedResponse::empty(204) << true << QStringList{"success|-|Archived"} << "";
     QTest::newRow("archive: object") << "archive" << ScriptedResponse::json(record("t", "1")) << false
                                      << QStringList{} << "";
     QTest::newRow("archive: failure") << "archive" << failed << false << QStringList{apiToast} << "";
@@ -210,8 +210,8 @@ void TestWorkOrderTimeController::rowActions_data()
 
     QTest::newRow("delete: text") << "delete" << ScriptedResponse::text("Deleted") << true
                                   << QStringList{"success|-|Deleted"} << "";
-    QTest::newRow("delete: empty text") << "delete" << ScriptedResponse::empty(204) << true
-                                        << QStringList{"success|-|Deleted"} << "";
+    QTest::newRow("delete: empty text")
+        << "delete" << ScriptedResponse::empty(204) << true << QStringList{"success|-|Deleted"} << "";
     QTest::newRow("delete: object") << "delete" << ScriptedResponse::json(Json{{"ok", true}}) << false
                                     << QStringList{} << "";
     QTest::newRow("delete: failure") << "delete" << failed << false << QStringList{apiToast} << "";

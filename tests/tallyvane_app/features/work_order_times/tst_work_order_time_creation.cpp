@@ -13,7 +13,6 @@
 
 #include <qcoro/qcorotask.h>
 
-
 namespace {
 // QCoro::waitFor never returns when the task throws; this rethrows instead.
 template<class T>
@@ -116,12 +115,10 @@ void TestWorkOrderTimeCreation::requestTimes_data()
 
     QTest::newRow("UTC ends in Z") << utc(23, 59, 59, 999) << "2024-03-05T23:59:59.999Z";
     // A local time goes out as the wall clock it carries, with no zone and no shift.
-    QTest::newRow("local has no zone")
-        << QDateTime(QDate(2024, 3, 5), QTime(9, 5, 7, 40), Qt::LocalTime)
-        << "2024-03-05T09:05:07.040";
+    QTest::newRow("local has no zone") << QDateTime(QDate(2024, 3, 5), QTime(9, 5, 7, 40), Qt::LocalTime)
+                                       << "2024-03-05T09:05:07.040";
     QTest::newRow("offset written as its UTC instant")
-        << QDateTime(QDate(2024, 3, 5), QTime(10, 0), QTimeZone(2 * 3600))
-        << "2024-03-05T08:00:00.000Z";
+        << QDateTime(QDate(2024, 3, 5), QTime(10, 0), QTimeZone(2 * 3600)) << "2024-03-05T08:00:00.000Z";
     QTest::newRow("year padded to four digits")
         << QDateTime(QDate(987, 1, 2), QTime(3, 4, 5), Qt::UTC) << "0987-01-02T03:04:05.000Z";
 }
@@ -174,8 +171,8 @@ void TestWorkOrderTimeCreation::bulkCreateReplies_data()
     QTest::addColumn<int>("toasts"); // of the API client
 
     const QString unexpected = QStringLiteral("throws: Unexpected response format from bulkCreate");
-    QTest::newRow("object") << ScriptedResponse::json(Json{{"created", 2}, {"a", 1}})
-                            << R"({"created":2,"a":1})" << 0;
+    QTest::newRow("object") << ScriptedResponse::json(Json{{"created", 2}, {"a", 1}}) << R"({"created":2,"a":1})"
+                            << 0;
     QTest::newRow("empty object") << ScriptedResponse::json(Json::object()) << "{}" << 0;
     QTest::newRow("text holding an object")
         << ScriptedResponse::text(R"({"z":1,"b":[true]})") << R"({"z":1,"b":[true]})" << 0;
@@ -208,7 +205,7 @@ void TestWorkOrderTimeCreation::bulkCreateReplies()
         outcome = QString::fromStdString(await(useCase.call(bulk, {})).dump());
     } catch (const std::exception &error) {
         outcome = result == QLatin1String("throws") ? QStringLiteral("throws")
-                                                     : QStringLiteral("throws: ") + QString::fromUtf8(error.what());
+                                                    : QStringLiteral("throws: ") + QString::fromUtf8(error.what());
     }
     QCOMPARE(outcome, result);
     QCOMPARE(recorder.toasts().size(), toasts);
@@ -231,8 +228,7 @@ void TestWorkOrderTimeCreation::createReplies_data()
     QTest::newRow("text") << ScriptedResponse::text("Created") << "nothing" << false;
     QTest::newRow("number") << ScriptedResponse::json(Json(1)) << "nothing" << false;
     QTest::newRow("object that does not read")
-        << ScriptedResponse::json(Json{{"timeId", "t-1"}, {"workOrderNumberDigit", 1.5}}) << "nothing"
-        << true;
+        << ScriptedResponse::json(Json{{"timeId", "t-1"}, {"workOrderNumberDigit", 1.5}}) << "nothing" << true;
     QTest::newRow("no reply after a failure")
         << ScriptedResponse::json(Json{{"message", "Bad"}}, 500) << "nothing" << false;
     QTest::newRow("connection dropped") << dropped() << "nothing" << false;
@@ -256,8 +252,7 @@ void TestWorkOrderTimeCreation::createReplies()
     } catch (...) {
         QFAIL("the single creation must never throw");
     }
-    QCOMPARE(created ? created->timeId.value_or(QStringLiteral("absent")) : QStringLiteral("nothing"),
-             timeId);
+    QCOMPARE(created ? created->timeId.value_or(QStringLiteral("absent")) : QStringLiteral("nothing"), timeId);
     QCOMPARE(m_backend->requestLines(), QStringList{"POST /api/WorkOrderTimes/create"});
     QCOMPARE(m_backend->requests().first().body, QByteArray(fullRequestJson));
 }

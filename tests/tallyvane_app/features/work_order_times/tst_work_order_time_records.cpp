@@ -13,7 +13,9 @@ QString dateText(const std::optional<QDateTime> &value)
 {
     if (!value)
         return QStringLiteral("absent");
-    const char *zoneKind = value->timeSpec() == Qt::UTC ? "UTC" : value->timeSpec() == Qt::LocalTime ? "local" : "other";
+    const char *zoneKind = value->timeSpec() == Qt::UTC         ? "UTC"
+                           : value->timeSpec() == Qt::LocalTime ? "local"
+                                                                : "other";
     return value->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz ")) + QLatin1String(zoneKind);
 }
 
@@ -43,15 +45,26 @@ private slots:
 void TestWorkOrderTimeRecords::readsBothSpellingsOfEveryKey()
 {
     // Only capitalised keys: every field is still read.
-    const Json capital = {
-        {"TimeId", "t-1"}, {"OperationNumber", "0010"}, {"WorkOrderId", "wo-1"},
-        {"UserName", "ann"}, {"WorkOrderNumber", "WO-5"}, {"WorkOrderNumberDigit", 5},
-        {"WorkOrderDescription", "Pump"}, {"UserNumber", "T1"}, {"UserId", "u-1"},
-        {"ClassificationId", "c-1"}, {"ClassificationCode", "LAB"},
-        {"ClassificationDescription", "Labour"}, {"WorkCenterId", "wc-1"},
-        {"WorkCentreCode", "WC"}, {"WorkCenterName", "Shop"}, {"WorkCenterDescription", "Main"},
-        {"StartTime", "2024-06-03T08:00:00.000Z"}, {"EndTime", "2024-06-03T16:00:00.000Z"},
-        {"BatchNumber", "B1"}, {"BatchId", "b-1"}};
+    const Json capital = {{"TimeId", "t-1"},
+                          {"OperationNumber", "0010"},
+                          {"WorkOrderId", "wo-1"},
+                          {"UserName", "ann"},
+                          {"WorkOrderNumber", "WO-5"},
+                          {"WorkOrderNumberDigit", 5},
+                          {"WorkOrderDescription", "Pump"},
+                          {"UserNumber", "T1"},
+                          {"UserId", "u-1"},
+                          {"ClassificationId", "c-1"},
+                          {"ClassificationCode", "LAB"},
+                          {"ClassificationDescription", "Labour"},
+                          {"WorkCenterId", "wc-1"},
+                          {"WorkCentreCode", "WC"},
+                          {"WorkCenterName", "Shop"},
+                          {"WorkCenterDescription", "Main"},
+                          {"StartTime", "2024-06-03T08:00:00.000Z"},
+                          {"EndTime", "2024-06-03T16:00:00.000Z"},
+                          {"BatchNumber", "B1"},
+                          {"BatchId", "b-1"}};
     const WorkOrderTimeModel m = WorkOrderTimeModel::fromJson(capital);
 
     Json camel = Json::object();
@@ -108,7 +121,8 @@ void TestWorkOrderTimeRecords::workOrderNumberDigit()
     QFETCH(Json, value);
     QFETCH(QString, read);
     try {
-        const auto digit = WorkOrderTimeModel::fromJson(Json{{"workOrderNumberDigit", value}}).workOrderNumberDigit;
+        const auto digit =
+            WorkOrderTimeModel::fromJson(Json{{"workOrderNumberDigit", value}}).workOrderNumberDigit;
         QCOMPARE(digit ? QString::number(*digit) : QStringLiteral("absent"), read);
     } catch (const JsonError &) {
         QCOMPARE(QStringLiteral("throws"), read);
@@ -121,23 +135,27 @@ void TestWorkOrderTimeRecords::times_data()
     QTest::addColumn<QString>("read");
     QTest::addColumn<QString>("written");
 
-    QTest::newRow("UTC stays UTC") << Json("2024-06-03T08:15:30.250Z")
-                                   << "2024-06-03 08:15:30.250 UTC" << "2024-06-03T08:15:30.250Z";
-    QTest::newRow("no zone is local, not shifted") << Json("2024-06-03T08:15:30")
-                                                   << "2024-06-03 08:15:30.000 local"
-                                                   << "2024-06-03T08:15:30.000";
-    QTest::newRow("offset becomes its UTC instant") << Json("2024-06-03T10:15:30+02:00")
-                                                    << "2024-06-03 08:15:30.000 UTC"
-                                                    << "2024-06-03T08:15:30.000Z";
-    QTest::newRow("microseconds are cut to milliseconds") << Json("2024-06-03T08:15:30.123456Z")
-                                                          << "2024-06-03 08:15:30.123 UTC"
-                                                          << "2024-06-03T08:15:30.123Z";
+    QTest::newRow("UTC stays UTC") << Json("2024-06-03T08:15:30.250Z") << "2024-06-03 08:15:30.250 UTC"
+                                   << "2024-06-03T08:15:30.250Z";
+    QTest::newRow("no zone is local, not shifted")
+        << Json("2024-06-03T08:15:30") << "2024-06-03 08:15:30.000 local"
+        << "2024-06-03T08:15:30.000";
+    QTest::newRow("offset becomes its UTC instant")
+        << Json("2024-06-03T10:15:30+02:00") << "2024-06-03 08:15:30.000 UTC"
+        << "2024-06-03T08:15:30.000Z";
+    QTest::newRow("microseconds are cut to milliseconds")
+        << Json("2024-06-03T08:15:30.123456Z") << "2024-06-03 08:15:30.123 UTC"
+        << "2024-06-03T08:15:30.123Z";
     QTest::newRow("space and date only") << Json("2024-06-03") << "2024-06-03 00:00:00.000 local"
                                          << "2024-06-03T00:00:00.000";
-    QTest::newRow("not a date") << Json("yesterday") << "absent" << "null";
-    QTest::newRow("no such day") << Json("2024-02-30T08:00:00Z") << "absent" << "null";
-    QTest::newRow("number") << Json(1717400000) << "absent" << "null";
-    QTest::newRow("empty") << Json("") << "absent" << "null";
+    QTest::newRow("not a date") << Json("yesterday") << "absent"
+                                << "null";
+    QTest::newRow("no such day") << Json("2024-02-30T08:00:00Z") << "absent"
+                                 << "null";
+    QTest::newRow("number") << Json(1717400000) << "absent"
+                            << "null";
+    QTest::newRow("empty") << Json("") << "absent"
+                           << "null";
 }
 
 void TestWorkOrderTimeRecords::times()
@@ -155,14 +173,26 @@ void TestWorkOrderTimeRecords::times()
 
 void TestWorkOrderTimeRecords::writesTwentyKeysInOrder()
 {
-    const Json in = {{"timeId", "t"}, {"operationNumber", "o"}, {"workOrderId", "w"},
-                     {"userName", "u"}, {"workOrderNumber", "n"}, {"workOrderNumberDigit", 1},
-                     {"workOrderDescription", "d"}, {"userNumber", "un"}, {"userId", "ui"},
-                     {"classificationId", "ci"}, {"classificationCode", "cc"},
-                     {"classificationDescription", "cd"}, {"workCenterId", "wi"},
-                     {"workCentreCode", "wcc"}, {"workCenterName", "wn"},
-                     {"workCenterDescription", "wd"}, {"startTime", "2024-06-03T08:00:00.000Z"},
-                     {"endTime", "2024-06-03T09:00:00.000Z"}, {"batchNumber", "bn"}, {"batchId", "bi"}};
+    const Json in = {{"timeId", "t"},
+                     {"operationNumber", "o"},
+                     {"workOrderId", "w"},
+                     {"userName", "u"},
+                     {"workOrderNumber", "n"},
+                     {"workOrderNumberDigit", 1},
+                     {"workOrderDescription", "d"},
+                     {"userNumber", "un"},
+                     {"userId", "ui"},
+                     {"classificationId", "ci"},
+                     {"classificationCode", "cc"},
+                     {"classificationDescription", "cd"},
+                     {"workCenterId", "wi"},
+                     {"workCentreCode", "wcc"},
+                     {"workCenterName", "wn"},
+                     {"workCenterDescription", "wd"},
+                     {"startTime", "2024-06-03T08:00:00.000Z"},
+                     {"endTime", "2024-06-03T09:00:00.000Z"},
+                     {"batchNumber", "bn"},
+                     {"batchId", "bi"}};
     // Read from a shuffled object: the written order is the record's, not the reply's.
     std::vector<std::pair<std::string, Json>> pairs;
     for (const auto &[key, value] : in.items())
@@ -199,24 +229,31 @@ void TestWorkOrderTimeRecords::cellTexts_data()
     QTest::addColumn<QString>("hours");
 
     const std::optional<QDateTime> none;
-    QTest::newRow("7 h 30") << std::optional(at(8, 0)) << std::optional(at(15, 30))
-                            << "03 Jun 2024\n08:00" << "03 Jun 2024\n15:30" << "7.5";
+    QTest::newRow("7 h 30") << std::optional(at(8, 0)) << std::optional(at(15, 30)) << "03 Jun 2024\n08:00"
+                            << "03 Jun 2024\n15:30"
+                            << "7.5";
     QTest::newRow("whole minutes only: 7:59:50 is 8.0")
         << std::optional(at(8, 0)) << std::optional(at(15, 59, 50)) << "03 Jun 2024\n08:00"
-        << "03 Jun 2024\n15:59" << "8.0";
-    QTest::newRow("no end") << std::optional(at(8, 0)) << none << "03 Jun 2024\n08:00"
-                            << QStringLiteral("\u2014") << "0.0";
+        << "03 Jun 2024\n15:59"
+        << "8.0";
+    QTest::newRow("no end") << std::optional(at(8, 0)) << none << "03 Jun 2024\n08:00" << QStringLiteral("\u2014")
+                            << "0.0";
     QTest::newRow("no start") << none << std::optional(at(8, 0)) << QStringLiteral("\u2014")
-                              << "03 Jun 2024\n08:00" << "0.0";
+                              << "03 Jun 2024\n08:00"
+                              << "0.0";
     QTest::newRow("end before start") << std::optional(at(10, 0)) << std::optional(at(8, 30))
-                                      << "03 Jun 2024\n10:00" << "03 Jun 2024\n08:30" << "-1.5";
+                                      << "03 Jun 2024\n10:00"
+                                      << "03 Jun 2024\n08:30"
+                                      << "-1.5";
     QTest::newRow("under a minute backwards is 0.0")
         << std::optional(at(10, 0, 30)) << std::optional(at(10, 0)) << "03 Jun 2024\n10:00"
-        << "03 Jun 2024\n10:00" << "0.0";
+        << "03 Jun 2024\n10:00"
+        << "0.0";
     // Local and UTC instants: the real elapsed time, each shown as it was parsed.
-    QTest::newRow("mixed zones")
-        << std::optional(QDateTime(QDate(2024, 6, 3), QTime(8, 0), Qt::LocalTime))
-        << std::optional(at(14, 0)) << "03 Jun 2024\n08:00" << "03 Jun 2024\n14:00" << "2.0";
+    QTest::newRow("mixed zones") << std::optional(QDateTime(QDate(2024, 6, 3), QTime(8, 0), Qt::LocalTime))
+                                 << std::optional(at(14, 0)) << "03 Jun 2024\n08:00"
+                                 << "03 Jun 2024\n14:00"
+                                 << "2.0";
 }
 
 void TestWorkOrderTimeRecords::cellTexts()

@@ -163,8 +163,7 @@ void TestWorkOrderLookup::pagesThatDoNotReadAreEmpty()
 
 void TestWorkOrderLookup::serviceFailureIsAnEmptyPage()
 {
-    m_backend->on("POST", "/api/WorkOrders/pagination",
-                  ScriptedResponse::json(Json{{"message", "Down"}}, 503));
+    m_backend->on("POST", "/api/WorkOrders/pagination", ScriptedResponse::json(Json{{"message", "Down"}}, 503));
     ToastRecorder recorder;
     const auto result = await(m_sl.get<WorkOrderController>()->loadMore(options(1, 10, {}), {}));
     QVERIFY(result.items.isEmpty());
@@ -175,9 +174,11 @@ void TestWorkOrderLookup::serviceFailureIsAnEmptyPage()
 
 void TestWorkOrderLookup::modelWritesFiveKeysInOrder()
 {
-    const Json in = Json::parse(R"({"companyId":"c","description":null,"numberDigit":7,"number":"N","workOrderId":null})");
-    QCOMPARE(QString::fromStdString(WorkOrderModel::fromJson(in).toJson().dump()),
-             QStringLiteral(R"({"workOrderId":null,"number":"N","numberDigit":7,"description":null,"companyId":"c"})"));
+    const Json in = Json::parse(
+        R"({"companyId":"c","description":null,"numberDigit":7,"number":"N","workOrderId":null})");
+    QCOMPARE(
+        QString::fromStdString(WorkOrderModel::fromJson(in).toJson().dump()),
+        QStringLiteral(R"({"workOrderId":null,"number":"N","numberDigit":7,"description":null,"companyId":"c"})"));
 }
 
 void TestWorkOrderLookup::labels_data()
@@ -187,10 +188,14 @@ void TestWorkOrderLookup::labels_data()
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("usage");
 
-    QTest::newRow("both") << "WO-1" << std::optional<QString>("Pump") << "WO-1 - Pump" << "WO-1 - Pump";
-    QTest::newRow("no description") << "WO-1" << std::optional<QString>() << "WO-1" << "WO-1 ";
-    QTest::newRow("empty description") << "WO-1" << std::optional<QString>("") << "WO-1" << "WO-1 ";
-    QTest::newRow("empty number") << "" << std::optional<QString>("Pump") << "Pump" << " - Pump";
+    QTest::newRow("both") << "WO-1" << std::optional<QString>("Pump") << "WO-1 - Pump"
+                          << "WO-1 - Pump";
+    QTest::newRow("no description") << "WO-1" << std::optional<QString>() << "WO-1"
+                                    << "WO-1 ";
+    QTest::newRow("empty description") << "WO-1" << std::optional<QString>("") << "WO-1"
+                                       << "WO-1 ";
+    QTest::newRow("empty number") << "" << std::optional<QString>("Pump") << "Pump"
+                                  << " - Pump";
 }
 
 void TestWorkOrderLookup::labels()

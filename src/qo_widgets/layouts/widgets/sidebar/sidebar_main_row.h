@@ -17,7 +17,7 @@ public:
         bool minified = false;
         bool current = false; // filled with the active background
         QColor content;
-        QColor fill;          // the active background, or the minified circle
+        QColor fill; // the active background, or the minified circle
     };
 
     explicit SidebarMainRow(QWidget *parent = nullptr);

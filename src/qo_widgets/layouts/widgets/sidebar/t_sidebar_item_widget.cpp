@@ -1,12 +1,12 @@
 #include "qo_widgets/layouts/widgets/sidebar/t_sidebar_item_widget.h"
 
+#include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/router/t_router.h"
 #include "qo_widgets/helpers/t_scheduler.h"
 #include "qo_widgets/layouts/widgets/sidebar/overlay/t_sidebar_overlay.h"
 #include "qo_widgets/layouts/widgets/sidebar/overlay/t_sidebar_overlay_controller.h"
 #include "qo_widgets/layouts/widgets/sidebar/overlay/t_sidebar_tooltip.h"
 #include "qo_widgets/layouts/widgets/sidebar/sidebar_main_row.h"
-#include "qo_widgets/extensions/view_context_x.h"
 
 #include <QEasingCurve>
 #include <QPainter>
@@ -14,14 +14,14 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
-TSidebarItemWidget::TSidebarItemWidget(const TSidebarItem &item, bool minified, int level, const TSidebarTheme &theme,
-                                       ItemTap onItemTap, QWidget *parent)
-    : QWidget(parent)
-    , m_item(item)
-    , m_minified(minified)
-    , m_level(level)
-    , m_theme(theme)
-    , m_onItemTap(std::move(onItemTap))
+TSidebarItemWidget::TSidebarItemWidget(const TSidebarItem &item, bool minified, int level,
+                                       const TSidebarTheme &theme, ItemTap onItemTap, QWidget *parent)
+    : QWidget(parent),
+      m_item(item),
+      m_minified(minified),
+      m_level(level),
+      m_theme(theme),
+      m_onItemTap(std::move(onItemTap))
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -124,7 +124,7 @@ void TSidebarItemWidget::refresh()
                    : m_hovered                 ? m_theme.hoverTextColor
                                                : m_theme.textColor;
     look.fill = isCurrent || !m_minified ? m_theme.activeBackgroundColor
-                                          : ViewContextX::colorScheme(this).surfaceContainerHigh;
+                                         : ViewContextX::colorScheme(this).surfaceContainerHigh;
     m_row->setLook(look);
     updateExpansionState();
 }

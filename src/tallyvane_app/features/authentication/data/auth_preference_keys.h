@@ -21,8 +21,7 @@ inline const QString isAuthenticated = QStringLiteral("isAuthenticated");
 // Claim types of the token, by their full .NET identity-model URIs.
 namespace TokenClaims {
 inline const char *role = "http://schemas.microsoft.com/ws/2008/06/identity/claims/role";
-inline const char *nameIdentifier =
-    "http://schemas.xmlsoap.org/ws/2005/05/identity/claims/nameidentifier";
+inline const char *nameIdentifier = "http://schemas.xmlsoap.org/ws/2005/05/identity/claims/nameidentifier";
 inline const char *name = "http://schemas.xmlsoap.org/ws/2005/05/identity/claims/name";
 inline const char *companyId = "CompanyId";
 inline const char *expiry = "exp";

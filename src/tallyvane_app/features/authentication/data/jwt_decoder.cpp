@@ -11,8 +11,8 @@ Json JwtDecoder::payload(const QString &token)
     const QByteArray middle = parts.at(1).toLatin1();
     if (parts.at(1).toLatin1() != parts.at(1).toUtf8())
         throw JwtError("Invalid token: payload is not base64url");
-    const auto decoded = QByteArray::fromBase64Encoding(
-        middle, QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded = QByteArray::fromBase64Encoding(middle, QByteArray::Base64UrlEncoding
+                                                                    | QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         throw JwtError("Invalid token: payload is not base64url");
 

@@ -14,7 +14,8 @@ public:
     static constexpr int subOverlayDelayMs = 150;
     static constexpr int exitDelayMs = 100;
 
-    TSidebarOverlayItem(const TSidebarItem &item, int level, const TSidebarTheme &theme, QWidget *parent = nullptr);
+    TSidebarOverlayItem(const TSidebarItem &item, int level, const TSidebarTheme &theme,
+                        QWidget *parent = nullptr);
     ~TSidebarOverlayItem() override;
 
     const TSidebarItem &item() const { return m_item; }

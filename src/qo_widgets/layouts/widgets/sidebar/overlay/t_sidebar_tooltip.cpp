@@ -16,9 +16,10 @@ TSidebarTooltip::TSidebarTooltip(const QString &text, const TSidebarItem &item, 
         setCursor(Qt::PointingHandCursor);
     const QFontMetrics metrics(ViewContextX::font(this, 14, QFont::Normal));
     const int textWidth = std::clamp(metrics.horizontalAdvance(text), 120 - 32, 400 - 32);
-    const QRect bounds = metrics.boundingRect(QRect(0, 0, textWidth, 3 * metrics.height()),
-                                              Qt::TextWordWrap, text);
-    m_textRect = QRectF(shadowMargin + 16, shadowMargin + 12, textWidth, std::min(bounds.height(), 3 * metrics.height()));
+    const QRect bounds = metrics.boundingRect(QRect(0, 0, textWidth, 3 * metrics.height()), Qt::TextWordWrap,
+                                              text);
+    m_textRect = QRectF(shadowMargin + 16, shadowMargin + 12, textWidth,
+                        std::min(bounds.height(), 3 * metrics.height()));
     resize(textWidth + 32 + 2 * shadowMargin, int(m_textRect.height()) + 24 + 2 * shadowMargin);
 }
 

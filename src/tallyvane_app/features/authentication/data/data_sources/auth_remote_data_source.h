@@ -22,8 +22,7 @@ public:
     virtual QCoro::Task<AuthModel> login(LoginRequestModel request, ViewContext context) = 0;
 
     // Each answers the reply text, or nothing after any failure; they never throw.
-    virtual QCoro::Task<std::optional<QString>> forgotPassword(QString userName,
-                                                               ViewContext context) = 0;
+    virtual QCoro::Task<std::optional<QString>> forgotPassword(QString userName, ViewContext context) = 0;
     virtual QCoro::Task<std::optional<QString>> resetPassword(ResetPasswordRequestModel request,
                                                               ViewContext context) = 0;
     virtual QCoro::Task<std::optional<QString>> changePassword(ChangePasswordRequestModel request,

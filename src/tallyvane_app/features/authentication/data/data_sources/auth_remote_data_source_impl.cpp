@@ -10,43 +10,40 @@ AuthRemoteDataSourceImpl::AuthRemoteDataSourceImpl(std::shared_ptr<ApiClient> ap
 {
 }
 
-QCoro::Task<AuthModel> AuthRemoteDataSourceImpl::login(LoginRequestModel request,
-                                                       ViewContext context)
+QCoro::Task<AuthModel> AuthRemoteDataSourceImpl::login(LoginRequestModel request, ViewContext context)
 {
-    const ApiReply reply = co_await m_apiClient->postRequest(
-        QStringLiteral("/api/Authentication/login"), request.toJson(), context);
+    const ApiReply reply = co_await m_apiClient->postRequest(QStringLiteral("/api/Authentication/login"),
+                                                             request.toJson(), context);
     // Nothing means the client has already shown its toast.
     if (!reply || !reply->is_object())
         throw std::runtime_error("The sign-in reply is not an object");
     co_return AuthModel::fromJson(*reply);
 }
 
-QCoro::Task<std::optional<QString>> AuthRemoteDataSourceImpl::forgotPassword(QString userName,
-                                                                             ViewContext context)
+QCoro::Task<std::optional<QString>> AuthRemoteDataSourceImpl::forgotPassword(QString userName, ViewContext context)
 {
     Json body = Json::object();
     body["userName"] = JsonX::str(userName);
-    return postForText(QStringLiteral("/api/Authentication/forgotPassword"), std::move(body),
-                       std::move(context), QStringLiteral("Exception in resetPasswordRequest:"));
+    return postForText(QStringLiteral("/api/Authentication/forgotPassword"), std::move(body), std::move(context),
+                       QStringLiteral("Exception in resetPasswordRequest:"));
 }
 
-QCoro::Task<std::optional<QString>>
-AuthRemoteDataSourceImpl::resetPassword(ResetPasswordRequestModel request, ViewContext context)
+QCoro::Task<std::optional<QString>> AuthRemoteDataSourceImpl::resetPassword(ResetPasswordRequestModel request,
+                                                                            ViewContext context)
 {
-    return postForText(QStringLiteral("/api/Authentication/resetPassword"), request.toJson(),
-                       std::move(context), QStringLiteral("Exception in resetPassword:"));
+    return postForText(QStringLiteral("/api/Authentication/resetPassword"), request.toJson(), std::move(context),
+                       QStringLiteral("Exception in resetPassword:"));
 }
 
-QCoro::Task<std::optional<QString>>
-AuthRemoteDataSourceImpl::changePassword(ChangePasswordRequestModel request, ViewContext context)
+QCoro::Task<std::optional<QString>> AuthRemoteDataSourceImpl::changePassword(ChangePasswordRequestModel request,
+                                                                             ViewContext context)
 {
-    return postForText(QStringLiteral("/api/User/changePassword"), request.toJson(),
-                       std::move(context), QStringLiteral("Exception in changePassword:"));
+    return postForText(QStringLiteral("/api/User/changePassword"), request.toJson(), std::move(context),
+                       QStringLiteral("Exception in changePassword:"));
 }
 
 QCoro::Task<std::optional<QString>> AuthRemoteDataSourceImpl::postForText(QString path, Json body,
-                                                                          ViewContext context,
-                                                                          QString failureLine)
+                                                                          ViewContext context, QString failureLine)
 {
     try {
         const ApiReply reply = co_await m_apiClient->postRequest(path, std::move(body), context);

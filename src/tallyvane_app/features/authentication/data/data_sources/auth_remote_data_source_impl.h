@@ -12,8 +12,7 @@ public:
     explicit AuthRemoteDataSourceImpl(std::shared_ptr<ApiClient> apiClient);
 
     QCoro::Task<AuthModel> login(LoginRequestModel request, ViewContext context) override;
-    QCoro::Task<std::optional<QString>> forgotPassword(QString userName,
-                                                       ViewContext context) override;
+    QCoro::Task<std::optional<QString>> forgotPassword(QString userName, ViewContext context) override;
     QCoro::Task<std::optional<QString>> resetPassword(ResetPasswordRequestModel request,
                                                       ViewContext context) override;
     QCoro::Task<std::optional<QString>> changePassword(ChangePasswordRequestModel request,

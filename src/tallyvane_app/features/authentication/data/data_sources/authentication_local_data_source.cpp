@@ -12,8 +12,7 @@
 
 namespace Keys = AuthPreferenceKeys;
 
-AuthenticationLocalDataSource::AuthenticationLocalDataSource(
-    std::shared_ptr<PreferenceStore> preferences)
+AuthenticationLocalDataSource::AuthenticationLocalDataSource(std::shared_ptr<PreferenceStore> preferences)
     : m_preferences(std::move(preferences))
 {
 }
@@ -26,9 +25,7 @@ QCoro::Task<> AuthenticationLocalDataSource::saveAuthData(AuthModel model)
     // Decode and check everything before the first write, so that a bad reply can never
     // leave a half-written sign-in that the next start would take as signed in.
     const Json claims = JwtDecoder::payload(*model.token);
-    auto claim = [&claims](const char *type) {
-        return JsonX::optString(claims, type).value_or(QString());
-    };
+    auto claim = [&claims](const char *type) { return JsonX::optString(claims, type).value_or(QString()); };
     const QString role = claim(TokenClaims::role);
     const QString userId = claim(TokenClaims::nameIdentifier);
     const QString name = claim(TokenClaims::name);

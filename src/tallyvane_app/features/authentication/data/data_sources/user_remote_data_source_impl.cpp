@@ -23,12 +23,12 @@ QCoro::Task<UserModel> UserRemoteDataSourceImpl::getUser(ViewContext context)
     }
 }
 
-QCoro::Task<std::optional<UserModel>>
-UserRemoteDataSourceImpl::updateUser(UpdateUserRequestModel request, ViewContext context)
+QCoro::Task<std::optional<UserModel>> UserRemoteDataSourceImpl::updateUser(UpdateUserRequestModel request,
+                                                                           ViewContext context)
 {
     try {
-        const ApiReply reply = co_await m_apiClient->postRequest(
-            QStringLiteral("/api/User/update"), request.toJson(), context);
+        const ApiReply reply = co_await m_apiClient->postRequest(QStringLiteral("/api/User/update"),
+                                                                 request.toJson(), context);
         if (!reply)
             co_return std::nullopt;
         if (!reply->is_object())

@@ -12,8 +12,7 @@ public:
     explicit UserRemoteDataSourceImpl(std::shared_ptr<ApiClient> apiClient);
 
     QCoro::Task<UserModel> getUser(ViewContext context) override;
-    QCoro::Task<std::optional<UserModel>> updateUser(UpdateUserRequestModel request,
-                                                     ViewContext context) override;
+    QCoro::Task<std::optional<UserModel>> updateUser(UpdateUserRequestModel request, ViewContext context) override;
 
 private:
     std::shared_ptr<ApiClient> m_apiClient;

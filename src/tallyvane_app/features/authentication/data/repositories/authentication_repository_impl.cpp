@@ -7,12 +7,12 @@
 
 #include <stdexcept>
 
-AuthenticationRepositoryImpl::AuthenticationRepositoryImpl(
-    std::shared_ptr<AuthenticationLocalDataSource> local,
-    std::shared_ptr<AuthRemoteDataSource> remote, Clock clock)
-    : m_local(std::move(local))
-    , m_remote(std::move(remote))
-    , m_clock(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTimeUtc(); }))
+AuthenticationRepositoryImpl::AuthenticationRepositoryImpl(std::shared_ptr<AuthenticationLocalDataSource> local,
+                                                           std::shared_ptr<AuthRemoteDataSource> remote,
+                                                           Clock clock)
+    : m_local(std::move(local)),
+      m_remote(std::move(remote)),
+      m_clock(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTimeUtc(); }))
 {
 }
 
@@ -47,8 +47,7 @@ QCoro::Task<bool> AuthenticationRepositoryImpl::reLogin()
     const bool expired = now > expiry;
     logger.i(QStringLiteral("Expiry Date: ") + DateTimeHelper::toUtcIsoString(expiry));
     logger.i(QStringLiteral("Current Date: ") + DateTimeHelper::toUtcIsoString(now));
-    logger.i(QStringLiteral("Is token expired? ")
-             + (expired ? QStringLiteral("true") : QStringLiteral("false")));
+    logger.i(QStringLiteral("Is token expired? ") + (expired ? QStringLiteral("true") : QStringLiteral("false")));
     if (expired)
         co_return true;
 
@@ -66,15 +65,14 @@ QCoro::Task<std::optional<QString>> AuthenticationRepositoryImpl::forgotPassword
     return m_remote->forgotPassword(std::move(userName), std::move(context));
 }
 
-QCoro::Task<std::optional<QString>>
-AuthenticationRepositoryImpl::resetPassword(ResetPasswordRequestModel request, ViewContext context)
+QCoro::Task<std::optional<QString>> AuthenticationRepositoryImpl::resetPassword(ResetPasswordRequestModel request,
+                                                                                ViewContext context)
 {
     return m_remote->resetPassword(std::move(request), std::move(context));
 }
 
 QCoro::Task<std::optional<QString>>
-AuthenticationRepositoryImpl::changePassword(ChangePasswordRequestModel request,
-                                             ViewContext context)
+AuthenticationRepositoryImpl::changePassword(ChangePasswordRequestModel request, ViewContext context)
 {
     return m_remote->changePassword(std::move(request), std::move(context));
 }

@@ -16,15 +16,12 @@ public:
     using Clock = std::function<QDateTime()>;
 
     AuthenticationRepositoryImpl(std::shared_ptr<AuthenticationLocalDataSource> local,
-                                 std::shared_ptr<AuthRemoteDataSource> remote,
-                                 Clock clock = {});
+                                 std::shared_ptr<AuthRemoteDataSource> remote, Clock clock = {});
 
-    QCoro::Task<std::optional<AuthModel>> login(LoginRequestModel request,
-                                                ViewContext context) override;
+    QCoro::Task<std::optional<AuthModel>> login(LoginRequestModel request, ViewContext context) override;
     QCoro::Task<bool> reLogin() override;
 
-    QCoro::Task<std::optional<QString>> forgotPassword(QString userName,
-                                                       ViewContext context) override;
+    QCoro::Task<std::optional<QString>> forgotPassword(QString userName, ViewContext context) override;
     QCoro::Task<std::optional<QString>> resetPassword(ResetPasswordRequestModel request,
                                                       ViewContext context) override;
     QCoro::Task<std::optional<QString>> changePassword(ChangePasswordRequestModel request,

@@ -3,8 +3,7 @@
 #include "core/utils/logger.h"
 #include "features/authentication/data/data_sources/user_remote_data_source.h"
 
-UserRepositoryImpl::UserRepositoryImpl(std::shared_ptr<UserRemoteDataSource> remote)
-    : m_remote(std::move(remote))
+UserRepositoryImpl::UserRepositoryImpl(std::shared_ptr<UserRemoteDataSource> remote) : m_remote(std::move(remote))
 {
 }
 

@@ -4,7 +4,6 @@
 
 UserEntity UserEntity::fromModel(const UserModel &model)
 {
-    return UserEntity{model.id,         model.firstName, model.lastName,
-                      model.userName,   model.email,     model.phoneNumber,
-                      model.role,       model.licenseeId, model.tenantId};
+    return UserEntity{model.id,          model.firstName, model.lastName,   model.userName, model.email,
+                      model.phoneNumber, model.role,      model.licenseeId, model.tenantId};
 }

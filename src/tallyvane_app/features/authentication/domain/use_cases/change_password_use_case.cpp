@@ -7,7 +7,8 @@ ChangePasswordUseCase::ChangePasswordUseCase(std::shared_ptr<AuthenticationRepos
 {
 }
 
-QCoro::Task<std::optional<QString>> ChangePasswordUseCase::execute(ChangePasswordRequestModel request, ViewContext context)
+QCoro::Task<std::optional<QString>> ChangePasswordUseCase::execute(ChangePasswordRequestModel request,
+                                                                   ViewContext context)
 {
     try {
         co_return co_await m_repository->changePassword(std::move(request), std::move(context));

@@ -8,7 +8,10 @@ class AuthenticationRepository;
 class GetAuthDataUseCase
 {
 public:
-    explicit GetAuthDataUseCase(std::shared_ptr<AuthenticationRepository> dependency) : m_dependency(std::move(dependency)) {}
+    explicit GetAuthDataUseCase(std::shared_ptr<AuthenticationRepository> dependency)
+        : m_dependency(std::move(dependency))
+    {
+    }
 
 private:
     std::shared_ptr<AuthenticationRepository> m_dependency;

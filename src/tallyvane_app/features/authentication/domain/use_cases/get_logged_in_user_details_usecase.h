@@ -8,7 +8,10 @@ class AuthenticationLocalDataSource;
 class GetLoggedInUserDetailsUsecase
 {
 public:
-    explicit GetLoggedInUserDetailsUsecase(std::shared_ptr<AuthenticationLocalDataSource> dependency) : m_dependency(std::move(dependency)) {}
+    explicit GetLoggedInUserDetailsUsecase(std::shared_ptr<AuthenticationLocalDataSource> dependency)
+        : m_dependency(std::move(dependency))
+    {
+    }
 
 private:
     std::shared_ptr<AuthenticationLocalDataSource> m_dependency;

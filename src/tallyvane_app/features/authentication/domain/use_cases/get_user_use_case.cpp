@@ -2,10 +2,7 @@
 
 #include "core/utils/logger.h"
 
-GetUserUseCase::GetUserUseCase(std::shared_ptr<UserRepository> repository)
-    : m_repository(std::move(repository))
-{
-}
+GetUserUseCase::GetUserUseCase(std::shared_ptr<UserRepository> repository) : m_repository(std::move(repository)) {}
 
 QCoro::Task<UserEntity> GetUserUseCase::call(ViewContext context)
 {

@@ -7,8 +7,7 @@ LoginUseCase::LoginUseCase(std::shared_ptr<AuthenticationRepository> repository)
 {
 }
 
-QCoro::Task<std::optional<AuthModel>> LoginUseCase::execute(LoginRequestModel request,
-                                                            ViewContext context)
+QCoro::Task<std::optional<AuthModel>> LoginUseCase::execute(LoginRequestModel request, ViewContext context)
 {
     try {
         co_return co_await m_repository->login(std::move(request), std::move(context));

@@ -6,8 +6,7 @@
 
 #include <stdexcept>
 
-LogoutUseCase::LogoutUseCase(std::shared_ptr<PreferenceStore> preferences)
-    : m_preferences(std::move(preferences))
+LogoutUseCase::LogoutUseCase(std::shared_ptr<PreferenceStore> preferences) : m_preferences(std::move(preferences))
 {
 }
 

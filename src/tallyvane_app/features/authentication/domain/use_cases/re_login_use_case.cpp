@@ -11,8 +11,7 @@ QCoro::Task<bool> ReLoginUseCase::execute()
 {
     try {
         const bool result = co_await m_repository->reLogin();
-        logger.i(QStringLiteral("ReLogin result: ")
-                 + (result ? QStringLiteral("true") : QStringLiteral("false")));
+        logger.i(QStringLiteral("ReLogin result: ") + (result ? QStringLiteral("true") : QStringLiteral("false")));
         co_return result;
     } catch (const std::exception &error) {
         logger.e(QStringLiteral("Error in reLoginUseCase:"), error);

@@ -7,7 +7,8 @@ ResetPasswordUseCase::ResetPasswordUseCase(std::shared_ptr<AuthenticationReposit
 {
 }
 
-QCoro::Task<std::optional<QString>> ResetPasswordUseCase::execute(ResetPasswordRequestModel request, ViewContext context)
+QCoro::Task<std::optional<QString>> ResetPasswordUseCase::execute(ResetPasswordRequestModel request,
+                                                                  ViewContext context)
 {
     try {
         co_return co_await m_repository->resetPassword(std::move(request), std::move(context));

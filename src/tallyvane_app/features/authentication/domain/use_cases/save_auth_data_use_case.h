@@ -8,7 +8,10 @@ class AuthenticationRepository;
 class SaveAuthDataUseCase
 {
 public:
-    explicit SaveAuthDataUseCase(std::shared_ptr<AuthenticationRepository> dependency) : m_dependency(std::move(dependency)) {}
+    explicit SaveAuthDataUseCase(std::shared_ptr<AuthenticationRepository> dependency)
+        : m_dependency(std::move(dependency))
+    {
+    }
 
 private:
     std::shared_ptr<AuthenticationRepository> m_dependency;

@@ -7,8 +7,7 @@ UpdateUserUseCase::UpdateUserUseCase(std::shared_ptr<UserRepository> repository)
 {
 }
 
-QCoro::Task<std::optional<UserEntity>> UpdateUserUseCase::call(UpdateUserRequestModel request,
-                                                               ViewContext context)
+QCoro::Task<std::optional<UserEntity>> UpdateUserUseCase::call(UpdateUserRequestModel request, ViewContext context)
 {
     try {
         co_return co_await m_repository->updateUser(std::move(request), std::move(context));

@@ -10,9 +10,9 @@
 UserController::UserController(std::shared_ptr<GetUserUseCase> getUserUseCase,
                                std::shared_ptr<UpdateUserUseCase> updateUserUseCase,
                                std::shared_ptr<ChangePasswordUseCase> changePasswordUseCase)
-    : m_getUserUseCase(std::move(getUserUseCase))
-    , m_updateUserUseCase(std::move(updateUserUseCase))
-    , m_changePasswordUseCase(std::move(changePasswordUseCase))
+    : m_getUserUseCase(std::move(getUserUseCase)),
+      m_updateUserUseCase(std::move(updateUserUseCase)),
+      m_changePasswordUseCase(std::move(changePasswordUseCase))
 {
 }
 
@@ -43,16 +43,14 @@ UserController::updateUser(UserViewModel current, UpdateUserFormValues form, Vie
     }
     if (!updated)
         co_return std::nullopt;
-    ToastSink::success(context, QStringLiteral("User updated successfully"),
-                       QStringLiteral("Success"));
+    ToastSink::success(context, QStringLiteral("User updated successfully"), QStringLiteral("Success"));
     co_return current.copyWith(form.email, form.firstName, form.lastName, form.phoneNumber);
 }
 
 QCoro::Task<std::optional<QString>> UserController::changePassword(ChangePasswordFormValues form,
                                                                    ViewContext context)
 {
-    ChangePasswordRequestModel request{form.currentPassword, form.newPassword,
-                                       form.confirmPassword};
+    ChangePasswordRequestModel request{form.currentPassword, form.newPassword, form.confirmPassword};
     std::optional<QString> reply;
     try {
         reply = co_await m_changePasswordUseCase->execute(std::move(request), context);
@@ -61,7 +59,6 @@ QCoro::Task<std::optional<QString>> UserController::changePassword(ChangePasswor
     }
     if (!reply)
         co_return std::nullopt;
-    ToastSink::success(context, QStringLiteral("Password changed successfully"),
-                       QStringLiteral("Success"));
+    ToastSink::success(context, QStringLiteral("Password changed successfully"), QStringLiteral("Success"));
     co_return reply;
 }

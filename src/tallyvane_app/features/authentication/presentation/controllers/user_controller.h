@@ -42,11 +42,9 @@ public:
     // Nothing after any failure.
     QCoro::Task<std::optional<UserViewModel>> getUser(ViewContext context);
     // The current user with the form's values (not the reply's), or nothing.
-    QCoro::Task<std::optional<UserViewModel>> updateUser(UserViewModel current,
-                                                         UpdateUserFormValues form,
+    QCoro::Task<std::optional<UserViewModel>> updateUser(UserViewModel current, UpdateUserFormValues form,
                                                          ViewContext context);
-    QCoro::Task<std::optional<QString>> changePassword(ChangePasswordFormValues form,
-                                                       ViewContext context);
+    QCoro::Task<std::optional<QString>> changePassword(ChangePasswordFormValues form, ViewContext context);
 
 private:
     std::shared_ptr<GetUserUseCase> m_getUserUseCase;

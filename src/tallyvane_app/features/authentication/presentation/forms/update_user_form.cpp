@@ -26,5 +26,6 @@ QList<TFormField> UpdateUserForm::fields()
 
 UpdateUserFormValues UpdateUserForm::values() const
 {
-    return {textOf(firstName.value()), textOf(lastName.value()), textOf(email.value()), textOf(phoneNumber.value())};
+    return {textOf(firstName.value()), textOf(lastName.value()), textOf(email.value()),
+            textOf(phoneNumber.value())};
 }

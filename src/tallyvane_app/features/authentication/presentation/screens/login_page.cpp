@@ -46,7 +46,9 @@ QLabel *errorLabel(QWidget *parent)
 } // namespace
 
 LoginPage::LoginPage(std::function<void()> onAuthStateChanged, QWidget *parent)
-    : QWidget(parent), m_onAuthStateChanged(std::move(onAuthStateChanged)), m_loginService(sl().get<LoginService>())
+    : QWidget(parent),
+      m_onAuthStateChanged(std::move(onAuthStateChanged)),
+      m_loginService(sl().get<LoginService>())
 {
     setObjectName(QStringLiteral("loginPage"));
     m_card = new LoginCard(this);
@@ -165,27 +167,29 @@ void LoginPage::applyTheme()
     const TColorScheme &scheme = ViewContextX::colorScheme(this);
     m_title->setFont(ViewContextX::font(this, 32, QFont::Bold));
     const QFont body = ViewContextX::font(this, 14, QFont::Normal);
-    for (QWidget *widget : std::initializer_list<QWidget *>{m_usernameLabel, m_username, m_passwordLabel, m_password,
-                                                            m_rememberMe, m_login})
+    for (QWidget *widget : std::initializer_list<QWidget *>{m_usernameLabel, m_username, m_passwordLabel,
+                                                            m_password, m_rememberMe, m_login})
         widget->setFont(body);
     m_usernameError->setFont(ViewContextX::font(this, 12, QFont::Normal));
     m_passwordError->setFont(ViewContextX::font(this, 12, QFont::Normal));
 
-    const QString field = QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 8px; padding: 10px 12px;"
-                                         " background: transparent; color: %2; }"
-                                         "QLineEdit:focus { border: 2px solid %3; }")
+    const QString field = QStringLiteral(
+                              "QLineEdit { border: 1px solid %1; border-radius: 8px; padding: 10px 12px;"
+                              " background: transparent; color: %2; }"
+                              "QLineEdit:focus { border: 2px solid %3; }")
                               .arg(scheme.outline.name(), scheme.onSurface.name(), scheme.primary.color().name());
     m_username->setStyleSheet(field);
     m_password->setStyleSheet(field);
     const QString error = QStringLiteral("color: %1;").arg(scheme.error.color().name());
     m_usernameError->setStyleSheet(error);
     m_passwordError->setStyleSheet(error);
-    m_login->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 8px;"
-                                          " padding: 10px; font-weight: 600; }"
-                                          "QPushButton:hover { background: %3; }"
-                                          "QPushButton:disabled { background: %1; }")
-                               .arg(scheme.primary.color().name(), scheme.onPrimary.name(),
-                                    scheme.primary.color().darker(110).name()));
+    m_login->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 8px;"
+                       " padding: 10px; font-weight: 600; }"
+                       "QPushButton:hover { background: %3; }"
+                       "QPushButton:disabled { background: %1; }")
+            .arg(scheme.primary.color().name(), scheme.onPrimary.name(),
+                 scheme.primary.color().darker(110).name()));
     m_ring->setColor(scheme.onPrimary);
     m_eye->setIcon(glyphIcon(m_passwordHidden ? QStringLiteral("visibility_off") : QStringLiteral("visibility"),
                              scheme.onSurfaceVariant));
@@ -205,6 +209,6 @@ void LoginPage::placeCard()
     const int cardWidth = available > 600 ? 400 : int(available * 0.9);
     const int outer = cardWidth + 2 * LoginCard::shadowMargin;
     const int height = m_card->layout()->heightForWidth(outer) > 0 ? m_card->layout()->heightForWidth(outer)
-                                                                    : m_card->sizeHint().height();
+                                                                   : m_card->sizeHint().height();
     m_card->setGeometry((available - outer) / 2, std::max(0, (this->height() - height) / 2), outer, height);
 }

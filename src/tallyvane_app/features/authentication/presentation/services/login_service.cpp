@@ -34,16 +34,15 @@ struct RunningGuard
 };
 } // namespace
 
-LoginService::LoginService(std::shared_ptr<LoginUseCase> loginUseCase,
-                           std::shared_ptr<SaveAuthDataUseCase>,
+LoginService::LoginService(std::shared_ptr<LoginUseCase> loginUseCase, std::shared_ptr<SaveAuthDataUseCase>,
                            std::shared_ptr<LogoutUseCase> logoutUseCase,
                            std::shared_ptr<GetLoggedInUserDetailsUsecase>,
                            std::shared_ptr<ReLoginUseCase> reLoginUseCase,
                            std::shared_ptr<AuthenticationLocalDataSource> localDataSource)
-    : m_loginUseCase(std::move(loginUseCase))
-    , m_logoutUseCase(std::move(logoutUseCase))
-    , m_reLoginUseCase(std::move(reLoginUseCase))
-    , m_localDataSource(std::move(localDataSource))
+    : m_loginUseCase(std::move(loginUseCase)),
+      m_logoutUseCase(std::move(logoutUseCase)),
+      m_reLoginUseCase(std::move(reLoginUseCase)),
+      m_localDataSource(std::move(localDataSource))
 {
 }
 

@@ -4,9 +4,8 @@
 
 UserViewModel UserViewModel::fromEntity(const UserEntity &entity)
 {
-    return UserViewModel{entity.id,         entity.firstName, entity.lastName,
-                         entity.userName,   entity.email,     entity.phoneNumber,
-                         entity.role,       entity.licenseeId, entity.tenantId};
+    return UserViewModel{entity.id,          entity.firstName, entity.lastName,   entity.userName, entity.email,
+                         entity.phoneNumber, entity.role,      entity.licenseeId, entity.tenantId};
 }
 
 Json UserViewModel::toJson() const

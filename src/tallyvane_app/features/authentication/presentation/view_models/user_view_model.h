@@ -23,8 +23,7 @@ struct UserViewModel
 
     static UserViewModel fromEntity(const UserEntity &entity);
     Json toJson() const;
-    UserViewModel copyWith(const std::optional<QString> &email,
-                           const std::optional<QString> &firstName,
+    UserViewModel copyWith(const std::optional<QString> &email, const std::optional<QString> &firstName,
                            const std::optional<QString> &lastName,
                            const std::optional<QString> &phoneNumber) const;
 };

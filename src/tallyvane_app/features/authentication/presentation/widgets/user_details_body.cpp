@@ -118,20 +118,24 @@ void UserDetailsBody::rebuild()
     column->addWidget(text(QStringLiteral("Download folders"), 15, QFont::DemiBold, scheme.onSurface, m_content));
     column->addWidget(text(QStringLiteral("Used when sending Processing Times / Stocks (.dat files)."), 12,
                            QFont::Normal, QColor(0x9E9E9E), m_content));
-    column->addWidget(folderField(QStringLiteral("Times upload.dat folder"), DatDownloadType::times,
-                                  m_state.timesFolder));
-    column->addWidget(folderField(QStringLiteral("Stock upload_stock.dat folder"), DatDownloadType::stock,
-                                  m_state.stockFolder));
+    column->addWidget(
+        folderField(QStringLiteral("Times upload.dat folder"), DatDownloadType::times, m_state.timesFolder));
+    column->addWidget(
+        folderField(QStringLiteral("Stock upload_stock.dat folder"), DatDownloadType::stock, m_state.stockFolder));
 
     auto *pair = new QHBoxLayout;
     pair->setSpacing(16);
-    pair->addWidget(outlineButton(QStringLiteral("Edit Profile"), QStringLiteral("edit"), [this] { editProfile(); },
-                                  m_content), 1);
-    pair->addWidget(outlineButton(QStringLiteral("Change Password"), QStringLiteral("lock_outline"),
-                                  [this] { changePassword(); }, m_content), 1);
+    pair->addWidget(
+        outlineButton(
+            QStringLiteral("Edit Profile"), QStringLiteral("edit"), [this] { editProfile(); }, m_content),
+        1);
+    pair->addWidget(outlineButton(
+                        QStringLiteral("Change Password"), QStringLiteral("lock_outline"),
+                        [this] { changePassword(); }, m_content),
+                    1);
     column->addLayout(pair);
-    column->addWidget(outlineButton(QStringLiteral("Company"), QStringLiteral("warehouse"), [this] { openCompany(); },
-                                    m_content));
+    column->addWidget(outlineButton(
+        QStringLiteral("Company"), QStringLiteral("warehouse"), [this] { openCompany(); }, m_content));
     m_layout->addWidget(m_content);
 }
 

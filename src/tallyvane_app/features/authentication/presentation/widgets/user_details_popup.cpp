@@ -18,8 +18,7 @@ QCoro::Task<> showUserDetails(QWidget *context)
     auto load = controller->getUser(viewContext);
     const std::optional<UserViewModel> user = co_await load;
     if (!user) {
-        TToastService::error(viewContext, QStringLiteral("Failed to load user details"),
-                             QStringLiteral("Error"));
+        TToastService::error(viewContext, QStringLiteral("Failed to load user details"), QStringLiteral("Error"));
         co_return;
     }
     UserDetailsBody::State state;

@@ -4,5 +4,4 @@
 
 // The body of an activity-type update, written like the creation's.
 struct UpdateClassificationModel : CreateClassificationModel
-{
-};
+{};

@@ -17,8 +17,7 @@ public:
                              std::shared_ptr<UpdateClassificationUseCase> update,
                              std::shared_ptr<CreateClassificationUseCase> create);
 
-    QCoro::Task<std::optional<ClassificationViewModel>> create(ClassificationFormValues form,
-                                                               ViewContext context);
-    QCoro::Task<std::optional<ClassificationViewModel>>
-    update(ClassificationViewModel row, ClassificationFormValues form, ViewContext context);
+    QCoro::Task<std::optional<ClassificationViewModel>> create(ClassificationFormValues form, ViewContext context);
+    QCoro::Task<std::optional<ClassificationViewModel>> update(ClassificationViewModel row,
+                                                               ClassificationFormValues form, ViewContext context);
 };

@@ -1,12 +1,11 @@
 #include "features/company/data/data_sources/company_remote_datasource_impl.h"
 
 CompanyRemoteDatasourceImpl::CompanyRemoteDatasourceImpl(std::shared_ptr<ApiClient> apiClient)
-    : RecordRemoteDataSourceImpl(std::move(apiClient),
-                                 RecordApi{.base = QStringLiteral("/api/Companies"),
-                                           .archiveSegment = QStringLiteral("Archive"),
-                                           .unarchiveSegment = QStringLiteral("Unarchive"),
-                                           .plural = QStringLiteral("Companys"),
-                                           .singular = QStringLiteral("Company")})
+    : RecordRemoteDataSourceImpl(std::move(apiClient), RecordApi{.base = QStringLiteral("/api/Companies"),
+                                                                 .archiveSegment = QStringLiteral("Archive"),
+                                                                 .unarchiveSegment = QStringLiteral("Unarchive"),
+                                                                 .plural = QStringLiteral("Companys"),
+                                                                 .singular = QStringLiteral("Company")})
 {
 }
 

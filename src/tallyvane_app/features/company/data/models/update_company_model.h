@@ -4,5 +4,4 @@
 
 // The body of a company update, written like the creation's.
 struct UpdateCompanyModel : CreateCompanyModel
-{
-};
+{};

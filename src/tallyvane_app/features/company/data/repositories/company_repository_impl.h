@@ -4,7 +4,8 @@
 #include "features/company/data/data_sources/company_remote_datasource.h"
 #include "features/company/domain/repositories/company_repository.h"
 
-class CompanyRepositoryImpl : public RecordRepositoryImpl<CompanyRecord, CompanyRepository, CompanyRemoteDatasource>
+class CompanyRepositoryImpl
+    : public RecordRepositoryImpl<CompanyRecord, CompanyRepository, CompanyRemoteDatasource>
 {
 public:
     using RecordRepositoryImpl::RecordRepositoryImpl;

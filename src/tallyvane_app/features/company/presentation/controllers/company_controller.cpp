@@ -2,18 +2,15 @@
 
 #include "core/records/record_form_text.h"
 
-CompanyController::CompanyController(std::shared_ptr<GetCompaniesUseCase> get,
-                                     std::shared_ptr<GetArchivedCompaniesUseCase> getArchived,
-                                     std::shared_ptr<DeleteCompanyUseCase> remove,
-                                     std::shared_ptr<ArchiveCompanyUseCase> archive,
-                                     std::shared_ptr<UnarchiveCompanyUseCase> unarchive,
-                                     std::shared_ptr<UpdateCompanyUseCase> update,
-                                     std::shared_ptr<CreateCompanyUseCase> create,
-                                     std::shared_ptr<GetCompanyUseCase> getCompany)
+CompanyController::CompanyController(
+    std::shared_ptr<GetCompaniesUseCase> get, std::shared_ptr<GetArchivedCompaniesUseCase> getArchived,
+    std::shared_ptr<DeleteCompanyUseCase> remove, std::shared_ptr<ArchiveCompanyUseCase> archive,
+    std::shared_ptr<UnarchiveCompanyUseCase> unarchive, std::shared_ptr<UpdateCompanyUseCase> update,
+    std::shared_ptr<CreateCompanyUseCase> create, std::shared_ptr<GetCompanyUseCase> getCompany)
     : RecordController({std::move(get), std::move(getArchived), std::move(create), std::move(update),
                         std::move(remove), std::move(archive), std::move(unarchive)},
-                       QStringLiteral("Company"))
-    , m_getCompany(std::move(getCompany))
+                       QStringLiteral("Company")),
+      m_getCompany(std::move(getCompany))
 {
 }
 
@@ -24,8 +21,8 @@ QCoro::Task<std::optional<CompanyViewModel>> CompanyController::create(CompanyFo
                         std::move(context));
 }
 
-QCoro::Task<std::optional<CompanyViewModel>> CompanyController::update(CompanyViewModel row, CompanyFormValues form,
-                                                                       ViewContext context)
+QCoro::Task<std::optional<CompanyViewModel>> CompanyController::update(CompanyViewModel row,
+                                                                       CompanyFormValues form, ViewContext context)
 {
     UpdateCompanyModel request{{form.name, form.code, RecordFormText::noneWhenEmpty(form.description)}};
     return updateRecord(row.companyId, std::move(request),

@@ -7,5 +7,12 @@
 class OperatorOptionController
 {
 public:
-    OperatorOptionController(std::shared_ptr<GetOperatorOptionsUseCase>, std::shared_ptr<GetArchivedOperatorOptionsUseCase>, std::shared_ptr<DeleteOperatorOptionUseCase>, std::shared_ptr<ArchiveOperatorOptionUseCase>, std::shared_ptr<UnarchiveOperatorOptionUseCase>, std::shared_ptr<CreateOperatorOptionUseCase>) {}
+    OperatorOptionController(std::shared_ptr<GetOperatorOptionsUseCase>,
+                             std::shared_ptr<GetArchivedOperatorOptionsUseCase>,
+                             std::shared_ptr<DeleteOperatorOptionUseCase>,
+                             std::shared_ptr<ArchiveOperatorOptionUseCase>,
+                             std::shared_ptr<UnarchiveOperatorOptionUseCase>,
+                             std::shared_ptr<CreateOperatorOptionUseCase>)
+    {
+    }
 };

@@ -7,5 +7,12 @@
 class OperatorTradesPersonController
 {
 public:
-    OperatorTradesPersonController(std::shared_ptr<GetOperatorTradesPersonsUseCase>, std::shared_ptr<GetArchivedOperatorTradesPersonsUseCase>, std::shared_ptr<DeleteOperatorTradesPersonUseCase>, std::shared_ptr<ArchiveOperatorTradesPersonUseCase>, std::shared_ptr<UnarchiveOperatorTradesPersonUseCase>, std::shared_ptr<CreateOperatorTradesPersonUseCase>) {}
+    OperatorTradesPersonController(std::shared_ptr<GetOperatorTradesPersonsUseCase>,
+                                   std::shared_ptr<GetArchivedOperatorTradesPersonsUseCase>,
+                                   std::shared_ptr<DeleteOperatorTradesPersonUseCase>,
+                                   std::shared_ptr<ArchiveOperatorTradesPersonUseCase>,
+                                   std::shared_ptr<UnarchiveOperatorTradesPersonUseCase>,
+                                   std::shared_ptr<CreateOperatorTradesPersonUseCase>)
+    {
+    }
 };

@@ -7,5 +7,13 @@
 class OperatorWorkCentreController
 {
 public:
-    OperatorWorkCentreController(std::shared_ptr<GetOperatorWorkCentresUseCase>, std::shared_ptr<GetArchivedOperatorWorkCentresUseCase>, std::shared_ptr<DeleteOperatorWorkCentreUseCase>, std::shared_ptr<ArchiveOperatorWorkCentreUseCase>, std::shared_ptr<UnarchiveOperatorWorkCentreUseCase>, std::shared_ptr<CreateOperatorWorkCentreUseCase>, std::shared_ptr<UpdateOperatorWorkCentreUseCase>) {}
+    OperatorWorkCentreController(std::shared_ptr<GetOperatorWorkCentresUseCase>,
+                                 std::shared_ptr<GetArchivedOperatorWorkCentresUseCase>,
+                                 std::shared_ptr<DeleteOperatorWorkCentreUseCase>,
+                                 std::shared_ptr<ArchiveOperatorWorkCentreUseCase>,
+                                 std::shared_ptr<UnarchiveOperatorWorkCentreUseCase>,
+                                 std::shared_ptr<CreateOperatorWorkCentreUseCase>,
+                                 std::shared_ptr<UpdateOperatorWorkCentreUseCase>)
+    {
+    }
 };

@@ -7,5 +7,10 @@
 class OptionController
 {
 public:
-    OptionController(std::shared_ptr<GetOptionsUseCase>, std::shared_ptr<GetArchivedOptionsUseCase>, std::shared_ptr<DeleteOptionUseCase>, std::shared_ptr<ArchiveOptionUseCase>, std::shared_ptr<UnarchiveOptionUseCase>, std::shared_ptr<UpdateOptionUseCase>, std::shared_ptr<CreateOptionUseCase>) {}
+    OptionController(std::shared_ptr<GetOptionsUseCase>, std::shared_ptr<GetArchivedOptionsUseCase>,
+                     std::shared_ptr<DeleteOptionUseCase>, std::shared_ptr<ArchiveOptionUseCase>,
+                     std::shared_ptr<UnarchiveOptionUseCase>, std::shared_ptr<UpdateOptionUseCase>,
+                     std::shared_ptr<CreateOptionUseCase>)
+    {
+    }
 };

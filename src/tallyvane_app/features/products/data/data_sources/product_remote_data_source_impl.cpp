@@ -17,8 +17,8 @@ QCoro::Task<std::optional<PaginatedResult<ProductModel>>>
 ProductRemoteDataSourceImpl::getProducts(SearchRequest request, ViewContext context)
 {
     try {
-        const ApiReply reply =
-            co_await m_apiClient->postRequest(products + QStringLiteral("/pagination"), request.toJson(), context);
+        const ApiReply reply = co_await m_apiClient->postRequest(products + QStringLiteral("/pagination"),
+                                                                 request.toJson(), context);
         if (!reply)
             co_return std::nullopt;
         co_return PaginatedResult<ProductModel>::fromJson(*reply, &ProductModel::fromJson);
@@ -73,8 +73,8 @@ ProductRemoteDataSourceImpl::changeStock(QString path, Json body, ViewContext co
     }
 }
 
-QCoro::Task<std::optional<AddStockResponseModel>> ProductRemoteDataSourceImpl::addStock(AddStockRequestModel request,
-                                                                                        ViewContext context)
+QCoro::Task<std::optional<AddStockResponseModel>>
+ProductRemoteDataSourceImpl::addStock(AddStockRequestModel request, ViewContext context)
 {
     auto task = changeStock(products + QStringLiteral("/add-stock"), request.toJson(), std::move(context),
                             QStringLiteral("Error adding stock: "));
@@ -96,7 +96,8 @@ ProductRemoteDataSourceImpl::removeStock(RemoveStockRequestModel request, ViewCo
 }
 
 QCoro::Task<std::optional<PaginatedResult<ProductUsageModel>>>
-ProductRemoteDataSourceImpl::getWorkOrderProductUsage(QString workOrderId, SearchRequest request, ViewContext context)
+ProductRemoteDataSourceImpl::getWorkOrderProductUsage(QString workOrderId, SearchRequest request,
+                                                      ViewContext context)
 {
     try {
         // An empty work-order id asks the bare list path.

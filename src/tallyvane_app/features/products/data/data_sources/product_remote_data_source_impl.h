@@ -25,7 +25,7 @@ public:
 
 private:
     QCoro::Task<std::optional<StockChangeResponseModel>> changeStock(QString path, Json body, ViewContext context,
-                                                                    QString failure);
+                                                                     QString failure);
 
     std::shared_ptr<ApiClient> m_apiClient;
 };

@@ -3,5 +3,4 @@
 #include "features/products/data/models/stock_change_request_model.h"
 
 struct AddStockRequestModel : StockChangeRequestModel
-{
-};
+{};

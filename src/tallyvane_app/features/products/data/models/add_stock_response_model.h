@@ -3,5 +3,4 @@
 #include "features/products/data/models/stock_change_response_model.h"
 
 struct AddStockResponseModel : StockChangeResponseModel
-{
-};
+{};

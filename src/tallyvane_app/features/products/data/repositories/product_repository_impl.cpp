@@ -7,8 +7,8 @@ ProductRepositoryImpl::ProductRepositoryImpl(std::shared_ptr<ProductRemoteDataSo
 {
 }
 
-QCoro::Task<std::optional<PaginatedResult<ProductEntity>>> ProductRepositoryImpl::getProducts(SearchRequest request,
-                                                                                              ViewContext context)
+QCoro::Task<std::optional<PaginatedResult<ProductEntity>>>
+ProductRepositoryImpl::getProducts(SearchRequest request, ViewContext context)
 {
     auto task = m_remote->getProducts(std::move(request), std::move(context));
     const auto page = co_await std::move(task);
@@ -18,7 +18,7 @@ QCoro::Task<std::optional<PaginatedResult<ProductEntity>>> ProductRepositoryImpl
 }
 
 QCoro::Task<std::optional<ProductEntity>> ProductRepositoryImpl::createProduct(ProductRequestModel request,
-                                                                              ViewContext context)
+                                                                               ViewContext context)
 {
     auto task = m_remote->createProduct(std::move(request), std::move(context));
     const auto model = co_await std::move(task);
@@ -38,8 +38,8 @@ QCoro::Task<std::optional<AddStockResponseModel>> ProductRepositoryImpl::addStoc
     return m_remote->addStock(std::move(request), std::move(context));
 }
 
-QCoro::Task<std::optional<RemoveStockResponseModel>> ProductRepositoryImpl::removeStock(RemoveStockRequestModel request,
-                                                                                        ViewContext context)
+QCoro::Task<std::optional<RemoveStockResponseModel>>
+ProductRepositoryImpl::removeStock(RemoveStockRequestModel request, ViewContext context)
 {
     return m_remote->removeStock(std::move(request), std::move(context));
 }
@@ -51,5 +51,6 @@ ProductRepositoryImpl::getWorkOrderProductUsage(QString workOrderId, SearchReque
     const auto page = co_await std::move(task);
     if (!page)
         co_return std::nullopt;
-    co_return page->map<ProductUsageEntity>([](const ProductUsageModel &m) { return ProductUsageEntity::fromModel(m); });
+    co_return page->map<ProductUsageEntity>(
+        [](const ProductUsageModel &m) { return ProductUsageEntity::fromModel(m); });
 }

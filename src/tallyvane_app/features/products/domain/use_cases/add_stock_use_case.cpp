@@ -5,7 +5,8 @@ AddStockUseCase::AddStockUseCase(std::shared_ptr<ProductRepository> repository)
 {
 }
 
-QCoro::Task<std::optional<AddStockResponseModel>> AddStockUseCase::call(AddStockRequestModel request, ViewContext context)
+QCoro::Task<std::optional<AddStockResponseModel>> AddStockUseCase::call(AddStockRequestModel request,
+                                                                        ViewContext context)
 {
     return m_repository->addStock(std::move(request), std::move(context));
 }

@@ -5,7 +5,8 @@ CreateProductUseCase::CreateProductUseCase(std::shared_ptr<ProductRepository> re
 {
 }
 
-QCoro::Task<std::optional<ProductEntity>> CreateProductUseCase::call(ProductRequestModel request, ViewContext context)
+QCoro::Task<std::optional<ProductEntity>> CreateProductUseCase::call(ProductRequestModel request,
+                                                                     ViewContext context)
 {
     return m_repository->createProduct(std::move(request), std::move(context));
 }

@@ -5,7 +5,8 @@ GetProductUsageUseCase::GetProductUsageUseCase(std::shared_ptr<ProductRepository
 {
 }
 
-QCoro::Task<std::optional<PaginatedResult<ProductUsageEntity>>> GetProductUsageUseCase::call(QString workOrderId, SearchRequest request, ViewContext context)
+QCoro::Task<std::optional<PaginatedResult<ProductUsageEntity>>>
+GetProductUsageUseCase::call(QString workOrderId, SearchRequest request, ViewContext context)
 {
     return m_repository->getWorkOrderProductUsage(std::move(workOrderId), std::move(request), std::move(context));
 }

@@ -10,7 +10,8 @@ class GetProductUsageUseCase
 public:
     explicit GetProductUsageUseCase(std::shared_ptr<ProductRepository> repository);
 
-    QCoro::Task<std::optional<PaginatedResult<ProductUsageEntity>>> call(QString workOrderId, SearchRequest request, ViewContext context);
+    QCoro::Task<std::optional<PaginatedResult<ProductUsageEntity>>>
+    call(QString workOrderId, SearchRequest request, ViewContext context);
 
 private:
     std::shared_ptr<ProductRepository> m_repository;

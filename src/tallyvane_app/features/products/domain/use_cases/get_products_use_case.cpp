@@ -5,7 +5,8 @@ GetProductsUseCase::GetProductsUseCase(std::shared_ptr<ProductRepository> reposi
 {
 }
 
-QCoro::Task<std::optional<PaginatedResult<ProductEntity>>> GetProductsUseCase::call(SearchRequest request, ViewContext context)
+QCoro::Task<std::optional<PaginatedResult<ProductEntity>>> GetProductsUseCase::call(SearchRequest request,
+                                                                                    ViewContext context)
 {
     return m_repository->getProducts(std::move(request), std::move(context));
 }

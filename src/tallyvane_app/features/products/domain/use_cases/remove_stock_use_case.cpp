@@ -5,7 +5,8 @@ RemoveStockUseCase::RemoveStockUseCase(std::shared_ptr<ProductRepository> reposi
 {
 }
 
-QCoro::Task<std::optional<RemoveStockResponseModel>> RemoveStockUseCase::call(RemoveStockRequestModel request, ViewContext context)
+QCoro::Task<std::optional<RemoveStockResponseModel>> RemoveStockUseCase::call(RemoveStockRequestModel request,
+                                                                              ViewContext context)
 {
     return m_repository->removeStock(std::move(request), std::move(context));
 }

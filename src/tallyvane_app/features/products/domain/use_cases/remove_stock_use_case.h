@@ -10,7 +10,8 @@ class RemoveStockUseCase
 public:
     explicit RemoveStockUseCase(std::shared_ptr<ProductRepository> repository);
 
-    QCoro::Task<std::optional<RemoveStockResponseModel>> call(RemoveStockRequestModel request, ViewContext context);
+    QCoro::Task<std::optional<RemoveStockResponseModel>> call(RemoveStockRequestModel request,
+                                                              ViewContext context);
 
 private:
     std::shared_ptr<ProductRepository> m_repository;

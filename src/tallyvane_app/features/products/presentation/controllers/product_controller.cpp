@@ -21,12 +21,12 @@ ProductController::ProductController(std::shared_ptr<GetProductsUseCase> getProd
                                      std::shared_ptr<RemoveStockUseCase> removeStock,
                                      std::shared_ptr<DeleteProductUseCase> deleteProduct,
                                      std::shared_ptr<GetProductUsageUseCase> getProductUsage)
-    : m_getProducts(std::move(getProducts))
-    , m_createProduct(std::move(createProduct))
-    , m_addStock(std::move(addStock))
-    , m_removeStock(std::move(removeStock))
-    , m_deleteProduct(std::move(deleteProduct))
-    , m_getProductUsage(std::move(getProductUsage))
+    : m_getProducts(std::move(getProducts)),
+      m_createProduct(std::move(createProduct)),
+      m_addStock(std::move(addStock)),
+      m_removeStock(std::move(removeStock)),
+      m_deleteProduct(std::move(deleteProduct)),
+      m_getProductUsage(std::move(getProductUsage))
 {
 }
 
@@ -46,8 +46,8 @@ QCoro::Task<TLoadResult<ProductViewModel>> ProductController::loadMore(TLoadOpti
 
 QCoro::Task<std::optional<ProductViewModel>> ProductController::create(ProductFormValues form, ViewContext context)
 {
-    auto task = m_createProduct->call(ProductRequestModel{form.name, form.description, form.tags, form.slug, form.stock},
-                                      context);
+    auto task = m_createProduct->call(
+        ProductRequestModel{form.name, form.description, form.tags, form.slug, form.stock}, context);
     const std::optional<ProductEntity> stored = co_await std::move(task);
     if (!stored)
         co_return std::nullopt;
@@ -88,14 +88,15 @@ QCoro::Task<bool> ProductController::removeStock(ProductFormValues form, Product
     const auto reply = co_await std::move(task);
     if (!reply)
         co_return false;
-    ToastSink::success(context,
-                       QStringLiteral("Removed %1 units from %2").arg(decimalText(form.stock), row.name), success);
+    ToastSink::success(context, QStringLiteral("Removed %1 units from %2").arg(decimalText(form.stock), row.name),
+                       success);
     co_return true;
 }
 
 QCoro::Task<TLoadResult<ProductUsageViewModel>>
 ProductController::loadMoreProductUsage(TLoadOptions options, QString workOrderId, ViewContext context)
 {
-    auto task = m_getProductUsage->call(std::move(workOrderId), RecordPage::searchRequest(options), std::move(context));
+    auto task = m_getProductUsage->call(std::move(workOrderId), RecordPage::searchRequest(options),
+                                        std::move(context));
     co_return RecordPage::loadResult<ProductUsageViewModel>(co_await std::move(task));
 }

@@ -24,8 +24,8 @@ class ProductController
 {
 public:
     ProductController(std::shared_ptr<GetProductsUseCase> getProducts,
-                      std::shared_ptr<CreateProductUseCase> createProduct, std::shared_ptr<AddStockUseCase> addStock,
-                      std::shared_ptr<RemoveStockUseCase> removeStock,
+                      std::shared_ptr<CreateProductUseCase> createProduct,
+                      std::shared_ptr<AddStockUseCase> addStock, std::shared_ptr<RemoveStockUseCase> removeStock,
                       std::shared_ptr<DeleteProductUseCase> deleteProduct,
                       std::shared_ptr<GetProductUsageUseCase> getProductUsage);
 

@@ -4,5 +4,4 @@
 
 // The body of a reader update, written like the creation's.
 struct UpdateReaderModel : CreateReaderModel
-{
-};
+{};

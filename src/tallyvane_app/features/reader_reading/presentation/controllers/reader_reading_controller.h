@@ -7,5 +7,12 @@
 class ReaderReadingController
 {
 public:
-    ReaderReadingController(std::shared_ptr<GetReaderReadingsUseCase>, std::shared_ptr<GetArchivedReaderReadingsUseCase>, std::shared_ptr<DeleteReaderReadingUseCase>, std::shared_ptr<ArchiveReaderReadingUseCase>, std::shared_ptr<UnarchiveReaderReadingUseCase>, std::shared_ptr<CreateReaderReadingUseCase>) {}
+    ReaderReadingController(std::shared_ptr<GetReaderReadingsUseCase>,
+                            std::shared_ptr<GetArchivedReaderReadingsUseCase>,
+                            std::shared_ptr<DeleteReaderReadingUseCase>,
+                            std::shared_ptr<ArchiveReaderReadingUseCase>,
+                            std::shared_ptr<UnarchiveReaderReadingUseCase>,
+                            std::shared_ptr<CreateReaderReadingUseCase>)
+    {
+    }
 };

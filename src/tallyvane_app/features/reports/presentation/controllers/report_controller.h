@@ -1,14 +1,14 @@
 #pragma once
 
 #include "features/reports/domain/use_cases/report_use_cases.h"
-#include "features/reports/presentation/view_models/work_centre_report_view_model.h"
 #include "features/reports/presentation/view_models/incomplete_work_order_report_view_model.h"
 #include "features/reports/presentation/view_models/product_consumption_summary_report_view_model.h"
 #include "features/reports/presentation/view_models/top_user_hours_report_view_model.h"
 #include "features/reports/presentation/view_models/user_time_report_view_model.h"
+#include "features/reports/presentation/view_models/work_centre_report_view_model.h"
+#include "features/reports/presentation/view_models/work_order_detail_report_view_model.h"
 #include "features/reports/presentation/view_models/work_order_material_usage_report_view_model.h"
 #include "features/reports/presentation/view_models/work_order_summary_report_view_model.h"
-#include "features/reports/presentation/view_models/work_order_detail_report_view_model.h"
 
 #include <QList>
 #include <QObject>
@@ -21,7 +21,13 @@ class ReportController : public QObject
 {
     Q_OBJECT
 public:
-    ReportController(std::shared_ptr<GetWorkCentreReportUseCase>, std::shared_ptr<GetIncompleteWorkOrderReportUseCase>, std::shared_ptr<GetProductConsumptionSummaryReportUseCase>, std::shared_ptr<GetTopUserHoursReportUseCase>, std::shared_ptr<GetUserTimeReportUseCase>, std::shared_ptr<GetWorkOrderMaterialUsageReportUseCase>, std::shared_ptr<GetWorkOrderSummaryReportUseCase>, std::shared_ptr<GetWorkOrderDetailReportUseCase>)
+    ReportController(std::shared_ptr<GetWorkCentreReportUseCase>,
+                     std::shared_ptr<GetIncompleteWorkOrderReportUseCase>,
+                     std::shared_ptr<GetProductConsumptionSummaryReportUseCase>,
+                     std::shared_ptr<GetTopUserHoursReportUseCase>, std::shared_ptr<GetUserTimeReportUseCase>,
+                     std::shared_ptr<GetWorkOrderMaterialUsageReportUseCase>,
+                     std::shared_ptr<GetWorkOrderSummaryReportUseCase>,
+                     std::shared_ptr<GetWorkOrderDetailReportUseCase>)
     {
     }
 

@@ -2,5 +2,4 @@
 
 // One row of a report; the report has no fields yet.
 struct WorkOrderSummaryReportViewModel
-{
-};
+{};

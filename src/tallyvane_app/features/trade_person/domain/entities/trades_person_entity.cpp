@@ -4,8 +4,14 @@
 
 TradesPersonEntity TradesPersonEntity::fromModel(const TradesPersonModel &m)
 {
-    return {m.tradesPersonId,   m.firstName,    m.lastName,
-            m.number,           m.companyId,    m.userId,
-            m.classificationId, m.workCentreId, m.workCentreDescription,
+    return {m.tradesPersonId,
+            m.firstName,
+            m.lastName,
+            m.number,
+            m.companyId,
+            m.userId,
+            m.classificationId,
+            m.workCentreId,
+            m.workCentreDescription,
             m.classificationDescription};
 }

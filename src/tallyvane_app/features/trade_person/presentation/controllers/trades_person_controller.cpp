@@ -2,18 +2,15 @@
 
 #include "features/users/domain/use_cases/update_users_use_case.h"
 
-TradesPersonController::TradesPersonController(std::shared_ptr<GetTradePersonsUseCase> get,
-                                               std::shared_ptr<GetArchivedTradePersonsUseCase> getArchived,
-                                               std::shared_ptr<DeleteTradePersonUseCase> remove,
-                                               std::shared_ptr<ArchiveTradePersonUseCase> archive,
-                                               std::shared_ptr<UnarchiveTradesPersonUseCase> unarchive,
-                                               std::shared_ptr<UpdateTradesPersonUseCase> update,
-                                               std::shared_ptr<CreateTradePersonUseCase> create,
-                                               std::shared_ptr<UpdateUsersUseCase> updateUser)
+TradesPersonController::TradesPersonController(
+    std::shared_ptr<GetTradePersonsUseCase> get, std::shared_ptr<GetArchivedTradePersonsUseCase> getArchived,
+    std::shared_ptr<DeleteTradePersonUseCase> remove, std::shared_ptr<ArchiveTradePersonUseCase> archive,
+    std::shared_ptr<UnarchiveTradesPersonUseCase> unarchive, std::shared_ptr<UpdateTradesPersonUseCase> update,
+    std::shared_ptr<CreateTradePersonUseCase> create, std::shared_ptr<UpdateUsersUseCase> updateUser)
     : RecordController({std::move(get), std::move(getArchived), std::move(create), std::move(update),
                         std::move(remove), std::move(archive), std::move(unarchive)},
-                       QStringLiteral("TradesPerson"))
-    , m_updateUser(std::move(updateUser))
+                       QStringLiteral("TradesPerson")),
+      m_updateUser(std::move(updateUser))
 {
 }
 
@@ -52,6 +49,7 @@ TradesPersonController::update(TradesPersonViewModel row, TradesPersonFormValues
         }
     }
     UpdateTradesPersonModel request{form.workCentreId, form.classificationId, form.number, userId};
-    auto task = updateRecord(row.id, std::move(request), QStringLiteral("TradesPerson updated successfully"), context);
+    auto task = updateRecord(row.id, std::move(request), QStringLiteral("TradesPerson updated successfully"),
+                             context);
     co_return co_await std::move(task);
 }

@@ -4,7 +4,13 @@
 
 TradesPersonViewModel TradesPersonViewModel::fromEntity(const TradesPersonEntity &e)
 {
-    return {e.tradesPersonId,   e.firstName,    e.lastName,
-            e.number,           e.userId,       e.classificationId,
-            e.workCentreId,     e.workCentreDescription, e.classificationDescription};
+    return {e.tradesPersonId,
+            e.firstName,
+            e.lastName,
+            e.number,
+            e.userId,
+            e.classificationId,
+            e.workCentreId,
+            e.workCentreDescription,
+            e.classificationDescription};
 }

@@ -51,8 +51,8 @@ QCoro::Task<std::optional<PaginatedResult<UsersModel>>> UsersRemoteDataSourceImp
                                                                                             ViewContext context)
 {
     try {
-        const ApiReply reply =
-            co_await m_apiClient->postRequest(users + QStringLiteral("paginated-list"), request.toJson(), context);
+        const ApiReply reply = co_await m_apiClient->postRequest(users + QStringLiteral("paginated-list"),
+                                                                 request.toJson(), context);
         if (!reply)
             co_return std::nullopt;
         co_return PaginatedResult<UsersModel>::fromJson(*reply, &UsersModel::fromJson);
@@ -67,8 +67,8 @@ QCoro::Task<std::optional<UsersModel>> UsersRemoteDataSourceImpl::createUser(Cre
 {
     try {
         // A creation is sent at most once, even over a dropped connection.
-        const ApiReply reply =
-            co_await m_apiClient->postRequestOnce(users + QStringLiteral("api/users"), request.toJson(), context);
+        const ApiReply reply = co_await m_apiClient->postRequestOnce(users + QStringLiteral("api/users"),
+                                                                     request.toJson(), context);
         co_return readUser(reply);
     } catch (const std::exception &error) {
         report(QStringLiteral("Error: "), error);
@@ -80,7 +80,8 @@ QCoro::Task<std::optional<UsersModel>>
 UsersRemoteDataSourceImpl::updateUser(QString id, UpdateUserRequestModel request, ViewContext context)
 {
     try {
-        const ApiReply reply = co_await m_apiClient->putRequest(users + ApiPath::segment(id), request.toJson(), context);
+        const ApiReply reply = co_await m_apiClient->putRequest(users + ApiPath::segment(id), request.toJson(),
+                                                                context);
         co_return readUser(reply);
     } catch (const std::exception &error) {
         report(QStringLiteral("Error: "), error);
@@ -91,8 +92,8 @@ UsersRemoteDataSourceImpl::updateUser(QString id, UpdateUserRequestModel request
 QCoro::Task<std::optional<QString>> UsersRemoteDataSourceImpl::deleteUser(QString id, ViewContext context)
 {
     try {
-        const ApiReply reply =
-            co_await m_apiClient->deleteRequest(users + ApiPath::segment(id) + QStringLiteral("/delete"), context);
+        const ApiReply reply = co_await m_apiClient->deleteRequest(
+            users + ApiPath::segment(id) + QStringLiteral("/delete"), context);
         co_return readText(reply);
     } catch (const std::exception &error) {
         report(QStringLiteral("Error deleting user: "), error);
@@ -103,8 +104,8 @@ QCoro::Task<std::optional<QString>> UsersRemoteDataSourceImpl::deleteUser(QStrin
 QCoro::Task<std::optional<UsersModel>> UsersRemoteDataSourceImpl::activateUser(QString id, ViewContext context)
 {
     try {
-        const ApiReply reply =
-            co_await m_apiClient->getRequest(users + ApiPath::segment(id) + QStringLiteral("/activate"), context);
+        const ApiReply reply = co_await m_apiClient->getRequest(
+            users + ApiPath::segment(id) + QStringLiteral("/activate"), context);
         co_return readUser(reply);
     } catch (const std::exception &error) {
         report(QStringLiteral("Error: "), error);
@@ -115,8 +116,8 @@ QCoro::Task<std::optional<UsersModel>> UsersRemoteDataSourceImpl::activateUser(Q
 QCoro::Task<std::optional<QString>> UsersRemoteDataSourceImpl::deactivateUser(QString id, ViewContext context)
 {
     try {
-        const ApiReply reply =
-            co_await m_apiClient->getRequest(users + ApiPath::segment(id) + QStringLiteral("/deactivate"), context);
+        const ApiReply reply = co_await m_apiClient->getRequest(
+            users + ApiPath::segment(id) + QStringLiteral("/deactivate"), context);
         co_return readText(reply);
     } catch (const std::exception &error) {
         report(QStringLiteral("Error : "), error);
@@ -146,7 +147,8 @@ QCoro::Task<QList<RoleModel>> UsersRemoteDataSourceImpl::getRoles(ViewContext co
 QCoro::Task<QStringList> UsersRemoteDataSourceImpl::getPolicies(ViewContext context)
 {
     try {
-        const ApiReply reply = co_await m_apiClient->getRequest(QStringLiteral("/api/Permissions/policies"), context);
+        const ApiReply reply = co_await m_apiClient->getRequest(QStringLiteral("/api/Permissions/policies"),
+                                                                context);
         QStringList list;
         if (!reply)
             co_return list;
@@ -202,8 +204,8 @@ UsersRemoteDataSourceImpl::enableOrDisablePermission(QString roleName, RolePermi
 {
     try {
         const ApiReply reply = co_await m_apiClient->putRequest(
-            roles + QLatin1Char('/') + ApiPath::segment(roleName) + QStringLiteral("/Permissions"), request.toJson(),
-            context);
+            roles + QLatin1Char('/') + ApiPath::segment(roleName) + QStringLiteral("/Permissions"),
+            request.toJson(), context);
         if (!reply)
             co_return std::nullopt;
         if (!reply->is_object())

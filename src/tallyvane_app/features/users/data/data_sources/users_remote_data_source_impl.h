@@ -13,7 +13,8 @@ public:
 
     QCoro::Task<std::optional<PaginatedResult<UsersModel>>> getUsers(SearchRequest request,
                                                                      ViewContext context) override;
-    QCoro::Task<std::optional<UsersModel>> createUser(CreateUserRequestModel request, ViewContext context) override;
+    QCoro::Task<std::optional<UsersModel>> createUser(CreateUserRequestModel request,
+                                                      ViewContext context) override;
     QCoro::Task<std::optional<UsersModel>> updateUser(QString id, UpdateUserRequestModel request,
                                                       ViewContext context) override;
     QCoro::Task<std::optional<QString>> deleteUser(QString id, ViewContext context) override;

@@ -14,7 +14,8 @@ public:
 
     QCoro::Task<std::optional<PaginatedResult<UsersEntity>>> getUsers(SearchRequest request,
                                                                       ViewContext context) override;
-    QCoro::Task<std::optional<UsersEntity>> createUser(CreateUserRequestModel request, ViewContext context) override;
+    QCoro::Task<std::optional<UsersEntity>> createUser(CreateUserRequestModel request,
+                                                       ViewContext context) override;
     QCoro::Task<std::optional<UsersEntity>> updateUser(QString id, UpdateUserRequestModel request,
                                                        ViewContext context) override;
     QCoro::Task<std::optional<QString>> deleteUser(QString id, ViewContext context) override;

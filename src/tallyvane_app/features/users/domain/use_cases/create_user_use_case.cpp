@@ -7,7 +7,8 @@ CreateUserUseCase::CreateUserUseCase(std::shared_ptr<UsersRepository> repository
 {
 }
 
-QCoro::Task<std::optional<UsersEntity>> CreateUserUseCase::call(CreateUserRequestModel request, ViewContext context)
+QCoro::Task<std::optional<UsersEntity>> CreateUserUseCase::call(CreateUserRequestModel request,
+                                                                ViewContext context)
 {
     try {
         auto task = m_repository->createUser(std::move(request), std::move(context));

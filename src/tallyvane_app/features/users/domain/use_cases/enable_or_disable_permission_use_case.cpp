@@ -7,10 +7,13 @@ EnableOrDisablePermissionUseCase::EnableOrDisablePermissionUseCase(std::shared_p
 {
 }
 
-QCoro::Task<std::optional<RolePermissionRequestModel>> EnableOrDisablePermissionUseCase::execute(QString roleName, RolePermissionRequestModel request, ViewContext context)
+QCoro::Task<std::optional<RolePermissionRequestModel>>
+EnableOrDisablePermissionUseCase::execute(QString roleName, RolePermissionRequestModel request,
+                                          ViewContext context)
 {
     try {
-        auto task = m_repository->enableOrDisablePermission(std::move(roleName), std::move(request), std::move(context));
+        auto task = m_repository->enableOrDisablePermission(std::move(roleName), std::move(request),
+                                                            std::move(context));
         co_return co_await std::move(task);
     } catch (const std::exception &error) {
         UsersLog::error(error);

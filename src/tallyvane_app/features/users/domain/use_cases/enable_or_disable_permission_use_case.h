@@ -10,7 +10,8 @@ class EnableOrDisablePermissionUseCase
 public:
     explicit EnableOrDisablePermissionUseCase(std::shared_ptr<UsersRepository> repository);
 
-    QCoro::Task<std::optional<RolePermissionRequestModel>> execute(QString roleName, RolePermissionRequestModel request, ViewContext context);
+    QCoro::Task<std::optional<RolePermissionRequestModel>>
+    execute(QString roleName, RolePermissionRequestModel request, ViewContext context);
 
 private:
     std::shared_ptr<UsersRepository> m_repository;

@@ -7,7 +7,8 @@ GetRoleClaimUseCase::GetRoleClaimUseCase(std::shared_ptr<UsersRepository> reposi
 {
 }
 
-QCoro::Task<QList<RoleClaimEntity>> GetRoleClaimUseCase::execute(QString roleName, QString policy, ViewContext context)
+QCoro::Task<QList<RoleClaimEntity>> GetRoleClaimUseCase::execute(QString roleName, QString policy,
+                                                                 ViewContext context)
 {
     try {
         auto task = m_repository->getRoleClaims(std::move(roleName), std::move(policy), std::move(context));

@@ -2,8 +2,7 @@
 
 #include "features/users/domain/use_cases/users_log.h"
 
-GetRolesUseCase::GetRolesUseCase(std::shared_ptr<UsersRepository> repository)
-    : m_repository(std::move(repository))
+GetRolesUseCase::GetRolesUseCase(std::shared_ptr<UsersRepository> repository) : m_repository(std::move(repository))
 {
 }
 

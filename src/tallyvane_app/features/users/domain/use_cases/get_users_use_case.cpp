@@ -2,12 +2,12 @@
 
 #include "features/users/domain/use_cases/users_log.h"
 
-GetUsersUseCase::GetUsersUseCase(std::shared_ptr<UsersRepository> repository)
-    : m_repository(std::move(repository))
+GetUsersUseCase::GetUsersUseCase(std::shared_ptr<UsersRepository> repository) : m_repository(std::move(repository))
 {
 }
 
-QCoro::Task<std::optional<PaginatedResult<UsersEntity>>> GetUsersUseCase::call(SearchRequest request, ViewContext context)
+QCoro::Task<std::optional<PaginatedResult<UsersEntity>>> GetUsersUseCase::call(SearchRequest request,
+                                                                               ViewContext context)
 {
     try {
         auto task = m_repository->getUsers(std::move(request), std::move(context));

@@ -7,7 +7,8 @@ UpdateUsersUseCase::UpdateUsersUseCase(std::shared_ptr<UsersRepository> reposito
 {
 }
 
-QCoro::Task<std::optional<UsersEntity>> UpdateUsersUseCase::call(QString id, UpdateUserRequestModel request, ViewContext context)
+QCoro::Task<std::optional<UsersEntity>> UpdateUsersUseCase::call(QString id, UpdateUserRequestModel request,
+                                                                 ViewContext context)
 {
     try {
         auto task = m_repository->updateUser(std::move(id), std::move(request), std::move(context));

@@ -1,6 +1,5 @@
 #include "features/users/domain/use_cases/users_log.h"
 
-
 #include <QLoggingCategory>
 #include <QString>
 

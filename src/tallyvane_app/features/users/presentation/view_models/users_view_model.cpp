@@ -4,8 +4,8 @@
 
 UsersViewModel UsersViewModel::fromEntity(const UsersEntity &e)
 {
-    return {e.id,         e.firstName, e.lastName,         e.userName, e.email, e.phoneNumber,
-            e.role,       e.licenseeId, e.tenantId, e.isLockoutEnabled, e.companyId};
+    return {e.id,   e.firstName,  e.lastName, e.userName,         e.email,    e.phoneNumber,
+            e.role, e.licenseeId, e.tenantId, e.isLockoutEnabled, e.companyId};
 }
 
 Json UsersViewModel::toJson() const
@@ -25,7 +25,8 @@ Json UsersViewModel::toJson() const
     return json;
 }
 
-UsersViewModel UsersViewModel::copyWith(std::optional<QString> newRole, std::optional<bool> newIsLockoutEnabled) const
+UsersViewModel UsersViewModel::copyWith(std::optional<QString> newRole,
+                                        std::optional<bool> newIsLockoutEnabled) const
 {
     UsersViewModel copy = *this;
     if (newRole)

@@ -1,10 +1,9 @@
 #include "features/work_centre/data/data_sources/work_centre_remote_datasource_impl.h"
 
 WorkCentreRemoteDatasourceImpl::WorkCentreRemoteDatasourceImpl(std::shared_ptr<ApiClient> apiClient)
-    : RecordRemoteDataSourceImpl(std::move(apiClient),
-                                 RecordApi{.base = QStringLiteral("/api/WorkCentres"),
-                                           .plural = QStringLiteral("WorkCentres"),
-                                           .singular = QStringLiteral("WorkCentre")})
+    : RecordRemoteDataSourceImpl(std::move(apiClient), RecordApi{.base = QStringLiteral("/api/WorkCentres"),
+                                                                 .plural = QStringLiteral("WorkCentres"),
+                                                                 .singular = QStringLiteral("WorkCentre")})
 {
 }
 

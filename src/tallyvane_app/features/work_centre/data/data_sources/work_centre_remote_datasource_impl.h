@@ -10,6 +10,6 @@ class WorkCentreRemoteDatasourceImpl
 public:
     explicit WorkCentreRemoteDatasourceImpl(std::shared_ptr<ApiClient> apiClient);
 
-    QCoro::Task<std::optional<WorkCentreModel>>
-    updateToDefault(QString id, bool flag, CreateWorkCentreModel model, ViewContext context) override;
+    QCoro::Task<std::optional<WorkCentreModel>> updateToDefault(QString id, bool flag, CreateWorkCentreModel model,
+                                                                ViewContext context) override;
 };

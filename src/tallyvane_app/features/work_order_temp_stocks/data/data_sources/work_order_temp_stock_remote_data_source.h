@@ -21,8 +21,8 @@ public:
     getWorkOrderTempStocks(WorkOrderTempStockSearchRequest request, ViewContext context) = 0;
     virtual QCoro::Task<PaginatedResult<WorkOrderTempStockModel>>
     getConvertedTempStocks(WorkOrderTempStockSearchRequest request, ViewContext context) = 0;
-    virtual QCoro::Task<WorkOrderTempStockModel>
-    update(QString id, UpdateWorkOrderTempStockRequestModel request, ViewContext context) = 0;
+    virtual QCoro::Task<WorkOrderTempStockModel> update(QString id, UpdateWorkOrderTempStockRequestModel request,
+                                                        ViewContext context) = 0;
     // False when the service did not accept the request.
     virtual QCoro::Task<bool> bulkUpdate(QStringList tempStockIds, ViewContext context) = 0;
 };

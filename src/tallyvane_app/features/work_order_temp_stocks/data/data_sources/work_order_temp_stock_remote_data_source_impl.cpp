@@ -41,8 +41,8 @@ WorkOrderTempStockRemoteDataSourceImpl::fetchPage(QString path, WorkOrderTempSto
                                                   ViewContext context)
 {
     const ApiReply reply = co_await m_apiClient->postRequest(path, request.toJson(), context);
-    co_return PaginatedResult<WorkOrderTempStockModel>::fromJson(
-        requireObject(reply, "processing stocks page"), &WorkOrderTempStockModel::fromJson);
+    co_return PaginatedResult<WorkOrderTempStockModel>::fromJson(requireObject(reply, "processing stocks page"),
+                                                                 &WorkOrderTempStockModel::fromJson);
 }
 
 QCoro::Task<WorkOrderTempStockModel>
@@ -54,8 +54,7 @@ WorkOrderTempStockRemoteDataSourceImpl::update(QString id, UpdateWorkOrderTempSt
     co_return WorkOrderTempStockModel::fromJson(requireObject(reply, "processing stock"));
 }
 
-QCoro::Task<bool> WorkOrderTempStockRemoteDataSourceImpl::bulkUpdate(QStringList tempStockIds,
-                                                                     ViewContext context)
+QCoro::Task<bool> WorkOrderTempStockRemoteDataSourceImpl::bulkUpdate(QStringList tempStockIds, ViewContext context)
 {
     if (tempStockIds.isEmpty())
         co_return true;
@@ -67,7 +66,6 @@ QCoro::Task<bool> WorkOrderTempStockRemoteDataSourceImpl::bulkUpdate(QStringList
     // The reply body is not read: any 2xx, an empty one included, means the service
     // marked them.
     const ApiOutcome outcome = co_await m_apiClient->postRequestOutcome(
-        QStringLiteral("/api/WorkOrderTempStocks/workordertempstocks/bulk-update-sent"),
-        std::move(body), context);
+        QStringLiteral("/api/WorkOrderTempStocks/workordertempstocks/bulk-update-sent"), std::move(body), context);
     co_return outcome.succeeded;
 }

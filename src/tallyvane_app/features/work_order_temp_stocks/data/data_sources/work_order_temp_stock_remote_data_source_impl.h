@@ -15,8 +15,8 @@ public:
     getWorkOrderTempStocks(WorkOrderTempStockSearchRequest request, ViewContext context) override;
     QCoro::Task<PaginatedResult<WorkOrderTempStockModel>>
     getConvertedTempStocks(WorkOrderTempStockSearchRequest request, ViewContext context) override;
-    QCoro::Task<WorkOrderTempStockModel>
-    update(QString id, UpdateWorkOrderTempStockRequestModel request, ViewContext context) override;
+    QCoro::Task<WorkOrderTempStockModel> update(QString id, UpdateWorkOrderTempStockRequestModel request,
+                                                ViewContext context) override;
     QCoro::Task<bool> bulkUpdate(QStringList tempStockIds, ViewContext context) override;
 
 private:

@@ -25,16 +25,16 @@ QCoro::Task<PaginatedResult<WorkOrderTempStockEntity>>
 WorkOrderTempStockRepositoryImpl::getWorkOrderTempStocks(WorkOrderTempStockSearchRequest request,
                                                          ViewContext context)
 {
-    co_return toEntities(co_await m_remoteDataSource->getWorkOrderTempStocks(std::move(request),
-                                                                             std::move(context)));
+    co_return toEntities(
+        co_await m_remoteDataSource->getWorkOrderTempStocks(std::move(request), std::move(context)));
 }
 
 QCoro::Task<PaginatedResult<WorkOrderTempStockEntity>>
 WorkOrderTempStockRepositoryImpl::getConvertedTempStocks(WorkOrderTempStockSearchRequest request,
                                                          ViewContext context)
 {
-    co_return toEntities(co_await m_remoteDataSource->getConvertedTempStocks(std::move(request),
-                                                                             std::move(context)));
+    co_return toEntities(
+        co_await m_remoteDataSource->getConvertedTempStocks(std::move(request), std::move(context)));
 }
 
 QCoro::Task<std::optional<WorkOrderTempStockEntity>>
@@ -42,8 +42,8 @@ WorkOrderTempStockRepositoryImpl::update(QString id, UpdateWorkOrderTempStockReq
                                          ViewContext context)
 {
     try {
-        const WorkOrderTempStockModel model =
-            co_await m_remoteDataSource->update(std::move(id), std::move(request), std::move(context));
+        const WorkOrderTempStockModel model = co_await m_remoteDataSource->update(
+            std::move(id), std::move(request), std::move(context));
         co_return WorkOrderTempStockEntity::fromModel(model);
     } catch (const std::exception &error) {
         qCWarning(lcTempStockRepository).noquote() << "update failed:" << error.what();
@@ -53,8 +53,7 @@ WorkOrderTempStockRepositoryImpl::update(QString id, UpdateWorkOrderTempStockReq
     co_return std::nullopt;
 }
 
-QCoro::Task<bool> WorkOrderTempStockRepositoryImpl::bulkUpdate(QStringList tempStockIds,
-                                                               ViewContext context)
+QCoro::Task<bool> WorkOrderTempStockRepositoryImpl::bulkUpdate(QStringList tempStockIds, ViewContext context)
 {
     return m_remoteDataSource->bulkUpdate(std::move(tempStockIds), std::move(context));
 }

@@ -15,8 +15,7 @@ int code(TempStockStatus status)
 
 QString label(TempStockStatus status)
 {
-    return status == TempStockStatus::returnStock ? QStringLiteral("Return")
-                                                  : QStringLiteral("Issue");
+    return status == TempStockStatus::returnStock ? QStringLiteral("Return") : QStringLiteral("Issue");
 }
 
 QString toString(TempStockStatus status)

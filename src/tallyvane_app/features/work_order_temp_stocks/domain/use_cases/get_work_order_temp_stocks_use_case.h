@@ -9,7 +9,8 @@ class GetWorkOrderTempStocksUseCase
 public:
     explicit GetWorkOrderTempStocksUseCase(std::shared_ptr<WorkOrderTempStockRepository> repository);
 
-    QCoro::Task<PaginatedResult<WorkOrderTempStockEntity>> call(WorkOrderTempStockSearchRequest request, ViewContext context);
+    QCoro::Task<PaginatedResult<WorkOrderTempStockEntity>> call(WorkOrderTempStockSearchRequest request,
+                                                                ViewContext context);
 
 private:
     std::shared_ptr<WorkOrderTempStockRepository> m_repository;

@@ -9,7 +9,8 @@ class UpdateWorkOrderTempStockUseCase
 public:
     explicit UpdateWorkOrderTempStockUseCase(std::shared_ptr<WorkOrderTempStockRepository> repository);
 
-    QCoro::Task<std::optional<WorkOrderTempStockEntity>> call(QString id, UpdateWorkOrderTempStockRequestModel request, ViewContext context);
+    QCoro::Task<std::optional<WorkOrderTempStockEntity>>
+    call(QString id, UpdateWorkOrderTempStockRequestModel request, ViewContext context);
 
 private:
     std::shared_ptr<WorkOrderTempStockRepository> m_repository;

@@ -1,8 +1,8 @@
 #include "features/work_order_temp_stocks/presentation/controllers/work_order_temp_stock_controller.h"
 
 #include "core/pagination/paginated_result.h"
-#include "core/utils/export_file_writer.h"
 #include "core/utils/date_time_helper.h"
+#include "core/utils/export_file_writer.h"
 #include "core/utils/fetch_all_pages.h"
 #include "core/utils/logger.h"
 #include "core/utils/session_owner.h"
@@ -39,10 +39,10 @@ WorkOrderTempStockController::WorkOrderTempStockController(
     std::shared_ptr<UpdateWorkOrderTempStockUseCase> updateWorkOrderTempStock,
     std::shared_ptr<GetConvertedTempStocksUseCase> getConvertedTempStocks,
     std::shared_ptr<BulkUpdateTempStockUseCase> bulkUpdateTempStock)
-    : m_getWorkOrderTempStocksUseCase(std::move(getWorkOrderTempStocks))
-    , m_updateWorkOrderTempStockUseCase(std::move(updateWorkOrderTempStock))
-    , m_getConvertedTempStocksUseCase(std::move(getConvertedTempStocks))
-    , m_bulkUpdateTempStockUseCase(std::move(bulkUpdateTempStock))
+    : m_getWorkOrderTempStocksUseCase(std::move(getWorkOrderTempStocks)),
+      m_updateWorkOrderTempStockUseCase(std::move(updateWorkOrderTempStock)),
+      m_getConvertedTempStocksUseCase(std::move(getConvertedTempStocks)),
+      m_bulkUpdateTempStockUseCase(std::move(bulkUpdateTempStock))
 {
 }
 
@@ -69,8 +69,8 @@ void WorkOrderTempStockController::adoptSessionOwner()
     m_owner = owner;
 }
 
-QCoro::Task<QList<WorkOrderTempStockViewModel>>
-WorkOrderTempStockController::prepareList(List list, Key key, ViewContext context)
+QCoro::Task<QList<WorkOrderTempStockViewModel>> WorkOrderTempStockController::prepareList(List list, Key key,
+                                                                                          ViewContext context)
 {
     const bool converted = list == List::converted;
     // Named, not a temporary inside the co_await: g++ 12 destroys those twice.
@@ -94,9 +94,10 @@ QCoro::Task<QList<WorkOrderTempStockViewModel>>
 WorkOrderTempStockController::fetchAll(PageFetch fetch, Filters filters, ViewContext context)
 {
     const std::function<QCoro::Task<PaginatedResult<WorkOrderTempStockEntity>>(int)> fetchPage =
-        [&](int pageNumber) { return fetch(wholeListPage<WorkOrderTempStockSearchRequest>(pageNumber, filters), context); };
-    const QList<WorkOrderTempStockEntity> entities =
-        co_await fetchAllPages<WorkOrderTempStockEntity>(fetchPage);
+        [&](int pageNumber) {
+            return fetch(wholeListPage<WorkOrderTempStockSearchRequest>(pageNumber, filters), context);
+        };
+    const QList<WorkOrderTempStockEntity> entities = co_await fetchAllPages<WorkOrderTempStockEntity>(fetchPage);
     // The local changes are laid over once every page is in, so a toggle or an edit
     // made while the pages arrived is not lost.
     QList<Row> rows;
@@ -109,9 +110,8 @@ WorkOrderTempStockController::fetchAll(PageFetch fetch, Filters filters, ViewCon
 WorkOrderTempStockViewModel WorkOrderTempStockController::toViewModel(const Row &row) const
 {
     Row result = mergeEditedFields(row);
-    const auto queued = std::find_if(m_sendQueue.begin(), m_sendQueue.end(), [&](const Row &entry) {
-        return entry.tempStockId == row.tempStockId;
-    });
+    const auto queued = std::find_if(m_sendQueue.begin(), m_sendQueue.end(),
+                                     [&](const Row &entry) { return entry.tempStockId == row.tempStockId; });
     if (queued != m_sendQueue.end())
         result.sent = queued->sent;
     return result;
@@ -154,8 +154,8 @@ UpdateWorkOrderTempStockRequestModel WorkOrderTempStockController::buildUpdateRe
 
 QCoro::Task<bool> WorkOrderTempStockController::saveRow(const Row &row, ViewContext context)
 {
-    const auto saved =
-        co_await m_updateWorkOrderTempStockUseCase->call(row.tempStockId, buildUpdateRequest(row), context);
+    const auto saved = co_await m_updateWorkOrderTempStockUseCase->call(row.tempStockId, buildUpdateRequest(row),
+                                                                        context);
     co_return bool(saved);
 }
 
@@ -172,13 +172,12 @@ void WorkOrderTempStockController::logFailure(const QString &what, const std::ex
 }
 
 QCoro::Task<std::optional<WorkOrderTempStockViewModel>>
-WorkOrderTempStockController::updateWorkOrderTempStock(TempStockFormValues form, Row row,
-                                                       ViewContext context)
+WorkOrderTempStockController::updateWorkOrderTempStock(TempStockFormValues form, Row row, ViewContext context)
 {
     adoptSessionOwner();
     try {
-        const std::optional<QString> notes =
-            form.notes.isEmpty() ? std::nullopt : std::optional<QString>(form.notes);
+        const std::optional<QString> notes = form.notes.isEmpty() ? std::nullopt
+                                                                  : std::optional<QString>(form.notes);
         const Row updated = row.copyWith({.workOrderNumber = form.workOrderNumber,
                                           .partNumber = form.partNumber.trimmed().toUpper(),
                                           .quantity = form.quantity,
@@ -186,16 +185,16 @@ WorkOrderTempStockController::updateWorkOrderTempStock(TempStockFormValues form,
                                           .scanTime = DateTimeHelper::toUtcIsoString(form.scanTime),
                                           .sent = form.sent,
                                           .notes = notes});
-        const auto saved = co_await m_updateWorkOrderTempStockUseCase->call(
-            row.tempStockId, buildUpdateRequest(updated), context);
+        const auto saved = co_await m_updateWorkOrderTempStockUseCase->call(row.tempStockId,
+                                                                            buildUpdateRequest(updated), context);
         if (!saved) {
             ToastSink::error(context, QStringLiteral("Failed to update processing stock."),
                              QStringLiteral("Update failed"));
             co_return std::nullopt;
         }
         ToastSink::success(context,
-                           QStringLiteral("Processing stock updated for work order ")
-                                   + form.workOrderNumber + QLatin1Char('.'),
+                           QStringLiteral("Processing stock updated for work order ") + form.workOrderNumber
+                               + QLatin1Char('.'),
                            QStringLiteral("Updated"));
         const Row edited = updated.copyWith({.isEdited = true});
         rememberEdited(edited);
@@ -227,9 +226,8 @@ void WorkOrderTempStockController::rememberEdited(const Row &row)
 void WorkOrderTempStockController::cacheEditedRow(const Row &row)
 {
     m_editedRows.insert(row.tempStockId, row);
-    const auto queued = std::find_if(m_sendQueue.begin(), m_sendQueue.end(), [&](const Row &entry) {
-        return entry.tempStockId == row.tempStockId;
-    });
+    const auto queued = std::find_if(m_sendQueue.begin(), m_sendQueue.end(),
+                                     [&](const Row &entry) { return entry.tempStockId == row.tempStockId; });
     if (queued != m_sendQueue.end())
         *queued = row;
     else
@@ -238,9 +236,8 @@ void WorkOrderTempStockController::cacheEditedRow(const Row &row)
 
 void WorkOrderTempStockController::syncSendQueue(const Row &row)
 {
-    const auto queued = std::find_if(m_sendQueue.begin(), m_sendQueue.end(), [&](const Row &entry) {
-        return entry.tempStockId == row.tempStockId;
-    });
+    const auto queued = std::find_if(m_sendQueue.begin(), m_sendQueue.end(),
+                                     [&](const Row &entry) { return entry.tempStockId == row.tempStockId; });
     if (row.sent) {
         if (queued != m_sendQueue.end())
             *queued = row;
@@ -300,12 +297,11 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
         const QString count = QString::number(rows.size());
         ToastSink::success(context,
                            QStringLiteral("Saved upload_stock.dat with ") + count
-                                   + QStringLiteral(" record(s) to ") + *path + QLatin1Char('.'),
+                               + QStringLiteral(" record(s) to ") + *path + QLatin1Char('.'),
                            QStringLiteral("Export complete"));
 
         if (!co_await m_bulkUpdateTempStockUseCase->call(ids, context)) {
-            ToastSink::error(context,
-                             QStringLiteral("Records were exported, but marking them as sent failed."),
+            ToastSink::error(context, QStringLiteral("Records were exported, but marking them as sent failed."),
                              QStringLiteral("Update failed"));
             co_return false;
         }
@@ -315,8 +311,7 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
                           m_sendQueue.end());
         invalidatePreparedCache();
         ToastSink::success(context,
-                           QStringLiteral("Marked ") + count
-                                   + QStringLiteral(" sent record(s) as processed."),
+                           QStringLiteral("Marked ") + count + QStringLiteral(" sent record(s) as processed."),
                            QStringLiteral("Send complete"));
         co_return true;
     } catch (const std::exception &error) {
@@ -333,7 +328,8 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
 QCoro::Task<std::optional<QString>> WorkOrderTempStockController::writeToFile(QByteArray bytes,
                                                                               ViewContext context)
 {
-    const std::optional<QString> path = co_await ExportFileWriter::write(DatDownloadType::stock, std::move(bytes), context);
+    const std::optional<QString> path = co_await ExportFileWriter::write(DatDownloadType::stock, std::move(bytes),
+                                                                         context);
     if (!path)
         co_return std::nullopt;
     logger.i(QStringLiteral("Saved Work Order Temp Stocks to: ") + *path);

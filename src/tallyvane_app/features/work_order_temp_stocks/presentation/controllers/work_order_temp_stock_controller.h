@@ -17,9 +17,9 @@
 #include <qcoro/qcorotask.h>
 
 #include <functional>
-#include <utility>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class GetWorkOrderTempStocksUseCase;
 class UpdateWorkOrderTempStockUseCase;

@@ -9,17 +9,17 @@
 #include <limits>
 
 TempStockForm::TempStockForm(const WorkOrderTempStockViewModel &row)
-    : m_start(TempStockFormValues::fromRow(row))
-    , tradesPerson(m_start.tradesPerson, true)
-    , workCentre(m_start.workCentre, true)
-    , workOrderNumber(m_start.workOrderNumber, true)
-    , partNumber(m_start.partNumber, true)
-    , quantity(qint64(m_start.quantity), true)
-    , status(m_start.status, true)
-    , scanTime(m_start.scanTime, true)
-    , notes(m_start.notes, true)
-    , sent(m_start.sent, true)
-    , scanTimeText(DateTimeHelper::toTextFieldValue(m_start.scanTime))
+    : m_start(TempStockFormValues::fromRow(row)),
+      tradesPerson(m_start.tradesPerson, true),
+      workCentre(m_start.workCentre, true),
+      workOrderNumber(m_start.workOrderNumber, true),
+      partNumber(m_start.partNumber, true),
+      quantity(qint64(m_start.quantity), true),
+      status(m_start.status, true),
+      scanTime(m_start.scanTime, true),
+      notes(m_start.notes, true),
+      sent(m_start.sent, true),
+      scanTimeText(DateTimeHelper::toTextFieldValue(m_start.scanTime))
 {
 }
 
@@ -33,8 +33,9 @@ QList<TFormField> TempStockForm::fields()
         co_return result;
     };
     QList<TFormField> out;
-    out.append(TFormField::text(tradesPerson, QStringLiteral("Trades Person"), {.disabled = true, .readOnly = true})
-                   .size(6));
+    out.append(
+        TFormField::text(tradesPerson, QStringLiteral("Trades Person"), {.disabled = true, .readOnly = true})
+            .size(6));
     out.append(
         TFormField::text(workCentre, QStringLiteral("Work Centre"), {.disabled = true, .readOnly = true}).size(6));
     out.append(TFormField::text(workOrderNumber, QStringLiteral("Work Order Number")).size(6));

@@ -116,8 +116,7 @@ qsizetype fixedLength(const WorkOrderTempStockViewModel &row)
     using FixedWidth::characterCount;
     const qsizetype userLength = row.userNumber ? characterCount(*row.userNumber) : 0;
     return nominalStockLength - 10 - 5 - 6 + std::max<qsizetype>(10, characterCount(row.workOrderNumber))
-           + std::max<qsizetype>(5, userLength)
-           + std::max<qsizetype>(6, QString::number(row.quantity).size());
+           + std::max<qsizetype>(5, userLength) + std::max<qsizetype>(6, QString::number(row.quantity).size());
 }
 } // namespace
 

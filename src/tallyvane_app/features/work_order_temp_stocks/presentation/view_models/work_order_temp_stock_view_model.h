@@ -44,8 +44,7 @@ struct WorkOrderTempStockViewModel : WorkOrderTempStockFields
     QString formattedScanTime() const;
     QString formattedSendTime() const;
 
-    friend bool operator==(const WorkOrderTempStockViewModel &,
-                           const WorkOrderTempStockViewModel &) = default;
+    friend bool operator==(const WorkOrderTempStockViewModel &, const WorkOrderTempStockViewModel &) = default;
 };
 
 // The "upload_stock.dat" line of a row.

@@ -22,14 +22,13 @@ public:
     getWorkOrderTempTimes(WorkOrderTempTimeSearchRequest request, ViewContext context) = 0;
     virtual QCoro::Task<PaginatedResult<WorkOrderTempTimeModel>>
     getConvertedTempTimes(WorkOrderTempTimeSearchRequest request, ViewContext context) = 0;
-    virtual QCoro::Task<WorkOrderTempTimeModel>
-    update(QString id, UpdateWorkOrderTempTimeRequestModel request, ViewContext context) = 0;
+    virtual QCoro::Task<WorkOrderTempTimeModel> update(QString id, UpdateWorkOrderTempTimeRequestModel request,
+                                                       ViewContext context) = 0;
     // True when the service marked the records sent (or there was nothing to mark);
     // false when the request failed.
     virtual QCoro::Task<bool> bulkUpdate(QStringList tempTimeIds, ViewContext context) = 0;
 
-    virtual QCoro::Task<PaginatedResult<RawTimeModel>> getRawTimes(SearchRequest request,
-                                                                   ViewContext context) = 0;
+    virtual QCoro::Task<PaginatedResult<RawTimeModel>> getRawTimes(SearchRequest request, ViewContext context) = 0;
     // Throws when the service did not delete the scan.
     virtual QCoro::Task<> deleteRawTime(QString id, ViewContext context) = 0;
 };

@@ -20,8 +20,7 @@ const Json &requireObject(const ApiReply &reply, const char *what)
 }
 } // namespace
 
-WorkOrderTempTimeRemoteDataSourceImpl::WorkOrderTempTimeRemoteDataSourceImpl(
-    std::shared_ptr<ApiClient> apiClient)
+WorkOrderTempTimeRemoteDataSourceImpl::WorkOrderTempTimeRemoteDataSourceImpl(std::shared_ptr<ApiClient> apiClient)
     : m_apiClient(std::move(apiClient))
 {
 }
@@ -30,8 +29,8 @@ QCoro::Task<PaginatedResult<WorkOrderTempTimeModel>>
 WorkOrderTempTimeRemoteDataSourceImpl::fetchPage(QString path, Json body, ViewContext context)
 {
     const ApiReply reply = co_await m_apiClient->postRequest(path, std::move(body), context);
-    co_return PaginatedResult<WorkOrderTempTimeModel>::fromJson(
-        requireObject(reply, "processing times"), &WorkOrderTempTimeModel::fromJson);
+    co_return PaginatedResult<WorkOrderTempTimeModel>::fromJson(requireObject(reply, "processing times"),
+                                                                &WorkOrderTempTimeModel::fromJson);
 }
 
 QCoro::Task<PaginatedResult<WorkOrderTempTimeModel>>
@@ -53,13 +52,12 @@ QCoro::Task<WorkOrderTempTimeModel>
 WorkOrderTempTimeRemoteDataSourceImpl::update(QString id, UpdateWorkOrderTempTimeRequestModel request,
                                               ViewContext context)
 {
-    const ApiReply reply =
-        co_await m_apiClient->putRequest(base + ApiPath::segment(id), request.toJson(), context);
+    const ApiReply reply = co_await m_apiClient->putRequest(base + ApiPath::segment(id), request.toJson(),
+                                                            context);
     co_return WorkOrderTempTimeModel::fromJson(requireObject(reply, "processing time update"));
 }
 
-QCoro::Task<bool> WorkOrderTempTimeRemoteDataSourceImpl::bulkUpdate(QStringList tempTimeIds,
-                                                                    ViewContext context)
+QCoro::Task<bool> WorkOrderTempTimeRemoteDataSourceImpl::bulkUpdate(QStringList tempTimeIds, ViewContext context)
 {
     if (tempTimeIds.isEmpty())
         co_return true;
@@ -77,10 +75,9 @@ QCoro::Task<bool> WorkOrderTempTimeRemoteDataSourceImpl::bulkUpdate(QStringList 
 QCoro::Task<PaginatedResult<RawTimeModel>>
 WorkOrderTempTimeRemoteDataSourceImpl::getRawTimes(SearchRequest request, ViewContext context)
 {
-    const ApiReply reply = co_await m_apiClient->postRequest(
-        base + QStringLiteral("raw-times/pagination"), request.toJson(), context);
-    co_return PaginatedResult<RawTimeModel>::fromJson(requireObject(reply, "raw times"),
-                                                      &RawTimeModel::fromJson);
+    const ApiReply reply = co_await m_apiClient->postRequest(base + QStringLiteral("raw-times/pagination"),
+                                                             request.toJson(), context);
+    co_return PaginatedResult<RawTimeModel>::fromJson(requireObject(reply, "raw times"), &RawTimeModel::fromJson);
 }
 
 QCoro::Task<> WorkOrderTempTimeRemoteDataSourceImpl::deleteRawTime(QString id, ViewContext context)

@@ -18,13 +18,11 @@ public:
     QCoro::Task<WorkOrderTempTimeModel> update(QString id, UpdateWorkOrderTempTimeRequestModel request,
                                                ViewContext context) override;
     QCoro::Task<bool> bulkUpdate(QStringList tempTimeIds, ViewContext context) override;
-    QCoro::Task<PaginatedResult<RawTimeModel>> getRawTimes(SearchRequest request,
-                                                           ViewContext context) override;
+    QCoro::Task<PaginatedResult<RawTimeModel>> getRawTimes(SearchRequest request, ViewContext context) override;
     QCoro::Task<> deleteRawTime(QString id, ViewContext context) override;
 
 private:
-    QCoro::Task<PaginatedResult<WorkOrderTempTimeModel>> fetchPage(QString path, Json body,
-                                                                   ViewContext context);
+    QCoro::Task<PaginatedResult<WorkOrderTempTimeModel>> fetchPage(QString path, Json body, ViewContext context);
 
     std::shared_ptr<ApiClient> m_apiClient;
 };

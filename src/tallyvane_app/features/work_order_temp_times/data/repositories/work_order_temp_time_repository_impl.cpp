@@ -9,16 +9,14 @@ WorkOrderTempTimeRepositoryImpl::WorkOrderTempTimeRepositoryImpl(
 }
 
 QCoro::Task<PaginatedResult<WorkOrderTempTimeEntity>>
-WorkOrderTempTimeRepositoryImpl::getWorkOrderTempTimes(WorkOrderTempTimeSearchRequest request,
-                                                       ViewContext context)
+WorkOrderTempTimeRepositoryImpl::getWorkOrderTempTimes(WorkOrderTempTimeSearchRequest request, ViewContext context)
 {
     const auto page = co_await m_dataSource->getWorkOrderTempTimes(std::move(request), std::move(context));
     co_return page.template map<WorkOrderTempTimeEntity>(&WorkOrderTempTimeEntity::fromModel);
 }
 
 QCoro::Task<PaginatedResult<WorkOrderTempTimeEntity>>
-WorkOrderTempTimeRepositoryImpl::getConvertedTempTimes(WorkOrderTempTimeSearchRequest request,
-                                                       ViewContext context)
+WorkOrderTempTimeRepositoryImpl::getConvertedTempTimes(WorkOrderTempTimeSearchRequest request, ViewContext context)
 {
     const auto page = co_await m_dataSource->getConvertedTempTimes(std::move(request), std::move(context));
     co_return page.template map<WorkOrderTempTimeEntity>(&WorkOrderTempTimeEntity::fromModel);
@@ -28,8 +26,8 @@ QCoro::Task<std::optional<WorkOrderTempTimeEntity>>
 WorkOrderTempTimeRepositoryImpl::update(QString id, UpdateWorkOrderTempTimeRequestModel request,
                                         ViewContext context)
 {
-    const WorkOrderTempTimeModel model =
-        co_await m_dataSource->update(std::move(id), std::move(request), std::move(context));
+    const WorkOrderTempTimeModel model = co_await m_dataSource->update(std::move(id), std::move(request),
+                                                                       std::move(context));
     co_return WorkOrderTempTimeEntity::fromModel(model);
 }
 
@@ -38,8 +36,8 @@ QCoro::Task<bool> WorkOrderTempTimeRepositoryImpl::bulkUpdate(QStringList tempTi
     co_return co_await m_dataSource->bulkUpdate(std::move(tempTimeIds), std::move(context));
 }
 
-QCoro::Task<PaginatedResult<RawTimeEntity>>
-WorkOrderTempTimeRepositoryImpl::getRawTimes(SearchRequest request, ViewContext context)
+QCoro::Task<PaginatedResult<RawTimeEntity>> WorkOrderTempTimeRepositoryImpl::getRawTimes(SearchRequest request,
+                                                                                         ViewContext context)
 {
     const auto page = co_await m_dataSource->getRawTimes(std::move(request), std::move(context));
     co_return page.template map<RawTimeEntity>(&RawTimeEntity::fromModel);

@@ -18,8 +18,7 @@ public:
     QCoro::Task<std::optional<WorkOrderTempTimeEntity>>
     update(QString id, UpdateWorkOrderTempTimeRequestModel request, ViewContext context) override;
     QCoro::Task<bool> bulkUpdate(QStringList tempTimeIds, ViewContext context) override;
-    QCoro::Task<PaginatedResult<RawTimeEntity>> getRawTimes(SearchRequest request,
-                                                            ViewContext context) override;
+    QCoro::Task<PaginatedResult<RawTimeEntity>> getRawTimes(SearchRequest request, ViewContext context) override;
     QCoro::Task<> deleteRawTime(QString id, ViewContext context) override;
 
 private:

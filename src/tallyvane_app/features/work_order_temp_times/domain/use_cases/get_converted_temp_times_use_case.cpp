@@ -5,7 +5,8 @@ GetConvertedTempTimesUseCase::GetConvertedTempTimesUseCase(std::shared_ptr<WorkO
 {
 }
 
-QCoro::Task<PaginatedResult<WorkOrderTempTimeEntity>> GetConvertedTempTimesUseCase::call(WorkOrderTempTimeSearchRequest request, ViewContext context)
+QCoro::Task<PaginatedResult<WorkOrderTempTimeEntity>>
+GetConvertedTempTimesUseCase::call(WorkOrderTempTimeSearchRequest request, ViewContext context)
 {
     return m_repository->getConvertedTempTimes(std::move(request), std::move(context));
 }

@@ -10,7 +10,8 @@ class GetConvertedTempTimesUseCase
 public:
     explicit GetConvertedTempTimesUseCase(std::shared_ptr<WorkOrderTempTimeRepository> repository);
 
-    QCoro::Task<PaginatedResult<WorkOrderTempTimeEntity>> call(WorkOrderTempTimeSearchRequest request, ViewContext context);
+    QCoro::Task<PaginatedResult<WorkOrderTempTimeEntity>> call(WorkOrderTempTimeSearchRequest request,
+                                                               ViewContext context);
 
 private:
     std::shared_ptr<WorkOrderTempTimeRepository> m_repository;

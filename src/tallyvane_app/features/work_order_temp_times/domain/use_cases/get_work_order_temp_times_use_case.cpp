@@ -5,7 +5,8 @@ GetWorkOrderTempTimesUseCase::GetWorkOrderTempTimesUseCase(std::shared_ptr<WorkO
 {
 }
 
-QCoro::Task<PaginatedResult<WorkOrderTempTimeEntity>> GetWorkOrderTempTimesUseCase::call(WorkOrderTempTimeSearchRequest request, ViewContext context)
+QCoro::Task<PaginatedResult<WorkOrderTempTimeEntity>>
+GetWorkOrderTempTimesUseCase::call(WorkOrderTempTimeSearchRequest request, ViewContext context)
 {
     return m_repository->getWorkOrderTempTimes(std::move(request), std::move(context));
 }

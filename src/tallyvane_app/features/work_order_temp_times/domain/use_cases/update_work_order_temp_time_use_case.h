@@ -10,7 +10,8 @@ class UpdateWorkOrderTempTimeUseCase
 public:
     explicit UpdateWorkOrderTempTimeUseCase(std::shared_ptr<WorkOrderTempTimeRepository> repository);
 
-    QCoro::Task<std::optional<WorkOrderTempTimeEntity>> call(QString id, UpdateWorkOrderTempTimeRequestModel request, ViewContext context);
+    QCoro::Task<std::optional<WorkOrderTempTimeEntity>>
+    call(QString id, UpdateWorkOrderTempTimeRequestModel request, ViewContext context);
 
 private:
     std::shared_ptr<WorkOrderTempTimeRepository> m_repository;

@@ -8,13 +8,11 @@
 
 RawTimeController::RawTimeController(std::shared_ptr<GetRawTimesUseCase> getRawTimesUseCase,
                                      std::shared_ptr<DeleteRawTimeUseCase> deleteRawTimeUseCase)
-    : m_getRawTimesUseCase(std::move(getRawTimesUseCase))
-    , m_deleteRawTimeUseCase(std::move(deleteRawTimeUseCase))
+    : m_getRawTimesUseCase(std::move(getRawTimesUseCase)), m_deleteRawTimeUseCase(std::move(deleteRawTimeUseCase))
 {
 }
 
-QCoro::Task<TLoadResult<RawTimeViewModel>> RawTimeController::loadMore(TLoadOptions options,
-                                                                       ViewContext context)
+QCoro::Task<TLoadResult<RawTimeViewModel>> RawTimeController::loadMore(TLoadOptions options, ViewContext context)
 {
     SearchRequest request;
     request.pageNumber = options.page;
@@ -49,8 +47,7 @@ QCoro::Task<bool> RawTimeController::deleteRawTime(RawTimeViewModel row, ViewCon
     if (!context.isMounted())
         co_return false;
     if (!deleted) {
-        ToastSink::error(context, QStringLiteral("Failed to delete raw time."),
-                         QStringLiteral("Delete failed"));
+        ToastSink::error(context, QStringLiteral("Failed to delete raw time."), QStringLiteral("Delete failed"));
         co_return false;
     }
     ToastSink::success(context, QStringLiteral("Raw time deleted."), QStringLiteral("Deleted"));

@@ -2,13 +2,13 @@
 
 #include "core/pagination/search_request.h"
 #include "core/utils/fetch_all_pages.h"
+#include "core/utils/iso_date_time.h"
 #include "core/utils/session_owner.h"
 #include "core/utils/toast_sink.h"
 #include "features/work_order_temp_times/domain/use_cases/get_converted_temp_times_use_case.h"
 #include "features/work_order_temp_times/domain/use_cases/get_work_order_temp_times_use_case.h"
 #include "features/work_order_temp_times/domain/use_cases/update_work_order_temp_time_use_case.h"
 #include "features/work_order_temp_times/work_order_temp_times_logging.h"
-#include "core/utils/iso_date_time.h"
 #include "features/work_order_times/data/models/work_order_time_request_model.h"
 #include "features/work_order_times/domain/use_cases/create_work_order_time_use_case.h"
 
@@ -22,12 +22,12 @@ WorkOrderTempTimeController::WorkOrderTempTimeController(
     std::shared_ptr<BulkCreateWorkOrderTimeUseCase> bulkCreateWorkOrderTimeUseCase,
     std::shared_ptr<CreateWorkOrderTimeUseCase> createWorkOrderTimeUseCase,
     std::shared_ptr<BulkUpdateUseCase> bulkUpdateUseCase)
-    : m_getWorkOrderTempTimesUseCase(std::move(getWorkOrderTempTimesUseCase))
-    , m_updateWorkOrderTempTimeUseCase(std::move(updateWorkOrderTempTimeUseCase))
-    , m_getConvertedTempTimesUseCase(std::move(getConvertedTempTimesUseCase))
-    , m_bulkCreateWorkOrderTimeUseCase(std::move(bulkCreateWorkOrderTimeUseCase))
-    , m_createWorkOrderTimeUseCase(std::move(createWorkOrderTimeUseCase))
-    , m_bulkUpdateUseCase(std::move(bulkUpdateUseCase))
+    : m_getWorkOrderTempTimesUseCase(std::move(getWorkOrderTempTimesUseCase)),
+      m_updateWorkOrderTempTimeUseCase(std::move(updateWorkOrderTempTimeUseCase)),
+      m_getConvertedTempTimesUseCase(std::move(getConvertedTempTimesUseCase)),
+      m_bulkCreateWorkOrderTimeUseCase(std::move(bulkCreateWorkOrderTimeUseCase)),
+      m_createWorkOrderTimeUseCase(std::move(createWorkOrderTimeUseCase)),
+      m_bulkUpdateUseCase(std::move(bulkUpdateUseCase))
 {
 }
 
@@ -47,8 +47,8 @@ void WorkOrderTempTimeController::ensureSessionOwner()
     m_sessionOwner = owner;
 }
 
-QCoro::Task<WorkOrderTempTimeController::Fetched>
-WorkOrderTempTimeController::fetchAll(bool converted, ViewContext context)
+QCoro::Task<WorkOrderTempTimeController::Fetched> WorkOrderTempTimeController::fetchAll(bool converted,
+                                                                                        ViewContext context)
 {
     // The filters are taken once: a change while the pages arrive must not mix two
     // lists under one key.
@@ -70,8 +70,8 @@ WorkOrderTempTimeController::fetchAll(bool converted, ViewContext context)
     co_return fetched;
 }
 
-QCoro::Task<QList<WorkOrderTempTimeController::Row>>
-WorkOrderTempTimeController::prepareList(List list, Key, ViewContext context)
+QCoro::Task<QList<WorkOrderTempTimeController::Row>> WorkOrderTempTimeController::prepareList(List list, Key,
+                                                                                              ViewContext context)
 {
     const bool converted = list == List::converted;
     Fetched fetched = co_await fetchAll(converted, context);
@@ -105,8 +105,8 @@ WorkOrderTempTimeController::Row WorkOrderTempTimeController::rememberEditedWith
 
 QCoro::Task<bool> WorkOrderTempTimeController::saveRow(const Row &row, ViewContext context)
 {
-    const auto updated =
-        co_await m_updateWorkOrderTempTimeUseCase->call(row.tempTimeId, buildUpdateRequest(row), context);
+    const auto updated = co_await m_updateWorkOrderTempTimeUseCase->call(row.tempTimeId, buildUpdateRequest(row),
+                                                                         context);
     co_return bool(updated);
 }
 
@@ -137,22 +137,21 @@ WorkOrderTempTimeController::updateWorkOrderTempTime(TempTimeFormValues form, Ro
                                          .sent = sent,
                                          .startTime = IsoDateTime::format(form.startDate),
                                          .workOrderNumber = form.workOrderNumber});
-        const auto updated = co_await m_updateWorkOrderTempTimeUseCase->call(
-            row.tempTimeId, buildUpdateRequest(edited), context);
+        const auto updated = co_await m_updateWorkOrderTempTimeUseCase->call(row.tempTimeId,
+                                                                             buildUpdateRequest(edited), context);
         if (!updated) {
             ToastSink::error(context, QStringLiteral("Failed to update processing time."),
                              QStringLiteral("Update failed"));
             co_return std::nullopt;
         }
         ToastSink::success(context,
-                           QStringLiteral("Processing time updated for work order ")
-                                   + form.workOrderNumber + QLatin1Char('.'),
+                           QStringLiteral("Processing time updated for work order ") + form.workOrderNumber
+                               + QLatin1Char('.'),
                            QStringLiteral("Updated"));
 
         const QString op = row.effectiveOperationNumber();
         if (op.isEmpty()) {
-            ToastSink::error(context,
-                             QStringLiteral("Operation number is required to create work order time."),
+            ToastSink::error(context, QStringLiteral("Operation number is required to create work order time."),
                              QStringLiteral("Create skipped"));
         } else {
             WorkOrderTimeRequestModel request;
@@ -174,17 +173,15 @@ WorkOrderTempTimeController::updateWorkOrderTempTime(TempTimeFormValues form, Ro
                     QStringLiteral("Processing time was saved, but work order time could not be created."),
                     QStringLiteral("Create failed"));
             } else {
-                ToastSink::success(context,
-                                   QStringLiteral("Work order time created for operation ") + op
-                                           + QLatin1Char('.'),
-                                   QStringLiteral("Created"));
-                qCInfo(lcWorkOrderTempTimes).noquote()
-                    << QStringLiteral("Updating Work Order Temp Time: ") + row.tempTimeId
-                           + QStringLiteral("  length: ") + QString::number(m_pipeline.sendQueue().size());
+                ToastSink::success(
+                    context, QStringLiteral("Work order time created for operation ") + op + QLatin1Char('.'),
+                    QStringLiteral("Created"));
+                qCInfo(lcWorkOrderTempTimes).noquote() << QStringLiteral("Updating Work Order Temp Time: ")
+                                                              + row.tempTimeId + QStringLiteral("  length: ")
+                                                              + QString::number(m_pipeline.sendQueue().size());
             }
         }
-        co_return rememberEditedWithSendQueue(
-            edited.copyWith({.endTimeAutoFilled = false, .isEdited = true}));
+        co_return rememberEditedWithSendQueue(edited.copyWith({.endTimeAutoFilled = false, .isEdited = true}));
     } catch (const std::exception &error) {
         qCCritical(lcWorkOrderTempTimes).noquote()
             << QStringLiteral("Failed to update processing time: ") + errorText(error);
@@ -194,8 +191,7 @@ WorkOrderTempTimeController::updateWorkOrderTempTime(TempTimeFormValues form, Ro
     co_return std::nullopt;
 }
 
-QCoro::Task<int> WorkOrderTempTimeController::persistTotalsToApi(ViewContext context,
-                                                                 const QList<Row> &fetched,
+QCoro::Task<int> WorkOrderTempTimeController::persistTotalsToApi(ViewContext context, const QList<Row> &fetched,
                                                                  const QList<Row> &prepared)
 {
     QHash<QString, const Row *> byId;
@@ -208,23 +204,22 @@ QCoro::Task<int> WorkOrderTempTimeController::persistTotalsToApi(ViewContext con
         const Row *server = byId.value(row.tempTimeId);
         if (!server)
             continue;
-        const bool changed =
-            Row::roundHoursDisplay(server->dailyTotal) != Row::roundHoursDisplay(row.dailyTotal)
-            || Row::roundHoursDisplay(server->total) != Row::roundHoursDisplay(row.total);
+        const bool changed = Row::roundHoursDisplay(server->dailyTotal) != Row::roundHoursDisplay(row.dailyTotal)
+                             || Row::roundHoursDisplay(server->total) != Row::roundHoursDisplay(row.total);
         if (!changed)
             continue;
         if (!context.isMounted())
             break;
         try {
             // The whole prepared row goes out: default end time, hours and mark too.
-            const auto updated = co_await m_updateWorkOrderTempTimeUseCase->call(
-                row.tempTimeId, buildUpdateRequest(row), context);
+            const auto updated = co_await m_updateWorkOrderTempTimeUseCase->call(row.tempTimeId,
+                                                                                 buildUpdateRequest(row), context);
             if (updated)
                 ++saved;
         } catch (const std::exception &error) {
-            qCCritical(lcWorkOrderTempTimes).noquote()
-                << QStringLiteral("Failed to persist totals for ") + row.tempTimeId + QStringLiteral(": ")
-                       + errorText(error);
+            qCCritical(lcWorkOrderTempTimes).noquote() << QStringLiteral("Failed to persist totals for ")
+                                                              + row.tempTimeId + QStringLiteral(": ")
+                                                              + errorText(error);
         }
     }
     co_return saved;

@@ -38,8 +38,7 @@ public:
 // sends until a send clears them. One instance lives for the whole run; its caches
 // belong to the signed-in user and company and are dropped when another signs in.
 class WorkOrderTempTimeController
-    : public PreparedListController<WorkOrderTempTimeViewModel, WorkOrderTempTimeFilters,
-                                    WorkOrderTempTimeFilters>
+    : public PreparedListController<WorkOrderTempTimeViewModel, WorkOrderTempTimeFilters, WorkOrderTempTimeFilters>
 {
 public:
     using Row = WorkOrderTempTimeViewModel;
@@ -60,8 +59,7 @@ public:
     // send-mark toggle come from PreparedListController.
 
     // The saved row, or nothing when the save failed (already reported).
-    QCoro::Task<std::optional<Row>> updateWorkOrderTempTime(TempTimeFormValues form, Row row,
-                                                            ViewContext context);
+    QCoro::Task<std::optional<Row>> updateWorkOrderTempTime(TempTimeFormValues form, Row row, ViewContext context);
     // Throws when the fetch fails, and TempTimesBusyError while a send or another
     // update is running.
     QCoro::Task<UpdateTotalsResult> updateTotals(ViewContext context);
@@ -103,8 +101,7 @@ private:
 
     QCoro::Task<int> persistTotalsToApi(ViewContext context, const QList<Row> &fetched,
                                         const QList<Row> &prepared);
-    void applyCalculatedTotalsLocally(const QList<Row> &prepared,
-                                      const WorkOrderTempTimeFilters &filters);
+    void applyCalculatedTotalsLocally(const QList<Row> &prepared, const WorkOrderTempTimeFilters &filters);
     Row rememberEditedWithSendQueue(const Row &row);
     void ensureSessionOwner();
     QCoro::Task<std::optional<QString>> writeToFile(QByteArray bytes, ViewContext context);

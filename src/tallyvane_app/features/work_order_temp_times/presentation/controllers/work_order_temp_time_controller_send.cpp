@@ -3,12 +3,12 @@
 #include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_controller.h"
 
 #include "core/utils/export_file_writer.h"
+#include "core/utils/iso_date_time.h"
 #include "core/utils/toast_sink.h"
 #include "features/work_order_temp_times/domain/use_cases/bulk_update_use_case.h"
 #include "features/work_order_temp_times/presentation/export/work_order_temp_time_dat_format.h"
 #include "features/work_order_temp_times/work_order_temp_times_logging.h"
 #include "features/work_order_times/data/models/bulk_work_order_time_request_model.h"
-#include "core/utils/iso_date_time.h"
 #include "features/work_order_times/domain/use_cases/bulk_create_work_order_time_use_case.h"
 
 #include <stdexcept>
@@ -43,10 +43,10 @@ WorkOrderTimeRequestModel workOrderTimeRequest(const WorkOrderTempTimeViewModel 
 }
 } // namespace
 
-QCoro::Task<std::optional<QString>> WorkOrderTempTimeController::writeToFile(QByteArray bytes,
-                                                                             ViewContext context)
+QCoro::Task<std::optional<QString>> WorkOrderTempTimeController::writeToFile(QByteArray bytes, ViewContext context)
 {
-    const std::optional<QString> file = co_await ExportFileWriter::write(DatDownloadType::times, std::move(bytes), context);
+    const std::optional<QString> file = co_await ExportFileWriter::write(DatDownloadType::times, std::move(bytes),
+                                                                         context);
     if (file)
         qCInfo(lcWorkOrderTempTimes).noquote() << QStringLiteral("✅ Saved Work Order Temp Times to: ") + *file;
     co_return file;
@@ -79,15 +79,13 @@ QCoro::Task<bool> WorkOrderTempTimeController::saveToUploadFile(ViewContext cont
             co_return false;
         }
 
-        const std::optional<QString> path =
-            co_await writeToFile(WorkOrderTempTimeDatFormat::toDatFile(marked), context);
+        const std::optional<QString> path = co_await writeToFile(WorkOrderTempTimeDatFormat::toDatFile(marked),
+                                                                 context);
         if (!path)
             co_return false;
-        ToastSink::success(context,
-                           QStringLiteral("Saved upload.dat with %1 record(s) to %2.")
-                                   .arg(marked.size())
-                                   .arg(*path),
-                           QStringLiteral("Export complete"));
+        ToastSink::success(
+            context, QStringLiteral("Saved upload.dat with %1 record(s) to %2.").arg(marked.size()).arg(*path),
+            QStringLiteral("Export complete"));
 
         BulkWorkOrderTimeRequestModel bulk;
         int skipped = 0;
@@ -98,8 +96,7 @@ QCoro::Task<bool> WorkOrderTempTimeController::saveToUploadFile(ViewContext cont
                 bulk.items.append(workOrderTimeRequest(row));
         }
         if (bulk.items.isEmpty()) {
-            ToastSink::error(context,
-                             QStringLiteral("No valid records to create. Operation number is required."),
+            ToastSink::error(context, QStringLiteral("No valid records to create. Operation number is required."),
                              QStringLiteral("Create failed"));
             co_return false;
         }
@@ -119,9 +116,9 @@ QCoro::Task<bool> WorkOrderTempTimeController::saveToUploadFile(ViewContext cont
             ids.append(row.tempTimeId);
         const bool ok = co_await m_bulkUpdateUseCase->call(ids, context);
         if (!ok) {
-            ToastSink::error(
-                context, QStringLiteral("Records were exported and created, but marking them as sent failed."),
-                QStringLiteral("Update failed"));
+            ToastSink::error(context,
+                             QStringLiteral("Records were exported and created, but marking them as sent failed."),
+                             QStringLiteral("Update failed"));
             co_return false;
         }
         m_pipeline.clearEditedRows(ids);

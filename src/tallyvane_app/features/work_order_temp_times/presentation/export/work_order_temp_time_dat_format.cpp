@@ -41,8 +41,8 @@ void appendLine(QByteArray &line, const WorkOrderTempTimeViewModel &row, LineWri
     appendPadLeft(line, row.workOrderNumber, 10, zero);
     // The operation number as effectiveOperationNumber() gives it, without a copy.
     const QStringView operation = QStringView(row.operationNumber).trimmed();
-    appendPadLeftKeepLast(line, operation.isEmpty() ? QStringView(row.operatorNumber).trimmed() : operation,
-                          4, zero);
+    appendPadLeftKeepLast(line, operation.isEmpty() ? QStringView(row.operatorNumber).trimmed() : operation, 4,
+                          zero);
     appendPadRightCut(line, row.workCentreCode, 4);
     appendBlanks(line, 7);
     appendPadLeft(line, row.userNumber ? QStringView(*row.userNumber) : QStringView(), 5, zero);
@@ -63,8 +63,8 @@ qsizetype fixedLength(const WorkOrderTempTimeViewModel &row, const QString &hour
     using FixedWidth::characterCount;
     const auto atLeast = [](qsizetype width, qsizetype length) { return std::max(width, length); };
     const qsizetype userLength = row.userNumber ? characterCount(*row.userNumber) : 0;
-    return nominalLength - 10 - 5 - 4 + atLeast(10, characterCount(row.workOrderNumber))
-           + atLeast(5, userLength) + atLeast(4, characterCount(hours));
+    return nominalLength - 10 - 5 - 4 + atLeast(10, characterCount(row.workOrderNumber)) + atLeast(5, userLength)
+           + atLeast(4, characterCount(hours));
 }
 } // namespace
 

@@ -30,19 +30,19 @@ Field *entryField(const QString &label, TValueNotifier<std::optional<QString>> *
 } // namespace
 
 TempTimeForm::TempTimeForm(const WorkOrderTempTimeViewModel &row, ActivityLoader activities)
-    : m_state(row)
-    , tradesPerson(m_state.tradesPerson(), true)
-    , workCenterName(m_state.workCenterName(), true)
-    , workOrderNumber(m_state.workOrderNumber(), true)
-    , activityType(activityOf(m_state.activity()), true)
-    , startDate(m_state.start(), true)
-    , endDate(m_state.end(), true)
-    , hours(m_state.hours(), true)
-    , sent(m_state.sent(), true)
-    , startText(DateTimeHelper::toTextFieldValue(m_state.start()))
-    , endText(DateTimeHelper::toTextFieldValue(m_state.end()))
-    , hoursText(m_state.hoursText())
-    , m_activities(std::move(activities))
+    : m_state(row),
+      tradesPerson(m_state.tradesPerson(), true),
+      workCenterName(m_state.workCenterName(), true),
+      workOrderNumber(m_state.workOrderNumber(), true),
+      activityType(activityOf(m_state.activity()), true),
+      startDate(m_state.start(), true),
+      endDate(m_state.end(), true),
+      hours(m_state.hours(), true),
+      sent(m_state.sent(), true),
+      startText(DateTimeHelper::toTextFieldValue(m_state.start())),
+      endText(DateTimeHelper::toTextFieldValue(m_state.end())),
+      hoursText(m_state.hoursText()),
+      m_activities(std::move(activities))
 {
 }
 
@@ -51,8 +51,9 @@ QList<TFormField> TempTimeForm::fields()
     using DateProp = std::optional<QDateTime>;
     using Changed = std::function<void(const DateProp &)>;
     QList<TFormField> out;
-    out.append(TFormField::text(tradesPerson, QStringLiteral("Trades Person"), {.disabled = true, .readOnly = true})
-                   .size(6));
+    out.append(
+        TFormField::text(tradesPerson, QStringLiteral("Trades Person"), {.disabled = true, .readOnly = true})
+            .size(6));
     out.append(
         TFormField::text(workCenterName, QStringLiteral("Work Center Name"), {.disabled = true, .readOnly = true})
             .size(6));
@@ -66,29 +67,31 @@ QList<TFormField> TempTimeForm::fields()
     out.append(TFormField::text(workOrderNumber, QStringLiteral("Work Order Number")).size(6));
     out.append(TFormField::make<DateProp>(
                    [this](Changed, QWidget *parent) {
-                       return entryField<TDateTimeTextField>(QStringLiteral("Start Date"), &startText,
-                                                             [this](const QString &t) { enterStartText(t); }, parent);
+                       return entryField<TDateTimeTextField>(
+                           QStringLiteral("Start Date"), &startText,
+                           [this](const QString &t) { enterStartText(t); }, parent);
                    },
                    startDate)
                    .size(6));
     out.append(TFormField::make<DateProp>(
                    [this](Changed, QWidget *parent) {
-                       return entryField<TDateTimeTextField>(QStringLiteral("End Date"), &endText,
-                                                             [this](const QString &t) { enterEndText(t); }, parent);
+                       return entryField<TDateTimeTextField>(
+                           QStringLiteral("End Date"), &endText, [this](const QString &t) { enterEndText(t); },
+                           parent);
                    },
                    endDate)
                    .size(6));
-    out.append(TFormField::make<std::optional<double>>(
-                   [this](std::function<void(const std::optional<double> &)>, QWidget *parent) {
-                       auto *field = entryField<TTextField>(QStringLiteral("Hours"), &hoursText,
-                                                            [this](const QString &t) { enterHoursText(t); }, parent);
-                       if (QLineEdit *editor = field->editor())
-                           QObject::connect(editor, &QLineEdit::editingFinished, field,
-                                            [this] { finishHoursEntry(); });
-                       return static_cast<QWidget *>(field);
-                   },
-                   hours)
-                   .size(6));
+    out.append(
+        TFormField::make<std::optional<double>>(
+            [this](std::function<void(const std::optional<double> &)>, QWidget *parent) {
+                auto *field = entryField<TTextField>(
+                    QStringLiteral("Hours"), &hoursText, [this](const QString &t) { enterHoursText(t); }, parent);
+                if (QLineEdit *editor = field->editor())
+                    QObject::connect(editor, &QLineEdit::editingFinished, field, [this] { finishHoursEntry(); });
+                return static_cast<QWidget *>(field);
+            },
+            hours)
+            .size(6));
     out.append(TFormField::checkbox(sent, QStringLiteral("Send ?")).size(6));
     return out;
 }

@@ -56,19 +56,19 @@ ProcessingFilterChoice ProcessingFilterChoices::of(const TradesPersonViewModel &
 }
 
 ProcessingFilterChoices::Loader ProcessingFilterChoices::workCentres(std::shared_ptr<WorkCentreController> c,
-                                                                    ViewContext context)
+                                                                     ViewContext context)
 {
     return mapped(std::move(c), context);
 }
 
 ProcessingFilterChoices::Loader ProcessingFilterChoices::workOrders(std::shared_ptr<WorkOrderController> c,
-                                                                   ViewContext context)
+                                                                    ViewContext context)
 {
     return mapped(std::move(c), context);
 }
 
 ProcessingFilterChoices::Loader ProcessingFilterChoices::tradesPersons(std::shared_ptr<TradesPersonController> c,
-                                                                      ViewContext context)
+                                                                       ViewContext context)
 {
     return mapped(std::move(c), context);
 }

@@ -1,8 +1,8 @@
 #include "features/work_order_temp_times/presentation/view_models/raw_time_view_model.h"
 
 #include "core/utils/date_time_helper.h"
-#include "features/work_order_temp_times/domain/entities/raw_time_entity.h"
 #include "core/utils/iso_date_time.h"
+#include "features/work_order_temp_times/domain/entities/raw_time_entity.h"
 
 #include <QStringList>
 
@@ -24,9 +24,8 @@ QString RawTimeViewModel::id() const
 {
     if (!tempTimeId.isEmpty())
         return tempTimeId;
-    return QStringList{readerNumber.value_or(QString()), workOrderNumber.value_or(QString()),
-                       operatorNumber, time ? IsoDateTime::format(*time) : QString(),
-                       type.value_or(QString())}
+    return QStringList{readerNumber.value_or(QString()), workOrderNumber.value_or(QString()), operatorNumber,
+                       time ? IsoDateTime::format(*time) : QString(), type.value_or(QString())}
         .join(QLatin1Char('_'));
 }
 

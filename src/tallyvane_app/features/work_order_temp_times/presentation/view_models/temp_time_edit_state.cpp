@@ -12,11 +12,11 @@ constexpr double maxHoursEntry = 24.0 * 366.0 * 100.0;
 } // namespace
 
 TempTimeEditState::TempTimeEditState(const WorkOrderTempTimeViewModel &row)
-    : m_tradesPerson(row.userName.value_or(QString()))
-    , m_workCenterName(row.workCenterName)
-    , m_workOrderNumber(row.workOrderNumber)
-    , m_activity{row.classificationId, row.classificationCode, row.classificationDescription.value_or(QString())}
-    , m_sent(row.sent)
+    : m_tradesPerson(row.userName.value_or(QString())),
+      m_workCenterName(row.workCenterName),
+      m_workOrderNumber(row.workOrderNumber),
+      m_activity{row.classificationId, row.classificationCode, row.classificationDescription.value_or(QString())},
+      m_sent(row.sent)
 {
     // An unreadable time opens like a missing one: the start now, the end the start.
     m_start = ProcessingTimeText::local(row.startTime).value_or(QDateTime::currentDateTime());

@@ -11,6 +11,5 @@ struct WorkOrderTempTimeViewModel;
 struct TempTimeRowTint
 {
     // The first rule that matches: edited, more than 8 hours, sent with an end, else unsent.
-    static ProcessingRowTint of(const WorkOrderTempTimeViewModel &row,
-                                const std::optional<QString> &editingRowId);
+    static ProcessingRowTint of(const WorkOrderTempTimeViewModel &row, const std::optional<QString> &editingRowId);
 };

@@ -145,8 +145,8 @@ WorkOrderTempTimeViewModel WorkOrderTempTimeViewModel::applyDefaultEndTimeIfNull
                      .hours = hoursBetween(formattedStartDate(), time)});
 }
 
-QList<WorkOrderTempTimeViewModel> WorkOrderTempTimeViewModel::withCalculatedTotals(
-    QList<WorkOrderTempTimeViewModel> rows)
+QList<WorkOrderTempTimeViewModel>
+WorkOrderTempTimeViewModel::withCalculatedTotals(QList<WorkOrderTempTimeViewModel> rows)
 {
     if (rows.isEmpty())
         return rows;

@@ -68,6 +68,5 @@ struct WorkOrderTempTimeViewModel : WorkOrderTempTimeFields
     // Works on the list it is given: hand it over (std::move) to spare a copy.
     static QList<WorkOrderTempTimeViewModel> withCalculatedTotals(QList<WorkOrderTempTimeViewModel> rows);
 
-    friend bool operator==(const WorkOrderTempTimeViewModel &,
-                           const WorkOrderTempTimeViewModel &) = default;
+    friend bool operator==(const WorkOrderTempTimeViewModel &, const WorkOrderTempTimeViewModel &) = default;
 };

@@ -28,7 +28,8 @@ ProcessingFilterRow::ProcessingFilterRow(ProcessingFilterState *state, Loaders l
                       [this](const std::optional<QDate> &d) { return m_state->setEndDate(d); });
     m_end->setObjectName(QStringLiteral("endDateFilter"));
     m_workCentre = selectField(QStringLiteral("Work centre"), QStringLiteral("Select work centre"),
-                               state->workCentreCode(), loaders.workCentres, [this](const std::optional<QString> &v) {
+                               state->workCentreCode(), loaders.workCentres,
+                               [this](const std::optional<QString> &v) {
                                    qInfo().noquote() << QStringLiteral("work centre filter changed: ")
                                                             + v.value_or(QStringLiteral("null"));
                                    return m_state->setWorkCentreCode(v);
@@ -38,9 +39,10 @@ ProcessingFilterRow::ProcessingFilterRow(ProcessingFilterState *state, Loaders l
                               state->workOrderNumber(), loaders.workOrders,
                               [this](const std::optional<QString> &v) { return m_state->setWorkOrderNumber(v); });
     m_workOrder->setObjectName(QStringLiteral("workOrderFilter"));
-    m_tradesPerson = selectField(QStringLiteral("Trades person"), QStringLiteral("Select trades person"),
-                                 state->tradesPersonNumber(), loaders.tradesPersons,
-                                 [this](const std::optional<QString> &v) { return m_state->setTradesPersonNumber(v); });
+    m_tradesPerson = selectField(
+        QStringLiteral("Trades person"), QStringLiteral("Select trades person"), state->tradesPersonNumber(),
+        loaders.tradesPersons,
+        [this](const std::optional<QString> &v) { return m_state->setTradesPersonNumber(v); });
     m_tradesPerson->setObjectName(QStringLiteral("tradesPersonFilter"));
 
     row->addWidget(m_start, 1, Qt::AlignBottom);

@@ -18,8 +18,7 @@ std::optional<QColor> ProcessingRowColors::of(ProcessingRowTint tint, bool dark)
         return dark ? withAlpha(0xFBC02D, 120) : withAlpha(0xFFEB3B, 150);
     case ProcessingRowTint::unsent: // light green 100 / light green 700
         return dark ? withAlpha(0x689F38, 100) : QColor::fromRgb(0xDCEDC8);
-    case ProcessingRowTint::none:
-        break;
+    case ProcessingRowTint::none: break;
     }
     return std::nullopt;
 }

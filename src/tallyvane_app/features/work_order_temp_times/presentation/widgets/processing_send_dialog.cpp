@@ -61,8 +61,8 @@ QTableWidget *buildTable(const ProcessingSendDialog::Spec &spec, QWidget *parent
 QCoro::Task<> browse(std::shared_ptr<DialogState> state, ViewContext context)
 {
     const DatDownloadType type = state->spec.type;
-    const std::optional<QString> path =
-        co_await DatDownloadLocationService::pickDirectory(DatDownloadLocationService::pickerTitle(type));
+    const std::optional<QString> path = co_await DatDownloadLocationService::pickDirectory(
+        DatDownloadLocationService::pickerTitle(type));
     if (!path)
         co_return;
     co_await DatDownloadLocationService::setSavedPath(type, *path);
@@ -77,8 +77,8 @@ QCoro::Task<> browse(std::shared_ptr<DialogState> state, ViewContext context)
 void setBusy(DialogState &state, bool busy)
 {
     state.running = busy;
-    for (QWidget *w : {static_cast<QWidget *>(state.cancel), static_cast<QWidget *>(state.browse),
-                       state.closeControl.data()}) {
+    for (QWidget *w :
+         {static_cast<QWidget *>(state.cancel), static_cast<QWidget *>(state.browse), state.closeControl.data()}) {
         if (w)
             w->setEnabled(!busy);
     }
@@ -114,7 +114,8 @@ QCoro::Task<bool> ProcessingSendDialog::show(ViewContext context, Spec spec)
         auto *layout = new QVBoxLayout(root);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
-        auto *question = new QLabel(QStringLiteral("Are you sure you want to send %1 record(s)?").arg(count), root);
+        auto *question = new QLabel(QStringLiteral("Are you sure you want to send %1 record(s)?").arg(count),
+                                    root);
         question->setObjectName(QStringLiteral("sendQuestion"));
         layout->addWidget(question);
         layout->addSpacing(16);

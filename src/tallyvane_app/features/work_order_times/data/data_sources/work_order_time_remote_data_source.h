@@ -21,11 +21,10 @@ public:
     getWorkOrderTimes(SearchRequest request, ViewContext context) = 0;
     virtual QCoro::Task<std::optional<PaginatedResult<WorkOrderTimeModel>>>
     getArchivedWorkOrderTimes(SearchRequest request, ViewContext context) = 0;
-    virtual QCoro::Task<std::optional<WorkOrderTimeModel>>
-    createWorkOrderTime(WorkOrderTimeRequestModel request, ViewContext context) = 0;
+    virtual QCoro::Task<std::optional<WorkOrderTimeModel>> createWorkOrderTime(WorkOrderTimeRequestModel request,
+                                                                               ViewContext context) = 0;
     // The reply object; throws when the request failed or the reply is not an object.
-    virtual QCoro::Task<Json> bulkCreate(BulkWorkOrderTimeRequestModel request,
-                                         ViewContext context) = 0;
+    virtual QCoro::Task<Json> bulkCreate(BulkWorkOrderTimeRequestModel request, ViewContext context) = 0;
     virtual QCoro::Task<bool> deleteWorkOrderTime(QString id, ViewContext context) = 0;
     virtual QCoro::Task<bool> archive(QString id, ViewContext context) = 0;
     virtual QCoro::Task<bool> unarchive(QString id, ViewContext context) = 0;

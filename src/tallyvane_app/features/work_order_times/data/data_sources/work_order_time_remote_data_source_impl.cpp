@@ -18,15 +18,14 @@ void report(const QString &failure, const std::exception &error)
 }
 } // namespace
 
-WorkOrderTimeRemoteDataSourceImpl::WorkOrderTimeRemoteDataSourceImpl(
-    std::shared_ptr<ApiClient> apiClient)
+WorkOrderTimeRemoteDataSourceImpl::WorkOrderTimeRemoteDataSourceImpl(std::shared_ptr<ApiClient> apiClient)
     : m_apiClient(std::move(apiClient))
 {
 }
 
 QCoro::Task<std::optional<PaginatedResult<WorkOrderTimeModel>>>
-WorkOrderTimeRemoteDataSourceImpl::fetchPage(QString path, SearchRequest request,
-                                             ViewContext context, QString failure)
+WorkOrderTimeRemoteDataSourceImpl::fetchPage(QString path, SearchRequest request, ViewContext context,
+                                             QString failure)
 {
     try {
         const ApiReply reply = co_await m_apiClient->postRequest(path, request.toJson(), context);
@@ -47,20 +46,18 @@ WorkOrderTimeRemoteDataSourceImpl::getWorkOrderTimes(SearchRequest request, View
 }
 
 QCoro::Task<std::optional<PaginatedResult<WorkOrderTimeModel>>>
-WorkOrderTimeRemoteDataSourceImpl::getArchivedWorkOrderTimes(SearchRequest request,
-                                                             ViewContext context)
+WorkOrderTimeRemoteDataSourceImpl::getArchivedWorkOrderTimes(SearchRequest request, ViewContext context)
 {
-    return fetchPage(base + QStringLiteral("archived-pagination"), std::move(request),
-                     std::move(context), QStringLiteral("Error fetching archived WorkOrderTimes: "));
+    return fetchPage(base + QStringLiteral("archived-pagination"), std::move(request), std::move(context),
+                     QStringLiteral("Error fetching archived WorkOrderTimes: "));
 }
 
 QCoro::Task<std::optional<WorkOrderTimeModel>>
-WorkOrderTimeRemoteDataSourceImpl::createWorkOrderTime(WorkOrderTimeRequestModel request,
-                                                       ViewContext context)
+WorkOrderTimeRemoteDataSourceImpl::createWorkOrderTime(WorkOrderTimeRequestModel request, ViewContext context)
 {
     try {
-        const ApiReply reply =
-            co_await m_apiClient->postRequestOnce(base + QStringLiteral("create"), request.toJson(), context);
+        const ApiReply reply = co_await m_apiClient->postRequestOnce(base + QStringLiteral("create"),
+                                                                     request.toJson(), context);
         // Only an object is a created record; any other reply counts as failure.
         if (!reply || !reply->is_object())
             co_return std::nullopt;
@@ -93,8 +90,7 @@ QCoro::Task<Json> WorkOrderTimeRemoteDataSourceImpl::bulkCreate(BulkWorkOrderTim
     throw std::runtime_error("Unexpected response format from bulkCreate");
 }
 
-QCoro::Task<bool> WorkOrderTimeRemoteDataSourceImpl::deleteWorkOrderTime(QString id,
-                                                                         ViewContext context)
+QCoro::Task<bool> WorkOrderTimeRemoteDataSourceImpl::deleteWorkOrderTime(QString id, ViewContext context)
 {
     try {
         const ApiReply reply = co_await m_apiClient->deleteRequest(base + ApiPath::segment(id), context);
@@ -108,8 +104,8 @@ QCoro::Task<bool> WorkOrderTimeRemoteDataSourceImpl::deleteWorkOrderTime(QString
 QCoro::Task<bool> WorkOrderTimeRemoteDataSourceImpl::archive(QString id, ViewContext context)
 {
     try {
-        const ApiReply reply =
-            co_await m_apiClient->getRequest(base + QStringLiteral("Archive/") + ApiPath::segment(id), context);
+        const ApiReply reply = co_await m_apiClient->getRequest(
+            base + QStringLiteral("Archive/") + ApiPath::segment(id), context);
         // The service answers a text, possibly empty; an object is not a success.
         co_return reply && reply->is_string();
     } catch (const std::exception &error) {

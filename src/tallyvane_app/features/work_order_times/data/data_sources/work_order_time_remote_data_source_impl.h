@@ -15,10 +15,9 @@ public:
     getWorkOrderTimes(SearchRequest request, ViewContext context) override;
     QCoro::Task<std::optional<PaginatedResult<WorkOrderTimeModel>>>
     getArchivedWorkOrderTimes(SearchRequest request, ViewContext context) override;
-    QCoro::Task<std::optional<WorkOrderTimeModel>>
-    createWorkOrderTime(WorkOrderTimeRequestModel request, ViewContext context) override;
-    QCoro::Task<Json> bulkCreate(BulkWorkOrderTimeRequestModel request,
-                                 ViewContext context) override;
+    QCoro::Task<std::optional<WorkOrderTimeModel>> createWorkOrderTime(WorkOrderTimeRequestModel request,
+                                                                       ViewContext context) override;
+    QCoro::Task<Json> bulkCreate(BulkWorkOrderTimeRequestModel request, ViewContext context) override;
     QCoro::Task<bool> deleteWorkOrderTime(QString id, ViewContext context) override;
     QCoro::Task<bool> archive(QString id, ViewContext context) override;
     QCoro::Task<bool> unarchive(QString id, ViewContext context) override;

@@ -12,8 +12,7 @@ toEntities(const std::optional<PaginatedResult<WorkOrderTimeModel>> &page)
 }
 } // namespace
 
-WorkOrderTimeRepositoryImpl::WorkOrderTimeRepositoryImpl(
-    std::shared_ptr<WorkOrderTimeRemoteDataSource> remote)
+WorkOrderTimeRepositoryImpl::WorkOrderTimeRepositoryImpl(std::shared_ptr<WorkOrderTimeRemoteDataSource> remote)
     : m_remote(std::move(remote))
 {
 }
@@ -27,13 +26,11 @@ WorkOrderTimeRepositoryImpl::getWorkOrderTimes(SearchRequest request, ViewContex
 QCoro::Task<std::optional<PaginatedResult<WorkOrderTimeEntity>>>
 WorkOrderTimeRepositoryImpl::getArchivedWorkOrderTimes(SearchRequest request, ViewContext context)
 {
-    co_return toEntities(
-        co_await m_remote->getArchivedWorkOrderTimes(std::move(request), std::move(context)));
+    co_return toEntities(co_await m_remote->getArchivedWorkOrderTimes(std::move(request), std::move(context)));
 }
 
 QCoro::Task<std::optional<WorkOrderTimeEntity>>
-WorkOrderTimeRepositoryImpl::createWorkOrderTime(WorkOrderTimeRequestModel request,
-                                                 ViewContext context)
+WorkOrderTimeRepositoryImpl::createWorkOrderTime(WorkOrderTimeRequestModel request, ViewContext context)
 {
     const auto model = co_await m_remote->createWorkOrderTime(std::move(request), std::move(context));
     if (!model)

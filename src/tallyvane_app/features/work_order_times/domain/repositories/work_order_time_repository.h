@@ -19,11 +19,10 @@ public:
     getWorkOrderTimes(SearchRequest request, ViewContext context) = 0;
     virtual QCoro::Task<std::optional<PaginatedResult<WorkOrderTimeEntity>>>
     getArchivedWorkOrderTimes(SearchRequest request, ViewContext context) = 0;
-    virtual QCoro::Task<std::optional<WorkOrderTimeEntity>>
-    createWorkOrderTime(WorkOrderTimeRequestModel request, ViewContext context) = 0;
+    virtual QCoro::Task<std::optional<WorkOrderTimeEntity>> createWorkOrderTime(WorkOrderTimeRequestModel request,
+                                                                                ViewContext context) = 0;
     // Throws on any failure (see WorkOrderTimeRemoteDataSource::bulkCreate).
-    virtual QCoro::Task<Json> bulkCreate(BulkWorkOrderTimeRequestModel request,
-                                         ViewContext context) = 0;
+    virtual QCoro::Task<Json> bulkCreate(BulkWorkOrderTimeRequestModel request, ViewContext context) = 0;
     virtual QCoro::Task<bool> deleteWorkOrderTime(QString id, ViewContext context) = 0;
     virtual QCoro::Task<bool> archive(QString id, ViewContext context) = 0;
     virtual QCoro::Task<bool> unarchive(QString id, ViewContext context) = 0;

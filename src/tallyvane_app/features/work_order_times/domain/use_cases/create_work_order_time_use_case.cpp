@@ -5,7 +5,8 @@ CreateWorkOrderTimeUseCase::CreateWorkOrderTimeUseCase(std::shared_ptr<WorkOrder
 {
 }
 
-QCoro::Task<std::optional<WorkOrderTimeEntity>> CreateWorkOrderTimeUseCase::call(WorkOrderTimeRequestModel request, ViewContext context)
+QCoro::Task<std::optional<WorkOrderTimeEntity>> CreateWorkOrderTimeUseCase::call(WorkOrderTimeRequestModel request,
+                                                                                 ViewContext context)
 {
     return m_repository->createWorkOrderTime(std::move(request), std::move(context));
 }

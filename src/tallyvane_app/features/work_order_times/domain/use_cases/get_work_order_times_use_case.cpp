@@ -5,7 +5,8 @@ GetWorkOrderTimesUseCase::GetWorkOrderTimesUseCase(std::shared_ptr<WorkOrderTime
 {
 }
 
-QCoro::Task<std::optional<PaginatedResult<WorkOrderTimeEntity>>> GetWorkOrderTimesUseCase::call(SearchRequest request, ViewContext context)
+QCoro::Task<std::optional<PaginatedResult<WorkOrderTimeEntity>>>
+GetWorkOrderTimesUseCase::call(SearchRequest request, ViewContext context)
 {
     return m_repository->getWorkOrderTimes(std::move(request), std::move(context));
 }

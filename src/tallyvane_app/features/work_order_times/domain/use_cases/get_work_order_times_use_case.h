@@ -10,7 +10,8 @@ class GetWorkOrderTimesUseCase
 public:
     explicit GetWorkOrderTimesUseCase(std::shared_ptr<WorkOrderTimeRepository> repository);
 
-    QCoro::Task<std::optional<PaginatedResult<WorkOrderTimeEntity>>> call(SearchRequest request, ViewContext context);
+    QCoro::Task<std::optional<PaginatedResult<WorkOrderTimeEntity>>> call(SearchRequest request,
+                                                                          ViewContext context);
 
 private:
     std::shared_ptr<WorkOrderTimeRepository> m_repository;

@@ -2,8 +2,7 @@
 
 #include "features/work_order_times/domain/repositories/work_order_time_repository.h"
 
-UpdateWorkOrderTimeUseCase::UpdateWorkOrderTimeUseCase(
-    std::shared_ptr<WorkOrderTimeRepository> repository)
+UpdateWorkOrderTimeUseCase::UpdateWorkOrderTimeUseCase(std::shared_ptr<WorkOrderTimeRepository> repository)
     : m_repository(std::move(repository))
 {
 }

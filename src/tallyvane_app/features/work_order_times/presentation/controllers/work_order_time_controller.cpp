@@ -18,8 +18,7 @@ SearchRequest searchRequest(const TLoadOptions &options)
     return request;
 }
 
-TLoadResult<WorkOrderTimeViewModel>
-toResult(const std::optional<PaginatedResult<WorkOrderTimeEntity>> &page)
+TLoadResult<WorkOrderTimeViewModel> toResult(const std::optional<PaginatedResult<WorkOrderTimeEntity>> &page)
 {
     TLoadResult<WorkOrderTimeViewModel> result;
     if (!page)
@@ -32,29 +31,28 @@ toResult(const std::optional<PaginatedResult<WorkOrderTimeEntity>> &page)
 }
 } // namespace
 
-WorkOrderTimeController::WorkOrderTimeController(
-    std::shared_ptr<GetWorkOrderTimesUseCase> getWorkOrderTimes,
-    std::shared_ptr<GetArchivedWorkOrderTimesUseCase> getArchived,
-    std::shared_ptr<UpdateWorkOrderTimeUseCase> /*update*/,
-    std::shared_ptr<DeleteWorkOrderTimeUseCase> deleteWorkOrderTime,
-    std::shared_ptr<ArchiveWorkOrderTimeUseCase> archive,
-    std::shared_ptr<UnarchiveWorkOrderTimeUseCase> unarchive)
-    : m_getWorkOrderTimes(std::move(getWorkOrderTimes))
-    , m_getArchived(std::move(getArchived))
-    , m_delete(std::move(deleteWorkOrderTime))
-    , m_archive(std::move(archive))
-    , m_unarchive(std::move(unarchive))
+WorkOrderTimeController::WorkOrderTimeController(std::shared_ptr<GetWorkOrderTimesUseCase> getWorkOrderTimes,
+                                                 std::shared_ptr<GetArchivedWorkOrderTimesUseCase> getArchived,
+                                                 std::shared_ptr<UpdateWorkOrderTimeUseCase> /*update*/,
+                                                 std::shared_ptr<DeleteWorkOrderTimeUseCase> deleteWorkOrderTime,
+                                                 std::shared_ptr<ArchiveWorkOrderTimeUseCase> archive,
+                                                 std::shared_ptr<UnarchiveWorkOrderTimeUseCase> unarchive)
+    : m_getWorkOrderTimes(std::move(getWorkOrderTimes)),
+      m_getArchived(std::move(getArchived)),
+      m_delete(std::move(deleteWorkOrderTime)),
+      m_archive(std::move(archive)),
+      m_unarchive(std::move(unarchive))
 {
 }
 
-QCoro::Task<TLoadResult<WorkOrderTimeViewModel>>
-WorkOrderTimeController::loadMore(TLoadOptions options, ViewContext context)
+QCoro::Task<TLoadResult<WorkOrderTimeViewModel>> WorkOrderTimeController::loadMore(TLoadOptions options,
+                                                                                   ViewContext context)
 {
     co_return toResult(co_await m_getWorkOrderTimes->call(searchRequest(options), context));
 }
 
-QCoro::Task<TLoadResult<WorkOrderTimeViewModel>>
-WorkOrderTimeController::loadMoreArchived(TLoadOptions options, ViewContext context)
+QCoro::Task<TLoadResult<WorkOrderTimeViewModel>> WorkOrderTimeController::loadMoreArchived(TLoadOptions options,
+                                                                                           ViewContext context)
 {
     co_return toResult(co_await m_getArchived->call(searchRequest(options), context));
 }

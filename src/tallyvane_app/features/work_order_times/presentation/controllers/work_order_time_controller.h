@@ -30,10 +30,8 @@ public:
                             std::shared_ptr<UnarchiveWorkOrderTimeUseCase> unarchive);
 
     // An empty page (total 0) when the service gave none.
-    QCoro::Task<TLoadResult<WorkOrderTimeViewModel>> loadMore(TLoadOptions options,
-                                                              ViewContext context);
-    QCoro::Task<TLoadResult<WorkOrderTimeViewModel>> loadMoreArchived(TLoadOptions options,
-                                                                      ViewContext context);
+    QCoro::Task<TLoadResult<WorkOrderTimeViewModel>> loadMore(TLoadOptions options, ViewContext context);
+    QCoro::Task<TLoadResult<WorkOrderTimeViewModel>> loadMoreArchived(TLoadOptions options, ViewContext context);
 
     // True after the service did it, with a success toast; false otherwise, and for
     // an empty id, which is never sent (it would address the whole collection).

@@ -55,6 +55,6 @@ QString WorkOrderTimeViewModel::formattedHours() const
 
 size_t qHash(const WorkOrderTimeViewModel &row, size_t seed) noexcept
 {
-    return qHashMulti(seed, row.timeId.value_or(QString()), row.timeId.has_value(),
-                      row.operationNumber, row.workOrderId);
+    return qHashMulti(seed, row.timeId.value_or(QString()), row.timeId.has_value(), row.operationNumber,
+                      row.workOrderId);
 }

@@ -33,8 +33,7 @@ struct WorkOrderTimeViewModel
     // Rows are the same record when id, operation and work order agree.
     friend bool operator==(const WorkOrderTimeViewModel &a, const WorkOrderTimeViewModel &b)
     {
-        return a.timeId == b.timeId && a.operationNumber == b.operationNumber
-            && a.workOrderId == b.workOrderId;
+        return a.timeId == b.timeId && a.operationNumber == b.operationNumber && a.workOrderId == b.workOrderId;
     }
 };
 

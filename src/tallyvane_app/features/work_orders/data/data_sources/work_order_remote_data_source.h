@@ -15,6 +15,6 @@ public:
     virtual ~WorkOrderRemoteDataSource() = default;
 
     // Nothing when the service gave no page or one that does not read.
-    virtual QCoro::Task<std::optional<PaginatedResult<WorkOrderModel>>>
-    getWorkOrders(SearchRequest request, ViewContext context) = 0;
+    virtual QCoro::Task<std::optional<PaginatedResult<WorkOrderModel>>> getWorkOrders(SearchRequest request,
+                                                                                      ViewContext context) = 0;
 };

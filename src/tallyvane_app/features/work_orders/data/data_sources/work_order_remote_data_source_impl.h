@@ -11,8 +11,8 @@ class WorkOrderRemoteDataSourceImpl : public WorkOrderRemoteDataSource
 public:
     explicit WorkOrderRemoteDataSourceImpl(std::shared_ptr<ApiClient> apiClient);
 
-    QCoro::Task<std::optional<PaginatedResult<WorkOrderModel>>>
-    getWorkOrders(SearchRequest request, ViewContext context) override;
+    QCoro::Task<std::optional<PaginatedResult<WorkOrderModel>>> getWorkOrders(SearchRequest request,
+                                                                              ViewContext context) override;
 
 private:
     std::shared_ptr<ApiClient> m_apiClient;

@@ -11,8 +11,8 @@ class WorkOrderRepositoryImpl : public WorkOrderRepository
 public:
     explicit WorkOrderRepositoryImpl(std::shared_ptr<WorkOrderRemoteDataSource> remote);
 
-    QCoro::Task<std::optional<PaginatedResult<WorkOrderEntity>>>
-    getWorkOrders(SearchRequest request, ViewContext context) override;
+    QCoro::Task<std::optional<PaginatedResult<WorkOrderEntity>>> getWorkOrders(SearchRequest request,
+                                                                               ViewContext context) override;
 
 private:
     std::shared_ptr<WorkOrderRemoteDataSource> m_remote;

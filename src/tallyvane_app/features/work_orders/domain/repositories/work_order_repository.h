@@ -14,6 +14,6 @@ class WorkOrderRepository
 public:
     virtual ~WorkOrderRepository() = default;
 
-    virtual QCoro::Task<std::optional<PaginatedResult<WorkOrderEntity>>>
-    getWorkOrders(SearchRequest request, ViewContext context) = 0;
+    virtual QCoro::Task<std::optional<PaginatedResult<WorkOrderEntity>>> getWorkOrders(SearchRequest request,
+                                                                                       ViewContext context) = 0;
 };

@@ -5,8 +5,8 @@ GetWorkOrdersUseCase::GetWorkOrdersUseCase(std::shared_ptr<WorkOrderRepository> 
 {
 }
 
-QCoro::Task<std::optional<PaginatedResult<WorkOrderEntity>>>
-GetWorkOrdersUseCase::call(SearchRequest request, ViewContext context)
+QCoro::Task<std::optional<PaginatedResult<WorkOrderEntity>>> GetWorkOrdersUseCase::call(SearchRequest request,
+                                                                                        ViewContext context)
 {
     return m_repository->getWorkOrders(std::move(request), std::move(context));
 }

@@ -9,8 +9,7 @@ class GetWorkOrdersUseCase
 public:
     explicit GetWorkOrdersUseCase(std::shared_ptr<WorkOrderRepository> repository);
 
-    QCoro::Task<std::optional<PaginatedResult<WorkOrderEntity>>> call(SearchRequest request,
-                                                                     ViewContext context);
+    QCoro::Task<std::optional<PaginatedResult<WorkOrderEntity>>> call(SearchRequest request, ViewContext context);
 
 private:
     std::shared_ptr<WorkOrderRepository> m_repository;

@@ -134,7 +134,7 @@ void TestSidebarOverlayController::leavingClosesDeepestFirst()
     openGroupFlyout();
     TSidebarOverlayItem *groupRow = panel(1)->rows().at(1);
     leave(row(0)->mainRow());
-    enter(panel(1));                 // reaching the panel cancels the close
+    enter(panel(1)); // reaching the panel cancels the close
     groupRow->hoverEnter();
     m_clock->advance(150);
     QPointer<QWidget> first = panel(1);
@@ -142,15 +142,15 @@ void TestSidebarOverlayController::leavingClosesDeepestFirst()
     QVERIFY(second);
     QCOMPARE(TSidebarOverlayController::hoverCount(), 2);
     m_clock->advance(1000);
-    QVERIFY(first && second);        // still hovered: nothing closes
+    QVERIFY(first && second); // still hovered: nothing closes
 
-    leave(first);                    // sideways into the page
-    groupRow->hoverExit();           // reported 100 ms later
+    leave(first); // sideways into the page
+    groupRow->hoverExit(); // reported 100 ms later
     m_clock->advance(99);
     QCOMPARE(TSidebarOverlayController::hoverCount(), 1);
     m_clock->advance(1);
     QCOMPARE(TSidebarOverlayController::hoverCount(), 0);
-    m_clock->advance(300);           // the close starts: the deepest goes first
+    m_clock->advance(300); // the close starts: the deepest goes first
     QTRY_VERIFY(!second);
     QVERIFY(first);
     m_clock->advance(75);
@@ -189,7 +189,7 @@ void TestSidebarOverlayController::nestedFlyoutsOpenAndCloseByRow()
     TSidebarOverlayItem *group = panel(1)->rows().at(1);
     group->hoverEnter();
     m_clock->advance(149);
-    group->hoverExit();              // left too soon
+    group->hoverExit(); // left too soon
     m_clock->advance(500);
     QVERIFY(!panel(2));
 
@@ -199,7 +199,7 @@ void TestSidebarOverlayController::nestedFlyoutsOpenAndCloseByRow()
     QVERIFY(sub);
     QCOMPARE(sub->rows().at(0)->item().label, QString("Y"));
     group->hoverExit();
-    plain->hoverEnter();             // a plain row closes the sibling's flyout at once
+    plain->hoverEnter(); // a plain row closes the sibling's flyout at once
     QTRY_VERIFY(!sub);
     plain->hoverExit();
     group->hoverEnter();
@@ -225,7 +225,8 @@ void TestSidebarOverlayController::nestedPanelPlacement_data()
     const QSizeF wide(1200, 800);
     QTest::newRow("beside the parent") << QPointF(100, 200) << 3 << wide << QPointF(379, 192);
     QTest::newRow("flips left at the right edge") << QPointF(700, 200) << 3 << wide << QPointF(421, 192);
-    QTest::newRow("clamped to 20 after flipping") << QPointF(280, 200) << 3 << QSizeF(600, 800) << QPointF(20, 192);
+    QTest::newRow("clamped to 20 after flipping")
+        << QPointF(280, 200) << 3 << QSizeF(600, 800) << QPointF(20, 192);
     QTest::newRow("lifted above the bottom") << QPointF(100, 700) << 5 << wide << QPointF(379, 800 - 236 - 20);
     QTest::newRow("never above 20") << QPointF(100, 10) << 30 << wide << QPointF(379, 20);
 }
