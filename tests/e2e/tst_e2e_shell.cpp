@@ -1,3 +1,4 @@
+#include "e2e/support/e2e_session.h"
 #include "features/authentication/presentation/screens/login_page.h"
 #include "features/authentication/presentation/widgets/user_details_body.h"
 #include "my_app.h"
@@ -16,17 +17,8 @@
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/icon/t_icon.h"
 #include "qo_widgets/widgets/modal/t_modal_service.h"
-#include "standin_server/standin_process.h"
-#include "startup.h"
-#include "support/test_fixtures.h"
 
-#include <QDir>
-#include <QLineEdit>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QtTest>
-
-#include <qcoro/qcorotask.h>
 
 // The real program against a stand-in started on a free port: start-up as main runs it,
 // the window signed into with key and mouse events, every menu page visited at desktop
@@ -41,44 +33,25 @@ private slots:
     void signInWalkEveryPageAndSignOut();
 
 private:
-    TLayout *layout() const { return qobject_cast<TLayout *>(m_window->routerView()->shellFrame()); }
-    QString location() const { return TRouter::instance()->state().uri; }
-    void shot(const QString &name);
+    TLayout *layout() const { return m_session.layout(); }
+    QString location() const { return m_session.location(); }
+    void shot(const QString &name) { QVERIFY(m_session.shot(name)); }
     void visitDesktopMenu(QStringList &visited);
     void visitCompactMenu(QStringList &visited);
 
-    StandinProcess m_standin;
-    std::unique_ptr<TestPreferences> m_preferences;
-    std::unique_ptr<MyApp> m_window;
-    QString m_shots;
+    E2eSession m_session;
+    MyApp *m_window = nullptr;
 };
 
 void TstE2eShell::initTestCase()
 {
-    QVERIFY(m_standin.start());
-    m_preferences = std::make_unique<TestPreferences>();
-    m_shots = QCoreApplication::applicationDirPath() + QStringLiteral("/e2e-screenshots");
-    QDir().mkpath(m_shots);
-    const StartupOutcome outcome = QCoro::waitFor(
-        runStartup({QStringLiteral("tallyvane"), QStringLiteral("--server"), m_standin.origin().toString()}));
-    QCOMPARE(outcome.exitCode, 0);
-    m_window = std::make_unique<MyApp>();
-    m_window->resize(1280, 800);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(m_session.start());
+    m_window = m_session.window();
 }
 
 void TstE2eShell::cleanupTestCase()
 {
-    m_window.reset();
-    m_standin.stop();
-}
-
-void TstE2eShell::shot(const QString &name)
-{
-    QTest::qWait(450); // entrance and theme animations settle
-    const QString path = m_shots + QLatin1Char('/') + name + QStringLiteral(".png");
-    QVERIFY2(m_window->grab().save(path), qPrintable(path));
+    m_session.stop();
 }
 
 void TstE2eShell::visitDesktopMenu(QStringList &visited)
@@ -164,11 +137,7 @@ void TstE2eShell::signInWalkEveryPageAndSignOut()
     auto *login = qobject_cast<LoginPage *>(m_window->routerView()->currentPage());
     QVERIFY(login);
     shot(QStringLiteral("sign-in-light"));
-    QTest::mouseClick(login->usernameField(), Qt::LeftButton);
-    QTest::keyClicks(login->usernameField(), QStringLiteral("admin"));
-    QTest::keyClick(login->usernameField(), Qt::Key_Return);
-    QTest::keyClicks(login->passwordField(), StandinProcess::password());
-    QTest::keyClick(login->passwordField(), Qt::Key_Return);
+    QVERIFY(m_session.signIn());
     QTRY_COMPARE_WITH_TIMEOUT(location(), QStringLiteral("/processing-time"), 10000);
     QVERIFY(layout());
     shot(QStringLiteral("desktop-light"));
@@ -183,7 +152,7 @@ void TstE2eShell::signInWalkEveryPageAndSignOut()
     const QString before = location();
     // The sign-in toast sits over the top bar's buttons until it times out.
     QTRY_VERIFY_WITH_TIMEOUT(
-        m_window->childAt(layout()->themeToggle()->mapTo(m_window.get(), layout()->themeToggle()->rect().center()))
+        m_window->childAt(layout()->themeToggle()->mapTo(m_window, layout()->themeToggle()->rect().center()))
             == layout()->themeToggle(),
         8000);
     // From the system mode the first press chooses light; the next one dark.
@@ -202,9 +171,9 @@ void TstE2eShell::signInWalkEveryPageAndSignOut()
     QTest::mouseClick(person, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(m_window->findChild<UserDetailsBody *>(), 5000);
     shot(QStringLiteral("profile-dark"));
-    QCOMPARE(TModalService::openRoutes(m_window.get()).size(), 1);
-    QTest::keyClick(TModalService::openRoutes(m_window.get()).first()->modal(), Qt::Key_Escape);
-    QTRY_VERIFY(TModalService::openRoutes(m_window.get()).isEmpty());
+    QCOMPARE(TModalService::openRoutes(m_window).size(), 1);
+    QTest::keyClick(TModalService::openRoutes(m_window).first()->modal(), Qt::Key_Escape);
+    QTRY_VERIFY(TModalService::openRoutes(m_window).isEmpty());
 
     m_window->resize(420, 800);
     QTRY_VERIFY(layout()->isCompact());
@@ -230,32 +199,6 @@ void TstE2eShell::signInWalkEveryPageAndSignOut()
     shot(QStringLiteral("signed-out"));
 }
 
-int main(int argc, char **argv)
-{
-    // Under ctest: start again inside a private X server when one can be had.
-    if (qEnvironmentVariableIsEmpty("TALLYVANE_E2E_DISPLAY")) {
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-        if (!xvfb.isEmpty()) {
-            QStringList arguments{QStringLiteral("-a"), QStringLiteral("-s"),
-                                  QStringLiteral("-screen 0 1400x900x24"), QString::fromLocal8Bit(argv[0])};
-            for (int i = 1; i < argc; ++i)
-                arguments << QString::fromLocal8Bit(argv[i]);
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("TALLYVANE_E2E_DISPLAY"), QStringLiteral("xvfb"));
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-            QProcess child;
-            child.setProcessEnvironment(env);
-            child.setProcessChannelMode(QProcess::ForwardedChannels);
-            child.start(xvfb, arguments);
-            if (child.waitForStarted() && child.waitForFinished(170000)
-                && child.exitStatus() == QProcess::NormalExit)
-                return child.exitCode();
-            std::fprintf(stderr, "xvfb-run failed; running offscreen\n");
-        }
-    }
-    QApplication app(argc, argv);
-    TstE2eShell test;
-    return QTest::qExec(&test, argc, argv);
-}
+TALLYVANE_E2E_MAIN(TstE2eShell)
 
 #include "tst_e2e_shell.moc"

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "standin_server/standin_process.h"
+#include "support/test_fixtures.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class MyApp;
+class QWidget;
+class TLayout;
+
+// The real program against its own stand-in: start-up as main runs it, one 1280x800 window,
+// and the steps every end-to-end test takes with key and mouse events (sign in, open a menu
+// page, take a screenshot). The steps answer false (after a warning) where a test would fail.
+class E2eSession
+{
+public:
+    E2eSession();
+    ~E2eSession();
+    E2eSession(const E2eSession &) = delete;
+    E2eSession &operator=(const E2eSession &) = delete;
+
+    // Starts the stand-in (with these extra arguments), runs the start-up and shows the window.
+    bool start(const QStringList &standinArguments = {});
+    void stop();
+
+    StandinProcess &standin() { return m_standin; }
+    TestPreferences &preferences() { return *m_preferences; }
+    MyApp *window() const { return m_window.get(); }
+    TLayout *layout() const;
+    QWidget *currentPage() const;
+    template<class Page>
+    Page *page() const
+    {
+        return qobject_cast<Page *>(currentPage());
+    }
+    QString location() const;
+
+    // Types the name and password into the sign-in page and waits for the landing page.
+    bool signIn(const QString &userName = QStringLiteral("admin"),
+                const QString &password = StandinProcess::password());
+    bool signOut();
+    // Clicks the sidebar entry of this route, opening the sidebar and its group as needed.
+    bool openMenu(const QString &route);
+    // Waits for entrances and theme changes to settle, then saves the window as
+    // <build>/tests/e2e-screenshots/<name>.png.
+    bool shot(const QString &name);
+
+private:
+    StandinProcess m_standin;
+    std::unique_ptr<TestPreferences> m_preferences;
+    std::unique_ptr<MyApp> m_window;
+    QString m_shots;
+};
+
+// The main of an end-to-end test: under ctest it starts itself again inside a private X
+// server (xvfb-run) so events go through a window system, offscreen when there is none.
+int runE2eTest(int argc, char **argv, const std::function<int(int, char **)> &run);
+
+#define TALLYVANE_E2E_MAIN(TestClass)                                                                             \
+    int main(int argc, char **argv)                                                                               \
+    {                                                                                                             \
+        return runE2eTest(argc, argv, [](int c, char **v) {                                                       \
+            TestClass test;                                                                                       \
+            return QTest::qExec(&test, c, v);                                                                     \
+        });                                                                                                       \
+    }
