@@ -1,6 +1,9 @@
 #include "features/route/sidebar_items.h"
 
 #include "features/authentication/data/data_sources/authentication_local_data_source.h"
+#include "features/products/presentation/controllers/product_controller.h"
+#include "features/products/presentation/screens/product_screen.h"
+#include "features/products/presentation/screens/product_usage_screen.h"
 #include "features/work_order_temp_stocks/presentation/screens/work_order_temp_stock_screen.h"
 #include "features/work_order_temp_times/presentation/screens/raw_times_screen.h"
 #include "features/work_order_temp_times/presentation/screens/work_order_temp_time_screen.h"
@@ -53,12 +56,12 @@ TSidebarItem activityType()
 TSidebarItem products()
 {
     return item(QStringLiteral("Products"), QStringLiteral("production_quantity_limits"),
-                QStringLiteral("/products"));
+                QStringLiteral("/products"), [] { return new ProductScreen(sl().get<ProductController>()); });
 }
 TSidebarItem productUsage()
 {
     return item(QStringLiteral("Product Usage"), QStringLiteral("production_quantity_limits"),
-                QStringLiteral("/productUsage"));
+                QStringLiteral("/productUsage"), [] { return new ProductUsageScreen; });
 }
 TSidebarItem inventory()
 {
