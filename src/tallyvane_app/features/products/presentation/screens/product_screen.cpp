@@ -2,7 +2,7 @@
 
 #include "features/products/presentation/controllers/product_controller.h"
 #include "features/products/presentation/forms/product_form.h"
-#include "qo_widgets/widgets/crud_table/t_crud_table.h"
+#include "qo_widgets/widgets/crud_table/t_crud_screen.h"
 #include "qo_widgets/widgets/form/t_form_service.h"
 #include "qo_widgets/widgets/switch/t_switch.h"
 
@@ -13,13 +13,7 @@ namespace {
 using Row = ProductViewModel;
 using Header = TTableHeader<Row, QString>;
 
-Header column(const QString &title, std::function<QString(const Row &)> text)
-{
-    Header h;
-    h.title = title;
-    h.value = [text = std::move(text)](const Row &row) { return QVariant(text(row)); };
-    return h;
-}
+const auto column = &TCrudScreen<Row, ProductForm>::column;
 
 // The flag as the service has it. Turning it would change nothing on the service, so
 // it cannot be turned.
