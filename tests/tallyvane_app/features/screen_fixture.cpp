@@ -9,12 +9,9 @@
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/crud_table/t_crud_row_actions.h"
 #include "qo_widgets/widgets/date_picker/t_date_picker.h"
-#include "qo_widgets/widgets/modal/t_modal_service.h"
 #include "qo_widgets/widgets/select/t_select.h"
-#include "qo_widgets/widgets/text_field/t_text_field.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QtTest>
 
 #include <qcoro/qcorotask.h>
@@ -24,17 +21,10 @@ void ScreenFixture::initializeApp()
     QCoro::waitFor(::initializeApp(std::make_shared<PreferenceStoreKeyValueAdapter>()));
 }
 
-nlohmann::ordered_json ScreenFixture::onePage(const nlohmann::ordered_json &items)
-{
-    return nlohmann::ordered_json{{"items", items},           {"pageNumber", 1},
-                                  {"totalPages", 1},          {"totalCount", items.size()},
-                                  {"hasPreviousPage", false}, {"hasNextPage", false}};
-}
-
 ScreenFixture::ScreenFixture(TestBackend &backend) : m_backend(backend)
 {
     AuthTestKit::registerAgainst(m_backend);
-    const ScriptedResponse empty = ScriptedResponse::json(onePage(nlohmann::ordered_json::array()));
+    const ScriptedResponse empty = ScriptedResponse::json(RecordScreenKit::page(nlohmann::ordered_json::array()));
     for (const QString &path : {workCentresPath, workOrdersPath, tradesPersonsPath, classificationsPath})
         m_backend.on("POST", path, empty);
 }
@@ -60,21 +50,6 @@ bool showsText(const QWidget &root, const QString &text)
     return false;
 }
 
-TModal *openModal(QWidget *window)
-{
-    const auto routes = TModalService::openRoutes(window);
-    return routes.isEmpty() ? nullptr : routes.last()->modal();
-}
-
-TButton *buttonLabelled(QWidget *root, const QString &label)
-{
-    if (root)
-        for (TButton *b : root->findChildren<TButton *>())
-            if (b->isVisibleTo(root) && b->shownLabel() == label)
-                return b;
-    return nullptr;
-}
-
 TButton *buttonNamed(QWidget *root, const QString &name)
 {
     if (root)
@@ -91,17 +66,6 @@ TButton *rowAction(QWidget *root, const QString &key, const QString &name)
             for (TButton *b : actions->buttons())
                 if (b->accessibleName() == name)
                     return b;
-    return nullptr;
-}
-
-QLineEdit *dialogEditor(QWidget *window, const QString &label)
-{
-    TModal *modal = openModal(window);
-    if (!modal)
-        return nullptr;
-    for (TTextField *field : modal->findChildren<TTextField *>())
-        if (field->config().label == label)
-            return field->editor();
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "record_screen_kit.h"
 #include "support/test_backend.h"
 #include "support/test_fixtures.h"
 #include "support/toast_recorder.h"
@@ -27,8 +28,6 @@ public:
 
     // Once per test program, before the first fixture.
     static void initializeApp();
-    // One page of a paged reply holding all of items.
-    static nlohmann::ordered_json onePage(const nlohmann::ordered_json &items);
 
     explicit ScreenFixture(TestBackend &backend);
     ~ScreenFixture();
@@ -60,23 +59,16 @@ private:
 };
 
 class ProcessingFilterRow;
-class QLineEdit;
 class TButton;
-class TModal;
 
-// What a user finds on a page.
+// What a user finds on a page, beside RecordScreenKit's dialog steps.
 namespace ScreenTest {
 // Whether root shows a label with exactly this text.
 bool showsText(const QWidget &root, const QString &text);
-// The modal dialog open above window (the newest), or nullptr.
-TModal *openModal(QWidget *window);
-// The shown button with this label or this object name under root.
-TButton *buttonLabelled(QWidget *root, const QString &label);
+// The shown button with this object name under root.
 TButton *buttonNamed(QWidget *root, const QString &name);
 // The row action `name` of the shown table row whose key is `key`.
 TButton *rowAction(QWidget *root, const QString &key, const QString &name);
-// The editor of the text field labelled `label` in the open dialog.
-QLineEdit *dialogEditor(QWidget *window, const QString &label);
 // Sets one filter of a processing page as its user would: "workOrder" picks the
 // first work order of the select's list, "startDate" and "endDate" pick 5 March 2024.
 void applyFilter(ProcessingFilterRow *row, const QString &filter);

@@ -80,7 +80,7 @@ void TestWorkOrderTempStockScreen::init()
                         TempStockTest::stock("s2", {{"workOrderNumber", "WO-222"}})};
     m_fixture = std::make_unique<ScreenFixture>(m_server->backend());
     m_server->backend().on("POST", ScreenFixture::workOrdersPath,
-                           ScriptedResponse::json(ScreenFixture::onePage(Json::array({workOrder("WO-222")}))));
+                           ScriptedResponse::json(RecordScreenKit::page(Json::array({workOrder("WO-222")}))));
 }
 
 void TestWorkOrderTempStockScreen::cleanup()
@@ -151,18 +151,18 @@ void TestWorkOrderTempStockScreen::editSavedThroughTheForm()
     Screen &screen = m_fixture->open<Screen>();
     QTRY_COMPARE(shownKeys(screen), (QStringList{"s1", "s2"}));
     QTest::mouseClick(rowAction(&screen, "s1", "Edit"), Qt::LeftButton);
-    QTRY_VERIFY(openModal(&screen));
+    QTRY_VERIFY(RecordScreenKit::openModal(&screen));
     QCOMPARE(screen.editingRowId(), std::optional<QString>("s1"));
 
-    QLineEdit *part = dialogEditor(&screen, "Part Number");
-    QLineEdit *notes = dialogEditor(&screen, "Notes");
+    QLineEdit *part = RecordScreenKit::textField(&screen, "Part Number")->editor();
+    QLineEdit *notes = RecordScreenKit::textField(&screen, "Notes")->editor();
     QVERIFY(part && notes);
     part->setFocus();
     part->selectAll();
     QTest::keyClicks(part, "ZZ-9");
     notes->setFocus();
     QTest::keyClicks(notes, "bent");
-    QTest::mouseClick(buttonLabelled(openModal(&screen), "Save"), Qt::LeftButton);
+    QTest::mouseClick(RecordScreenKit::dialogButton(&screen, "Save"), Qt::LeftButton);
 
     QTRY_COMPARE(puts(*m_server).size(), 1);
     const Json body = puts(*m_server).first().json();
@@ -184,18 +184,18 @@ void TestWorkOrderTempStockScreen::sendListsTheMarkedStocksAndStaysBusy()
     QTRY_COMPARE(shownKeys(screen), (QStringList{"s1", "s2"}));
 
     QTest::mouseClick(buttonNamed(screen.table(), "sendButton"), Qt::LeftButton);
-    QTRY_VERIFY(openModal(&screen));
+    QTRY_VERIFY(RecordScreenKit::openModal(&screen));
     QVERIFY(screen.isBusy());
     QVERIFY(!buttonNamed(screen.table(), "sendButton")->isEnabled());
-    auto *table = openModal(&screen)->findChild<QTableWidget *>(QStringLiteral("sendTable"));
+    auto *table = RecordScreenKit::openModal(&screen)->findChild<QTableWidget *>(QStringLiteral("sendTable"));
     QVERIFY(table);
     QCOMPARE(table->rowCount(), 1);
     QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("Part Number"));
     QCOMPARE(table->item(0, 0)->text(), QStringLiteral("ann.lee"));
     QCOMPARE(table->item(0, 1)->text(), QStringLiteral("WO-111"));
 
-    QTest::mouseClick(openModal(&screen)->findChild<TButton *>("cancelButton"), Qt::LeftButton);
-    QTRY_VERIFY(!openModal(&screen));
+    QTest::mouseClick(RecordScreenKit::openModal(&screen)->findChild<TButton *>("cancelButton"), Qt::LeftButton);
+    QTRY_VERIFY(!RecordScreenKit::openModal(&screen));
     QTRY_VERIFY(buttonNamed(screen.table(), "sendButton")->isEnabled());
     QVERIFY(m_server->requestsTo(bulkPath).isEmpty());
 }

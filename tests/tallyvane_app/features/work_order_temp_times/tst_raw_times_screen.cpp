@@ -28,17 +28,6 @@ Json scan(const char *id, const char *workOrder)
     return json;
 }
 
-TButton *alertButton(QWidget *window, const QString &label)
-{
-    TAlert *alert = TAlertService::shownAlert(window);
-    if (!alert)
-        return nullptr;
-    for (TButton *b : alert->findChildren<TButton *>())
-        if (b->shownLabel() == label)
-            return b;
-    return nullptr;
-}
-
 QStringList alertLines(QWidget *window)
 {
     QStringList lines;
@@ -83,7 +72,7 @@ void TestRawTimesScreen::initTestCase()
 {
     ScreenFixture::initializeApp();
     m_backend.on("POST", pagePath, [this](const ReceivedRequest &) {
-        return ScriptedResponse::json(ScreenFixture::onePage(m_scans));
+        return ScriptedResponse::json(RecordScreenKit::page(m_scans));
     });
     // The service forgets a deleted scan, so the reload after a delete shows it gone.
     m_backend.setFallback([this](const ReceivedRequest &request) {
@@ -155,7 +144,7 @@ void TestRawTimesScreen::deleteAsksFirst()
     QVERIFY(lines.filter("Work Order: ").first().endsWith(QStringLiteral("WO-111")));
     m_fixture->toasts().clear();
 
-    QTest::mouseClick(alertButton(&screen, answer), Qt::LeftButton);
+    RecordScreenKit::answerAlert(&screen, answer == QLatin1String("Delete"));
     QTRY_VERIFY(!TAlertService::shownAlert(&screen));
     QTRY_COMPARE(m_backend.requestsTo(deletePrefix + "r1").size(), deletes);
     if (!toast.isEmpty())

@@ -243,7 +243,7 @@ void TestWorkOrderTempTimeScreen::filtersNarrowTheList()
                         record("b", {{"workOrderNumber", "WO-2"}, {"startTime", "2024-03-06T09:00:00.000Z"}})};
     m_server->backend.on(
         "POST", ScreenFixture::workOrdersPath,
-        ScriptedResponse::json(ScreenFixture::onePage(Json::array({ScreenTest::workOrder("WO-2")}))));
+        ScriptedResponse::json(RecordScreenKit::page(Json::array({ScreenTest::workOrder("WO-2")}))));
     Screen &screen = open();
     QTRY_COMPARE(shownKeys(screen.activeList()), (QStringList{"a", "b"}));
     QSignalSpy refreshed(&screen, &Screen::tablesRefreshed);
@@ -263,7 +263,7 @@ void TestWorkOrderTempTimeScreen::filtersStartEmptyOnEachVisit()
     m_server->active = {record("a", {{"workOrderNumber", "WO-1"}}), record("b", {{"workOrderNumber", "WO-2"}})};
     m_server->backend.on(
         "POST", ScreenFixture::workOrdersPath,
-        ScriptedResponse::json(ScreenFixture::onePage(Json::array({ScreenTest::workOrder("WO-2")}))));
+        ScriptedResponse::json(RecordScreenKit::page(Json::array({ScreenTest::workOrder("WO-2")}))));
     {
         Screen &screen = open();
         applyFilter(screen.filterRow(), "workOrder");
@@ -423,12 +423,12 @@ void TestWorkOrderTempTimeScreen::editSavedThroughTheForm()
     TButton *edit = rowAction(&screen, "r", "Edit");
     QVERIFY(edit);
     QTest::mouseClick(edit, Qt::LeftButton);
-    QTRY_VERIFY(openModal(&screen));
+    QTRY_VERIFY(RecordScreenKit::openModal(&screen));
     QCOMPARE(screen.editingRowId(), std::optional<QString>("r"));
     QTRY_COMPARE(rowColour(screen, "r"), std::optional<QColor>(QColor(0xFF, 0xCC, 0x80)));
 
-    QLineEdit *hours = dialogEditor(&screen, "Hours");
-    QLineEdit *workOrder = dialogEditor(&screen, "Work Order Number");
+    QLineEdit *hours = RecordScreenKit::textField(&screen, "Hours")->editor();
+    QLineEdit *workOrder = RecordScreenKit::textField(&screen, "Work Order Number")->editor();
     QVERIFY(hours && workOrder);
     hours->setFocus();
     hours->selectAll();
@@ -436,7 +436,7 @@ void TestWorkOrderTempTimeScreen::editSavedThroughTheForm()
     emit hours->editingFinished();
     workOrder->selectAll();
     QTest::keyClicks(workOrder, "WO-NEW");
-    QTest::mouseClick(buttonLabelled(openModal(&screen), "Save"), Qt::LeftButton);
+    QTest::mouseClick(RecordScreenKit::dialogButton(&screen, "Save"), Qt::LeftButton);
 
     QTRY_COMPARE(m_server->puts().size(), 1);
     const ReceivedRequest put = m_server->puts().first();
@@ -458,11 +458,11 @@ void TestWorkOrderTempTimeScreen::editCancelledChangesNothing()
     Screen &screen = open();
     QTRY_COMPARE(shownKeys(screen.activeList()), QStringList{"r"});
     QTest::mouseClick(rowAction(&screen, "r", "Edit"), Qt::LeftButton);
-    QTRY_VERIFY(openModal(&screen));
+    QTRY_VERIFY(RecordScreenKit::openModal(&screen));
     QTRY_COMPARE(rowColour(screen, "r"), std::optional<QColor>(QColor(0xFF, 0xCC, 0x80)));
 
-    QTest::mouseClick(buttonLabelled(openModal(&screen), "Cancel"), Qt::LeftButton);
-    QTRY_VERIFY(!openModal(&screen));
+    QTest::mouseClick(RecordScreenKit::dialogButton(&screen, "Cancel"), Qt::LeftButton);
+    QTRY_VERIFY(!RecordScreenKit::openModal(&screen));
     QTRY_VERIFY(!screen.editingRowId());
     QTRY_COMPARE(rowColour(screen, "r"), std::optional<QColor>(QColor(0xDC, 0xED, 0xC8)));
     QVERIFY(m_server->puts().isEmpty());
@@ -490,9 +490,10 @@ void TestWorkOrderTempTimeScreen::actionsDisabledWhileRunning()
 
     if (pressed == "sendButton") {
         // Busy until the dialog closes.
-        QTRY_VERIFY_WITH_TIMEOUT(openModal(&screen), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(RecordScreenKit::openModal(&screen), 3000);
         QVERIFY(!buttonNamed(screen.table(), "sendButton")->isEnabled());
-        QTest::mouseClick(openModal(&screen)->findChild<TButton *>("cancelButton"), Qt::LeftButton);
+        QTest::mouseClick(RecordScreenKit::openModal(&screen)->findChild<TButton *>("cancelButton"),
+                          Qt::LeftButton);
     }
     QTRY_VERIFY_WITH_TIMEOUT(!screen.isBusy(), 3000);
     QTRY_VERIFY(buttonNamed(screen.table(), "sendButton")->isEnabled());
@@ -509,17 +510,18 @@ void TestWorkOrderTempTimeScreen::sendDialogListsTheMarkedRowsAndFolder()
     QTRY_COMPARE(screen.downloadLocation(), m_fixture->prefsDir());
 
     QTest::mouseClick(buttonNamed(screen.table(), "sendButton"), Qt::LeftButton);
-    QTRY_VERIFY(openModal(&screen));
-    auto *table = openModal(&screen)->findChild<QTableWidget *>(QStringLiteral("sendTable"));
+    QTRY_VERIFY(RecordScreenKit::openModal(&screen));
+    auto *table = RecordScreenKit::openModal(&screen)->findChild<QTableWidget *>(QStringLiteral("sendTable"));
     QVERIFY(table);
     QCOMPARE(table->rowCount(), 1);
     QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("Work Order"));
     QCOMPARE(table->item(0, 2)->text(), QStringLiteral("WO-SEND"));
-    QCOMPARE(openModal(&screen)->findChild<QLineEdit *>(QStringLiteral("downloadLocation"))->text(),
-             m_fixture->prefsDir());
+    QCOMPARE(
+        RecordScreenKit::openModal(&screen)->findChild<QLineEdit *>(QStringLiteral("downloadLocation"))->text(),
+        m_fixture->prefsDir());
 
-    QTest::mouseClick(openModal(&screen)->findChild<TButton *>("cancelButton"), Qt::LeftButton);
-    QTRY_VERIFY(!openModal(&screen));
+    QTest::mouseClick(RecordScreenKit::openModal(&screen)->findChild<TButton *>("cancelButton"), Qt::LeftButton);
+    QTRY_VERIFY(!RecordScreenKit::openModal(&screen));
     QVERIFY(m_server->backend.requestsTo(TempTimeStack::bulkCreatePath).isEmpty());
     QVERIFY(m_server->backend.requestsTo(TempTimeStack::bulkSentPath).isEmpty());
 }
@@ -533,7 +535,7 @@ void TestWorkOrderTempTimeScreen::sendWithNothingMarkedOpensNoDialog()
     QTest::mouseClick(buttonNamed(screen.table(), "sendButton"), Qt::LeftButton);
     QTRY_VERIFY(
         m_fixture->toasts().lines().contains("error|Nothing to send|No processing times are marked to send."));
-    QVERIFY(!openModal(&screen));
+    QVERIFY(!RecordScreenKit::openModal(&screen));
     QTRY_VERIFY(!screen.isBusy());
 }
 

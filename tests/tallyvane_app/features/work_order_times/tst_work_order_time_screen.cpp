@@ -60,9 +60,9 @@ void TestWorkOrderTimeScreen::showsTheActiveTimes()
 {
     m_backend->on(
         "POST", activePath,
-        ScriptedResponse::json(ScreenFixture::onePage(Json::array({time("t1", "WO-111"), time("t2", "WO-222")}))));
+        ScriptedResponse::json(RecordScreenKit::page(Json::array({time("t1", "WO-111"), time("t2", "WO-222")}))));
     m_backend->on("POST", archivedPath,
-                  ScriptedResponse::json(ScreenFixture::onePage(Json::array({time("t9", "WO-999")}))));
+                  ScriptedResponse::json(RecordScreenKit::page(Json::array({time("t9", "WO-999")}))));
 
     WorkOrderTimeScreen &screen = m_fixture->open<WorkOrderTimeScreen>();
 
