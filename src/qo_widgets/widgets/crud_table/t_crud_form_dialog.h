@@ -5,8 +5,10 @@
 #include "qo_widgets/widgets/form/t_form_service.h"
 
 #include <QCoroTask>
+#include <QObject>
 
 #include <functional>
+#include <memory>
 
 // How the record table shows a create or edit form: in a modal dialog, answering
 // true after a valid Save and false after Cancel or closing. The form stays the
@@ -41,5 +43,20 @@ void dispose(F &form)
 {
     if constexpr (requires { form.dispose(); })
         form.dispose();
+}
+
+// Resets (when asked) and disposes the form, then frees it, once the dialog that showed it
+// is gone: the dialog's fields stay attached to the form's values until their own
+// deferred deletion, which was posted when the dialog closed.
+template<typename F>
+void releaseAfterDialog(std::unique_ptr<F> form, bool resetFirst)
+{
+    auto *holder = new QObject;
+    QObject::connect(holder, &QObject::destroyed, [form = std::shared_ptr<F>(std::move(form)), resetFirst] {
+        if (resetFirst)
+            reset(*form);
+        dispose(*form);
+    });
+    holder->deleteLater();
 }
 } // namespace TCrudFormX

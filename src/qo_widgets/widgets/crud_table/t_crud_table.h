@@ -4,6 +4,7 @@
 #include "qo_widgets/extensions/pdf_document_x.h"
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/files/t_file_saver.h"
+#include "qo_widgets/helpers/t_theme_watcher.h"
 #include "qo_widgets/widgets/alert/t_alert_service.h"
 #include "qo_widgets/widgets/crud_table/t_crud_action_runner.h"
 #include "qo_widgets/widgets/crud_table/t_crud_config.h"
@@ -80,6 +81,7 @@ public:
         m_tables.resize(contents);
         m_stack = new TLazyIndexedStack(0, builders, this);
         layout->addWidget(m_stack);
+        new TThemeWatcher(this, [this] { rebuildShown(); });
     }
 
     ~TCrudTable() override
@@ -325,7 +327,7 @@ private:
         return header;
     }
 
-    // Create and edit: the form is destroyed when this returns, whatever happened.
+    // Create and edit: the form is freed after its dialog, whatever happened.
     QCoro::Task<> create()
     {
         if (!m_config.createForm || !m_config.showForm)
@@ -338,20 +340,17 @@ private:
         auto showing = show(context(), *form);
         const bool saved = co_await showing;
         if (!saved || !self) {
-            TCrudFormX::dispose(*form);
+            TCrudFormX::releaseAfterDialog(std::move(form), false);
             co_return;
         }
+        // The form is released whatever the save and the list update do.
+        const auto release = qScopeGuard([&form] { TCrudFormX::releaseAfterDialog(std::move(form), true); });
         const auto onCreate = m_config.onCreate;
         std::optional<T> created;
         if (onCreate) {
             auto saving = onCreate(*form);
             created = co_await saving;
         }
-        // The form is released whatever the list update does.
-        const auto release = qScopeGuard([&form] {
-            TCrudFormX::reset(*form);
-            TCrudFormX::dispose(*form);
-        });
         if (created && self && self->m_listController)
             self->m_listController->addItem(*created);
     }
@@ -368,19 +367,16 @@ private:
         auto showing = show(context(), *form);
         const bool saved = co_await showing;
         if (!saved || !self) {
-            TCrudFormX::dispose(*form);
+            TCrudFormX::releaseAfterDialog(std::move(form), false);
             co_return;
         }
+        const auto release = qScopeGuard([&form] { TCrudFormX::releaseAfterDialog(std::move(form), true); });
         const auto onUpdate = m_config.onUpdate;
         std::optional<T> updated;
         if (onUpdate) {
             auto saving = onUpdate(row, *form);
             updated = co_await saving;
         }
-        const auto release = qScopeGuard([&form] {
-            TCrudFormX::reset(*form);
-            TCrudFormX::dispose(*form);
-        });
         if (updated && self && self->m_listController) {
             self->m_listController->updateItem(row, *updated);
             // The changed row is asked its permissions again.

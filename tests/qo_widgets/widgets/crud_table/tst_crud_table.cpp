@@ -1,5 +1,6 @@
 #include "../table/table_test_row.h"
 
+#include "qo_widgets/configs/theme/t_theme_host.h"
 #include "qo_widgets/widgets/crud_table/t_crud_table.h"
 #include "qo_widgets/widgets/form/t_field_prop.h"
 #include "qo_widgets/widgets/modal/t_modal_service.h"
@@ -42,12 +43,23 @@ using Crud = TCrudTable<Row, int, TestForm>;
 // A form of the toolkit's form system, shown by its own dialog.
 struct DialogForm : TFormBase
 {
-    explicit DialogForm(int *destroyed) : destroyed(destroyed) {}
-    ~DialogForm() override { ++*destroyed; }
+    explicit DialogForm(int *destroyed, QWidget *window = nullptr, int *editorsLeft = nullptr)
+        : destroyed(destroyed), window(window), editorsLeft(editorsLeft)
+    {
+    }
+    ~DialogForm() override
+    {
+        ++*destroyed;
+        // The dialog's fields must be gone before the values they are bound to.
+        if (window && editorsLeft)
+            *editorsLeft = int(window->findChildren<QLineEdit *>().size());
+    }
     QList<TFormField> fields() override { return {TFormField::text(name, QStringLiteral("Name"))}; }
     QString formTitle() const override { return QStringLiteral("Row"); }
     TFieldProp<std::optional<QString>> name{QStringLiteral("Typed"), true};
     int *destroyed;
+    QWidget *window;
+    int *editorsLeft;
 };
 
 QList<Row> rows(int n, int from = 1)
@@ -239,6 +251,7 @@ private slots:
     void buttonsHaveAccessibleNames();
     void formDialogClosesAndFormGoes_data();
     void formDialogClosesAndFormGoes();
+    void followsTheThemeSwitch();
 };
 
 void TstCrudTable::withoutArchiveOrTabs()
@@ -621,11 +634,12 @@ void TstCrudTable::formDialogClosesAndFormGoes()
     QWidget window;
     window.resize(1100, 800);
     int destroyed = 0;
+    int editorsLeft = -1;
     QString savedName;
     TCrudTable<Row, int, DialogForm>::Config c;
     c.headers = columns();
     c.controller = active.get();
-    c.createForm = [&destroyed] { return std::make_unique<DialogForm>(&destroyed); };
+    c.createForm = [&] { return std::make_unique<DialogForm>(&destroyed, &window, &editorsLeft); };
     c.onCreate = [&](DialogForm &form) -> QCoro::Task<std::optional<Row>> {
         savedName = form.name.value().value_or(QString());
         if (!saveAnswers)
@@ -637,6 +651,7 @@ void TstCrudTable::formDialogClosesAndFormGoes()
     table->resize(1100, 800);
     window.show();
     settle();
+    const int editorsBefore = int(window.findChildren<QLineEdit *>().size());
     ::press(table->topBar()->addButton());
     QTRY_VERIFY(!TModalService::openRoutes(&window).isEmpty());
     TButton *button = nullptr;
@@ -646,9 +661,29 @@ void TstCrudTable::formDialogClosesAndFormGoes()
     ::press(button);
     QTRY_VERIFY(TModalService::openRoutes(&window).isEmpty());
     QTRY_COMPARE(destroyed, 1);
+    QCOMPARE(editorsLeft, editorsBefore);
     QCOMPARE(::keys(*active), keys);
     QCOMPARE(savedName, press == QStringLiteral("Save") ? QStringLiteral("Typed") : QString());
     delete table;
+}
+
+void TstCrudTable::followsTheThemeSwitch()
+{
+    Screen s;
+    Crud::Config c = s.config();
+    c.theme.reset(); // the table takes the theme of its window
+    s.show(std::move(c));
+    TDataTable<Row, int> *shown = s.table->tableAt(0);
+    QVERIFY(shown);
+    TThemeHost &host = TThemeHost::instance();
+    const TThemeMode before = host.mode();
+    const auto restore = qScopeGuard([&host, before] { host.setMode(before); });
+    const QColor was = shown->theme().rowCardTheme.color;
+    host.setMode(host.isDark() ? TThemeMode::light : TThemeMode::dark);
+    settle();
+    const QColor now = ViewContextX::theme(s.table).tableTheme.rowCardTheme.color;
+    QVERIFY(now != was);
+    QCOMPARE(shown->theme().rowCardTheme.color, now);
 }
 
 QTEST_MAIN(TstCrudTable)

@@ -5,6 +5,7 @@
 #include "features/work_order_temp_times/presentation/widgets/processing_filter_row.h"
 #include "features/work_orders/presentation/controllers/work_order_controller.h"
 #include "injection_container.h"
+#include "qo_widgets/helpers/t_theme_watcher.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/list/t_list_controller_base.h"
 #include "qo_widgets/widgets/toast/t_toast_service.h"
@@ -26,6 +27,8 @@ ProcessingScreen::ProcessingScreen(DatDownloadType exportType, QWidget *parent)
     : QWidget(parent), m_exportType(exportType)
 {
     connect(&m_busy, &BusyGate::busyChanged, this, [this] { rebuild(); });
+    // The table's theme is a copy made at each build, so a theme switch builds it again.
+    new TThemeWatcher(this, [this] { rebuild(); });
 
     QPointer<ProcessingScreen> self(this);
     QTimer::singleShot(0, this, [self, exportType]() -> void {
