@@ -47,6 +47,7 @@ protected:
 private:
     void onStateChanged();
     void handleAutoItemsPerPage();
+    void applyAutoItemsPerPage();
     void scheduleFillCheck();
     void loadMoreIfAtEnd();
     bool animationEnabled() const;
@@ -64,4 +65,5 @@ private:
     TListAutoPageSize m_autoPageSize;
     std::optional<int> m_pendingAutoSize; // the latest size decided before the frame ended
     bool m_fillCheckPending = false;
+    bool m_autoPageSizePending = false;
 };
