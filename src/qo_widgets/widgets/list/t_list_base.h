@@ -47,6 +47,7 @@ protected:
 private:
     void onStateChanged();
     void handleAutoItemsPerPage();
+    void applyAutoItemsPerPage();
     void scheduleFillCheck();
     void loadMoreIfAtEnd();
     bool animationEnabled() const;
@@ -62,5 +63,6 @@ private:
     bool m_entryStarted = false;
     int m_providedItemsPerPage = 0;
     TListAutoPageSize m_autoPageSize;
+    bool m_autoPending = false;
     bool m_fillCheckPending = false;
 };

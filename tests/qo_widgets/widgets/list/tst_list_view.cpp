@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -47,6 +48,7 @@ private slots:
     void autoPageSize_data();
     void autoPageSize();
     void firstPageFromHeight();
+    void firstPageFromTheHeightItsLayoutGives();
     void ownPageSizeIsKept();
     void buildsOnlyVisibleRows();
     void statesBeforeDuringAndAfterLoad();
@@ -118,6 +120,29 @@ void TstListView::firstPageFromHeight()
     settle();
     QCOMPARE(loader.count(), 1);
     QCOMPARE(controller.state().itemsPerPage, 15);
+}
+
+// A shell places a new page into its layout and shows it at once, before the layout has
+// sized it: the first page is still as long as the list the layout then gives.
+void TstListView::firstPageFromTheHeightItsLayoutGives()
+{
+    ScriptedPageLoader loader;
+    const QList<ListTestRow> all = ScriptedPageLoader::rows(60);
+    loader.immediate = [&all](const TLoadOptions &o) { return ScriptedPageLoader::page(all, o); };
+    Controller controller(&rowKey, loader.loader());
+    QWidget shell;
+    auto *column = new QVBoxLayout(&shell);
+    column->setContentsMargins(0, 0, 0, 0);
+    shell.resize(300, 600);
+    shell.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shell));
+    auto *list = new List(&controller, plainTheme());
+    column->addWidget(list);
+    list->show();
+    settle();
+    QCOMPARE(list->height(), 600);
+    QCOMPARE(loader.count(), 1);
+    QCOMPARE(loader.last()->options.itemsPerPage, 15);
 }
 
 void TstListView::ownPageSizeIsKept()
