@@ -149,35 +149,41 @@ void TListBase::showEvent(QShowEvent *event)
 
 void TListBase::handleAutoItemsPerPage()
 {
-    if (!m_controller || !isVisible() || m_autoPending)
+    if (!m_controller || !isVisible() || m_autoPageSizePending)
         return;
-    // After the current frame, on the height the layouts have settled on by then: a page
-    // is shown before its layout has given the list its full height.
-    m_autoPending = true;
+    // Decided once the layouts around the list have settled: a list shown inside a page
+    // that is still being laid out first sees a passing height of a row or two, and the
+    // size taken from it would stay for good.
+    m_autoPageSizePending = true;
     QPointer<TListBase> self(this);
     QTimer::singleShot(0, this, [self] {
-        if (self)
-            self->applyAutoItemsPerPage();
+        if (!self)
+            return;
+        self->m_autoPageSizePending = false;
+        self->applyAutoItemsPerPage();
     });
 }
 
 void TListBase::applyAutoItemsPerPage()
 {
-    m_autoPending = false;
     if (!m_controller || !isVisible())
-        return;
-    // Only while the list is still empty and idle, so a load that started meanwhile is
-    // not doubled.
-    if (!m_controller->isEmpty() || m_controller->isFetching())
         return;
     const std::optional<int> n = m_autoPageSize.decide(m_providedItemsPerPage, m_controller->paging().itemsPerPage,
                                                        height());
     if (!n)
         return;
-    if (m_controller->paging().itemsPerPage == *n)
-        m_controller->handleRefresh();
-    else
-        m_controller->handleItemsPerPageChange(*n);
+    // After the current frame, and only while the list is still empty and idle, so
+    // a load that started meanwhile is not doubled.
+    QPointer<TListControllerBase> controller = m_controller;
+    const int size = *n;
+    QTimer::singleShot(0, this, [controller, size] {
+        if (!controller || !controller->isEmpty() || controller->isFetching())
+            return;
+        if (controller->paging().itemsPerPage == size)
+            controller->handleRefresh();
+        else
+            controller->handleItemsPerPageChange(size);
+    });
 }
 
 void TListBase::scheduleFillCheck()

@@ -63,6 +63,6 @@ private:
     bool m_entryStarted = false;
     int m_providedItemsPerPage = 0;
     TListAutoPageSize m_autoPageSize;
-    bool m_autoPending = false;
     bool m_fillCheckPending = false;
+    bool m_autoPageSizePending = false;
 };

@@ -11,7 +11,7 @@
 
 #include <QLabel>
 #include <QScrollBar>
-#include <QVBoxLayout>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -48,8 +48,8 @@ private slots:
     void autoPageSize_data();
     void autoPageSize();
     void firstPageFromHeight();
-    void firstPageFromTheHeightItsLayoutGives();
     void ownPageSizeIsKept();
+    void pageSizeFromTheSettledHeight();
     void buildsOnlyVisibleRows();
     void statesBeforeDuringAndAfterLoad();
     void errorShowsDetails();
@@ -122,29 +122,6 @@ void TstListView::firstPageFromHeight()
     QCOMPARE(controller.state().itemsPerPage, 15);
 }
 
-// A shell places a new page into its layout and shows it at once, before the layout has
-// sized it: the first page is still as long as the list the layout then gives.
-void TstListView::firstPageFromTheHeightItsLayoutGives()
-{
-    ScriptedPageLoader loader;
-    const QList<ListTestRow> all = ScriptedPageLoader::rows(60);
-    loader.immediate = [&all](const TLoadOptions &o) { return ScriptedPageLoader::page(all, o); };
-    Controller controller(&rowKey, loader.loader());
-    QWidget shell;
-    auto *column = new QVBoxLayout(&shell);
-    column->setContentsMargins(0, 0, 0, 0);
-    shell.resize(300, 600);
-    shell.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&shell));
-    auto *list = new List(&controller, plainTheme());
-    column->addWidget(list);
-    list->show();
-    settle();
-    QCOMPARE(list->height(), 600);
-    QCOMPARE(loader.count(), 1);
-    QCOMPARE(loader.last()->options.itemsPerPage, 15);
-}
-
 void TstListView::ownPageSizeIsKept()
 {
     ScriptedPageLoader loader;
@@ -158,6 +135,26 @@ void TstListView::ownPageSizeIsKept()
     settle();
     QCOMPARE(loader.count(), 1);
     QCOMPARE(loader.last()->options.itemsPerPage, 7);
+}
+
+void TstListView::pageSizeFromTheSettledHeight()
+{
+    // A list shown inside a page whose layout is still pending first sees a child's
+    // default height (a row at most); the first page must follow the settled height.
+    ScriptedPageLoader loader;
+    const QList<ListTestRow> all = ScriptedPageLoader::rows(60);
+    loader.immediate = [&all](const TLoadOptions &o) { return ScriptedPageLoader::page(all, o); };
+    Controller controller(&rowKey, loader.loader());
+    QWidget page;
+    page.resize(300, 600);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    auto *list = new List(&controller, plainTheme(), {}, &page);
+    QTimer::singleShot(0, &page, [&page, list] { list->setGeometry(page.rect()); });
+    list->show();
+    settle();
+    QCOMPARE(loader.count(), 1);
+    QCOMPARE(loader.last()->options.itemsPerPage, 15);
 }
 
 void TstListView::buildsOnlyVisibleRows()
