@@ -9,6 +9,8 @@
 #include "qo_widgets/layouts/widgets/sidebar/sidebar_items.h"
 #include "qo_widgets/layouts/widgets/sidebar/sidebar_main_row.h"
 #include "qo_widgets/layouts/widgets/sidebar/t_sidebar_item_widget.h"
+#include "qo_widgets/widgets/button/t_button.h"
+#include "qo_widgets/widgets/icon/t_icon.h"
 #include "startup.h"
 
 #include <QApplication>

@@ -4,6 +4,7 @@
 #include "features/work_order_temp_times/presentation/screens/work_order_temp_time_screen.h"
 #include "preference_store_key_value_adapter.h"
 #include "qo_widgets/helpers/appearance/appearance_preferences.h"
+#include "qo_widgets/widgets/table/t_table_cells_row.h"
 #include "support/test_backend.h"
 #include "support/test_fixtures.h"
 
@@ -21,6 +22,11 @@ bool showsText(const QWidget &root, const QString &text)
 {
     for (const QLabel *label : root.findChildren<QLabel *>()) {
         if (label->isVisibleTo(&root) && label->text() == text)
+            return true;
+    }
+    // Table rows paint their text cells.
+    for (const TTableCellsRow *row : root.findChildren<TTableCellsRow *>()) {
+        if (row->isVisibleTo(&root) && row->texts().contains(text))
             return true;
     }
     return false;
