@@ -41,7 +41,6 @@ TDataTableToolbar::TDataTableToolbar(TListControllerBase *controller, int maxVis
     leftRow->addWidget(infoText(QStringLiteral("Items per page"), left));
     m_pageSize = new PageSizeSelect(pageSizeConfig({}, -1), left);
     m_pageSize->setFixedWidth(80);
-    m_pageSize->editor()->setAccessibleName(QStringLiteral("Items per page"));
     leftRow->addWidget(m_pageSize);
 
     auto *right = new QWidget(m_body);
@@ -70,6 +69,8 @@ TSelectConfig<int, int, int> TDataTableToolbar::pageSizeConfig(const QList<int> 
     c.items = options;
     c.itemKey = [](int n) { return n; };
     c.itemText = [](int n) { return QString::number(n); };
+    // Also the editor's accessible name; the field always shows a size, so never seen.
+    c.hintText = QStringLiteral("Items per page");
     const auto &theme = ViewContextX::theme(this);
     c.theme = theme.textFieldTheme.copyWith(TInputSize::xs);
     TListTheme list = theme.listTheme;

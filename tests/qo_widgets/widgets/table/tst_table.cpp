@@ -306,6 +306,7 @@ void TstTable::textCellsWrapAndSelect()
     // A press on a painted text puts a selectable label with that text over it.
     QVERIFY(longRow->findChildren<QLabel *>().isEmpty());
     QTest::mousePress(longRow, Qt::LeftButton, {}, name->geometry().topLeft() + QPoint(2, 2));
+    QTest::mouseMove(longRow, name->geometry().center());
     QTest::mouseRelease(longRow, Qt::LeftButton, {}, name->geometry().center());
     const auto labels = longRow->findChildren<QLabel *>();
     QCOMPARE(labels.size(), 1);
