@@ -67,7 +67,9 @@ TCrudTopBar::TCrudTopBar(Config config, QWidget *parent) : QWidget(parent)
                                   .size = TButtonSize::md(),
                                   .icon = QStringLiteral("download_rounded"),
                                   .color = neutral,
-                                  .tooltip = QStringLiteral("Export")},
+                                  .tooltip = QStringLiteral("Export"),
+                                  // A button without a press is disabled, and so out of the Tab order.
+                                  .onTap = [] {}},
                                  this);
     m_exportButton->setAccessibleName(QStringLiteral("Export"));
     m_exportButton->installEventFilter(this);

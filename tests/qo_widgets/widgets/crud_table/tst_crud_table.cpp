@@ -630,6 +630,7 @@ void TstCrudTable::exportMenuByKeyboard()
     QVERIFY(QTest::qWaitForWindowActive(&s.window));
     TCrudTopBar *bar = s.table->topBar();
     bar->exportButton()->setFocus();
+    QVERIFY(bar->exportButton()->hasFocus()); // Tab reaches it
     QTest::keyClick(bar->exportButton(), Qt::Key(key));
     QVERIFY(bar->exportMenu()->isMenuShown());
     const auto entries = bar->exportMenu()->menu()->entries();
