@@ -37,16 +37,19 @@ QSize TTableTextCell::maximumSize() const
 
 int TTableTextCell::heightForWidth(int width) const
 {
-    if (width != m_cachedWidth) {
-        const QFontMetrics fm(m_font);
-        m_cachedWidth = width;
-        // Most cells fit one line: their single-line width is known, skip the wrapping layout.
-        if (sizeHint().width() <= width && !m_text.contains(QLatin1Char('\n'))) {
-            m_cachedHeight = fm.height();
-        } else {
-            const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, width), INT_MAX / 2), textFlags(), m_text);
-            m_cachedHeight = std::max(r.height(), fm.height());
-        }
+    for (int i = 0; i < 2; ++i)
+        if (m_cachedWidth[i] == width)
+            return m_cachedHeight[i];
+    const QFontMetrics fm(m_font);
+    int height = fm.height();
+    // Most cells fit one line: their single-line width is known, skip the
+    // wrapping layout.
+    if (sizeHint().width() > width || m_text.contains(QLatin1Char('\n'))) {
+        const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, width), INT_MAX / 2), textFlags(), m_text);
+        height = std::max(r.height(), height);
     }
-    return m_cachedHeight;
+    m_cachedWidth[m_nextSlot] = width;
+    m_cachedHeight[m_nextSlot] = height;
+    m_nextSlot = 1 - m_nextSlot;
+    return height;
 }

@@ -5,8 +5,9 @@
 #include <QLayoutItem>
 #include <QString>
 
-// A plain-text cell of a table row, laid out like a word-wrapped label but painted by
-// its row: a page of rows would otherwise cost a label (and its text document) per cell.
+// A plain-text cell of a table row, laid out like a word-wrapped label but
+// painted by its row: a page of rows would otherwise cost a label (and its text
+// document) per cell.
 class TTableTextCell : public QLayoutItem
 {
 public:
@@ -39,7 +40,10 @@ private:
     Qt::Alignment m_textAlign;
     QRect m_rect;
     bool m_covered = false;
-    mutable int m_cachedWidth = -1;
-    mutable int m_cachedHeight = 0;
+    // Rows ask at their real width and, for their size hint, at a nominal one:
+    // keep both.
+    mutable int m_cachedWidth[2] = {-1, -1};
+    mutable int m_cachedHeight[2] = {0, 0};
+    mutable int m_nextSlot = 0;
     mutable QSize m_hint;
 };
