@@ -10,6 +10,7 @@
 #include "qo_widgets/widgets/crud_table/t_crud_row_actions.h"
 #include "qo_widgets/widgets/date_picker/t_date_picker.h"
 #include "qo_widgets/widgets/select/t_select.h"
+#include "qo_widgets/widgets/table/t_table_cells_row.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -45,6 +46,11 @@ bool showsText(const QWidget &root, const QString &text)
 {
     for (const QLabel *label : root.findChildren<QLabel *>()) {
         if (label->isVisibleTo(&root) && label->text() == text)
+            return true;
+    }
+    // Table rows paint their text cells.
+    for (const TTableCellsRow *row : root.findChildren<TTableCellsRow *>()) {
+        if (row->isVisibleTo(&root) && row->texts().contains(text))
             return true;
     }
     return false;

@@ -4,10 +4,12 @@
 #include "qo_widgets/widgets/aligned_row/t_aligned_row.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/button/t_button_group.h"
+#include "qo_widgets/widgets/dropdown/t_dropdown.h"
+#include "qo_widgets/widgets/icon/t_icon.h"
 #include "qo_widgets/widgets/tabs/t_tabs.h"
+#include "qo_widgets/widgets/text_field/t_text_field.h"
 
-#include <QHBoxLayout>
-#include <QLineEdit>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -16,19 +18,6 @@ TSwatch neutralSwatch(const QWidget *w)
 {
     const TColorScheme &s = ViewContextX::colorScheme(w);
     return TSwatch(s.onSurfaceVariant.isValid() ? s.onSurfaceVariant : s.onSurface);
-}
-
-QWidget *group(const QList<QWidget *> &widgets, QWidget *parent)
-{
-    auto *box = new QWidget(parent);
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    for (QWidget *w : widgets) {
-        w->setParent(box);
-        row->addWidget(w);
-    }
-    return box;
 }
 
 } // namespace
@@ -74,49 +63,71 @@ TCrudTopBar::TCrudTopBar(Config config, QWidget *parent) : QWidget(parent)
     if (!m_viewSwitch->buttons().isEmpty())
         m_viewSwitch->buttons().first()->setAccessibleName(modes.value(config.viewMode).second);
 
-    // Both export choices stand as buttons of their own, reachable by Tab.
-    const auto exportButton = [&](const QString &icon, const QString &tip, std::function<void()> run) {
-        auto *b = new TButton({.type = TButtonType::text,
-                               .size = TButtonSize::md(),
-                               .icon = icon,
-                               .color = neutral,
-                               .tooltip = tip,
-                               .onTap = std::move(run)},
-                              this);
-        b->setAccessibleName(tip);
-        return b;
-    };
-    m_pdf = exportButton(QStringLiteral("picture_as_pdf_rounded"), QStringLiteral("Export as PDF"),
-                         config.onExportPdf);
-    m_csv = exportButton(QStringLiteral("table_chart_rounded"), QStringLiteral("Export as CSV"),
-                         config.onExportCsv);
+    m_exportButton = new TButton({.type = TButtonType::text,
+                                  .size = TButtonSize::md(),
+                                  .icon = QStringLiteral("download_rounded"),
+                                  .color = neutral,
+                                  .tooltip = QStringLiteral("Export"),
+                                  // A button without a press is disabled, and so out of the Tab order.
+                                  .onTap = [] {}},
+                                 this);
+    m_exportButton->setAccessibleName(QStringLiteral("Export"));
+    m_exportButton->installEventFilter(this);
+    m_export = new TDropdown({{.icon = QStringLiteral("picture_as_pdf_rounded"),
+                               .text = QStringLiteral("Export as PDF"),
+                               .onTap = config.onExportPdf},
+                              {.icon = QStringLiteral("table_chart_rounded"),
+                               .text = QStringLiteral("Export as CSV"),
+                               .onTap = config.onExportCsv}},
+                             m_exportButton, TDropdownTriggerMode::hover, this);
 
-    QList<QWidget *> right{m_viewSwitch, m_pdf, m_csv};
+    QList<QWidget *> right{m_viewSwitch, m_export};
     if (config.showTabs) {
         m_tabs = new TTabs({.tabs = config.tabs, .value = config.currentTab, .onChanged = config.onTabChanged},
                            this);
         right.append(m_tabs);
     }
-    m_search = new QLineEdit(this);
-    m_search->setFixedWidth(275);
-    m_search->setPlaceholderText(config.searchPlaceholder);
-    m_search->setAccessibleName(config.searchPlaceholder);
-    m_search->setClearButtonEnabled(true);
-    m_search->setText(config.searchText);
+    TTextField::Config search;
+    search.hintText = config.searchPlaceholder;
+    search.value = config.searchText.isEmpty() ? std::nullopt : std::optional(config.searchText);
+    search.size = TInputSize::sm;
+    search.labelPosition = TLabelPosition::aboveField;
+    search.decorationType = TInputDecorationType::filled;
+    search.postWidget = [](QWidget *parent) -> QWidget * {
+        return new TIcon({.icon = QStringLiteral("search_rounded"),
+                          .size = 18,
+                          .color = ViewContextX::colorScheme(parent).onSurface},
+                         parent);
+    };
     auto onSearch = config.onSearchChanged;
-    connect(m_search, &QLineEdit::textEdited, this, [onSearch](const QString &text) {
+    search.onValueChanged = [onSearch](const std::optional<QString> &text) {
         if (onSearch)
-            onSearch(text);
-    });
+            onSearch(text.value_or(QString()));
+    };
+    m_search = new TTextField(search, this);
+    m_search->setFixedWidth(275);
+    right.append(m_search);
 
-    // The search field stands apart, so that on a narrow page it takes a row of its own
-    // instead of squeezing the tabs out of sight.
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 20);
-    outer->addWidget(new TAlignedRow({.left = {group(left, this)},
+    outer->addWidget(new TAlignedRow({.left = left,
                                       .wrapperModeThreshold = 2,
                                       .moveAllToSecondRow = true,
-                                      .right = {group(right, this), m_search},
+                                      .right = right,
                                       .wrapperExpanded = true},
                                      this));
+}
+
+bool TCrudTopBar::eventFilter(QObject *watched, QEvent *event)
+{
+    // The menu's entries take the focus, so Return on them runs the export.
+    if (watched == m_exportButton && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            m_export->showMenu();
+            m_export->menu()->focusEntry(0);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }

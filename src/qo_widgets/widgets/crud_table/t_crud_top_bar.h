@@ -6,14 +6,16 @@
 
 #include <functional>
 
-class QLineEdit;
 class TButton;
 class TButtonGroup;
+class TDropdown;
 class TTabs;
+class TTextField;
 
 // The bar above each tab's table: the add button and the screen's own controls on
-// the left; the view switch, the export choices, the tabs and the search field on
-// the right. It knows nothing of rows; the record table wires its callbacks.
+// the left; the view switch, the export menu, the tabs and the search field on the
+// right, each its own item of the row so that a narrow window wraps them one by one.
+// It knows nothing of rows; the record table wires its callbacks.
 class TCrudTopBar : public QWidget
 {
     Q_OBJECT
@@ -42,16 +44,21 @@ public:
 
     TButton *addButton() const { return m_add; }
     TButtonGroup *viewSwitch() const { return m_viewSwitch; }
-    TButton *exportPdfButton() const { return m_pdf; }
-    TButton *exportCsvButton() const { return m_csv; }
+    // "Export": opens the menu on hover, a tap on narrow windows, or Return, Space or
+    // Down when focused.
+    TDropdown *exportMenu() const { return m_export; }
+    TButton *exportButton() const { return m_exportButton; }
     TTabs *tabs() const { return m_tabs; }
-    QLineEdit *searchField() const { return m_search; }
+    TTextField *searchField() const { return m_search; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     TButton *m_add = nullptr;
     TButtonGroup *m_viewSwitch = nullptr;
-    TButton *m_pdf = nullptr;
-    TButton *m_csv = nullptr;
+    TButton *m_exportButton = nullptr;
+    TDropdown *m_export = nullptr;
     TTabs *m_tabs = nullptr;
-    QLineEdit *m_search = nullptr;
+    TTextField *m_search = nullptr;
 };

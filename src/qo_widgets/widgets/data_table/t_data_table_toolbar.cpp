@@ -4,8 +4,8 @@
 #include "qo_widgets/widgets/aligned_row/t_aligned_row.h"
 #include "qo_widgets/widgets/list/t_list_controller_base.h"
 #include "qo_widgets/widgets/pagination/t_pagination.h"
+#include "qo_widgets/widgets/select/t_select.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -39,9 +39,8 @@ TDataTableToolbar::TDataTableToolbar(TListControllerBase *controller, int maxVis
     leftRow->setContentsMargins(0, 0, 0, 0);
     leftRow->setSpacing(8);
     leftRow->addWidget(infoText(QStringLiteral("Items per page"), left));
-    m_pageSize = new QComboBox(left);
+    m_pageSize = new PageSizeSelect(pageSizeConfig({}, -1), left);
     m_pageSize->setFixedWidth(80);
-    m_pageSize->setAccessibleName(QStringLiteral("Items per page"));
     leftRow->addWidget(m_pageSize);
 
     auto *right = new QWidget(m_body);
@@ -59,14 +58,35 @@ TDataTableToolbar::TDataTableToolbar(TListControllerBase *controller, int maxVis
     bodyLayout->setContentsMargins(16, 10, 16, 10);
     bodyLayout->addWidget(row);
 
-    connect(m_pageSize, &QComboBox::activated, this, [this](int index) {
-        const QVariant size = m_pageSize->itemData(index);
-        if (m_controller && size.isValid())
-            m_controller->handleItemsPerPageChange(size.toInt());
-    });
     if (m_controller)
         connect(m_controller, &TListControllerBase::stateChanged, this, &TDataTableToolbar::sync);
     sync();
+}
+
+TSelectConfig<int, int, int> TDataTableToolbar::pageSizeConfig(const QList<int> &options, int current) const
+{
+    PageSizeSelect::Config c;
+    c.items = options;
+    c.itemKey = [](int n) { return n; };
+    c.itemText = [](int n) { return QString::number(n); };
+    // Also the editor's accessible name; the field always shows a size, so never seen.
+    c.hintText = QStringLiteral("Items per page");
+    const auto &theme = ViewContextX::theme(this);
+    c.theme = theme.textFieldTheme.copyWith(TInputSize::xs);
+    TListTheme list = theme.listTheme;
+    list.entryAnimationMs = 400;
+    c.listTheme = list;
+    TListCardTheme card = theme.listCardTheme;
+    card.showSelectionIndicator = false;
+    c.cardTheme = card;
+    if (current > 0)
+        c.value = current;
+    QPointer<TListControllerBase> controller = m_controller;
+    c.onValueChanged = [controller](const std::optional<int> &size) {
+        if (controller && size)
+            controller->handleItemsPerPageChange(*size);
+    };
+    return c;
 }
 
 void TDataTableToolbar::sync()
@@ -79,12 +99,11 @@ void TDataTableToolbar::sync()
     m_info->setText(m_controller->paginationInfo());
     const QList<int> options = m_controller->computeItemsPerPageOptions();
     const int current = m_controller->computedItemsPerPage();
-    {
-        const QSignalBlocker block(m_pageSize);
-        m_pageSize->clear();
-        for (int n : options)
-            m_pageSize->addItem(QString::number(n), n);
-        m_pageSize->setCurrentIndex(int(options.indexOf(current)));
+    // Every page turn syncs; the select is configured again only when its choices move.
+    if (options != m_shownOptions || current != m_shownSize) {
+        m_shownOptions = options;
+        m_shownSize = current;
+        m_pageSize->setConfig(pageSizeConfig(options, current));
     }
     QPointer<TListControllerBase> controller = m_controller;
     m_pagination->setConfig({.page = m_controller->paging().loadedPage,

@@ -3,8 +3,13 @@
 #include <QPointer>
 #include <QWidget>
 
-class QComboBox;
+#include <optional>
+
 class QLabel;
+template<typename T, typename V, typename K>
+class TSelect;
+template<typename T, typename V, typename K>
+struct TSelectConfig;
 class TListControllerBase;
 class TPagination;
 
@@ -16,9 +21,11 @@ class TDataTableToolbar : public QWidget
     Q_OBJECT
 
 public:
+    using PageSizeSelect = TSelect<int, int, int>;
+
     TDataTableToolbar(TListControllerBase *controller, int maxVisiblePages, QWidget *parent = nullptr);
 
-    QComboBox *pageSizeBox() const { return m_pageSize; }
+    PageSizeSelect *pageSizeBox() const { return m_pageSize; }
     QLabel *infoLabel() const { return m_info; }
     TPagination *pagination() const { return m_pagination; }
 
@@ -28,7 +35,11 @@ private:
     QPointer<TListControllerBase> m_controller;
     int m_maxVisiblePages;
     QWidget *m_body = nullptr;
-    QComboBox *m_pageSize = nullptr;
+    TSelectConfig<int, int, int> pageSizeConfig(const QList<int> &options, int current) const;
+
+    PageSizeSelect *m_pageSize = nullptr;
+    QList<int> m_shownOptions;
+    int m_shownSize = -1;
     QLabel *m_info = nullptr;
     TPagination *m_pagination = nullptr;
 };

@@ -20,11 +20,6 @@
 #include <functional>
 #include <optional>
 
-namespace TTableX {
-// A column's cell: the builder's control, else the value as selectable plain text.
-QLabel *textCell(const QString &text, Qt::Alignment textAlign, const TTextStyle &style, QWidget *parent);
-} // namespace TTableX
-
 template<typename T, typename K>
 struct TTableOptions
 {
@@ -96,6 +91,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override
     {
         QWidget::resizeEvent(event);
+        if (!m_list && !isVisible())
+            return; // the first build waits for the show, and the size the layout gives then
         const bool cards = decideCards();
         if (!m_list || cards != m_cards)
             rebuild();
@@ -104,6 +101,12 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         QWidget::showEvent(event);
+        if (m_list)
+            return;
+        // Shown before the parent's layout gave it its size (made in a resize of the
+        // parent): size it now, or the first build is for the wrong width.
+        if (QWidget *parent = parentWidget(); parent && parent->layout())
+            parent->layout()->activate();
         if (!m_list)
             rebuild();
     }
@@ -253,10 +256,10 @@ private:
     {
         QList<TTableRowCard::Cell> cells;
         for (const Header &h : m_headers) {
-            QWidget *cell = h.builder ? h.builder(row, index, parent)
-                                      : TTableX::textCell(h.getValue(row.data()), h.getTextAlign(),
-                                                          t.rowCardTheme.textStyle, parent);
-            cells.append({cell, cellOf(h)});
+            if (h.builder)
+                cells.append({.widget = h.builder(row, index, parent), .cell = cellOf(h)});
+            else
+                cells.append({.cell = cellOf(h), .text = h.getValue(row.data()), .textAlign = h.getTextAlign()});
         }
         auto *card = new TTableRowCard({.index = index,
                                         .cells = cells,
@@ -298,6 +301,10 @@ private:
         if (!m_list)
             return;
         const bool focused = hasFocus();
+        // Rows are built unmarked: without focus there is nothing to clear unless a row was marked.
+        if (!focused && !m_marked)
+            return;
+        m_marked = focused && m_current >= 0;
         for (TTableRowCard *card : m_list->template findChildren<TTableRowCard *>())
             card->setCurrent(focused && card->index() == m_current);
         for (TTableMobileCard *card : m_list->template findChildren<TTableMobileCard *>())
@@ -327,5 +334,6 @@ private:
     TList<T, K> *m_list = nullptr;
     TTableRowHeader *m_rowHeader = nullptr;
     bool m_cards = false;
+    bool m_marked = false; // a row may show the current-row outline
     int m_current = -1;
 };

@@ -26,6 +26,13 @@ void TTableCellsLayout::addCell(QWidget *widget, const Cell &cell)
     invalidate();
 }
 
+void TTableCellsLayout::addCellItem(QLayoutItem *item, const Cell &cell)
+{
+    m_items.append(item);
+    m_cells.append(cell);
+    invalidate();
+}
+
 void TTableCellsLayout::addItem(QLayoutItem *item)
 {
     m_items.append(item);

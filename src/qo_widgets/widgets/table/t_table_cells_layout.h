@@ -28,6 +28,8 @@ public:
 
     // Cells go in column order; `cell` fixes how the widget sits in its column.
     void addCell(QWidget *widget, const Cell &cell);
+    // A cell that is no control (a painted text); the layout takes it over.
+    void addCellItem(QLayoutItem *item, const Cell &cell);
 
     // The left edge and width of every column for a row of `width`.
     QList<QPair<int, int>> columnRects(int width) const;

@@ -2,6 +2,8 @@
 
 #include "qo_widgets/extensions/view_context_x.h"
 
+#include "qo_widgets/widgets/table/t_table_text_cell.h"
+
 #include <QCheckBox>
 
 TTableRowCard::TTableRowCard(Config config, QWidget *parent)
@@ -15,10 +17,9 @@ TTableRowCard::TTableRowCard(Config config, QWidget *parent)
       m_index(config.index)
 {
     setObjectName(QStringLiteral("table_row_card"));
-    auto *row = new QWidget(this);
-    m_cells = new TTableCellsLayout(config.widths, row);
+    m_row = new TTableCellsRow(config.widths, this);
     if (config.selectable) {
-        m_box = new QCheckBox(row);
+        m_box = new QCheckBox(m_row);
         m_box->setChecked(config.selected);
         m_box->setAccessibleName(QStringLiteral("Select row"));
         auto onSelect = config.onSelect;
@@ -26,11 +27,16 @@ TTableRowCard::TTableRowCard(Config config, QWidget *parent)
             if (onSelect)
                 onSelect();
         });
-        m_cells->addCell(m_box, {.minWidth = 50, .alignment = Qt::AlignLeft | Qt::AlignVCenter});
+        m_row->addWidget(m_box, {.minWidth = 50, .alignment = Qt::AlignLeft | Qt::AlignVCenter});
     }
-    for (const Cell &c : config.cells)
-        m_cells->addCell(c.widget, c.cell);
-    setChild(row);
+    const QFont font = ViewContextX::font(this, config.theme.textStyle);
+    for (const Cell &c : config.cells) {
+        if (c.widget)
+            m_row->addWidget(c.widget, c.cell);
+        else
+            m_row->addText(new TTableTextCell(c.text, font, config.theme.textStyle.color, c.textAlign), c.cell);
+    }
+    setChild(m_row);
 }
 
 void TTableRowCard::setCurrent(bool current)

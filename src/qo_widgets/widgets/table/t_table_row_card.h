@@ -2,7 +2,7 @@
 
 #include "qo_widgets/configs/theme/t_table_theme.h"
 #include "qo_widgets/widgets/card/t_card.h"
-#include "qo_widgets/widgets/table/t_table_cells_layout.h"
+#include "qo_widgets/widgets/table/t_table_cells_row.h"
 
 #include <functional>
 #include <optional>
@@ -16,10 +16,13 @@ class TTableRowCard : public TCard
     Q_OBJECT
 
 public:
+    // A control (taken over) or, without one, a text painted in the theme's text style.
     struct Cell
     {
-        QWidget *widget = nullptr; // taken over
+        QWidget *widget = nullptr;
         TTableCellsLayout::Cell cell;
+        QString text;
+        Qt::Alignment textAlign = Qt::AlignLeft;
     };
     struct Config
     {
@@ -37,14 +40,15 @@ public:
 
     int index() const { return m_index; }
     QCheckBox *selectBox() const { return m_box; }
-    TTableCellsLayout *cells() const { return m_cells; }
+    TTableCellsLayout *cells() const { return m_row->cells(); }
+    TTableCellsRow *cellsRow() const { return m_row; }
     // The keyboard's current row: outlined in the primary colour.
     void setCurrent(bool current);
     bool isCurrent() const { return m_current; }
 
 private:
     int m_index = 0;
-    TTableCellsLayout *m_cells = nullptr;
+    TTableCellsRow *m_row = nullptr;
     QCheckBox *m_box = nullptr;
     bool m_current = false;
 };

@@ -2,13 +2,17 @@
 
 #include "qo_widgets/configs/theme/t_theme_host.h"
 #include "qo_widgets/widgets/crud_table/t_crud_table.h"
+#include "qo_widgets/widgets/dropdown/t_dropdown.h"
+#include "qo_widgets/widgets/dropdown/t_dropdown_overlay_item.h"
 #include "qo_widgets/widgets/form/t_field_prop.h"
 #include "qo_widgets/widgets/modal/t_modal_service.h"
 #include "qo_widgets/widgets/tabs/t_tabs.h"
+#include "qo_widgets/widgets/text_field/t_text_field.h"
 
 #include <QCoroSignal>
 #include <QCoroTimer>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -251,6 +255,8 @@ private slots:
     void viewSwitchCycles();
     void returnOpensEdit();
     void buttonsHaveAccessibleNames();
+    void exportMenuByKeyboard_data();
+    void exportMenuByKeyboard();
     void formDialogClosesAndFormGoes_data();
     void formDialogClosesAndFormGoes();
     void followsTheThemeSwitch();
@@ -340,7 +346,7 @@ void TstCrudTable::extraTabShowsItsContent()
     QCOMPARE(s.table->topBar()->tabs()->config().value, 2);
 
     // Its search field serves its own list.
-    QLineEdit *search = s.table->topBar()->searchField();
+    QLineEdit *search = s.table->topBar()->searchField()->editor();
     QTest::keyClicks(search, QStringLiteral("201"));
     QTRY_COMPARE_WITH_TIMEOUT(keys(*sent), QList<int>{201}, 3000);
     QCOMPARE(keys(*s.active).size(), 3);
@@ -635,11 +641,50 @@ void TstCrudTable::buttonsHaveAccessibleNames()
     s.show(s.config());
     TCrudTopBar *bar = s.table->topBar();
     QCOMPARE(bar->addButton()->accessibleName(), QStringLiteral("Add New"));
-    QCOMPARE(bar->exportCsvButton()->accessibleName(), QStringLiteral("Export as CSV"));
-    QCOMPARE(bar->exportPdfButton()->accessibleName(), QStringLiteral("Export as PDF"));
+    QCOMPARE(bar->exportButton()->accessibleName(), QStringLiteral("Export"));
     QCOMPARE(bar->viewSwitch()->buttons().first()->accessibleName(), QStringLiteral("Table View"));
-    QCOMPARE(bar->searchField()->placeholderText(), QStringLiteral("Search..."));
+    QCOMPARE(bar->searchField()->editor()->accessibleName(), QStringLiteral("Search..."));
     QCOMPARE(s.buttonNames(0, 0), (QStringList{"Edit", "Archive"}));
+}
+
+void TstCrudTable::exportMenuByKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("return, pdf") << int(Qt::Key_Return) << 0 << "pdf";
+    QTest::newRow("space, csv") << int(Qt::Key_Space) << 1 << "csv";
+    QTest::newRow("down, csv") << int(Qt::Key_Down) << 1 << "csv";
+}
+
+void TstCrudTable::exportMenuByKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(int, entry);
+    QFETCH(QString, suffix);
+    QTemporaryDir dir;
+    Screen s;
+    s.show(s.config());
+    s.table->setExportFolder(dir.path());
+    s.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s.window));
+    TCrudTopBar *bar = s.table->topBar();
+    bar->exportButton()->setFocus();
+    QVERIFY(bar->exportButton()->hasFocus()); // Tab reaches it
+    QTest::keyClick(bar->exportButton(), Qt::Key(key));
+    QVERIFY(bar->exportMenu()->isMenuShown());
+    const auto entries = bar->exportMenu()->menu()->entries();
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries[0]->accessibleName(), QStringLiteral("Export as PDF"));
+    QCOMPARE(entries[1]->accessibleName(), QStringLiteral("Export as CSV"));
+    QVERIFY(entries[0]->hasFocus());
+    if (entry == 1)
+        QTest::keyClick(entries[0], Qt::Key_Down);
+    QVERIFY(entries[entry]->hasFocus());
+    QTest::keyClick(entries[entry], Qt::Key_Return);
+    QTRY_VERIFY(!s.table->lastExportPath().isEmpty());
+    QVERIFY(s.table->lastExportPath().endsWith(QLatin1Char('.') + suffix));
+    QVERIFY(QFileInfo(s.table->lastExportPath()).size() > 0);
 }
 
 void TstCrudTable::formDialogClosesAndFormGoes_data()

@@ -3,8 +3,8 @@
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/widgets/data_table/t_data_table.h"
 #include "qo_widgets/widgets/pagination/t_pagination.h"
+#include "qo_widgets/widgets/select/t_select.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QtTest>
 
@@ -103,21 +103,23 @@ void TstDataTable::pagingTextAndPageSize()
     QVERIFY(toolbar);
     QCOMPARE(toolbar->infoLabel()->text(), c->paginationInfo());
     QVERIFY(toolbar->infoLabel()->text().contains(QStringLiteral("23")));
-    QComboBox *size = toolbar->pageSizeBox();
+    TDataTableToolbar::PageSizeSelect *size = toolbar->pageSizeBox();
+    QCOMPARE(size->editor()->accessibleName(), QStringLiteral("Items per page"));
     QStringList choices;
-    for (int i = 0; i < size->count(); ++i)
-        choices << size->itemText(i);
+    for (const auto &row : size->listController()->state().displayItems)
+        choices << QString::number(row.data());
     // Only the choices the 23 rows can fill.
     QCOMPARE(choices, (QStringList{"5", "10", "15"}));
-    QCOMPARE(size->currentText(), QStringLiteral("5"));
+    QCOMPARE(size->value(), std::optional<int>(5));
+    QCOMPARE(size->editor()->text(), QStringLiteral("5"));
     QCOMPARE(table.findChildren<TTableRowCard *>().size(), 5);
 
-    size->setCurrentIndex(1);
-    emit size->activated(1);
+    size->selectItem(size->listController()->state().displayItems.at(1));
     settle();
     QCOMPARE(c->state().itemsPerPage, 10);
     QCOMPARE(table.findChildren<TTableRowCard *>().size(), 10);
     QCOMPARE(toolbar->infoLabel()->text(), c->paginationInfo());
+    QCOMPARE(toolbar->pageSizeBox()->editor()->text(), QStringLiteral("10"));
     QCOMPARE(toolbar->pagination()->entryTexts(), (QStringList{"1", "2", "3"}));
 }
 

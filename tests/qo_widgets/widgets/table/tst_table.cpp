@@ -2,8 +2,10 @@
 
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/widgets/table/t_table.h"
+#include "qo_widgets/widgets/table/t_table_text_cell.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QtTest>
 
 #include <limits>
@@ -78,6 +80,7 @@ private slots:
     void tableOrCardsByWidth_data();
     void tableOrCardsByWidth();
     void cellsLineUpAcrossRows();
+    void textCellsWrapAndSelect();
     void cardsShowLabelledValues();
     void selectionBoxes_data();
     void selectionBoxes();
@@ -267,10 +270,51 @@ void TstTable::cellsLineUpAcrossRows()
         QCOMPARE(cols, first);
     }
     // The right-aligned column's text ends at the cell's end.
-    const auto labels = cards.first()->findChildren<QLabel *>();
-    QVERIFY(std::any_of(labels.begin(), labels.end(), [](QLabel *l) {
-        return l->text() == QStringLiteral("1") && (l->alignment() & Qt::AlignRight);
-    }));
+    const TTableTextCell *id = cards.first()->cellsRow()->textAt(2);
+    QVERIFY(id);
+    QCOMPARE(id->text(), QStringLiteral("1"));
+    QVERIFY(id->textAlign() & Qt::AlignRight);
+    QCOMPARE(id->geometry().right() + 1, first[2].first + first[2].second - TTableCellsLayout::cellPadding);
+}
+
+void TstTable::textCellsWrapAndSelect()
+{
+    auto c = std::make_unique<Controller>(
+        [](const TableTestRow &r) { return r.id; }, Controller::Loader{},
+        TListControllerOptions<TableTestRow>{
+            .items = {{1, "C1", "Short"}, {2, "C2", QStringLiteral("a long name ").repeated(12).trimmed()}},
+            .itemsPerPage = 10});
+    Table table(threeColumns(), plainTheme(), c.get());
+    table.resize(420, 500);
+    table.show();
+    settle();
+    QVERIFY(!table.isCardView());
+    auto cards = table.findChildren<TTableRowCard *>();
+    QCOMPARE(cards.size(), 2);
+    std::sort(cards.begin(), cards.end(), [](auto *a, auto *b) { return a->index() < b->index(); });
+    // The long name wraps inside its column and the row grows to hold every line.
+    TTableCellsRow *longRow = cards[1]->cellsRow();
+    const TTableTextCell *name = longRow->textAt(1);
+    const QFontMetrics fm(name->font());
+    QVERIFY(name->geometry().height() >= 3 * fm.height());
+    QVERIFY(name->geometry().width() < fm.horizontalAdvance(name->text()));
+    QVERIFY(cards[1]->height() > cards[0]->height());
+    QVERIFY(longRow->height() >= name->geometry().bottom());
+    QCOMPARE(cards[0]->cellsRow()->texts(), (QStringList{"C1", "Short", "1"}));
+    QCOMPARE(cards[0]->cellsRow()->accessibleName(), QStringLiteral("C1, Short, 1"));
+
+    // A press on a painted text puts a selectable label with that text over it.
+    QVERIFY(longRow->findChildren<QLabel *>().isEmpty());
+    QTest::mousePress(longRow, Qt::LeftButton, {}, name->geometry().topLeft() + QPoint(2, 2));
+    QTest::mouseMove(longRow, name->geometry().center());
+    QTest::mouseRelease(longRow, Qt::LeftButton, {}, name->geometry().center());
+    const auto labels = longRow->findChildren<QLabel *>();
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first()->text(), name->text());
+    QVERIFY(labels.first()->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QCOMPARE(labels.first()->geometry(), name->geometry());
+    QVERIFY(labels.first()->hasSelectedText()); // the drag selected part of it
+    QVERIFY(name->isCovered());
 }
 
 void TstTable::cardsShowLabelledValues()

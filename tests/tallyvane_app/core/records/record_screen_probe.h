@@ -8,6 +8,7 @@
 #include "qo_widgets/widgets/modal/t_modal_route.h"
 #include "qo_widgets/widgets/modal/t_modal_service.h"
 #include "qo_widgets/widgets/number_field/t_number_field.h"
+#include "qo_widgets/widgets/table/t_table_cells_row.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -36,6 +37,10 @@ inline bool showsText(const QWidget &root, const QString &text)
 {
     for (const QLabel *label : root.findChildren<QLabel *>())
         if (label->isVisibleTo(&root) && label->text() == text)
+            return true;
+    // Table rows paint their text cells.
+    for (const TTableCellsRow *row : root.findChildren<TTableCellsRow *>())
+        if (row->isVisibleTo(&root) && row->texts().contains(text))
             return true;
     return false;
 }

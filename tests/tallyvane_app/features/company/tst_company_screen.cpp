@@ -11,6 +11,7 @@
 #include "qo_widgets/helpers/appearance/appearance_preferences.h"
 #include "qo_widgets/helpers/router/t_router.h"
 #include "qo_widgets/helpers/router/t_router_view.h"
+#include "qo_widgets/widgets/table/t_table_cells_row.h"
 #include "qo_widgets/widgets/text_field/t_text_field.h"
 #include "support/test_backend.h"
 #include "support/test_fixtures.h"
@@ -41,6 +42,10 @@ QStringList shownTexts(const QWidget &root)
     for (const QLabel *label : root.findChildren<QLabel *>())
         if (label->isVisibleTo(&root))
             out << label->text();
+    // Table rows paint their text cells.
+    for (const TTableCellsRow *row : root.findChildren<TTableCellsRow *>())
+        if (row->isVisibleTo(&root))
+            out << row->texts();
     return out;
 }
 } // namespace
