@@ -9,6 +9,8 @@
 #include "qo_widgets/layouts/widgets/sidebar/sidebar_items.h"
 #include "qo_widgets/layouts/widgets/sidebar/sidebar_main_row.h"
 #include "qo_widgets/layouts/widgets/sidebar/t_sidebar_item_widget.h"
+#include "qo_widgets/widgets/button/t_button.h"
+#include "qo_widgets/widgets/icon/t_icon.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -138,6 +140,16 @@ bool E2eSession::openMenu(const QString &route)
     }
     qWarning("e2e: no menu entry for %s", qPrintable(route));
     return false;
+}
+
+bool E2eSession::hasMenuEntry(const QString &route) const
+{
+    TLayout *shell = layout();
+    if (!shell || !shell->sidebar())
+        return false;
+    const auto rows = shell->sidebar()->itemsList()->rows();
+    return std::any_of(rows.cbegin(), rows.cend(),
+                       [&](const TSidebarItemWidget *row) { return row->item().containsRoute(route); });
 }
 
 bool E2eSession::shot(const QString &name)

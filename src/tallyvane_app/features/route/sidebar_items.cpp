@@ -1,6 +1,8 @@
 #include "features/route/sidebar_items.h"
 
 #include "features/authentication/data/data_sources/authentication_local_data_source.h"
+#include "features/users/presentation/screens/users_permissions_screen.h"
+#include "features/users/presentation/screens/users_screen.h"
 #include "features/work_order_temp_stocks/presentation/screens/work_order_temp_stock_screen.h"
 #include "features/work_order_temp_times/presentation/screens/raw_times_screen.h"
 #include "features/work_order_temp_times/presentation/screens/work_order_temp_time_screen.h"
@@ -74,11 +76,13 @@ TSidebarItem reader()
 }
 TSidebarItem users()
 {
-    return item(QStringLiteral("Users"), QStringLiteral("person"), QStringLiteral("/users"));
+    return item(QStringLiteral("Users"), QStringLiteral("person"), QStringLiteral("/users"),
+                [] { return new UsersScreen; });
 }
 TSidebarItem permissions()
 {
-    return item(QStringLiteral("Permissions"), QStringLiteral("key"), QStringLiteral("/permission"));
+    return item(QStringLiteral("Permissions"), QStringLiteral("key"), QStringLiteral("/permission"),
+                [] { return new UsersPermissionsScreen; });
 }
 TSidebarItem tradePersons()
 {

@@ -1,5 +1,6 @@
 #include "../table/table_test_row.h"
 
+#include "qo_widgets/configs/theme/t_theme_host.h"
 #include "qo_widgets/widgets/crud_table/t_crud_table.h"
 #include "qo_widgets/widgets/form/t_field_prop.h"
 #include "qo_widgets/widgets/modal/t_modal_service.h"
@@ -239,6 +240,7 @@ private slots:
     void buttonsHaveAccessibleNames();
     void formDialogClosesAndFormGoes_data();
     void formDialogClosesAndFormGoes();
+    void applicationThemeFollowsTheDarkSwitch();
 };
 
 void TstCrudTable::withoutArchiveOrTabs()
@@ -444,6 +446,10 @@ void TstCrudTable::confirmations_data()
     QTest::newRow("delete cancelled") << 1 << "Delete"
                                       << "Delete" << false << std::optional<bool>(true) << all << archived
                                       << QStringList{};
+    // A list whose archive deletes for good: the row's button and its question say so.
+    QTest::newRow("archive that deletes, confirmed") << 0 << "Delete"
+                                                     << "Delete" << true << std::optional<bool>(true)
+                                                     << QList<int>{2, 3} << archived << QStringList{"archive 1"};
 }
 
 void TstCrudTable::confirmations()
@@ -458,7 +464,9 @@ void TstCrudTable::confirmations()
     QFETCH(QStringList, calls);
     Screen s;
     s.result = result;
-    s.show(s.config());
+    Crud::Config c = s.config();
+    c.config.archiveDeletes = content == 0 && button == QStringLiteral("Delete");
+    s.show(c);
     if (content == 1) {
         s.table->topBar()->tabs()->config().onChanged(1);
         settle();
@@ -649,6 +657,23 @@ void TstCrudTable::formDialogClosesAndFormGoes()
     QCOMPARE(::keys(*active), keys);
     QCOMPARE(savedName, press == QStringLiteral("Save") ? QStringLiteral("Typed") : QString());
     delete table;
+}
+
+void TstCrudTable::applicationThemeFollowsTheDarkSwitch()
+{
+    TThemeHost::instance().setMode(TThemeMode::light);
+    const QColor light = ViewContextX::theme().tableTheme.rowCardTheme.color;
+    Screen s;
+    Crud::Config c = s.config();
+    c.theme.reset();
+    s.show(c);
+    QCOMPARE(s.table->tableAt(0)->theme().rowCardTheme.color, light);
+
+    TThemeHost::instance().setMode(TThemeMode::dark);
+    const QColor dark = ViewContextX::theme().tableTheme.rowCardTheme.color;
+    QVERIFY(dark != light);
+    QCOMPARE(s.table->tableAt(0)->theme().rowCardTheme.color, dark);
+    TThemeHost::instance().setMode(TThemeMode::light);
 }
 
 QTEST_MAIN(TstCrudTable)
