@@ -8,6 +8,7 @@
 #include "injection_container.h"
 #include "my_app.h"
 #include "startup.h"
+#include "startup_timer.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -73,7 +74,10 @@ void reportWhenIdle(QApplication &app)
 
 int main(int argc, char **argv)
 {
+    // QT_LOGGING_RULES="tallyvane.startup.debug=true" shows where the time goes.
+    StartupTimer timer;
     QApplication app(argc, argv);
+    timer.step("application");
     const QStringList args = app.arguments();
     if (args.contains(QStringLiteral("--minimal"))) {
         QLineEdit window;
@@ -90,8 +94,11 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(outcome.message));
         return outcome.exitCode;
     }
+    timer.step("start-up");
     MyApp window;
-    FirstPaint probe([&app, &window, &args] {
+    timer.step("window");
+    FirstPaint probe([&app, &window, &args, &timer] {
+        timer.step("first paint");
         // Signed in the way the page does it; the redirect opens the processing times.
         LoginRequestModel request{argument(args, QStringLiteral("--user")),
                                   argument(args, QStringLiteral("--password")), false};

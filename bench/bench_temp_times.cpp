@@ -31,10 +31,17 @@
 #include <benchmark/benchmark.h>
 #include <qcoro/qcoronetworkreply.h>
 
+#include <malloc.h>
 #include <memory>
 
 namespace {
 using Row = WorkOrderTempTimeViewModel;
+
+std::size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
 
 // One record as the service would send it: 200 persons, 30 days, a third of the
 // records under 8 hours, a few without an end time.
@@ -92,24 +99,14 @@ void BM_PrepareActive(benchmark::State &state)
     const QList<WorkOrderTempTimeEntity> fetched = entities(static_cast<int>(state.range(0)));
     const QDateTime defaultEnd = QDateTime(QDate(2024, 4, 1), QTime(12, 0), Qt::LocalTime);
     for (auto _ : state) {
-        // The controller hands each fetched entity over to its row; a fresh batch
-        // stands in for a fresh fetch, and dropping the result is not preparing.
-        state.PauseTiming();
-        QList<WorkOrderTempTimeEntity> batch = fetched;
-        batch.detach();
-        state.ResumeTiming();
-
+        // What the controller's worker runs on every fetch, and the queue it adopts.
         WorkOrderTempTimePipeline pipeline;
         pipeline.defaultEndTime = defaultEnd;
-        QList<Row> rows;
-        rows.reserve(batch.size());
-        for (WorkOrderTempTimeEntity &entity : batch)
-            rows.append(pipeline.toViewModel(Row::fromEntity(std::move(entity))));
-        QList<Row> prepared = pipeline.prepareForDisplay(std::move(rows));
-        benchmark::DoNotOptimize(prepared);
+        WorkOrderTempTimePipeline::Batch batch = pipeline.prepareBatch(fetched, false);
+        pipeline.adopt(batch);
+        benchmark::DoNotOptimize(batch);
 
         state.PauseTiming();
-        prepared = {};
         batch = {};
         pipeline.clear();
         state.ResumeTiming();
@@ -133,6 +130,31 @@ void BM_BareGroupAndSum(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_BareGroupAndSum)->Arg(5'000)->Arg(50'000)->Unit(benchmark::kMillisecond);
+
+// The heap a prepared list and its send queue hold per row (not timed), beside the
+// record's JSON text: the counters report bytes per row and JSON bytes per record.
+void BM_BytesPerPreparedRow(benchmark::State &state)
+{
+    const int count = static_cast<int>(state.range(0));
+    std::size_t jsonBytes = 0;
+    for (int i = 0; i < count; ++i)
+        jsonBytes += recordJson(i).dump().size();
+    double perRow = 0;
+    for (auto _ : state) {
+        const std::size_t before = heapInUse();
+        QList<WorkOrderTempTimeEntity> fetched = entities(count);
+        WorkOrderTempTimePipeline pipeline;
+        WorkOrderTempTimePipeline::Batch batch = pipeline.prepareBatch(fetched, false);
+        pipeline.adopt(batch);
+        // The rows keep the texts they share with the fetch once it is dropped.
+        fetched = {};
+        perRow = (double(heapInUse()) - double(before)) / count;
+        benchmark::DoNotOptimize(batch);
+    }
+    state.counters["bytes_per_row"] = perRow;
+    state.counters["json_bytes_per_record"] = double(jsonBytes) / count;
+}
+BENCHMARK(BM_BytesPerPreparedRow)->Arg(50'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 QList<Row> rowsToExport(int count)
 {

@@ -6,6 +6,7 @@
 #include "qo_widgets/extensions/view_context.h"
 #include "qo_widgets/helpers/appearance/theme_notifier.h"
 #include "qo_widgets/helpers/router/t_router_view.h"
+#include "startup_timer.h"
 
 #include <QCloseEvent>
 #include <QGraphicsOpacityEffect>
@@ -40,19 +41,25 @@ MyApp::MyApp(QWidget *parent) : QMainWindow(parent)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ViewContext::setMainWindow(this);
 
+    StartupTimer timer;
     const TAppTheme theme = appTheme();
+    timer.step("theme build");
     TThemeHost &host = TThemeHost::instance();
     host.setThemes(theme.lightTheme(), theme.darkTheme());
+    timer.step("theme set");
     host.setApplyToApplication(true);
     host.setMode(ThemeNotifier::instance().state());
+    timer.step("theme applied");
     connect(&ThemeNotifier::instance(), &ThemeNotifier::stateChanged, this, &MyApp::applyThemeMode);
 
     m_view = new TRouterView(&router(), this);
     setCentralWidget(m_view);
+    timer.step("first page");
 
     resize(1280, 800);
     QSettings settings = windowSettings();
     restoreGeometry(settings.value(geometryKey()).toByteArray());
+    timer.step("window geometry");
 }
 
 MyApp::~MyApp()

@@ -9,6 +9,7 @@
 #include "injection_container.h"
 #include "preference_store_key_value_adapter.h"
 #include "qo_widgets/helpers/appearance/appearance_preferences.h"
+#include "startup_timer.h"
 #include "toolkit_bindings.h"
 
 #include <memory>
@@ -21,14 +22,17 @@ QCoro::Task<> initializeAuth()
 namespace {
 QCoro::Task<StartupOutcome> startupSteps(QStringList arguments)
 {
+    StartupTimer timer;
     bindToolkit();
     const auto preferences = PreferenceStore::instance();
+    timer.step("preference store");
 
     // A first run starts with the sidebar minified; a stored choice is kept.
     if (!preferences->contains(AppearancePreferences::sidebarMinifiedKey))
         preferences->setBool(AppearancePreferences::sidebarMinifiedKey, true);
 
     co_await initializeApp(std::make_shared<PreferenceStoreKeyValueAdapter>());
+    timer.step("appearance");
 
     const ServerEndpoint::Resolved endpoint = ServerEndpoint::resolve(arguments);
     if (!endpoint.error.isEmpty())
@@ -36,14 +40,19 @@ QCoro::Task<StartupOutcome> startupSteps(QStringList arguments)
     ApiClientOptions options = ApiClient::defaultOptions();
     options.endpoint = endpoint.origin;
     ApiClient::setDefaultOptions(options);
+    timer.step("server endpoint");
 
     co_await initializeDependencies();
+    timer.step("registrations");
     co_await initializeAuth();
+    timer.step("sign-in state");
     co_await sl().get<AuthenticationLocalDataSource>()->loadPermissionsCache();
+    timer.step("permission claims");
     // A malformed navigation tree is a programming error: it ends start-up here, with the
     // resolver's message, rather than inside the event loop.
     checkNavigationTree();
     router();
+    timer.step("navigation");
     co_return StartupOutcome{};
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include "qo_widgets/helpers/appearance/sidebar_notifier.h"
 #include "qo_widgets/helpers/appearance/theme_notifier.h"
 #include "qo_widgets/helpers/router/t_router.h"
+#include "qo_widgets/helpers/t_guarded_call.h"
 #include "qo_widgets/layouts/layout_box.h"
 #include "qo_widgets/layouts/layout_sidebar_overlay.h"
 #include "qo_widgets/layouts/t_sidebar_items_resolver.h"
@@ -257,11 +258,15 @@ QWidget *TLayout::buildTopBar()
 QList<QWidget *> TLayout::buildActionRow()
 {
     QList<QWidget *> out;
+    // A profile or action that fails to build is left out; the rest of the bar stays usable.
+    QWidget *profile = nullptr;
     if (m_config.profile)
-        out.append(m_config.profile());
+        tGuardedCall(QStringLiteral("the profile"), [&] { profile = m_config.profile(); });
+    if (profile)
+        out.append(profile);
     out.append(buildThemeToggle());
     if (m_config.actions)
-        out.append(m_config.actions());
+        tGuardedCall(QStringLiteral("the actions"), [&] { out.append(m_config.actions()); });
     out.append(buildLogoutButton());
     return out;
 }
@@ -292,10 +297,7 @@ TButton *TLayout::buildLogoutButton()
     config.icon = QStringLiteral("logout_rounded");
     config.color = ViewContextX::colorScheme(this).onSurfaceVariant;
     config.tooltip = QStringLiteral("Log out");
-    config.onTap = [this] {
-        if (m_config.onLogout)
-            m_config.onLogout();
-    };
+    config.onTap = [this] { tGuardedCall(QStringLiteral("logout"), m_config.onLogout); };
     auto *button = new TButton(config);
     button->setObjectName(QStringLiteral("logoutButton"));
     m_logoutButtons.append(button);

@@ -2,6 +2,7 @@
 
 #include "qo_widgets/extensions/string_x.h"
 #include "qo_widgets/helpers/router/t_router.h"
+#include "qo_widgets/helpers/t_guarded_call.h"
 
 TSidebarItem TSidebarItem::copyWith(std::optional<QList<TSidebarItem>> newChildren, std::optional<bool> newHome,
                                     std::optional<QString> newRoute) const
@@ -32,10 +33,14 @@ void TSidebarItem::navigate() const
     TRouter *router = TRouter::instance();
     if (!route || !router)
         return;
-    if (StringNonNullX::containsInMiddle(*route, QStringLiteral("/")))
-        router->push(*route);
-    else
-        router->go(*route);
+    // A control's click handler calls this: whatever the navigation runs must not throw past it.
+    const QString target = *route;
+    tGuardedCall(QStringLiteral("navigating to ") + target, [router, target] {
+        if (StringNonNullX::containsInMiddle(target, QStringLiteral("/")))
+            router->push(target);
+        else
+            router->go(target);
+    });
 }
 
 QString TSidebarItem::toString() const

@@ -77,6 +77,7 @@ private slots:
     void groupSlotOpensThePanelListingIt();
     void minifyToggleSwitchesTheSidebarWidth();
     void badMenuFailsWithTheResolverMessage();
+    void throwingCallbacksAreLoggedAndTheShellCarriesOn();
 
 private:
     std::unique_ptr<TRouter> m_router;
@@ -260,6 +261,40 @@ void TestLayout::badMenuFailsWithTheResolverMessage()
     } catch (const std::invalid_argument &error) {
         QCOMPARE(QString(error.what()), QString("TLayout: Duplicate route detected: /a"));
     }
+}
+
+void TestLayout::throwingCallbacksAreLoggedAndTheShellCarriesOn()
+{
+    QMainWindow window;
+    window.resize(1280, 800);
+    TLayout::Config config;
+    config.items = {item("A", "/a"), item("B", "/b")};
+    config.profile = []() -> QWidget * { throw std::runtime_error("no picture"); };
+    config.onLogout = [] { throw std::runtime_error("offline"); };
+    // Built for the top bar and for the slide-in panel's footer.
+    QTest::ignoreMessage(QtWarningMsg, "TLayout: the profile failed: no picture");
+    QTest::ignoreMessage(QtWarningMsg, "TLayout: the profile failed: no picture");
+    auto *layout = new TLayout(config);
+    window.setCentralWidget(layout);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(layout->themeToggle());
+
+    QTest::ignoreMessage(QtWarningMsg, "TLayout: logout failed: offline");
+    QTest::mouseClick(layout->logoutButton(), Qt::LeftButton);
+
+    // A row's tap callback that throws: the row has navigated all the same.
+    m_router->go("/a");
+    Sidebar sidebar({item("C", "/c")}, 275, 80, false,
+                    [](const TSidebarItem &) { throw std::runtime_error("closed"); });
+    sidebar.resize(275, 400);
+    sidebar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sidebar));
+    auto *rows = sidebar.findChild<SidebarItems *>();
+    QVERIFY(rows);
+    QTest::ignoreMessage(QtWarningMsg, "TLayout: the tap on C failed: closed");
+    QTest::mouseClick(rows->rows().at(0)->mainRow(), Qt::LeftButton);
+    QCOMPARE(m_router->state().uri, QString("/c"));
 }
 
 QTEST_MAIN(TestLayout)

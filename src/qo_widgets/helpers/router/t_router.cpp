@@ -1,5 +1,7 @@
 #include "qo_widgets/helpers/router/t_router.h"
 
+#include "qo_widgets/helpers/t_guarded_call.h"
+
 #include <QPointer>
 #include <QRegularExpression>
 
@@ -107,7 +109,17 @@ TRouter::Entry TRouter::makeEntry(const QString &location, const QVariant &extra
         entry.state = match(current, extra, &entry.route);
         if (!m_config.redirect)
             break;
-        const std::optional<QString> next = m_config.redirect(entry.state);
+        std::optional<QString> next;
+        const bool ran = tGuardedCall(QStringLiteral("the redirect of ") + current,
+                                      [&] { next = m_config.redirect(entry.state); });
+        if (!ran) {
+            // The redirect guards the pages: without its answer none is shown.
+            entry.route = nullptr;
+            entry.state.name.clear();
+            entry.state.inShell = false;
+            entry.state.error = QStringLiteral("This page could not be shown: ") + current;
+            break;
+        }
         if (!next || *next == current)
             break;
         if (redirects == m_config.redirectLimit) {

@@ -1,6 +1,7 @@
 #include "qo_widgets/helpers/router/t_router_view.h"
 
 #include "qo_widgets/helpers/router/t_router.h"
+#include "qo_widgets/helpers/t_guarded_call.h"
 
 #include <QLabel>
 #include <QSet>
@@ -23,12 +24,19 @@ QWidget *TRouterView::currentPage() const
 QWidget *TRouterView::buildPage()
 {
     const TRouter::Entry &top = m_router->stack().last();
+    QString text = top.state.hasError() ? top.state.error : top.state.uri;
     if (top.route && top.route->builder) {
-        if (QWidget *page = top.route->builder(top.state))
+        QWidget *page = nullptr;
+        const bool built = tGuardedCall(QStringLiteral("the page of ") + top.state.uri,
+                                        [&] { page = top.route->builder(top.state); });
+        if (page)
             return page;
+        if (!built)
+            text = QStringLiteral("This page could not be shown: ") + top.state.uri;
     }
-    // The router's own error page: nothing matched, or the redirects went round.
-    auto *page = new QLabel(top.state.hasError() ? top.state.error : top.state.uri);
+    // The router's own error page: nothing matched, the redirects went round or the
+    // page failed to build.
+    auto *page = new QLabel(text);
     page->setObjectName(QStringLiteral("routerErrorPage"));
     page->setAlignment(Qt::AlignCenter);
     page->setTextFormat(Qt::PlainText);
@@ -58,12 +66,18 @@ void TRouterView::sync()
         page = buildPage();
 
     const auto &shell = m_router->config().shell;
-    if (top.state.inShell && shell) {
-        if (!m_shell) {
-            m_shell = shell->builder(top.state);
-            m_layout->addWidget(m_shell);
+    if (top.state.inShell && shell && !m_shell) {
+        QWidget *frame = nullptr;
+        // Without its frame the page is shown on its own; the next navigation tries again.
+        tGuardedCall(QStringLiteral("the shell of ") + top.state.uri, [&] { frame = shell->builder(top.state); });
+        if (frame) {
+            m_shell = frame;
+            m_layout->addWidget(frame);
         }
-        shell->placeChild(m_shell, page);
+    }
+    if (top.state.inShell && m_shell) {
+        tGuardedCall(QStringLiteral("placing the page of ") + top.state.uri,
+                     [&] { shell->placeChild(m_shell, page); });
         show(m_shell);
         return;
     }

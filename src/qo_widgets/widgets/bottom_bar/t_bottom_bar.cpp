@@ -2,6 +2,7 @@
 
 #include "qo_widgets/configs/theme/t_fonts.h"
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/t_guarded_call.h"
 #include "qo_widgets/helpers/t_shadow_painter.h"
 #include "qo_widgets/helpers/t_theme_watcher.h"
 #include "qo_widgets/widgets/icon/t_icons.h"
@@ -9,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVariantAnimation>
 
 namespace {
 constexpr double iconSize = 24;
@@ -20,12 +22,37 @@ TBottomBar::TBottomBar(const Config &config, QWidget *parent) : QWidget(parent),
 {
     setObjectName(QStringLiteral("bottomBar"));
     new TThemeWatcher(this, [this] { update(); });
+    m_selection = new QVariantAnimation(this);
+    m_selection->setDuration(selectionMs);
+    m_selection->setStartValue(0.0);
+    m_selection->setEndValue(1.0);
+    connect(m_selection, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        m_handover = value.toDouble();
+        update();
+    });
 }
 
 void TBottomBar::setConfig(const Config &config)
 {
+    const int previous = m_config.selectedIndex;
     m_config = config;
+    if (config.selectedIndex != previous) {
+        m_previousIndex = previous;
+        m_handover = 0;
+        m_selection->stop();
+        m_selection->start();
+    }
     update();
+}
+
+double TBottomBar::selectionAmount(int index) const
+{
+    double amount = 0;
+    if (index == m_config.selectedIndex)
+        amount += m_handover;
+    if (index == m_previousIndex && m_handover < 1)
+        amount += 1 - m_handover;
+    return amount;
 }
 
 QString TBottomBar::shownLabel(int index) const
@@ -38,10 +65,11 @@ QString TBottomBar::shownLabel(int index) const
 double TBottomBar::slotWidth(int index) const
 {
     double width = m_config.itemInsets.left() + iconSize + m_config.itemInsets.right();
-    const QString label = shownLabel(index);
-    if (!label.isEmpty()) {
+    const double amount = selectionAmount(index);
+    if (amount > 0 && index >= 0 && index < m_config.items.size()) {
         const QFontMetrics metrics(ViewContextX::font(this, 11, QFont::Normal));
-        width += labelGap + std::min(maxLabelWidth, double(metrics.horizontalAdvance(label)));
+        const QString &label = m_config.items.at(index).label;
+        width += amount * (labelGap + std::min(maxLabelWidth, double(metrics.horizontalAdvance(label))));
     }
     return width;
 }
@@ -95,15 +123,23 @@ void TBottomBar::paintEvent(QPaintEvent *)
         const QRectF box = rects.at(i);
         const bool selected = i == m_config.selectedIndex;
         const QColor content = selected ? tonal.foreground : scheme.onSurfaceVariant;
-        if (selected) {
-            QPainterPath pill;
-            pill.addRoundedRect(box, m_config.borderRadius, m_config.borderRadius);
-            painter.fillPath(pill, tonal.background);
+        const double amount = selectionAmount(i);
+        QPainterPath pill;
+        pill.addRoundedRect(box, m_config.borderRadius, m_config.borderRadius);
+        if (amount > 0) {
+            // The pill fades in from (and out to) transparent.
+            QColor fill = tonal.background;
+            fill.setAlphaF(fill.alphaF() * float(amount));
+            painter.fillPath(pill, fill);
             if (tonal.border) {
-                painter.setPen(QPen(*tonal.border, 1));
+                QColor border = *tonal.border;
+                border.setAlphaF(border.alphaF() * float(amount));
+                painter.setPen(QPen(border, 1));
                 painter.drawPath(pill);
             }
         }
+        painter.save();
+        painter.setClipPath(pill); // a growing pill uncovers its label
         const QRectF inner = box.marginsRemoved(m_config.itemInsets);
         painter.setPen(content);
         painter.setFont(TFonts::iconFont(iconSize));
@@ -113,11 +149,16 @@ void TBottomBar::paintEvent(QPaintEvent *)
         if (!label.isEmpty()) {
             const QFont font = ViewContextX::font(this, 11, QFont::Normal);
             painter.setFont(font);
-            const QRectF text(icon.right() + labelGap, inner.top(), inner.right() - icon.right() - labelGap,
-                              inner.height());
+            const QFontMetrics metrics(font);
+            double width = inner.right() - icon.right() - labelGap;
+            // While the pill grows the label keeps its final cut; the pill uncovers it.
+            if (m_handover < 1)
+                width = std::min(maxLabelWidth, double(metrics.horizontalAdvance(label)));
+            const QRectF text(icon.right() + labelGap, inner.top(), width, inner.height());
             painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
-                             QFontMetrics(font).elidedText(label, Qt::ElideRight, int(text.width())));
+                             metrics.elidedText(label, Qt::ElideRight, int(text.width())));
         }
+        painter.restore();
     }
 }
 
@@ -128,7 +169,8 @@ void TBottomBar::mouseReleaseEvent(QMouseEvent *event)
     const QList<QRectF> rects = slotRects();
     for (int i = 0; i < rects.size(); ++i) {
         if (rects.at(i).contains(event->position()) && m_config.onTap) {
-            m_config.onTap(i);
+            const auto tap = m_config.onTap; // the callback may reconfigure the bar
+            tGuardedCall(QStringLiteral("the tap on slot %1").arg(i), [&] { tap(i); });
             return;
         }
     }

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class QVariantAnimation;
+
 // The row of slots at the bottom of a compact window; the selected slot shows its label on
 // a tinted pill. A tap reports the slot's index.
 class TBottomBar : public QWidget
@@ -27,6 +29,8 @@ public:
         QMarginsF itemInsets{12, 8, 12, 8};
     };
 
+    static constexpr int selectionMs = 200;
+
     explicit TBottomBar(const Config &config, QWidget *parent = nullptr);
 
     void setConfig(const Config &config);
@@ -36,6 +40,10 @@ public:
     QList<QRectF> slotRects() const;
     // The label text drawn on a slot; empty when the slot shows its icon alone.
     QString shownLabel(int index) const;
+    // How far a slot wears the pill, 0 to 1: a moved selection hands it over in 200 ms,
+    // the fill, border and width of both slots changing together.
+    double selectionAmount(int index) const;
+    QVariantAnimation *selectionAnimation() const { return m_selection; }
 
     QSize sizeHint() const override;
 
@@ -47,4 +55,7 @@ private:
     double slotWidth(int index) const;
 
     Config m_config;
+    QVariantAnimation *m_selection;
+    int m_previousIndex = -1;
+    double m_handover = 1; // 0 when the selection has just moved, 1 when it has arrived
 };

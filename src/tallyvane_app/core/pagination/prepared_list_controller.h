@@ -103,8 +103,11 @@ protected:
         // A copy: QCoro's co_return moves from a non-const lvalue and would empty the cache.
         if (!force && slot && slot->key == key)
             co_return QList<Row>(slot->rows);
+        const quint64 ticket = ++m_preparations[int(list)];
         QList<Row> rows = co_await prepareList(list, key, context);
-        m_lists[int(list)] = Prepared{key, rows};
+        // A reload started meanwhile is newer: its list is the one to keep.
+        if (ticket == m_preparations[int(list)])
+            m_lists[int(list)] = Prepared{key, rows};
         co_return rows;
     }
 
@@ -160,4 +163,5 @@ private:
     };
     using Slot = std::optional<Prepared>;
     Slot m_lists[2];
+    quint64 m_preparations[2] = {0, 0};
 };

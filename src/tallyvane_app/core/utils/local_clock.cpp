@@ -47,7 +47,7 @@ void LocalClock::appendDate(QByteArray &line, qint64 julianDay)
     line += *cached;
 }
 
-void LocalClock::appendStamp(QByteArray &line, QStringView isoText)
+LocalClock::Local LocalClock::read(QStringView isoText)
 {
     const auto parts = IsoDateTime::scan(isoText.trimmed());
     if (!parts)
@@ -57,16 +57,30 @@ void LocalClock::appendStamp(QByteArray &line, QStringView isoText)
     if (!date.isValid() || !time.isValid())
         throw std::invalid_argument("Invalid date: " + isoText.toString().toStdString());
 
-    qint64 julianDay = date.toJulianDay();
-    qint64 msOfDay = time.msecsSinceStartOfDay();
-    if (parts->hasZone) {
-        const qint64 utcMs = (julianDay - epochJulianDay) * msPerDay + msOfDay - parts->offsetSeconds * 1000LL;
-        const qint64 localMs = utcMs + offsetSecondsAt(utcMs) * 1000LL;
-        julianDay = epochJulianDay + floorDiv(localMs, msPerDay);
-        msOfDay = localMs - floorDiv(localMs, msPerDay) * msPerDay;
+    Local local{0, date.toJulianDay(), time.msecsSinceStartOfDay()};
+    if (!parts->hasZone) {
+        // Wall-clock time as written; only its instant needs the zone rules.
+        local.utcMs = QDateTime(date, time, Qt::LocalTime).toMSecsSinceEpoch();
+        return local;
     }
-    appendDate(line, julianDay);
-    const qint64 seconds = msOfDay / 1000;
+    local.utcMs = (local.julianDay - epochJulianDay) * msPerDay + local.msOfDay - parts->offsetSeconds * 1000LL;
+    const qint64 localMs = local.utcMs + offsetSecondsAt(local.utcMs) * 1000LL;
+    local.julianDay = epochJulianDay + floorDiv(localMs, msPerDay);
+    local.msOfDay = localMs - floorDiv(localMs, msPerDay) * msPerDay;
+    return local;
+}
+
+LocalClock::Instant LocalClock::instantOf(QStringView isoText)
+{
+    const Local local = read(isoText);
+    return Instant{local.utcMs, local.julianDay};
+}
+
+void LocalClock::appendStamp(QByteArray &line, QStringView isoText)
+{
+    const Local local = read(isoText);
+    appendDate(line, local.julianDay);
+    const qint64 seconds = local.msOfDay / 1000;
     FixedWidth::appendDigits(line, int(seconds / 3600), 2);
     FixedWidth::appendDigits(line, int(seconds / 60 % 60), 2);
     FixedWidth::appendDigits(line, int(seconds % 60), 2);

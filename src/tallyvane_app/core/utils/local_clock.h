@@ -19,7 +19,24 @@ public:
     // DateTimeHelper::utcStringToDateTime does.
     void appendStamp(QByteArray &line, QStringView isoText);
 
+    // The instant a text names and the local calendar day it falls on, as
+    // DateTimeHelper::utcStringToDateTime reads them, without a QDateTime per zoned
+    // text. Throws as appendStamp does.
+    struct Instant
+    {
+        qint64 utcMs = 0;
+        qint64 localJulianDay = 0;
+    };
+    Instant instantOf(QStringView isoText);
+
 private:
+    struct Local
+    {
+        qint64 utcMs = 0;
+        qint64 julianDay = 0;
+        qint64 msOfDay = 0;
+    };
+    Local read(QStringView isoText);
     int offsetSecondsAt(qint64 utcMs);
     void appendDate(QByteArray &line, qint64 julianDay);
 

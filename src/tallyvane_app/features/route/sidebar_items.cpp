@@ -1,8 +1,15 @@
 #include "features/route/sidebar_items.h"
 
 #include "features/authentication/data/data_sources/authentication_local_data_source.h"
+#include "features/classification/presentation/controllers/classification_controller.h"
+#include "features/classification/presentation/screens/classification_screen.h"
+#include "features/reader/presentation/controllers/reader_controller.h"
+#include "features/reader/presentation/screens/reader_screen.h"
+#include "features/trade_person/presentation/controllers/trades_person_controller.h"
+#include "features/trade_person/presentation/screens/trades_person_screen.h"
 #include "features/users/presentation/screens/users_permissions_screen.h"
 #include "features/users/presentation/screens/users_screen.h"
+#include "features/work_centre/presentation/screens/work_centre_screen.h"
 #include "features/work_order_temp_stocks/presentation/screens/work_order_temp_stock_screen.h"
 #include "features/work_order_temp_times/presentation/screens/raw_times_screen.h"
 #include "features/work_order_temp_times/presentation/screens/work_order_temp_time_screen.h"
@@ -25,8 +32,8 @@ TSidebarItem item(const QString &label, const QString &icon, const QString &rout
 
 TSidebarItem workCentre()
 {
-    return item(QStringLiteral("WorkCentre"), QStringLiteral("home_repair_service"),
-                QStringLiteral("/workCentre"));
+    return item(QStringLiteral("WorkCentre"), QStringLiteral("home_repair_service"), QStringLiteral("/workCentre"),
+                [] { return new WorkCentreScreen; });
 }
 TSidebarItem rawTimes()
 {
@@ -50,7 +57,8 @@ TSidebarItem workOrderTimes()
 }
 TSidebarItem activityType()
 {
-    return item(QStringLiteral("Activity Type"), QStringLiteral("category"), QStringLiteral("/activity-type"));
+    return item(QStringLiteral("Activity Type"), QStringLiteral("category"), QStringLiteral("/activity-type"),
+                [] { return new ClassificationScreen(sl().get<ClassificationController>()); });
 }
 TSidebarItem products()
 {
@@ -72,7 +80,8 @@ TSidebarItem inventory()
 }
 TSidebarItem reader()
 {
-    return item(QStringLiteral("Reader"), QStringLiteral("barcode_reader"), QStringLiteral("/reader"));
+    return item(QStringLiteral("Reader"), QStringLiteral("barcode_reader"), QStringLiteral("/reader"),
+                [] { return new ReaderScreen(sl().get<ReaderController>()); });
 }
 TSidebarItem users()
 {
@@ -86,7 +95,8 @@ TSidebarItem permissions()
 }
 TSidebarItem tradePersons()
 {
-    return item(QStringLiteral("Trade Persons"), QStringLiteral("engineering"), QStringLiteral("/tradePersons"));
+    return item(QStringLiteral("Trade Persons"), QStringLiteral("engineering"), QStringLiteral("/tradePersons"),
+                [] { return new TradesPersonScreen(sl().get<TradesPersonController>()); });
 }
 } // namespace
 

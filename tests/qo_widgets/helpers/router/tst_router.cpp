@@ -47,6 +47,8 @@ private slots:
     void redirectsAreFollowedUpToFive_data();
     void redirectsAreFollowedUpToFive();
     void viewKeepsTheShellWhileInsideIt();
+    void throwingConfiguredCodeShowsAnErrorPage_data();
+    void throwingConfiguredCodeShowsAnErrorPage();
 };
 
 void TestRouter::matchesPathsAndKeepsTheQuery_data()
@@ -174,6 +176,62 @@ void TestRouter::viewKeepsTheShellWhileInsideIt()
     router.go("/nowhere");
     QCOMPARE(view.currentPage()->objectName(), QString("routerErrorPage"));
     QTRY_VERIFY(!frame); // leaving the shell ends it
+}
+
+void TestRouter::throwingConfiguredCodeShowsAnErrorPage_data()
+{
+    QTest::addColumn<QString>("thrower");
+    QTest::addColumn<QString>("logged");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("framed"); // the page sits in the shell frame
+    const QString failed = "This page could not be shown: /a";
+    QTest::newRow("page builder") << "page"
+                                  << "TLayout: the page of /a failed: boom" << failed << true;
+    // Without its frame the page still shows, on its own.
+    QTest::newRow("shell builder") << "shell"
+                                   << "TLayout: the shell of /a failed: boom"
+                                   << "A" << false;
+    QTest::newRow("redirect") << "redirect"
+                              << "TLayout: the redirect of /a failed: boom" << failed << false;
+}
+
+void TestRouter::throwingConfiguredCodeShowsAnErrorPage()
+{
+    QFETCH(QString, thrower);
+    QFETCH(QString, logged);
+    QFETCH(QString, shown);
+    QFETCH(bool, framed);
+    // Each piece throws on /a only, so the next navigation shows that the router still works.
+    TRouterConfig c = config([thrower](const TRouterState &state) -> std::optional<QString> {
+        if (thrower == "redirect" && state.uri == "/a")
+            throw std::runtime_error("boom");
+        return std::nullopt;
+    });
+    if (thrower == "page") {
+        c.shell->routes[0].builder = [](const TRouterState &) -> QWidget * { throw std::runtime_error("boom"); };
+    } else if (thrower == "shell") {
+        const auto frame = c.shell->builder;
+        c.shell->builder = [frame](const TRouterState &state) -> QWidget * {
+            if (state.uri == "/a")
+                throw std::runtime_error("boom");
+            return frame(state);
+        };
+    }
+    TRouter router(std::move(c));
+    TRouterView view(&router);
+
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(logged));
+    router.go("/a");
+    QWidget *page = view.currentPage();
+    QCOMPARE(qobject_cast<QLabel *>(page)->text(), shown);
+    QCOMPARE(view.shellFrame() != nullptr, framed);
+    if (framed)
+        QCOMPARE(page->parentWidget(), view.shellFrame());
+
+    router.go("/b");
+    QCOMPARE(qobject_cast<QLabel *>(view.currentPage())->text(), QString("B"));
+    QVERIFY(view.shellFrame());
+    QCOMPARE(view.currentPage()->parentWidget(), view.shellFrame());
 }
 
 QTEST_MAIN(TestRouter)

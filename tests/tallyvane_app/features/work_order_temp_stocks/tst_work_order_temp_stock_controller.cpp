@@ -30,6 +30,11 @@ QStringList ids(const QList<Row> &rows)
     return out;
 }
 
+QStringList ids(const SendMarks &queue)
+{
+    return queue.ids();
+}
+
 QString sid(int n)
 {
     return QStringLiteral("s%1").arg(n, 3, 10, QLatin1Char('0'));

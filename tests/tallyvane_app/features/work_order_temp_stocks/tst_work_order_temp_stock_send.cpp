@@ -40,6 +40,11 @@ QStringList ids(const QList<WorkOrderTempStockViewModel> &rows)
     return out;
 }
 
+QStringList ids(const SendMarks &queue)
+{
+    return queue.ids();
+}
+
 const QString pagePath = QStringLiteral("/api/WorkOrderTempStocks/pagination");
 const QString bulkPath = QStringLiteral("/api/WorkOrderTempStocks/workordertempstocks/bulk-update-sent");
 const QString folderKey = QStringLiteral("UPLOAD_STOCK_DAT_DOWNLOAD_LOCATION");

@@ -3,7 +3,11 @@
 #include "temp_time_stack.h"
 #include "temp_time_test_support.h"
 
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QtTest>
+
+#include <atomic>
 
 using namespace TempTimeTest;
 using Row = WorkOrderTempTimeViewModel;
@@ -34,6 +38,33 @@ QStringList ids(const QList<Row> &rows)
     return out;
 }
 
+// Holds the worker pool's only thread until released (at the latest when it goes).
+class HeldPool
+{
+public:
+    HeldPool() : m_threads(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+        QThreadPool::globalInstance()->start([this] { m_gate.acquire(); });
+    }
+    ~HeldPool()
+    {
+        release();
+        QThreadPool::globalInstance()->waitForDone();
+        QThreadPool::globalInstance()->setMaxThreadCount(m_threads);
+    }
+    void release()
+    {
+        if (!m_released.exchange(true))
+            m_gate.release();
+    }
+
+private:
+    int m_threads;
+    QSemaphore m_gate;
+    std::atomic<bool> m_released = false;
+};
+
 QDateTime localAt(int day, int hour, int minute = 0)
 {
     return QDateTime(QDate(2024, 3, day), QTime(hour, minute), Qt::LocalTime);
@@ -63,6 +94,7 @@ private slots:
     void updateTotalsWithNothingToSave();
     void updateTotalsStopsWhenTheScreenIsGone();
     void cachesBelongToOneUser();
+    void markSavedWhileTheListIsPreparedIsShown();
 
 private:
     QCoro::Task<TLoadResult<Row>> load(int page, int itemsPerPage = 10)
@@ -447,6 +479,31 @@ void TestWorkOrderTempTimeController::cachesBelongToOneUser()
     // Back to the first: it stays cleared.
     prefs.setString("company_id", "c1");
     QVERIFY(!run(load(1)).value->items[0].sent);
+}
+
+void TestWorkOrderTempTimeController::markSavedWhileTheListIsPreparedIsShown()
+{
+    m_stack->active = {record("t1", {{"hours", 9.0}}), record("t2", {{"hours", 5.0}})};
+    auto &controller = m_stack->controller();
+    // The worker pool's only thread is held, so the fetched list waits to be prepared
+    // while the mark of t1 is saved.
+    HeldPool held;
+    auto loading = catching(load(1));
+    QVERIFY(QTest::qWaitFor([this] { return activeRequests() == 1; }));
+    QTest::qWait(100); // the page is read and its preparation queued
+    QCOMPARE(run(controller.toggleSent(row("t1", {{"hours", 9.0}}), true, m_stack->context())).value,
+             std::optional<bool>(true));
+    held.release();
+    const auto page = QCoro::waitFor(std::move(loading));
+
+    QVERIFY(page.value);
+    QCOMPARE(ids(page.value->items), (QStringList{"t1", "t2"}));
+    QVERIFY(page.value->items[0].sent); // the saved mark, not the state before it
+    QVERIFY(page.value->items[1].sent); // under 8 hours
+    QCOMPARE(ids(run(controller.getMarkedForSendItems(m_stack->context())).value.value()),
+             (QStringList{"t1", "t2"}));
+    QCOMPARE(controller.pipeline().sendQueue().size(), 2);
+    QCOMPARE(activeRequests(), 1); // prepared again from the fetch, not fetched again
 }
 
 QTEST_MAIN(TestWorkOrderTempTimeController)

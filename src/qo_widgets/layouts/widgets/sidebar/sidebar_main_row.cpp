@@ -12,6 +12,8 @@ SidebarMainRow::SidebarMainRow(QWidget *parent) : QWidget(parent)
 {
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
+    // A short window scrolls the sidebar; it never squeezes the rows.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 void SidebarMainRow::setLook(const Look &look)

@@ -2,7 +2,9 @@
 
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/router/t_router.h"
+#include "qo_widgets/helpers/t_guarded_call.h"
 #include "qo_widgets/helpers/t_scheduler.h"
+#include "qo_widgets/layouts/widgets/sidebar/overlay/t_anchor_link.h"
 #include "qo_widgets/layouts/widgets/sidebar/overlay/t_sidebar_overlay.h"
 #include "qo_widgets/layouts/widgets/sidebar/overlay/t_sidebar_overlay_controller.h"
 #include "qo_widgets/layouts/widgets/sidebar/overlay/t_sidebar_tooltip.h"
@@ -175,7 +177,7 @@ void TSidebarItemWidget::handleTap()
     item.navigate();
     TSidebarOverlayController::hideAllOverlays();
     if (tap)
-        tap(item);
+        tGuardedCall(QStringLiteral("the tap on ") + item.label, [&] { tap(item); });
 }
 
 void TSidebarItemWidget::onHover(bool hovered)
@@ -203,21 +205,31 @@ void TSidebarItemWidget::onHover(bool hovered)
     }
 }
 
+namespace {
+// The flyout stays beside its row while the sidebar scrolls, and closes with the row.
+template<typename Flyout>
+void linkToRow(QWidget *row, Flyout *flyout, const QPoint &offset)
+{
+    new TAnchorLink(
+        row, flyout, [flyout, offset](const QPoint &corner) { flyout->placeAt(corner + offset); },
+        [flyout] {
+            if (TSidebarOverlayController::openOverlays().contains(flyout))
+                TSidebarOverlayController::hideAllOverlays();
+        });
+}
+} // namespace
+
 void TSidebarItemWidget::showOverlay()
 {
-    QWidget *window = this->window();
-    const QPoint anchor = m_row->mapTo(window, QPoint(m_row->width(), 0));
-    auto *overlay = new TSidebarOverlay(m_item.children, m_level + 1, m_theme, std::nullopt, window);
-    overlay->placeAt(anchor + QPoint(14, -8));
+    auto *overlay = new TSidebarOverlay(m_item.children, m_level + 1, m_theme, std::nullopt, window());
+    linkToRow(m_row, overlay, QPoint(14, -8));
     TSidebarOverlayController::showOverlay(overlay);
 }
 
 void TSidebarItemWidget::showTooltip()
 {
-    QWidget *window = this->window();
-    const QPoint anchor = m_row->mapTo(window, QPoint(m_row->width(), 0));
-    auto *tooltip = new TSidebarTooltip(m_item.label, m_item, window);
-    tooltip->placeAt(anchor + QPoint(14, 0));
+    auto *tooltip = new TSidebarTooltip(m_item.label, m_item, window());
+    linkToRow(m_row, tooltip, QPoint(14, 0));
     TSidebarOverlayController::showOverlay(tooltip);
 }
 

@@ -1,14 +1,14 @@
 #include "qo_widgets/layouts/widgets/sidebar/overlay/t_sidebar_overlay.h"
 
+#include "qo_widgets/layouts/widgets/sidebar/overlay/t_overlay_entrance.h"
+
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/t_shadow_painter.h"
 #include "qo_widgets/layouts/widgets/sidebar/overlay/t_sidebar_overlay_controller.h"
 #include "qo_widgets/layouts/widgets/sidebar/overlay/t_sidebar_overlay_item.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -59,17 +59,7 @@ TSidebarOverlay::TSidebarOverlay(const QList<TSidebarItem> &items, int level, co
         move(at.toPoint() - QPoint(shadowMargin, shadowMargin));
     }
 
-    // Opens with a short fade.
-    auto *effect = new QGraphicsOpacityEffect(this);
-    effect->setOpacity(0);
-    setGraphicsEffect(effect);
-    auto *fade = new QPropertyAnimation(effect, "opacity", this);
-    fade->setDuration(150);
-    fade->setStartValue(0.0);
-    fade->setEndValue(1.0);
-    fade->setEasingCurve(QEasingCurve::OutCubic);
-    connect(fade, &QPropertyAnimation::finished, this, [this] { setGraphicsEffect(nullptr); });
-    fade->start(QAbstractAnimation::DeleteWhenStopped);
+    TOverlayEntrance::play(this);
 }
 
 void TSidebarOverlay::placeAt(const QPoint &topLeft)

@@ -9,7 +9,6 @@
 
 #include <optional>
 
-class QGraphicsOpacityEffect;
 class TSidebarOverlayItem;
 
 // One flyout panel: the children of a minified menu group, one row each, floating in the

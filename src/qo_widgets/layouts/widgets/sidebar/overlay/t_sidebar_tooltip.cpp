@@ -2,6 +2,7 @@
 
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/t_shadow_painter.h"
+#include "qo_widgets/layouts/widgets/sidebar/overlay/t_overlay_entrance.h"
 #include "qo_widgets/layouts/widgets/sidebar/overlay/t_sidebar_overlay_controller.h"
 
 #include <QMouseEvent>
@@ -21,6 +22,7 @@ TSidebarTooltip::TSidebarTooltip(const QString &text, const TSidebarItem &item, 
     m_textRect = QRectF(shadowMargin + 16, shadowMargin + 12, textWidth,
                         std::min(bounds.height(), 3 * metrics.height()));
     resize(textWidth + 32 + 2 * shadowMargin, int(m_textRect.height()) + 24 + 2 * shadowMargin);
+    TOverlayEntrance::play(this);
 }
 
 void TSidebarTooltip::placeAt(const QPoint &topLeft)

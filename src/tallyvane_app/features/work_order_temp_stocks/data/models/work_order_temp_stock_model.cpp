@@ -1,6 +1,7 @@
 #include "features/work_order_temp_stocks/data/models/work_order_temp_stock_model.h"
 
 #include "core/utils/date_time_helper.h"
+#include "core/utils/shared_texts.h"
 
 #include <cmath>
 #include <limits>
@@ -20,6 +21,30 @@ QString anyText(const Json &json, const char *key)
     const Json *value = present(json, key);
     return value ? JsonX::textForm(*value) : QString();
 }
+
+// A text field that repeats across records, shared with its recent equal texts.
+std::optional<QString> sharedOptString(SharedTexts &shared, const Json &json, const char *key)
+{
+    const Json *value = present(json, key);
+    if (value && value->is_string())
+        return shared.text(value->get_ref<const std::string &>());
+    return JsonX::optString(json, key);
+}
+
+QString sharedAnyText(SharedTexts &shared, const Json &json, const char *key)
+{
+    const Json *value = present(json, key);
+    if (value && value->is_string())
+        return shared.text(value->get_ref<const std::string &>());
+    return value ? JsonX::textForm(*value) : QString();
+}
+
+// Per thread, as pages may be read on any.
+struct RepeatedFields
+{
+    SharedTexts userId, userName, firstName, lastName, userNumber, workOrderId, workCentreId, workCentreCode,
+        workCenterName, workCenterDescription, partNumber;
+};
 
 // A number truncated toward zero; 0 for none.
 int truncatedInt(const Json &json, const char *key)
@@ -44,21 +69,22 @@ WorkOrderTempStockModel WorkOrderTempStockModel::fromJson(const Json &json)
 {
     if (!json.is_object())
         throw JsonError("processing stock: expected an object");
+    thread_local RepeatedFields shared;
     WorkOrderTempStockModel m;
     m.tempStockId = anyText(json, "tempStockId");
-    m.userId = anyText(json, "userId");
-    m.userName = JsonX::optString(json, "userName");
-    m.firstName = JsonX::optString(json, "firstName");
-    m.lastName = JsonX::optString(json, "lastName");
-    m.userNumber = JsonX::optString(json, "userNumber");
-    m.workOrderId = anyText(json, "workOrderId");
+    m.userId = sharedAnyText(shared.userId, json, "userId");
+    m.userName = sharedOptString(shared.userName, json, "userName");
+    m.firstName = sharedOptString(shared.firstName, json, "firstName");
+    m.lastName = sharedOptString(shared.lastName, json, "lastName");
+    m.userNumber = sharedOptString(shared.userNumber, json, "userNumber");
+    m.workOrderId = sharedAnyText(shared.workOrderId, json, "workOrderId");
     m.workOrderNumber = anyText(json, "workOrderNumber");
     m.workOrderNumberDigit = truncatedInt(json, "workOrderNumberDigit");
-    m.workCentreId = anyText(json, "workCentreId");
-    m.workCentreCode = anyText(json, "workCentreCode");
-    m.workCenterName = JsonX::optString(json, "workCenterName");
-    m.workCenterDescription = JsonX::optString(json, "workCenterDescription");
-    m.partNumber = anyText(json, "partNumber");
+    m.workCentreId = sharedAnyText(shared.workCentreId, json, "workCentreId");
+    m.workCentreCode = sharedAnyText(shared.workCentreCode, json, "workCentreCode");
+    m.workCenterName = sharedOptString(shared.workCenterName, json, "workCenterName");
+    m.workCenterDescription = sharedOptString(shared.workCenterDescription, json, "workCenterDescription");
+    m.partNumber = sharedAnyText(shared.partNumber, json, "partNumber");
     m.quantity = truncatedInt(json, "quantity");
     const auto status = json.find("status");
     m.status = TempStockStatusX::fromJson(status == json.end() ? Json(nullptr) : *status);

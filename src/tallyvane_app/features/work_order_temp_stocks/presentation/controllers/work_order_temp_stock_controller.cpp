@@ -39,9 +39,8 @@ WorkOrderTempStockController::WorkOrderTempStockController(
     std::shared_ptr<UpdateWorkOrderTempStockUseCase> updateWorkOrderTempStock,
     std::shared_ptr<GetConvertedTempStocksUseCase> getConvertedTempStocks,
     std::shared_ptr<BulkUpdateTempStockUseCase> bulkUpdateTempStock)
-    : m_getWorkOrderTempStocksUseCase(std::move(getWorkOrderTempStocks)),
-      m_updateWorkOrderTempStockUseCase(std::move(updateWorkOrderTempStock)),
-      m_getConvertedTempStocksUseCase(std::move(getConvertedTempStocks)),
+    : m_listUseCases{std::move(getWorkOrderTempStocks), std::move(getConvertedTempStocks),
+                     std::move(updateWorkOrderTempStock)},
       m_bulkUpdateTempStockUseCase(std::move(bulkUpdateTempStock))
 {
 }
@@ -75,8 +74,7 @@ QCoro::Task<QList<WorkOrderTempStockViewModel>> WorkOrderTempStockController::pr
     const bool converted = list == List::converted;
     // Named, not a temporary inside the co_await: g++ 12 destroys those twice.
     const PageFetch fetchPage = [this, converted](WorkOrderTempStockSearchRequest request, ViewContext ctx) {
-        return converted ? m_getConvertedTempStocksUseCase->call(std::move(request), std::move(ctx))
-                         : m_getWorkOrderTempStocksUseCase->call(std::move(request), std::move(ctx));
+        return m_listUseCases.page(converted, std::move(request), std::move(ctx));
     };
     const QList<Row> fetched = co_await fetchAll(fetchPage, key.first, context);
     QList<Row> rows;
@@ -110,9 +108,7 @@ WorkOrderTempStockController::fetchAll(PageFetch fetch, Filters filters, ViewCon
 WorkOrderTempStockViewModel WorkOrderTempStockController::toViewModel(const Row &row) const
 {
     Row result = mergeEditedFields(row);
-    const auto queued = std::find_if(m_sendQueue.begin(), m_sendQueue.end(),
-                                     [&](const Row &entry) { return entry.tempStockId == row.tempStockId; });
-    if (queued != m_sendQueue.end())
+    if (const SendMarks::Mark *queued = m_sendQueue.find(row.tempStockId))
         result.sent = queued->sent;
     return result;
 }
@@ -154,9 +150,7 @@ UpdateWorkOrderTempStockRequestModel WorkOrderTempStockController::buildUpdateRe
 
 QCoro::Task<bool> WorkOrderTempStockController::saveRow(const Row &row, ViewContext context)
 {
-    const auto saved = co_await m_updateWorkOrderTempStockUseCase->call(row.tempStockId, buildUpdateRequest(row),
-                                                                        context);
-    co_return bool(saved);
+    co_return co_await m_listUseCases.save(row.tempStockId, buildUpdateRequest(row), context);
 }
 
 void WorkOrderTempStockController::sentChanged(const Row &row)
@@ -185,8 +179,8 @@ WorkOrderTempStockController::updateWorkOrderTempStock(TempStockFormValues form,
                                           .scanTime = DateTimeHelper::toUtcIsoString(form.scanTime),
                                           .sent = form.sent,
                                           .notes = notes});
-        const auto saved = co_await m_updateWorkOrderTempStockUseCase->call(row.tempStockId,
-                                                                            buildUpdateRequest(updated), context);
+        const auto saved = co_await m_listUseCases.update->call(row.tempStockId, buildUpdateRequest(updated),
+                                                                context);
         if (!saved) {
             ToastSink::error(context, QStringLiteral("Failed to update processing stock."),
                              QStringLiteral("Update failed"));
@@ -226,26 +220,15 @@ void WorkOrderTempStockController::rememberEdited(const Row &row)
 void WorkOrderTempStockController::cacheEditedRow(const Row &row)
 {
     m_editedRows.insert(row.tempStockId, row);
-    const auto queued = std::find_if(m_sendQueue.begin(), m_sendQueue.end(),
-                                     [&](const Row &entry) { return entry.tempStockId == row.tempStockId; });
-    if (queued != m_sendQueue.end())
-        *queued = row;
-    else
-        m_sendQueue.append(row);
+    m_sendQueue.upsert(row.tempStockId, row.sent);
 }
 
 void WorkOrderTempStockController::syncSendQueue(const Row &row)
 {
-    const auto queued = std::find_if(m_sendQueue.begin(), m_sendQueue.end(),
-                                     [&](const Row &entry) { return entry.tempStockId == row.tempStockId; });
-    if (row.sent) {
-        if (queued != m_sendQueue.end())
-            *queued = row;
-        else
-            m_sendQueue.append(row);
-    } else if (queued != m_sendQueue.end()) {
-        m_sendQueue.erase(queued);
-    }
+    if (row.sent)
+        m_sendQueue.upsert(row.tempStockId, true);
+    else
+        m_sendQueue.remove(row.tempStockId);
 }
 
 void WorkOrderTempStockController::clearEditedRows(const QStringList &ids)
@@ -306,9 +289,8 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
             co_return false;
         }
         clearEditedRows(ids);
-        m_sendQueue.erase(std::remove_if(m_sendQueue.begin(), m_sendQueue.end(),
-                                         [&](const Row &entry) { return ids.contains(entry.tempStockId); }),
-                          m_sendQueue.end());
+        for (const QString &id : ids)
+            m_sendQueue.remove(id);
         invalidatePreparedCache();
         ToastSink::success(context,
                            QStringLiteral("Marked ") + count + QStringLiteral(" sent record(s) as processed."),

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/pagination/prepared_list_controller.h"
+#include "core/pagination/prepared_list_use_cases.h"
 #include "core/pagination/search_request.h"
+#include "core/utils/send_marks.h"
 #include "features/work_order_temp_stocks/presentation/controllers/work_order_temp_stock_filters.h"
 #include "features/work_order_temp_stocks/presentation/forms/temp_stock_form_values.h"
 #include "features/work_order_temp_stocks/presentation/view_models/work_order_temp_stock_view_model.h"
@@ -59,7 +61,7 @@ public:
     bool isSending() const { return m_sending; }
 
     // The local state, for the screen's look and for tests.
-    const QList<Row> &sendQueue() const { return m_sendQueue; }
+    const SendMarks &sendQueue() const { return m_sendQueue; }
     const QHash<QString, Row> &editedRows() const { return m_editedRows; }
 
 protected:
@@ -89,12 +91,12 @@ private:
 
     QCoro::Task<std::optional<QString>> writeToFile(QByteArray bytes, ViewContext context);
 
-    std::shared_ptr<GetWorkOrderTempStocksUseCase> m_getWorkOrderTempStocksUseCase;
-    std::shared_ptr<UpdateWorkOrderTempStockUseCase> m_updateWorkOrderTempStockUseCase;
-    std::shared_ptr<GetConvertedTempStocksUseCase> m_getConvertedTempStocksUseCase;
+    PreparedListUseCases<GetWorkOrderTempStocksUseCase, GetConvertedTempStocksUseCase,
+                         UpdateWorkOrderTempStockUseCase>
+        m_listUseCases;
     std::shared_ptr<BulkUpdateTempStockUseCase> m_bulkUpdateTempStockUseCase;
 
-    QList<Row> m_sendQueue;
+    SendMarks m_sendQueue;
     QHash<QString, Row> m_editedRows;
 
     QString m_owner; // the signed-in user and company the local state belongs to

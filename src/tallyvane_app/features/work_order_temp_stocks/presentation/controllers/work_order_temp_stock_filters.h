@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/pagination/processing_filters.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -20,21 +22,12 @@ struct WorkOrderTempStockFilters
     {
         request.scanTimeFrom = scanTimeFrom;
         request.scanTimeTo = scanTimeTo;
-        request.workCentreCode = workCentreCode;
-        request.workOrderNumber = workOrderNumber;
-        request.tradesPersonNumber = tradesPersonNumber;
+        ProcessingFilters::applyCodes(*this, request);
     }
 
-    // Date-times match when they name the same instant in the same kind of zone.
     friend bool operator==(const WorkOrderTempStockFilters &a, const WorkOrderTempStockFilters &b)
     {
-        auto sameTime = [](const std::optional<QDateTime> &x, const std::optional<QDateTime> &y) {
-            if (x.has_value() != y.has_value())
-                return false;
-            return !x || (*x == *y && x->timeSpec() == y->timeSpec());
-        };
-        return sameTime(a.scanTimeFrom, b.scanTimeFrom) && sameTime(a.scanTimeTo, b.scanTimeTo)
-               && a.tradesPersonNumber == b.tradesPersonNumber && a.workCentreCode == b.workCentreCode
-               && a.workOrderNumber == b.workOrderNumber;
+        return ProcessingFilters::sameTime(a.scanTimeFrom, b.scanTimeFrom)
+               && ProcessingFilters::sameTime(a.scanTimeTo, b.scanTimeTo) && ProcessingFilters::sameCodes(a, b);
     }
 };

@@ -1,6 +1,7 @@
 #include "features/work_order_temp_times/data/models/work_order_temp_time_model.h"
 
 #include "core/utils/date_time_helper.h"
+#include "core/utils/shared_texts.h"
 
 namespace {
 // "sendTime", else the capitalised "SendTime" some replies carry.
@@ -12,6 +13,15 @@ std::optional<QString> sendTimeOf(JsonX::ObjectReader &fields)
     }
     return std::nullopt;
 }
+
+// The fields that repeat across records, each with its own recent texts. Per thread,
+// as pages may be read on any.
+struct RepeatedFields
+{
+    SharedTexts userId, operationNumber, userName, userNumber, workOrderId, operatorId, operatorNumber,
+        classificationId, classificationCode, classificationDescription, workCenterId, workCentreCode,
+        workCenterName, workCenterDescription, startReaderId, endReaderId;
+};
 } // namespace
 
 WorkOrderTempTimeModel WorkOrderTempTimeModel::fromJson(const Json &json)
@@ -20,31 +30,32 @@ WorkOrderTempTimeModel WorkOrderTempTimeModel::fromJson(const Json &json)
         throw JsonError("processing time: expected an object");
     // Read in the order the service writes the fields.
     JsonX::ObjectReader fields(json);
+    thread_local RepeatedFields shared;
     WorkOrderTempTimeModel m;
     m.tempTimeId = fields.optString("tempTimeId").value_or(QString());
-    m.userId = fields.optString("userId").value_or(QString());
-    m.operationNumber = fields.optString("operationNumber").value_or(QString());
-    m.userName = fields.optString("userName");
-    m.userNumber = fields.optString("userNumber");
-    m.workOrderId = fields.optString("workOrderId").value_or(QString());
+    m.userId = shared.userId.optString(fields, "userId").value_or(QString());
+    m.operationNumber = shared.operationNumber.optString(fields, "operationNumber").value_or(QString());
+    m.userName = shared.userName.optString(fields, "userName");
+    m.userNumber = shared.userNumber.optString(fields, "userNumber");
+    m.workOrderId = shared.workOrderId.optString(fields, "workOrderId").value_or(QString());
     m.workOrderNumber = fields.optString("workOrderNumber").value_or(QString());
     m.workOrderNumberDigit = static_cast<int>(fields.optInt("workOrderNumberDigit").value_or(0));
-    m.operatorId = fields.optString("operatorId").value_or(QString());
-    m.operatorNumber = fields.optString("operatorNumber").value_or(QString());
+    m.operatorId = shared.operatorId.optString(fields, "operatorId").value_or(QString());
+    m.operatorNumber = shared.operatorNumber.optString(fields, "operatorNumber").value_or(QString());
     m.operatorNumberDigit = static_cast<int>(fields.optInt("operatorNumberDigit").value_or(0));
-    m.classificationId = fields.optString("classificationId").value_or(QString());
-    m.classificationCode = fields.optString("classificationCode").value_or(QString());
-    m.classificationDescription = fields.optString("classificationDescription");
-    m.workCenterId = fields.optString("workCenterId").value_or(QString());
-    m.workCentreCode = fields.optString("workCentreCode").value_or(QString());
-    m.workCenterName = fields.optString("workCenterName").value_or(QString());
-    m.workCenterDescription = fields.optString("workCenterDescription");
+    m.classificationId = shared.classificationId.optString(fields, "classificationId").value_or(QString());
+    m.classificationCode = shared.classificationCode.optString(fields, "classificationCode").value_or(QString());
+    m.classificationDescription = shared.classificationDescription.optString(fields, "classificationDescription");
+    m.workCenterId = shared.workCenterId.optString(fields, "workCenterId").value_or(QString());
+    m.workCentreCode = shared.workCentreCode.optString(fields, "workCentreCode").value_or(QString());
+    m.workCenterName = shared.workCenterName.optString(fields, "workCenterName").value_or(QString());
+    m.workCenterDescription = shared.workCenterDescription.optString(fields, "workCenterDescription");
     m.startTime = fields.optString("startTime");
     m.startRecordId = fields.optString("startRecordId");
-    m.startReaderId = fields.optString("startReaderId");
+    m.startReaderId = shared.startReaderId.optString(fields, "startReaderId");
     m.endTime = fields.optString("endTime");
     m.endRecordId = fields.optString("endRecordId");
-    m.endReaderId = fields.optString("endReaderId");
+    m.endReaderId = shared.endReaderId.optString(fields, "endReaderId");
     m.hours = fields.optNumber("hours").value_or(0.0);
     m.total = fields.optNumber("total").value_or(0.0);
     m.dailyTotal = fields.optNumber("dailyTotal").value_or(0.0);

@@ -12,6 +12,11 @@
 #include "features/work_order_times/data/models/work_order_time_request_model.h"
 #include "features/work_order_times/domain/use_cases/create_work_order_time_use_case.h"
 
+#include <QFuture>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <qcoro/qcorofuture.h>
+
 #include <algorithm>
 #include <functional>
 
@@ -22,9 +27,8 @@ WorkOrderTempTimeController::WorkOrderTempTimeController(
     std::shared_ptr<BulkCreateWorkOrderTimeUseCase> bulkCreateWorkOrderTimeUseCase,
     std::shared_ptr<CreateWorkOrderTimeUseCase> createWorkOrderTimeUseCase,
     std::shared_ptr<BulkUpdateUseCase> bulkUpdateUseCase)
-    : m_getWorkOrderTempTimesUseCase(std::move(getWorkOrderTempTimesUseCase)),
-      m_updateWorkOrderTempTimeUseCase(std::move(updateWorkOrderTempTimeUseCase)),
-      m_getConvertedTempTimesUseCase(std::move(getConvertedTempTimesUseCase)),
+    : m_listUseCases{std::move(getWorkOrderTempTimesUseCase), std::move(getConvertedTempTimesUseCase),
+                     std::move(updateWorkOrderTempTimeUseCase)},
       m_bulkCreateWorkOrderTimeUseCase(std::move(bulkCreateWorkOrderTimeUseCase)),
       m_createWorkOrderTimeUseCase(std::move(createWorkOrderTimeUseCase)),
       m_bulkUpdateUseCase(std::move(bulkUpdateUseCase))
@@ -47,8 +51,8 @@ void WorkOrderTempTimeController::ensureSessionOwner()
     m_sessionOwner = owner;
 }
 
-QCoro::Task<WorkOrderTempTimeController::Fetched> WorkOrderTempTimeController::fetchAll(bool converted,
-                                                                                        ViewContext context)
+QCoro::Task<WorkOrderTempTimeController::Fetched>
+WorkOrderTempTimeController::fetchAll(bool converted, bool keepFetched, ViewContext context)
 {
     // The filters are taken once: a change while the pages arrive must not mix two
     // lists under one key.
@@ -60,22 +64,37 @@ QCoro::Task<WorkOrderTempTimeController::Fetched> WorkOrderTempTimeController::f
     const std::function<QCoro::Task<PaginatedResult<WorkOrderTempTimeEntity>>(int)> fetchPage =
         [this, converted, filters, context](int page) {
             const auto request = wholeListPage<WorkOrderTempTimeSearchRequest>(page, filters);
-            return converted ? m_getConvertedTempTimesUseCase->call(request, context)
-                             : m_getWorkOrderTempTimesUseCase->call(request, context);
+            return m_listUseCases.page(converted, request, context);
         };
-    QList<WorkOrderTempTimeEntity> entities = co_await fetchAllPages<WorkOrderTempTimeEntity>(fetchPage);
-    fetched.rows.reserve(entities.size());
-    for (WorkOrderTempTimeEntity &entity : entities)
-        fetched.rows.append(m_pipeline.toViewModel(WorkOrderTempTimeViewModel::fromEntity(std::move(entity))));
-    co_return fetched;
+    const QList<WorkOrderTempTimeEntity> entities = co_await fetchAllPages<WorkOrderTempTimeEntity>(fetchPage);
+    // Tens of thousands of rows take longer than a frame to prepare. The worker reads
+    // a copy of the local state; an edit or send mark made meanwhile makes that copy
+    // stale, and the list is prepared again from the new state (at the third try on
+    // this thread, so it ends).
+    for (int attempt = 1;; ++attempt) {
+        const WorkOrderTempTimePipeline snapshot = m_pipeline;
+        WorkOrderTempTimePipeline::Batch batch;
+        if (attempt < 3) {
+            QFuture<WorkOrderTempTimePipeline::Batch> future = QtConcurrent::run(
+                [snapshot, entities, keepFetched] { return snapshot.prepareBatch(entities, keepFetched); });
+            batch = co_await future;
+        } else {
+            batch = snapshot.prepareBatch(entities, keepFetched);
+        }
+        if (m_pipeline.adopt(batch)) {
+            fetched.rows = std::move(batch.fetched);
+            fetched.prepared = std::move(batch.prepared);
+            co_return fetched;
+        }
+    }
 }
 
 QCoro::Task<QList<WorkOrderTempTimeController::Row>> WorkOrderTempTimeController::prepareList(List list, Key,
                                                                                               ViewContext context)
 {
     const bool converted = list == List::converted;
-    Fetched fetched = co_await fetchAll(converted, context);
-    QList<Row> prepared = m_pipeline.prepareForDisplay(std::move(fetched.rows));
+    Fetched fetched = co_await fetchAll(converted, false, context);
+    QList<Row> prepared = std::move(fetched.prepared);
     if (converted)
         prepared.removeIf([](const Row &row) { return !row.sent; });
     co_return prepared;
@@ -105,9 +124,7 @@ WorkOrderTempTimeController::Row WorkOrderTempTimeController::rememberEditedWith
 
 QCoro::Task<bool> WorkOrderTempTimeController::saveRow(const Row &row, ViewContext context)
 {
-    const auto updated = co_await m_updateWorkOrderTempTimeUseCase->call(row.tempTimeId, buildUpdateRequest(row),
-                                                                         context);
-    co_return bool(updated);
+    co_return co_await m_listUseCases.save(row.tempTimeId, buildUpdateRequest(row), context);
 }
 
 void WorkOrderTempTimeController::sentChanged(const Row &row)
@@ -137,8 +154,8 @@ WorkOrderTempTimeController::updateWorkOrderTempTime(TempTimeFormValues form, Ro
                                          .sent = sent,
                                          .startTime = IsoDateTime::format(form.startDate),
                                          .workOrderNumber = form.workOrderNumber});
-        const auto updated = co_await m_updateWorkOrderTempTimeUseCase->call(row.tempTimeId,
-                                                                             buildUpdateRequest(edited), context);
+        const auto updated = co_await m_listUseCases.update->call(row.tempTimeId, buildUpdateRequest(edited),
+                                                                  context);
         if (!updated) {
             ToastSink::error(context, QStringLiteral("Failed to update processing time."),
                              QStringLiteral("Update failed"));
@@ -212,8 +229,8 @@ QCoro::Task<int> WorkOrderTempTimeController::persistTotalsToApi(ViewContext con
             break;
         try {
             // The whole prepared row goes out: default end time, hours and mark too.
-            const auto updated = co_await m_updateWorkOrderTempTimeUseCase->call(row.tempTimeId,
-                                                                                 buildUpdateRequest(row), context);
+            const auto updated = co_await m_listUseCases.update->call(row.tempTimeId, buildUpdateRequest(row),
+                                                                      context);
             if (updated)
                 ++saved;
         } catch (const std::exception &error) {
@@ -247,10 +264,10 @@ QCoro::Task<UpdateTotalsResult> WorkOrderTempTimeController::updateTotals(ViewCo
     BusyScope busy(m_busy);
     ensureSessionOwner();
     invalidatePreparedCache();
-    const Fetched fetched = co_await fetchAll(false, context);
+    const Fetched fetched = co_await fetchAll(false, true, context);
     if (fetched.rows.isEmpty())
         co_return UpdateTotalsResult{};
-    const QList<Row> prepared = m_pipeline.prepareForDisplay(fetched.rows);
+    const QList<Row> &prepared = fetched.prepared;
     const int saved = co_await persistTotalsToApi(context, fetched.rows, prepared);
     applyCalculatedTotalsLocally(prepared, fetched.filters);
     co_return UpdateTotalsResult{static_cast<int>(prepared.size()), saved};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/pagination/prepared_list_controller.h"
+#include "core/pagination/prepared_list_use_cases.h"
 #include "features/work_order_temp_times/presentation/controllers/update_totals_result.h"
 #include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_filters.h"
 #include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_pipeline.h"
@@ -92,11 +93,13 @@ private:
 
     struct Fetched
     {
-        QList<Row> rows;
+        QList<Row> rows; // as fetched, with the local state laid over them
+        QList<Row> prepared; // and ready for display
         WorkOrderTempTimeFilters filters; // what the fetch asked for
     };
 
-    QCoro::Task<Fetched> fetchAll(bool converted, ViewContext context);
+    // Every page of the list, prepared on a worker thread; `rows` only when asked for.
+    QCoro::Task<Fetched> fetchAll(bool converted, bool keepFetched, ViewContext context);
     static UpdateWorkOrderTempTimeRequestModel buildUpdateRequest(const Row &row);
 
     QCoro::Task<int> persistTotalsToApi(ViewContext context, const QList<Row> &fetched,
@@ -106,9 +109,9 @@ private:
     void ensureSessionOwner();
     QCoro::Task<std::optional<QString>> writeToFile(QByteArray bytes, ViewContext context);
 
-    std::shared_ptr<GetWorkOrderTempTimesUseCase> m_getWorkOrderTempTimesUseCase;
-    std::shared_ptr<UpdateWorkOrderTempTimeUseCase> m_updateWorkOrderTempTimeUseCase;
-    std::shared_ptr<GetConvertedTempTimesUseCase> m_getConvertedTempTimesUseCase;
+    PreparedListUseCases<GetWorkOrderTempTimesUseCase, GetConvertedTempTimesUseCase,
+                         UpdateWorkOrderTempTimeUseCase>
+        m_listUseCases;
     std::shared_ptr<BulkCreateWorkOrderTimeUseCase> m_bulkCreateWorkOrderTimeUseCase;
     std::shared_ptr<CreateWorkOrderTimeUseCase> m_createWorkOrderTimeUseCase;
     std::shared_ptr<BulkUpdateUseCase> m_bulkUpdateUseCase;

@@ -62,8 +62,8 @@ QCoro::Task<bool> WorkOrderTempTimeController::saveToUploadFile(ViewContext cont
     ensureSessionOwner();
     try {
         invalidatePreparedCache();
-        const Fetched fetched = co_await fetchAll(false, context);
-        const QList<Row> prepared = m_pipeline.prepareForDisplay(fetched.rows);
+        const Fetched fetched = co_await fetchAll(false, true, context);
+        const QList<Row> &prepared = fetched.prepared;
         co_await persistTotalsToApi(context, fetched.rows, prepared);
         applyCalculatedTotalsLocally(prepared, fetched.filters);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/pagination/processing_filters.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -20,21 +22,12 @@ struct WorkOrderTempTimeFilters
     {
         request.startTimeFrom = startTimeFrom;
         request.startTimeTo = startTimeTo;
-        request.workCentreCode = workCentreCode;
-        request.workOrderNumber = workOrderNumber;
-        request.tradesPersonNumber = tradesPersonNumber;
+        ProcessingFilters::applyCodes(*this, request);
     }
 
-    // Date-times match when they name the same instant in the same kind of zone.
     friend bool operator==(const WorkOrderTempTimeFilters &a, const WorkOrderTempTimeFilters &b)
     {
-        auto sameTime = [](const std::optional<QDateTime> &x, const std::optional<QDateTime> &y) {
-            if (x.has_value() != y.has_value())
-                return false;
-            return !x || (*x == *y && x->timeSpec() == y->timeSpec());
-        };
-        return sameTime(a.startTimeFrom, b.startTimeFrom) && sameTime(a.startTimeTo, b.startTimeTo)
-               && a.tradesPersonNumber == b.tradesPersonNumber && a.workCentreCode == b.workCentreCode
-               && a.workOrderNumber == b.workOrderNumber;
+        return ProcessingFilters::sameTime(a.startTimeFrom, b.startTimeFrom)
+               && ProcessingFilters::sameTime(a.startTimeTo, b.startTimeTo) && ProcessingFilters::sameCodes(a, b);
     }
 };

@@ -2,18 +2,25 @@
 
 WorkOrderTempTimePipeline::Row WorkOrderTempTimePipeline::toViewModel(Row row)
 {
+    applyLocalState(row);
+    return row;
+}
+
+bool WorkOrderTempTimePipeline::applyLocalState(Row &row)
+{
     if (defaultEndTime && row.hasNoEndTime())
         row = row.applyDefaultEndTimeIfNull(*defaultEndTime);
     mergeInto(row);
-    if (const Row *queued = m_sendQueue.find(row.tempTimeId))
+    if (const SendMarks::Mark *queued = m_sendQueue.find(row.tempTimeId))
         row.sent = queued->sent;
     // Fewer than 8 hours of a finished record are sent without asking; the rule
     // only ever sets the flag.
-    if (!row.hasNoEndTime() && row.hours < 8.0 && !row.sent) {
+    if (row.hours < 8.0 && !row.sent && !row.hasNoEndTime()) {
         row.sent = true;
         syncSendQueue(row);
+        return true;
     }
-    return row;
+    return false;
 }
 
 WorkOrderTempTimePipeline::Row WorkOrderTempTimePipeline::mergeEditedFields(Row row) const
@@ -57,42 +64,81 @@ QList<WorkOrderTempTimePipeline::Row> WorkOrderTempTimePipeline::prepareForDispl
     return WorkOrderTempTimeViewModel::withCalculatedTotals(std::move(rows));
 }
 
+WorkOrderTempTimePipeline::Batch
+WorkOrderTempTimePipeline::prepareBatch(const QList<WorkOrderTempTimeEntity> &entities, bool keepFetched) const
+{
+    WorkOrderTempTimePipeline work = *this;
+    // The copy's queue only answers for ids met twice in one fetch; room up front
+    // spares it the rehashing.
+    work.m_sendQueue.reserve(m_sendQueue.size() + entities.size());
+    Batch batch;
+    batch.generation = m_generation;
+    QList<Row> rows;
+    rows.reserve(entities.size());
+    for (const WorkOrderTempTimeEntity &entity : entities) {
+        Row &row = rows.emplace_back(Row::fromEntity(entity));
+        if (work.applyLocalState(row))
+            batch.autoQueued.append(row.tempTimeId);
+    }
+    if (keepFetched)
+        batch.fetched = rows;
+    batch.prepared = work.prepareForDisplay(std::move(rows));
+    return batch;
+}
+
+bool WorkOrderTempTimePipeline::adopt(const Batch &batch)
+{
+    if (batch.generation != m_generation)
+        return false;
+    // Not counted as a change: another batch started from the same state marks the
+    // same rows by the same rule.
+    for (const QString &id : batch.autoQueued)
+        m_sendQueue.upsert(id, true);
+    return true;
+}
+
 void WorkOrderTempTimePipeline::syncSendQueue(const Row &row)
 {
     if (row.sent)
-        m_sendQueue.upsert(row.tempTimeId, row);
+        m_sendQueue.upsert(row.tempTimeId, true);
     else
         m_sendQueue.remove(row.tempTimeId);
+    ++m_generation;
 }
 
 void WorkOrderTempTimePipeline::cacheEditedRow(const Row &row)
 {
     m_editedRows.insert(row.tempTimeId, row);
-    m_sendQueue.upsert(row.tempTimeId, row);
+    m_sendQueue.upsert(row.tempTimeId, row.sent);
+    ++m_generation;
 }
 
 void WorkOrderTempTimePipeline::clearEditedRows(const QStringList &ids)
 {
     for (const QString &id : ids)
         m_editedRows.remove(id);
+    ++m_generation;
 }
 
 void WorkOrderTempTimePipeline::removeFromSendQueue(const QStringList &ids)
 {
     for (const QString &id : ids)
         m_sendQueue.remove(id);
+    ++m_generation;
 }
 
 void WorkOrderTempTimePipeline::resetEditedHighlights()
 {
     for (auto it = m_editedRows.begin(); it != m_editedRows.end(); ++it)
         it->isEdited = false;
+    ++m_generation;
 }
 
 void WorkOrderTempTimePipeline::clear()
 {
     m_editedRows.clear();
     m_sendQueue.clear();
+    ++m_generation;
 }
 
 const WorkOrderTempTimePipeline::Row *WorkOrderTempTimePipeline::editedRow(const QString &id) const

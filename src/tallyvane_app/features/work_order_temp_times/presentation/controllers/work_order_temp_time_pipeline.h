@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/utils/keyed_queue.h"
+#include "core/utils/send_marks.h"
+#include "features/work_order_temp_times/domain/entities/work_order_temp_time_entity.h"
 #include "features/work_order_temp_times/presentation/view_models/work_order_temp_time_view_model.h"
 
 #include <QDateTime>
@@ -12,7 +13,8 @@
 
 // The local state laid over every fetched processing time: edited rows, the send
 // queue and the default end time, with the steps that prepare rows for display.
-// Every step is linear in the rows it is given.
+// Every step is linear in the rows it is given. A copy shares the state, so a worker
+// thread can prepare on a copy while the UI thread keeps editing the original.
 class WorkOrderTempTimePipeline
 {
 public:
@@ -28,6 +30,21 @@ public:
     // daily totals. Works on the list it is given.
     QList<Row> prepareForDisplay(QList<Row> rows) const;
 
+    // A fetch prepared on a copy of the pipeline: the rows as fetched (when asked
+    // for) and as displayed, and the ids the automatic rule queued.
+    struct Batch
+    {
+        QList<Row> fetched;
+        QList<Row> prepared;
+        QStringList autoQueued;
+        quint64 generation = 0; // of the state the batch was prepared from
+    };
+    // Reads only this copy and the entities, so it may run on a worker thread.
+    Batch prepareBatch(const QList<WorkOrderTempTimeEntity> &entities, bool keepFetched) const;
+    // Queues the batch's automatic marks, unless the edited rows or the queue changed
+    // since the batch was started (false: prepare it again).
+    bool adopt(const Batch &batch);
+
     // Sent rows are queued (or replaced), unsent ones leave the queue.
     void syncSendQueue(const Row &row);
     // Keeps the row as edited and queues it whatever its flag.
@@ -39,12 +56,20 @@ public:
 
     const QHash<QString, Row> &editedRows() const { return m_editedRows; }
     const Row *editedRow(const QString &id) const;
-    void setEditedRow(const Row &row) { m_editedRows.insert(row.tempTimeId, row); }
-    const KeyedQueue<Row> &sendQueue() const { return m_sendQueue; }
+    void setEditedRow(const Row &row)
+    {
+        m_editedRows.insert(row.tempTimeId, row);
+        ++m_generation;
+    }
+    const SendMarks &sendQueue() const { return m_sendQueue; }
 
 private:
     void mergeInto(Row &row) const;
+    // toViewModel in place; true when the automatic rule queued the row.
+    bool applyLocalState(Row &row);
 
     QHash<QString, Row> m_editedRows;
-    KeyedQueue<Row> m_sendQueue;
+    SendMarks m_sendQueue;
+    // Counts the changes of the edited rows and the queue.
+    quint64 m_generation = 0;
 };

@@ -1,5 +1,6 @@
 #include "qo_widgets/helpers/router/t_router.h"
 #include "qo_widgets/layouts/t_sidebar_items_resolver.h"
+#include "qo_widgets/layouts/widgets/sidebar/overlay/t_overlay_entrance.h"
 #include "qo_widgets/layouts/widgets/sidebar/overlay/t_sidebar_overlay.h"
 #include "qo_widgets/layouts/widgets/sidebar/overlay/t_sidebar_overlay_controller.h"
 #include "qo_widgets/layouts/widgets/sidebar/overlay/t_sidebar_overlay_item.h"
@@ -10,6 +11,9 @@
 #include "support/manual_scheduler.h"
 
 #include <QMainWindow>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVariantAnimation>
 #include <QtTest>
 
 namespace {
@@ -51,6 +55,10 @@ private slots:
     void clickNavigatesAndClosesAtOnce();
     void nestedPanelPlacement_data();
     void nestedPanelPlacement();
+    void flyoutsOpenGrowingAndFading_data();
+    void flyoutsOpenGrowingAndFading();
+    void levelOneFlyoutFollowsItsEntry_data();
+    void levelOneFlyoutFollowsItsEntry();
 
 private:
     TSidebarItemWidget *row(int index) const { return m_sidebar->itemsList()->rows().at(index); }
@@ -238,6 +246,79 @@ void TestSidebarOverlayController::nestedPanelPlacement()
     QFETCH(QSizeF, window);
     QFETCH(QPointF, expected);
     QCOMPARE(TSidebarOverlay::nestedPosition(parent, rows, window), expected);
+}
+
+void TestSidebarOverlayController::flyoutsOpenGrowingAndFading_data()
+{
+    QTest::addColumn<int>("rowIndex");
+    QTest::addColumn<bool>("nested");
+    QTest::newRow("group panel") << 0 << false;
+    QTest::newRow("label bubble") << 1 << false;
+    QTest::newRow("nested panel") << 0 << true;
+}
+
+void TestSidebarOverlayController::flyoutsOpenGrowingAndFading()
+{
+    QFETCH(int, rowIndex);
+    QFETCH(bool, nested);
+    enter(row(rowIndex)->mainRow());
+    m_clock->advance(200);
+    QPointer<QWidget> flyout = TSidebarOverlayController::overlayAt(1);
+    if (nested) {
+        enter(flyout);
+        panel(1)->rows().at(1)->hoverEnter();
+        m_clock->advance(150);
+        flyout = panel(2);
+    }
+    QVERIFY(flyout);
+    auto *entrance = qobject_cast<TOverlayEntrance *>(flyout->graphicsEffect());
+    QVERIFY(entrance);
+    QVariantAnimation *opening = entrance->animation();
+    QCOMPARE(opening->duration(), 150);
+    opening->setCurrentTime(0);
+    QCOMPARE(entrance->scale(), 0.9);
+    QCOMPARE(entrance->opacity(), 0.0);
+    opening->setCurrentTime(75);
+    // Easing out: more than half-way at half the time.
+    QVERIFY(entrance->opacity() > 0.5 && entrance->opacity() < 1);
+    QVERIFY(entrance->scale() > 0.95 && entrance->scale() < 1);
+    opening->setCurrentTime(150);
+    QVERIFY(!flyout->graphicsEffect()); // played: the flyout paints as itself again
+}
+
+void TestSidebarOverlayController::levelOneFlyoutFollowsItsEntry_data()
+{
+    QTest::addColumn<int>("rowIndex");
+    QTest::newRow("group panel") << 0;
+    QTest::newRow("label bubble") << 1;
+}
+
+void TestSidebarOverlayController::levelOneFlyoutFollowsItsEntry()
+{
+    QFETCH(int, rowIndex);
+    // A rail taller than the window, so that it scrolls.
+    QList<TSidebarItem> items{item("G", std::nullopt, {item("X", "/x")})};
+    for (int i = 0; i < 30; ++i)
+        items.append(item(QString("P%1").arg(i), QString("/p%1").arg(i)));
+    m_sidebar = new Sidebar(TSidebarItemsResolver::resolve(items), 275, 80, true);
+    m_window->setCentralWidget(m_sidebar);
+    m_window->resize(1200, 400);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    auto *scroll = m_sidebar->findChild<QScrollArea *>();
+    QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 60);
+
+    enter(row(rowIndex)->mainRow());
+    m_clock->advance(200);
+    QPointer<QWidget> flyout = TSidebarOverlayController::overlayAt(1);
+    QVERIFY(flyout);
+    const QPoint opened = flyout->pos();
+    scroll->verticalScrollBar()->setValue(60);
+    QCOMPARE(flyout->pos(), opened - QPoint(0, 60));
+
+    // The entry goes with its sidebar: so does the flyout.
+    m_sidebar->hide();
+    QTRY_VERIFY(!flyout);
+    QVERIFY(TSidebarOverlayController::openOverlays().isEmpty());
 }
 
 QTEST_MAIN(TestSidebarOverlayController)

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/utils/json.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <string>
+
+// The texts of one field across a list's records: the same person, work centre or
+// reader comes back on many rows. A text equal to one of the last few read for the
+// field is handed out as that same QString, so it is converted and stored once and
+// the rows that carry it read the same memory.
+class SharedTexts
+{
+public:
+    // As JsonX::ObjectReader::optString: nothing when absent or null, JsonError for
+    // a value that is not a text.
+    std::optional<QString> optString(JsonX::ObjectReader &fields, const char *key)
+    {
+        const Json *value = fields.find(key);
+        if (!value || !value->is_string())
+            return fields.optString(key);
+        return text(value->get_ref<const std::string &>());
+    }
+
+    // The UTF-8 text as a QString, shared with the last equal one.
+    QString text(const std::string &utf8)
+    {
+        for (const Entry &entry : m_entries) {
+            if (entry.utf8.size() == utf8.size() && entry.utf8 == utf8 && !entry.text.isNull())
+                return entry.text;
+        }
+        Entry &slot = m_entries[m_next];
+        m_next = (m_next + 1) % m_entries.size();
+        slot.utf8 = utf8;
+        slot.text = QString::fromStdString(utf8);
+        return slot.text;
+    }
+
+private:
+    struct Entry
+    {
+        std::string utf8;
+        QString text;
+    };
+    std::array<Entry, 8> m_entries;
+    std::size_t m_next = 0;
+};
