@@ -123,7 +123,10 @@ QCoro::Task<> LoginService::initializeAuthState()
     try {
         const auto store = PreferenceStore::instance();
         const bool mustSignIn = co_await m_reLoginUseCase->execute();
-        store->setBool(AuthPreferenceKeys::isAuthenticated, !mustSignIn);
+        // Every write waits for the disk, and this one runs before the first window: an
+        // unchanged flag is left as it is.
+        if (store->getBool(AuthPreferenceKeys::isAuthenticated) != std::optional<bool>(!mustSignIn))
+            store->setBool(AuthPreferenceKeys::isAuthenticated, !mustSignIn);
         setAuthState(mustSignIn ? AuthState::initial : AuthState::authenticated);
         m_cachedUserName = m_localDataSource->userName();
     } catch (...) {
