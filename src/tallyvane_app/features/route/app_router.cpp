@@ -5,6 +5,8 @@
 #include "features/authentication/presentation/screens/login_page.h"
 #include "features/authentication/presentation/services/login_service.h"
 #include "features/authentication/presentation/widgets/user_details_popup.h"
+#include "features/company/presentation/screens/companies_screen.h"
+#include "features/company/presentation/screens/company_screen.h"
 #include "features/route/profile_tap_area.h"
 #include "features/route/sidebar_items.h"
 #include "injection_container.h"
@@ -15,15 +17,14 @@
 #include "qo_widgets/layouts/t_sidebar_items_resolver.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/image/t_image.h"
-#include "qo_widgets/widgets/placeholder/placeholder_page.h"
 
 namespace {
-TRoute companyRouteDefinition(const QString &path, const QString &name)
+TRoute companyRouteDefinition(const QString &path, const QString &name, std::function<QWidget *()> page)
 {
     TRoute route;
     route.path = path;
     route.name = name;
-    route.builder = [name](const TRouterState &) -> QWidget * { return new PlaceholderPage(name); };
+    route.builder = [page = std::move(page)](const TRouterState &) -> QWidget * { return page(); };
     return route;
 }
 
@@ -39,8 +40,10 @@ TRouterConfig routerConfig()
 
     TShellRoute shell;
     shell.routes = SidebarItemListX::toRoutes(getAllSidebarItems());
-    shell.routes.append(companyRouteDefinition(QStringLiteral("/company"), QStringLiteral("Company")));
-    shell.routes.append(companyRouteDefinition(QStringLiteral("/companies"), QStringLiteral("Companies")));
+    shell.routes.append(companyRouteDefinition(QStringLiteral("/company"), QStringLiteral("Company"),
+                                               [] { return new CompanyScreen; }));
+    shell.routes.append(companyRouteDefinition(QStringLiteral("/companies"), QStringLiteral("Companies"),
+                                               [] { return new CompaniesScreen; }));
     shell.builder = [](const TRouterState &state) { return getLayout(state); };
     shell.placeChild = [](QWidget *frame, QWidget *page) {
         if (auto *layout = qobject_cast<TLayout *>(frame))

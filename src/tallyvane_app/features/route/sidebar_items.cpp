@@ -3,6 +3,9 @@
 #include "features/authentication/data/data_sources/authentication_local_data_source.h"
 #include "features/classification/presentation/controllers/classification_controller.h"
 #include "features/classification/presentation/screens/classification_screen.h"
+#include "features/products/presentation/controllers/product_controller.h"
+#include "features/products/presentation/screens/product_screen.h"
+#include "features/products/presentation/screens/product_usage_screen.h"
 #include "features/reader/presentation/controllers/reader_controller.h"
 #include "features/reader/presentation/screens/reader_screen.h"
 #include "features/trade_person/presentation/controllers/trades_person_controller.h"
@@ -63,12 +66,12 @@ TSidebarItem activityType()
 TSidebarItem products()
 {
     return item(QStringLiteral("Products"), QStringLiteral("production_quantity_limits"),
-                QStringLiteral("/products"));
+                QStringLiteral("/products"), [] { return new ProductScreen(sl().get<ProductController>()); });
 }
 TSidebarItem productUsage()
 {
     return item(QStringLiteral("Product Usage"), QStringLiteral("production_quantity_limits"),
-                QStringLiteral("/productUsage"));
+                QStringLiteral("/productUsage"), [] { return new ProductUsageScreen; });
 }
 TSidebarItem inventory()
 {

@@ -1,0 +1,143 @@
+#include "features/products/presentation/screens/product_screen.h"
+
+#include "features/products/presentation/controllers/product_controller.h"
+#include "features/products/presentation/forms/product_form.h"
+#include "qo_widgets/widgets/crud_table/t_crud_screen.h"
+#include "qo_widgets/widgets/form/t_form_service.h"
+#include "qo_widgets/widgets/switch/t_switch.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+using Row = ProductViewModel;
+using Header = TTableHeader<Row, QString>;
+
+const auto column = &TCrudScreen<Row, ProductForm>::column;
+
+// The flag as the service has it. Turning it would change nothing on the service, so
+// it cannot be turned.
+Header activeColumn()
+{
+    Header h;
+    h.title = QStringLiteral("Active");
+    h.alignment = Qt::AlignCenter;
+    h.value = [](const Row &row) {
+        return QVariant(row.active ? QStringLiteral("Active") : QStringLiteral("Inactive"));
+    };
+    h.builder = [](const TListItem<Row, QString> &item, int, QWidget *parent) -> QWidget * {
+        auto *cell = new QWidget(parent);
+        auto *line = new QHBoxLayout(cell);
+        line->setContentsMargins(0, 0, 0, 0);
+        TSwitch::Config config;
+        config.value = item.data().active;
+        config.disabled = true;
+        auto *flag = new TSwitch(config, cell);
+        flag->setObjectName(QStringLiteral("activeSwitch"));
+        flag->setToolTip(item.data().active ? QStringLiteral("Active") : QStringLiteral("Inactive"));
+        line->addWidget(flag, 0, Qt::AlignCenter);
+        return cell;
+    };
+    return h;
+}
+} // namespace
+
+ProductScreen::ProductScreen(std::shared_ptr<ProductController> controller, QWidget *parent)
+    : QWidget(parent), m_controller(std::move(controller))
+{
+    const auto products = m_controller;
+    const ViewContext ctx(this);
+    const auto key = [](const Row &row) { return row.id; };
+    m_listController = std::make_unique<ListController>(
+        key, [products, ctx](TLoadOptions options) { return products->loadMore(options, ctx); });
+    m_archiveController = std::make_unique<ListController>(
+        key, [](TLoadOptions) -> QCoro::Task<TLoadResult<Row>> { co_return TLoadResult<Row>{}; });
+
+    Table::Config config;
+    config.headers = {
+        column(QStringLiteral("Name"), [](const Row &r) { return r.name; }),
+        column(QStringLiteral("Description"), [](const Row &r) { return r.description; }),
+        column(QStringLiteral("Tags"), [](const Row &r) { return r.tags; }),
+        column(QStringLiteral("Stock"), [](const Row &r) { return ProductController::decimalText(r.stock); }),
+        activeColumn(),
+    };
+    config.controller = m_listController.get();
+    config.archiveController = m_archiveController.get();
+    config.createForm = [] { return std::make_unique<ProductForm>(); };
+    config.onCreate = [products, ctx](ProductForm &form) { return products->create(form.values(), ctx); };
+    config.config.tabs = QList<TTab>{{0, QStringLiteral("Active")}};
+
+    QPointer<ProductScreen> self(this);
+    // Deleting is for good, so it asks as a delete does, never as an archive.
+    TCrudCustomAction<Row> remove{.label = QStringLiteral("Delete"),
+                                  .icon = QStringLiteral("delete_forever"),
+                                  .color = TPalettes::danger(),
+                                  .onPressed = [self](const Row &row) -> QCoro::Task<> {
+                                      if (self)
+                                          self->confirmDelete(row);
+                                      co_return;
+                                  }};
+    TCrudCustomAction<Row> addStock{.label = QStringLiteral("Add Stock"),
+                                    .icon = QStringLiteral("add_circle_outline"),
+                                    .color = TPalettes::success(),
+                                    .onPressed = [self](const Row &row) -> QCoro::Task<> {
+                                        if (!self)
+                                            co_return;
+                                        auto changing = self->changeStock(row, true);
+                                        co_await changing;
+                                    }};
+    TCrudCustomAction<Row> removeStock{.label = QStringLiteral("Remove Stock"),
+                                       .icon = QStringLiteral("remove_circle_outline"),
+                                       .color = TPalettes::danger(),
+                                       .onPressed = [self](const Row &row) -> QCoro::Task<> {
+                                           if (!self)
+                                               co_return;
+                                           auto changing = self->changeStock(row, false);
+                                           co_await changing;
+                                       }};
+    config.config.customActions = {remove, addStock, removeStock};
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_table = new Table(std::move(config), this);
+    layout->addWidget(m_table);
+}
+
+ProductScreen::~ProductScreen()
+{
+    delete m_table; // the tables go before the lists they show
+    m_table = nullptr;
+    m_listController->dispose();
+    m_archiveController->dispose();
+}
+
+void ProductScreen::confirmDelete(const Row &row)
+{
+    QPointer<ProductScreen> self(this);
+    const auto products = m_controller;
+    TAlertService::confirmDelete(ViewContext(this), [self, products, row] {
+        if (!self)
+            return;
+        TCrudActionRunner::perform([self, products, row]() -> QCoro::Task<> {
+            auto deleting = products->remove(row.id, ViewContext(self.data()));
+            const bool deleted = co_await deleting;
+            if (deleted && self)
+                self->m_listController->removeItem(row);
+        });
+    });
+}
+
+// The Stock cell keeps its value until the list loads again: the reply is not a row.
+QCoro::Task<> ProductScreen::changeStock(Row row, bool add)
+{
+    QPointer<ProductScreen> self(this);
+    ProductForm form(row, add, !add);
+    auto showing = TFormService::show(ViewContext(this), &form);
+    ProductForm *saved = co_await showing;
+    if (!saved || !self)
+        co_return;
+    const auto products = m_controller;
+    auto changing = add ? products->addStock(form.values(), row, ViewContext(this))
+                        : products->removeStock(form.values(), row, ViewContext(this));
+    co_await changing;
+}
