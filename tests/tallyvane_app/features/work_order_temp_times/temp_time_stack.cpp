@@ -13,24 +13,6 @@
 #include "features/work_order_times/domain/use_cases/bulk_create_work_order_time_use_case.h"
 #include "features/work_order_times/domain/use_cases/create_work_order_time_use_case.h"
 
-namespace {
-using Json = nlohmann::ordered_json;
-
-Json pageOf(const QList<Json> &records, const Json &request)
-{
-    const int pageNumber = request.value("pageNumber", 1);
-    const int pageSize = request.value("pageSize", 10);
-    Json items = Json::array();
-    const int start = (pageNumber - 1) * pageSize;
-    for (int i = start; i < records.size() && i < start + pageSize; ++i)
-        items.push_back(records[i]);
-    const int count = static_cast<int>(records.size());
-    const int pages = (count + pageSize - 1) / pageSize;
-    return Json{{"items", items},      {"pageNumber", pageNumber},          {"totalPages", pages},
-                {"totalCount", count}, {"hasPreviousPage", pageNumber > 1}, {"hasNextPage", pageNumber < pages}};
-}
-} // namespace
-
 TempTimeStack::TempTimeStack()
     : m_prefs(std::make_unique<TestPreferences>()),
       m_backend(std::make_unique<TestBackend>()),
@@ -78,6 +60,20 @@ TempTimeStack::TempTimeStack()
 }
 
 TempTimeStack::~TempTimeStack() = default;
+
+nlohmann::ordered_json TempTimeStack::pageOf(const QList<Json> &records, const Json &request)
+{
+    const int pageNumber = request.value("pageNumber", 1);
+    const int pageSize = request.value("pageSize", 10);
+    Json items = Json::array();
+    const int start = (pageNumber - 1) * pageSize;
+    for (int i = start; i < records.size() && i < start + pageSize; ++i)
+        items.push_back(records[i]);
+    const int count = static_cast<int>(records.size());
+    const int pages = (count + pageSize - 1) / pageSize;
+    return Json{{"items", items},      {"pageNumber", pageNumber},          {"totalPages", pages},
+                {"totalCount", count}, {"hasPreviousPage", pageNumber > 1}, {"hasNextPage", pageNumber < pages}};
+}
 
 PreferenceStore &TempTimeStack::preferences()
 {

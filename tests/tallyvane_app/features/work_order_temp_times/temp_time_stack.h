@@ -30,6 +30,9 @@ public:
     TempTimeStack();
     ~TempTimeStack();
 
+    // The page of records a pagination request body asks for.
+    static Json pageOf(const QList<Json> &records, const Json &request);
+
     TestBackend &backend() { return *m_backend; }
     PreferenceStore &preferences();
     WorkOrderTempTimeController &controller() { return *m_controller; }

@@ -1,75 +1,33 @@
 #include "features/work_order_temp_times/presentation/screens/work_order_temp_time_screen.h"
 
-#include "core/utils/dat_download_location_service.h"
 #include "features/classification/presentation/controllers/classification_controller.h"
-#include "features/trade_person/presentation/controllers/trades_person_controller.h"
-#include "features/work_centre/presentation/controllers/work_centre_controller.h"
 #include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_controller.h"
-#include "features/work_order_temp_times/presentation/forms/temp_time_form.h"
 #include "features/work_order_temp_times/presentation/view_models/temp_time_columns.h"
 #include "features/work_order_temp_times/presentation/view_models/temp_time_row_tint.h"
-#include "features/work_order_temp_times/presentation/widgets/processing_filter_row.h"
-#include "features/work_order_temp_times/presentation/widgets/processing_row_colors.h"
-#include "features/work_order_temp_times/presentation/widgets/processing_send_dialog.h"
-#include "features/work_orders/presentation/controllers/work_order_controller.h"
 #include "injection_container.h"
-#include "qo_widgets/configs/theme/t_palettes.h"
-#include "qo_widgets/extensions/view_context_x.h"
-#include "qo_widgets/widgets/button/t_button.h"
-#include "qo_widgets/widgets/checkbox/t_checkbox.h"
-#include "qo_widgets/widgets/crud_table/t_crud_table.h"
-#include "qo_widgets/widgets/form/t_form_service.h"
 #include "qo_widgets/widgets/toast/t_toast_service.h"
 
-#include <QHBoxLayout>
-#include <QScopeGuard>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 using Row = WorkOrderTempTimeViewModel;
-using Header = TTableHeader<Row, QString>;
-using Item = TListItem<Row, QString>;
-
-QList<Header> textHeaders(const QList<TempTimeColumns::Column> &columns)
-{
-    QList<Header> headers;
-    for (const TempTimeColumns::Column &column : columns) {
-        Header h;
-        h.title = column.title;
-        const auto text = column.text;
-        h.value = [text](const Row &row) { return QVariant(text(row)); };
-        if (column.minWidth > 0)
-            h.minWidth = column.minWidth;
-        headers.append(h);
-    }
-    return headers;
-}
 
 TempTimeForm::ActivityLoader activityLoader(std::shared_ptr<ClassificationController> controller,
                                             ViewContext context)
 {
     return [controller, context](TLoadOptions options) { return controller->loadMore(options, context); };
 }
-
-// The filter selects' loaders over the record features.
-ProcessingFilterRow::Loaders filterLoaders(ViewContext context)
-{
-    return {ProcessingFilterChoices::workCentres(sl().get<WorkCentreController>(), context),
-            ProcessingFilterChoices::workOrders(sl().get<WorkOrderController>(), context),
-            ProcessingFilterChoices::tradesPersons(sl().get<TradesPersonController>(), context)};
-}
 } // namespace
 
 WorkOrderTempTimeScreen::WorkOrderTempTimeScreen(QWidget *parent)
-    : QWidget(parent),
+    : ProcessingScreen(DatDownloadType::times, parent),
       m_tempTimeController(sl().get<WorkOrderTempTimeController>()),
       m_classificationController(sl().get<ClassificationController>())
 {
     // Records without an end are shown ending now, until the page is opened again.
     m_tempTimeController->setDefaultEndTime(QDateTime::currentDateTime());
     // The filter fields start empty, so the lists must not keep an unseen filter.
-    m_tempTimeController->setFilters(m_filters.toTimeFilters<WorkOrderTempTimeFilters>());
+    applyFilters();
 
     const auto controller = m_tempTimeController;
     const ViewContext ctx = context();
@@ -80,22 +38,12 @@ WorkOrderTempTimeScreen::WorkOrderTempTimeScreen(QWidget *parent)
     m_convertedController = std::make_unique<ListController>(
         key, [controller, ctx](TLoadOptions options) { return controller->loadConverted(options, ctx); },
         TListControllerOptions<Row>{.itemsPerPage = 10});
+    setLists(m_listController.get(), m_convertedController.get());
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_table = new Table(makeConfig(), this);
     layout->addWidget(m_table);
-
-    connect(&m_busy, &BusyGate::busyChanged, this, [this] { rebuild(); });
-
-    QPointer<WorkOrderTempTimeScreen> self(this);
-    QTimer::singleShot(0, this, [self]() -> void {
-        [](QPointer<WorkOrderTempTimeScreen> self) -> QCoro::Task<> {
-            const QString path = co_await DatDownloadLocationService::getSavedPath(DatDownloadType::times);
-            if (self)
-                self->m_downloadLocation = path;
-        }(self);
-    });
 }
 
 WorkOrderTempTimeScreen::~WorkOrderTempTimeScreen()
@@ -108,126 +56,35 @@ WorkOrderTempTimeScreen::~WorkOrderTempTimeScreen()
 
 WorkOrderTempTimeScreen::Table::Config WorkOrderTempTimeScreen::makeConfig()
 {
-    QPointer<WorkOrderTempTimeScreen> self(this);
-    Table::Config config;
-
-    Header send;
-    send.title = QStringLiteral("Send");
-    send.minWidth = 48;
-    send.maxWidth = 48;
-    send.alignment = Qt::AlignCenter;
-    send.value = [](const Row &row) { return QVariant(row.sent); };
-    send.builder = [self](const Item &item, int, QWidget *parent) -> QWidget * {
-        auto *cell = new QWidget(parent);
-        auto *box = new QHBoxLayout(cell);
-        box->setContentsMargins(0, 0, 0, 0);
-        TCheckbox::Config c;
-        c.value = item.data().sent;
-        c.size = TInputSize::sm;
-        const Row row = item.data();
-        c.onValueChanged = [self, row](const std::optional<bool> &value) {
-            if (self)
-                self->toggleSent(row, value.value_or(false));
-        };
-        auto *checkbox = new TCheckbox(c, cell);
-        checkbox->setObjectName(QStringLiteral("sendCheckbox"));
-        box->addWidget(checkbox, 0, Qt::AlignCenter);
-        return cell;
-    };
-
-    QList<Header> active{send};
-    active.append(textHeaders(TempTimeColumns::shared()));
-    QList<Header> converted = active;
-    converted.append(textHeaders({TempTimeColumns::sentTime()}));
-
-    config.headers = active;
-    config.controller = m_listController.get();
-    config.config.tabs = QList<TTab>{{0, QStringLiteral("Active")}, {2, QStringLiteral("Sent")}};
-    config.config.contents = {{converted, m_convertedController.get()}};
-    config.config.archiveItemsPerPage = 10;
-    config.config.customActions = {{.label = QStringLiteral("Edit"),
-                                    .icon = QStringLiteral("edit"),
-                                    .color = TPalettes::info(),
-                                    .onPressed = [self](const Row &row) -> QCoro::Task<> {
-                                        if (self)
-                                            return self->editRow(row);
-                                        return []() -> QCoro::Task<> { co_return; }();
-                                    }}};
-    config.config.actionButtonWidth = 50;
-    config.config.onTabChanged = [self](int tab) {
-        if (!self)
-            return;
-        self->m_currentTab = tab;
-        self->rebuild();
-    };
-    TTableTheme theme = ViewContextX::theme(this).tableTheme;
-    theme.dense = true;
-    theme.listTheme.headerBuilder = [self](QWidget *parent) -> QWidget * {
-        return self ? self->buildHeader(parent) : nullptr;
-    };
-    config.theme = theme;
-    config.rowColor = [self](const Item &item, int) -> std::optional<QColor> {
-        if (!self)
-            return std::nullopt;
-        return ProcessingRowColors::of(TempTimeRowTint::of(item.data(), self->m_editingRowId),
-                                       ViewContextX::isDarkMode(self));
-    };
-    return config;
+    TableParts<Row> parts;
+    parts.columns = textHeaders<Row>(TempTimeColumns::shared());
+    parts.sentColumns = textHeaders<Row>(QList<TempTimeColumns::Column>{TempTimeColumns::sentTime()});
+    parts.active = m_listController.get();
+    parts.sent = m_convertedController.get();
+    parts.tint = &TempTimeRowTint::of;
+    return tableConfig<TempTimeForm>(this, std::move(parts));
 }
 
-QWidget *WorkOrderTempTimeScreen::buildHeader(QWidget *parent)
+QList<ProcessingScreen::Action> WorkOrderTempTimeScreen::actions()
 {
-    auto *column = new QWidget(parent);
-    auto *box = new QVBoxLayout(column);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(8);
-    if (m_currentTab == 0)
-        box->addWidget(buildActionRow(column));
     QPointer<WorkOrderTempTimeScreen> self(this);
-    box->addWidget(new ProcessingFilterRow(
-        &m_filters, filterLoaders(context()),
-        [self] {
-            if (self)
-                self->onFilterChanged();
-        },
-        column));
-    return column;
-}
-
-QWidget *WorkOrderTempTimeScreen::buildActionRow(QWidget *parent)
-{
-    auto *row = new QWidget(parent);
-    auto *box = new QHBoxLayout(row);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(8);
-    QPointer<WorkOrderTempTimeScreen> self(this);
-    const bool busy = m_busy.isBusy();
-    TButton::Config update;
-    update.type = TButtonType::tonal;
-    update.icon = QStringLiteral("update");
-    update.text = QStringLiteral("Update Totals");
-    if (!busy)
-        update.onTap = [self] {
-            if (self)
-                self->updateTotals();
-        };
-    TButton::Config sendButton;
-    sendButton.type = TButtonType::solid;
-    sendButton.icon = QStringLiteral("send");
-    sendButton.text = QStringLiteral("Send");
-    if (!busy)
-        sendButton.onTap = [self] {
-            if (self)
-                self->send();
-        };
-    auto *updateTotals = new TButton(update, row);
-    updateTotals->setObjectName(QStringLiteral("updateTotalsButton"));
-    auto *sendAction = new TButton(sendButton, row);
-    sendAction->setObjectName(QStringLiteral("sendButton"));
-    box->addWidget(updateTotals);
-    box->addWidget(sendAction);
-    box->addStretch(1);
-    return row;
+    return {{.objectName = QStringLiteral("updateTotalsButton"),
+             .text = QStringLiteral("Update Totals"),
+             .icon = QStringLiteral("update"),
+             .type = TButtonType::tonal,
+             .run =
+                 [self] {
+                     if (self)
+                         self->updateTotals();
+                 }},
+            {.objectName = QStringLiteral("sendButton"),
+             .text = QStringLiteral("Send"),
+             .icon = QStringLiteral("send"),
+             .type = TButtonType::solid,
+             .run = [self] {
+                 if (self)
+                     self->send();
+             }}};
 }
 
 void WorkOrderTempTimeScreen::rebuild()
@@ -236,83 +93,38 @@ void WorkOrderTempTimeScreen::rebuild()
         m_table->setConfig(makeConfig());
 }
 
-void WorkOrderTempTimeScreen::onFilterChanged()
+void WorkOrderTempTimeScreen::applyFilters()
 {
     m_tempTimeController->setFilters(m_filters.toTimeFilters<WorkOrderTempTimeFilters>());
-    refreshTables();
 }
 
-void WorkOrderTempTimeScreen::refreshTables()
+void WorkOrderTempTimeScreen::resetEditedHighlights()
 {
     m_tempTimeController->resetEditedHighlights();
-    // After the current handler, whose state changes must be complete first.
-    QPointer<WorkOrderTempTimeScreen> self(this);
-    QTimer::singleShot(0, this, [self] {
-        if (!self)
-            return;
-        self->m_listController->handleRefresh();
-        self->m_convertedController->handleRefresh();
-        emit self->tablesRefreshed();
-    });
 }
 
 QCoro::Task<> WorkOrderTempTimeScreen::toggleSent(Row row, bool sent)
 {
-    QPointer<WorkOrderTempTimeScreen> self(this);
-    const auto controller = m_tempTimeController;
-    const ViewContext ctx = context();
-    const bool ok = co_await controller->toggleSent(row, sent, ctx);
-    if (!self)
-        co_return;
-    if (!ok) {
-        self->rebuild(); // the box goes back to what the list holds
-        co_return;
-    }
-    self->refreshTables();
-    if (sent)
-        TToastService::success(
-            ctx, QStringLiteral("Work order ") + row.workOrderNumber + QStringLiteral(" added to send queue."),
-            QStringLiteral("Marked to send"));
-    else
-        TToastService::success(
-            ctx, QStringLiteral("Work order ") + row.workOrderNumber + QStringLiteral(" removed from send queue."),
-            QStringLiteral("Send cleared"));
+    return toggleRow(m_tempTimeController, std::move(row), sent);
 }
 
 QCoro::Task<> WorkOrderTempTimeScreen::editRow(Row row)
 {
-    QPointer<WorkOrderTempTimeScreen> self(this);
     const auto controller = m_tempTimeController;
     const ViewContext ctx = context();
-    m_editingRowId = row.tempTimeId;
-    rebuild();
     auto form = std::make_unique<TempTimeForm>(row, activityLoader(m_classificationController, ctx));
-    // Clears the mark however the flow ends; the form goes with this frame.
-    const auto done = qScopeGuard([self, &form] {
-        form->dispose();
-        if (self) {
-            self->m_editingRowId.reset();
-            self->rebuild();
-        }
-    });
-    TempTimeForm *saved = co_await TFormService::show(ctx, form.get());
-    if (!self || !saved)
-        co_return;
-    const std::optional<Row> updated = co_await controller->updateWorkOrderTempTime(saved->values(), row, ctx);
-    if (!self || !updated)
-        co_return;
-    ListController *list = self->m_currentTab != 0 ? self->m_convertedController.get()
-                                                   : self->m_listController.get();
-    try {
-        list->updateItem(row, *updated);
-    } catch (const std::exception &) {
-        // The row left the list meanwhile (a reload); the next load shows it.
-    }
+    const QString id = row.tempTimeId;
+    std::function<QCoro::Task<std::optional<Row>>(TempTimeForm &)> save = [controller, row,
+                                                                           ctx](TempTimeForm &form) {
+        return controller->updateWorkOrderTempTime(form.values(), row, ctx);
+    };
+    return editInDialog(std::move(row), id, std::move(form), std::move(save), m_listController.get(),
+                        m_convertedController.get());
 }
 
 QCoro::Task<> WorkOrderTempTimeScreen::updateTotals()
 {
-    std::optional<BusyGate::Scope> busy = m_busy.enter();
+    std::optional<BusyGate::Scope> busy = enterBusy();
     if (!busy)
         co_return;
     QPointer<WorkOrderTempTimeScreen> self(this);
@@ -347,45 +159,18 @@ QCoro::Task<> WorkOrderTempTimeScreen::updateTotals()
 
 QCoro::Task<> WorkOrderTempTimeScreen::send()
 {
-    std::optional<BusyGate::Scope> busy = m_busy.enter();
-    if (!busy)
-        co_return;
-    QPointer<WorkOrderTempTimeScreen> self(this);
-    const auto controller = m_tempTimeController;
-    const ViewContext ctx = context();
-    QList<Row> rows;
-    try {
-        rows = co_await controller->getMarkedForSendItems(ctx);
-    } catch (const std::exception &) {
-        co_return; // a failed fetch: the API client has reported it, no dialog
-    }
-    if (!self)
-        co_return;
-    if (rows.isEmpty()) {
-        TToastService::error(ctx, QStringLiteral("No processing times are marked to send."),
-                             QStringLiteral("Nothing to send"));
-        co_return;
-    }
-    ProcessingSendDialog::Spec spec;
-    for (const auto &column : TempTimeColumns::shared())
-        spec.headings.append(column.title);
     const auto columns = TempTimeColumns::shared();
-    for (const Row &row : rows) {
-        QStringList cells;
+    QStringList headings;
+    for (const auto &column : columns)
+        headings.append(column.title);
+    std::function<QStringList(const Row &)> cells = [columns](const Row &row) {
+        QStringList texts;
         for (const auto &column : columns)
-            cells.append(column.text(row));
+            texts.append(column.text(row));
         if (!row.userName)
-            cells[0] = QStringLiteral("—");
-        spec.rows.append(cells);
-    }
-    spec.type = DatDownloadType::times;
-    spec.location = m_downloadLocation;
-    spec.onLocationChosen = [self](const QString &path) {
-        if (self)
-            self->m_downloadLocation = path;
+            texts[0] = QStringLiteral("—");
+        return texts;
     };
-    spec.send = [controller, ctx]() { return controller->saveToUploadFile(ctx); };
-    const bool sent = co_await ProcessingSendDialog::show(ctx, spec);
-    if (sent && self)
-        self->refreshTables();
+    return sendMarked(m_tempTimeController, QStringLiteral("No processing times are marked to send."), headings,
+                      std::move(cells));
 }
