@@ -2,6 +2,7 @@
 
 #include "features/authentication/presentation/screens/login_page.h"
 #include "my_app.h"
+#include "qo_widgets/configs/theme/t_theme_host.h"
 #include "qo_widgets/helpers/router/t_router.h"
 #include "qo_widgets/helpers/router/t_router_view.h"
 #include "qo_widgets/layouts/t_layout.h"
@@ -11,10 +12,16 @@
 #include "qo_widgets/layouts/widgets/sidebar/t_sidebar_item_widget.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/icon/t_icon.h"
+#include "qo_widgets/widgets/list/t_list_card.h"
+#include "qo_widgets/widgets/modal/t_modal.h"
+#include "qo_widgets/widgets/modal/t_modal_route.h"
+#include "qo_widgets/widgets/modal/t_modal_service.h"
+#include "qo_widgets/widgets/toast/t_toast_service.h"
 #include "startup.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
@@ -48,6 +55,8 @@ bool E2eSession::start(const QStringList &standinArguments)
     if (!m_standin.start(standinArguments))
         return false;
     m_preferences = std::make_unique<TestPreferences>();
+    m_toasts.clear();
+    TToastService::setObserver([this](const ViewContext &, const TToastRecord &toast) { m_toasts.append(toast); });
     m_shots = QCoreApplication::applicationDirPath() + QStringLiteral("/e2e-screenshots");
     QDir().mkpath(m_shots);
     auto startup = runStartup(
@@ -65,6 +74,8 @@ bool E2eSession::start(const QStringList &standinArguments)
 
 void E2eSession::stop()
 {
+    if (m_window)
+        TToastService::setObserver({});
     m_window.reset();
     m_standin.stop();
 }
@@ -160,6 +171,157 @@ bool E2eSession::shot(const QString &name)
         return true;
     qWarning("e2e: could not save %s", qPrintable(path));
     return false;
+}
+
+bool E2eSession::setDarkTheme(bool dark)
+{
+    // From the system mode the first press may choose the theme already shown.
+    for (int press = 0; press < 3 && TThemeHost::instance().isDark() != dark; ++press) {
+        // A new face (after a resize) builds its top bar after a turn of the loop.
+        if (!waitFor([this] { return button(QStringLiteral("Switch theme")) != nullptr; }, "the theme toggle"))
+            return false;
+        TButton *toggle = button(QStringLiteral("Switch theme"));
+        // A toast may sit over the top bar's buttons until it times out.
+        const auto reachable = [this, toggle] {
+            QWidget *at = m_window->childAt(toggle->mapTo(m_window.get(), toggle->rect().center()));
+            return at == toggle || toggle->isAncestorOf(at);
+        };
+        if (!waitFor(reachable, "the theme toggle to be uncovered", 8000))
+            return false;
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QTest::qWait(1100); // the button's press guard
+    }
+    return waitFor([dark] { return TThemeHost::instance().isDark() == dark; }, "the theme to change");
+}
+
+bool E2eSession::resizeWidth(int width)
+{
+    // A face's minimum width can hold the first resize back.
+    for (int attempt = 0; attempt < 3 && m_window->width() != width; ++attempt) {
+        m_window->resize(width, m_window->height());
+        if (QTest::qWaitFor([&] { return m_window->width() == width; }, 1000))
+            break;
+    }
+    return waitFor([&] { return m_window->width() == width; }, "the window width");
+}
+
+bool E2eSession::waitForToast(const QString &title, qsizetype after, int timeoutMs)
+{
+    const auto shown = [&] {
+        for (qsizetype i = after; i < m_toasts.size(); ++i) {
+            if (m_toasts.at(i).title == title || m_toasts.at(i).message == title)
+                return true;
+        }
+        return false;
+    };
+    if (QTest::qWaitFor(shown, timeoutMs))
+        return true;
+    QStringList seen;
+    for (qsizetype i = after; i < m_toasts.size(); ++i)
+        seen << m_toasts.at(i).title.value_or(QString()) + QStringLiteral(": ") + m_toasts.at(i).message;
+    qWarning("e2e: no toast \"%s\"; shown: %s", qPrintable(title), qPrintable(seen.join(QStringLiteral(" | "))));
+    return false;
+}
+
+TButton *E2eSession::button(const QString &textOrTooltip, QWidget *root) const
+{
+    QWidget *scope = root ? root : m_window.get();
+    if (!scope)
+        return nullptr;
+    for (TButton *candidate : scope->findChildren<TButton *>()) {
+        if (!candidate->isVisible())
+            continue;
+        const TButton::Config &config = candidate->config();
+        if (config.text == textOrTooltip || config.tooltip == textOrTooltip)
+            return candidate;
+    }
+    return nullptr;
+}
+
+QLineEdit *E2eSession::field(const QString &label, QWidget *root) const
+{
+    QWidget *scope = root ? root : m_window.get();
+    if (!scope)
+        return nullptr;
+    for (QLabel *caption : scope->findChildren<QLabel *>()) {
+        if (!caption->isVisible() || caption->text() != label)
+            continue;
+        // The editor sits beside its label in the field's own frame.
+        QWidget *frame = caption->parentWidget();
+        for (int level = 0; frame && level < 3; ++level, frame = frame->parentWidget()) {
+            for (QLineEdit *editor : frame->findChildren<QLineEdit *>()) {
+                if (editor->isVisible())
+                    return editor;
+            }
+        }
+    }
+    return nullptr;
+}
+
+TModal *E2eSession::dialog(const QString &title) const
+{
+    if (!m_window)
+        return nullptr;
+    const QList<TModalRoute *> routes = TModalService::openRoutes(m_window.get());
+    if (routes.isEmpty() || !routes.last()->modal())
+        return nullptr;
+    TModal *top = routes.last()->modal();
+    if (!title.isEmpty() && top->config().title != title)
+        return nullptr;
+    return top;
+}
+
+bool E2eSession::waitForDialog(const QString &title, int timeoutMs)
+{
+    return waitFor([&] { return dialog(title) != nullptr; }, qPrintable(QStringLiteral("the dialog ") + title),
+                   timeoutMs);
+}
+
+bool E2eSession::waitForNoDialog(int timeoutMs)
+{
+    return waitFor([this] { return dialog() == nullptr; }, "the dialog to close", timeoutMs);
+}
+
+bool E2eSession::click(QWidget *widget, const char *what)
+{
+    if (!widget || !waitFor([widget] { return widget->isVisible() && widget->isEnabled(); }, what))
+        return false;
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    return true;
+}
+
+bool E2eSession::type(QLineEdit *editor, const QString &text, const char *what)
+{
+    if (!click(editor, what))
+        return false;
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, text);
+    return true;
+}
+
+bool E2eSession::choose(QWidget *select, const QString &search, const QString &itemText)
+{
+    QLineEdit *editor = select ? select->findChild<QLineEdit *>() : nullptr;
+    if (!click(editor, "the select"))
+        return false;
+    if (!search.isEmpty())
+        QTest::keyClicks(editor, search);
+    // The popup is a window of its own; its rows are cards titled by the item text.
+    const auto offered = [&itemText]() -> TListCard * {
+        for (QWidget *widget : QApplication::allWidgets()) {
+            auto *label = qobject_cast<QLabel *>(widget);
+            if (label && label->isVisible() && label->text() == itemText)
+                if (auto *card = qobject_cast<TListCard *>(label->parentWidget()))
+                    return card;
+        }
+        return nullptr;
+    };
+    if (!waitFor([&] { return offered() != nullptr; }, qPrintable(QStringLiteral("the choice ") + itemText),
+                 10000))
+        return false;
+    QTest::mouseClick(offered(), Qt::LeftButton);
+    return waitFor([&] { return offered() == nullptr; }, "the choices to close");
 }
 
 int runE2eTest(int argc, char **argv, const std::function<int(int, char **)> &run)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qo_widgets/widgets/toast/t_toast_record.h"
 #include "standin_server/standin_process.h"
 #include "support/test_fixtures.h"
 
@@ -10,8 +11,11 @@
 #include <memory>
 
 class MyApp;
+class QLineEdit;
 class QWidget;
+class TButton;
 class TLayout;
+class TModal;
 
 // The real program against its own stand-in: start-up as main runs it, one 1280x800 window,
 // and the steps every end-to-end test takes with key and mouse events (sign in, open a menu
@@ -52,11 +56,39 @@ public:
     // <build>/tests/e2e-screenshots/<name>.png.
     bool shot(const QString &name);
 
+    // Switches the theme with the top bar's toggle (desktop width).
+    bool setDarkTheme(bool dark);
+    // Resizes the window and waits until it has that width.
+    bool resizeWidth(int width);
+
+    // Every toast since start, oldest first.
+    const QList<TToastRecord> &toasts() const { return m_toasts; }
+    // Waits for a toast with this title (or, untitled, this text) after the first `after`.
+    bool waitForToast(const QString &title, qsizetype after = 0, int timeoutMs = 10000);
+
+    // Finders over the window and its dialogs (root narrows them); null when not shown.
+    // A button by its text or, for icon buttons, its tooltip.
+    TButton *button(const QString &textOrTooltip, QWidget *root = nullptr) const;
+    // The line editor of the field whose label reads `label`.
+    QLineEdit *field(const QString &label, QWidget *root = nullptr) const;
+    // The topmost open dialog, when its title is `title` (any title when empty).
+    TModal *dialog(const QString &title = {}) const;
+    bool waitForDialog(const QString &title, int timeoutMs = 5000);
+    bool waitForNoDialog(int timeoutMs = 10000);
+
+    // Clicks the middle of a shown widget; false (after a warning) when it is not shown.
+    bool click(QWidget *widget, const char *what);
+    // Opens a select, types the search text and clicks the offered item reading itemText.
+    bool choose(QWidget *select, const QString &search, const QString &itemText);
+    // Replaces the editor's text by typing, as a user who selected it all.
+    bool type(QLineEdit *editor, const QString &text, const char *what);
+
 private:
     StandinProcess m_standin;
     std::unique_ptr<TestPreferences> m_preferences;
     std::unique_ptr<MyApp> m_window;
     QString m_shots;
+    QList<TToastRecord> m_toasts;
 };
 
 // The main of an end-to-end test: under ctest it starts itself again inside a private X

@@ -63,6 +63,9 @@ public:
 
     ~TSelect() override
     {
+        // Disposing the list publishes a last state; a field rebuilt from it now would be
+        // parented to widgets already being torn down.
+        m_destroying = true;
         hidePopup();
         m_list.dispose();
     }
@@ -201,6 +204,8 @@ protected:
 
     void build() override
     {
+        if (m_destroying)
+            return;
         m_arrow->setConfig(
             {.icon = isPopupOpen() ? QStringLiteral("keyboard_arrow_up") : QStringLiteral("keyboard_arrow_down"),
              .size = 16,
@@ -242,6 +247,8 @@ private:
 
     void updateState()
     {
+        if (m_destroying)
+            return;
         Controller *c = listController();
         if (!c || !this->textController())
             return;
@@ -319,6 +326,7 @@ private:
 
     TListStateMixin<T, K> m_list;
     TIcon *m_arrow = nullptr;
+    bool m_destroying = false;
     QPointer<TList<T, K>> m_popupList;
     Keys m_keys;
 };

@@ -1,0 +1,334 @@
+#include "core/utils/dat_download_location_service.h"
+#include "e2e/support/e2e_session.h"
+#include "e2e/support/standin_rows.h"
+#include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_controller.h"
+#include "features/work_order_temp_times/presentation/screens/work_order_temp_time_screen.h"
+#include "features/work_order_temp_times/presentation/widgets/processing_filter_row.h"
+#include "injection_container.h"
+#include "qo_widgets/widgets/button/t_button.h"
+#include "qo_widgets/widgets/checkbox/t_checkbox.h"
+#include "qo_widgets/widgets/modal/t_modal.h"
+#include "qo_widgets/widgets/table/t_table_row_card.h"
+#include "qo_widgets/widgets/tabs/t_tabs.h"
+#include "qo_widgets/widgets/tabs/tab_renderer.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// One active processing time as the service holds it, with what the export needs.
+struct StoredTime
+{
+    QString id;
+    QString workOrderNumber;
+    QString operation; // the operation number, else the operator's
+    QString workCentreCode;
+    QString userNumber;
+    QDateTime start;
+    std::optional<QDateTime> end;
+    double hours = 0;
+    QString activityCode;
+};
+
+QDateTime wireTime(const QVariant &text)
+{
+    return QDateTime::fromString(text.toString(), Qt::ISODateWithMs).toLocalTime();
+}
+
+QList<StoredTime> activeTimesOf(const StandinRows &db, const QString &personNumber)
+{
+    QList<StoredTime> times;
+    const auto rows = db.select(
+        QStringLiteral("SELECT t.id, wo.number AS wo, "
+                       "COALESCE(NULLIF(TRIM(t.operation_number), ''), TRIM(COALESCE(op.number, ''))) AS op, "
+                       "COALESCE(wc.code, '') AS wc, tp.number AS person, t.start_time, t.end_time, t.hours, "
+                       "COALESCE(c.code, '') AS activity "
+                       "FROM temp_times t JOIN trades_persons tp ON tp.id = t.trades_person_id "
+                       "JOIN work_orders wo ON wo.id = t.work_order_id "
+                       "LEFT JOIN operations op ON op.id = t.operation_id "
+                       "LEFT JOIN classifications c ON c.id = t.classification_id "
+                       "LEFT JOIN work_centres wc ON wc.id = t.work_centre_id "
+                       "WHERE t.converted = 0 AND tp.number = ? ORDER BY t.start_ms, t.id"),
+        {personNumber});
+    for (const QVariantMap &row : rows) {
+        StoredTime time{.id = row.value("id").toString(),
+                        .workOrderNumber = row.value("wo").toString(),
+                        .operation = row.value("op").toString(),
+                        .workCentreCode = row.value("wc").toString(),
+                        .userNumber = row.value("person").toString(),
+                        .start = wireTime(row.value("start_time")),
+                        .hours = row.value("hours").toDouble(),
+                        .activityCode = row.value("activity").toString()};
+        if (!row.value("end_time").isNull())
+            time.end = wireTime(row.value("end_time"));
+        times.append(time);
+    }
+    return times;
+}
+
+// The fixed-width line the downstream system reads for one record, built field by field.
+QByteArray exportLine(const StoredTime &time, const QDateTime &end, double hours)
+{
+    const auto zeros = [](const QString &text, int width) { return text.rightJustified(width, QLatin1Char('0')); };
+    QString operation = zeros(time.operation, 4);
+    operation = operation.right(4);
+    QString line = zeros(time.workOrderNumber, 10) + operation + time.workCentreCode.leftJustified(4, ' ', true)
+                   + QString(7, QLatin1Char(' ')) + zeros(time.userNumber, 5)
+                   + end.toString(QStringLiteral("ddMMyyyyHHmmss")) + QString(4, QLatin1Char(' '))
+                   + zeros(QString::number(hours, 'f', 1), 4) + time.activityCode.leftJustified(6, ' ', true);
+    return line.toUtf8() + '\n';
+}
+
+double hoursUpTo(const QDateTime &start, const QDateTime &end)
+{
+    const qint64 minutes = start.msecsTo(end) / 60000;
+    return std::max(0.0, QString::number(double(minutes) / 60.0, 'f', 2).toDouble());
+}
+
+} // namespace
+
+// The processing-times page end to end against the stand-in: filter by a trades person,
+// tick an open record, edit another through its form, send through the confirmation into
+// a folder chosen with Browse, then read "upload.dat" and the service's records back.
+class TstE2eProcessingTimes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void filterTickEditAndSend();
+
+private:
+    WorkOrderTempTimeScreen *screen() const { return m_session.page<WorkOrderTempTimeScreen>(); }
+    TTableRowCard *activeCard(const QString &id) const;
+    int workOrderTimeCount() const;
+    void shotBothThemes(const QString &name);
+
+    E2eSession m_session;
+    std::unique_ptr<StandinRows> m_db;
+    QTemporaryDir m_exports;
+};
+
+void TstE2eProcessingTimes::initTestCase()
+{
+    QVERIFY(m_exports.isValid());
+    QVERIFY(m_session.start());
+    m_db = std::make_unique<StandinRows>(m_session.standin().databasePath());
+    QVERIFY(m_db->isOpen());
+    QVERIFY(m_session.signIn());
+    QTRY_COMPARE_WITH_TIMEOUT(m_session.location(), QStringLiteral("/processing-time"), 10000);
+}
+
+void TstE2eProcessingTimes::cleanupTestCase()
+{
+    DatDownloadLocationService::setDirectoryPicker({});
+    m_db.reset();
+    m_session.stop();
+}
+
+TTableRowCard *TstE2eProcessingTimes::activeCard(const QString &id) const
+{
+    const QList<WorkOrderTempTimeViewModel> rows = screen()->activeList()->flatItems();
+    for (TTableRowCard *card : screen()->findChildren<TTableRowCard *>()) {
+        if (card->isVisible() && card->index() < rows.size() && rows.at(card->index()).tempTimeId == id)
+            return card;
+    }
+    return nullptr;
+}
+
+int TstE2eProcessingTimes::workOrderTimeCount() const
+{
+    return m_db->value(QStringLiteral("SELECT COUNT(*) FROM work_order_times")).toInt();
+}
+
+void TstE2eProcessingTimes::shotBothThemes(const QString &name)
+{
+    for (const bool dark : {false, true}) {
+        QVERIFY(m_session.setDarkTheme(dark));
+        const QString theme = dark ? QStringLiteral("-dark") : QStringLiteral("-light");
+        QVERIFY(m_session.shot(name + QStringLiteral("-1280") + theme));
+        QVERIFY(m_session.resizeWidth(420));
+        QVERIFY(m_session.shot(name + QStringLiteral("-420") + theme));
+        QVERIFY(m_session.resizeWidth(1280));
+    }
+    QVERIFY(m_session.setDarkTheme(false));
+}
+
+void TstE2eProcessingTimes::filterTickEditAndSend()
+{
+    // A trades person with a record left open among short, closed ones.
+    const QVariant person = m_db->value(
+        QStringLiteral("SELECT tp.number FROM temp_times t JOIN trades_persons tp ON tp.id = t.trades_person_id "
+                       "WHERE t.converted = 0 GROUP BY tp.id HAVING SUM(t.end_time IS NULL) = 1 "
+                       "AND SUM(t.end_time IS NOT NULL AND t.hours < 8) >= 2 ORDER BY tp.number LIMIT 1"));
+    QVERIFY2(person.isValid(), "the demo data has no trades person with an open record");
+    const QString number = person.toString();
+    const QVariantMap name = m_db->select(QStringLiteral("SELECT u.first_name, u.last_name FROM trades_persons tp "
+                                                         "JOIN users u ON u.id = tp.user_id WHERE tp.number = ?"),
+                                          {number})
+                                 .value(0);
+    QList<StoredTime> stored = activeTimesOf(*m_db, number);
+    QVERIFY(stored.size() >= 3);
+
+    QVERIFY(screen());
+    QTRY_VERIFY_WITH_TIMEOUT(!screen()->activeList()->flatItems().isEmpty(), 10000);
+    auto *filters = screen()->findChild<ProcessingFilterRow *>();
+    QVERIFY(filters);
+    QVERIFY(m_session.choose(filters->tradesPersonField(), number,
+                             number + QStringLiteral(" - ") + name.value("first_name").toString()
+                                 + QLatin1Char(' ') + name.value("last_name").toString()));
+
+    // The Active list now holds exactly this person's open records.
+    const auto shownIds = [this] {
+        QStringList ids;
+        for (const auto &row : screen()->activeList()->flatItems())
+            ids << row.tempTimeId;
+        return ids;
+    };
+    QStringList storedIds;
+    for (const StoredTime &time : stored)
+        storedIds << time.id;
+    QTRY_COMPARE_WITH_TIMEOUT(shownIds(), storedIds, 10000);
+    shotBothThemes(QStringLiteral("processing-times-filtered"));
+    if (QTest::currentTestFailed())
+        return;
+
+    // Records left open are shown ending at the page's opening time; tick one that the
+    // short-record rule did not mark.
+    const std::optional<QDateTime> defaultEnd = sl().get<WorkOrderTempTimeController>()->defaultEndTime();
+    QVERIFY(defaultEnd);
+    const auto rowOf = [this](const QString &id) {
+        for (const auto &row : screen()->activeList()->flatItems())
+            if (row.tempTimeId == id)
+                return std::optional(row);
+        return std::optional<WorkOrderTempTimeViewModel>();
+    };
+    const auto shownEnd = [&](const StoredTime &t) { return t.end.value_or(*defaultEnd); };
+    const auto shownHours = [&](const StoredTime &t) { return t.end ? t.hours : hoursUpTo(t.start, *defaultEnd); };
+    const auto ticked = std::find_if(stored.begin(), stored.end(),
+                                     [&](const StoredTime &t) { return !(shownHours(t) < 8); });
+    qsizetype toastsBefore = m_session.toasts().size();
+    if (ticked != stored.end()) {
+        QVERIFY(!rowOf(ticked->id)->sent);
+        TTableRowCard *card = activeCard(ticked->id);
+        QVERIFY(card);
+        QVERIFY(m_session.click(card->findChild<TCheckbox *>(QStringLiteral("sendCheckbox")), "the Send tick"));
+        QVERIFY(m_session.waitForToast(QStringLiteral("Marked to send"), toastsBefore));
+        QTRY_VERIFY_WITH_TIMEOUT(rowOf(ticked->id) && rowOf(ticked->id)->sent, 10000);
+    } else {
+        qInfo("every record of %s is short enough to be marked already", qPrintable(number));
+    }
+
+    // Edit a short closed record: nine hours move its end and keep its Send mark.
+    const auto edited = std::find_if(stored.begin(), stored.end(),
+                                     [](const StoredTime &t) { return t.end && t.hours < 8; });
+    QVERIFY(edited != stored.end());
+    QTRY_VERIFY(rowOf(edited->id) && rowOf(edited->id)->sent);
+    const int workOrderTimesBefore = workOrderTimeCount();
+    toastsBefore = m_session.toasts().size();
+    TTableRowCard *editedCard = activeCard(edited->id);
+    QVERIFY(editedCard);
+    QVERIFY(m_session.click(m_session.button(QStringLiteral("Edit"), editedCard), "the Edit action"));
+    QVERIFY(m_session.waitForDialog(QStringLiteral("Edit Time")));
+    TModal *form = m_session.dialog();
+    QVERIFY(
+        m_session.type(m_session.field(QStringLiteral("Hours"), form), QStringLiteral("9"), "the Hours field"));
+    const QDateTime editedEnd = edited->start.addSecs(9 * 3600);
+    QTRY_COMPARE(m_session.field(QStringLiteral("End Date"), form)->text(),
+                 editedEnd.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+    QVERIFY(m_session.shot(QStringLiteral("processing-times-edit-light")));
+    QVERIFY(m_session.click(m_session.button(QStringLiteral("Save"), form), "Save"));
+    QVERIFY(m_session.waitForToast(QStringLiteral("Updated"), toastsBefore));
+    QVERIFY(m_session.waitForNoDialog());
+    QTRY_COMPARE(rowOf(edited->id)->hours, 9.0);
+    QVERIFY(rowOf(edited->id)->sent);
+    // Saving an edit also books its work-order time.
+    QVERIFY(m_session.waitForToast(QStringLiteral("Created"), toastsBefore));
+    QCOMPARE(workOrderTimeCount(), workOrderTimesBefore + 1);
+
+    // The file the downstream system gets, from the service's records and the two changes.
+    QByteArray expected;
+    QStringList markedIds;
+    for (const StoredTime &time : stored) {
+        if (time.id == edited->id)
+            expected += exportLine(time, editedEnd, 9.0);
+        else if ((ticked != stored.end() && time.id == ticked->id) || shownHours(time) < 8)
+            expected += exportLine(time, shownEnd(time), shownHours(time));
+        else
+            continue;
+        markedIds << time.id;
+    }
+
+    // Send, choosing a folder that does not exist yet through Browse.
+    const QString folder = m_exports.filePath(QStringLiteral("exports/times"));
+    DatDownloadLocationService::setDirectoryPicker(
+        [folder](QString) -> QCoro::Task<std::optional<QString>> { co_return folder; });
+    toastsBefore = m_session.toasts().size();
+    QVERIFY(m_session.click(screen()->findChild<TButton *>(QStringLiteral("sendButton")), "Send"));
+    QVERIFY(m_session.waitForDialog(QStringLiteral("Confirm send")));
+    TModal *confirm = m_session.dialog();
+    QCOMPARE(confirm->findChild<QLabel *>(QStringLiteral("sendQuestion"))->text(),
+             QStringLiteral("Are you sure you want to send %1 record(s)?").arg(markedIds.size()));
+    QVERIFY(m_session.click(m_session.button(QStringLiteral("Browse"), confirm), "Browse"));
+    QVERIFY(m_session.waitForToast(QStringLiteral("Download location saved successfully."), toastsBefore));
+    QCOMPARE(confirm->findChild<QLineEdit *>(QStringLiteral("downloadLocation"))->text(), folder);
+    QVERIFY(m_session.shot(QStringLiteral("processing-times-confirm-send-light")));
+    QVERIFY(m_session.click(m_session.button(QStringLiteral("Send"), confirm), "the dialog's Send"));
+    QVERIFY(m_session.waitForToast(QStringLiteral("Send complete"), toastsBefore, 30000));
+    QVERIFY(m_session.waitForNoDialog());
+    QVERIFY(m_session.waitForToast(QStringLiteral("Export complete"), toastsBefore));
+
+    QFile file(folder + QStringLiteral("/upload.dat"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    file.close();
+    QCOMPARE(written, expected);
+
+    // The service converted exactly the marked records and booked their work-order times.
+    const auto converted = [this](const QString &id) {
+        return m_db->value(QStringLiteral("SELECT converted FROM temp_times WHERE id = ?"), {id}).toInt();
+    };
+    for (const StoredTime &time : stored)
+        QCOMPARE(converted(time.id), markedIds.contains(time.id) ? 1 : 0);
+    QCOMPARE(workOrderTimeCount(), workOrderTimesBefore + 1 + int(markedIds.size()));
+
+    // They leave the Active tab and show on the Sent tab.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::none_of(markedIds.begin(), markedIds.end(), [&](const QString &id) { return rowOf(id).has_value(); }),
+        10000);
+    // Each tab's table has its own tab row; the shown one answers.
+    const auto tab = [this](int value) -> QWidget * {
+        for (TTabs *tabs : screen()->findChildren<TTabs *>())
+            if (tabs->isVisible() && tabs->tabWidget(value))
+                return tabs->tabWidget(value);
+        return nullptr;
+    };
+    QVERIFY(m_session.click(tab(2), "the Sent tab"));
+    QTRY_COMPARE(screen()->currentTab(), 2);
+    const int sentCount = m_db->value(QStringLiteral("SELECT COUNT(*) FROM temp_times t JOIN trades_persons tp "
+                                                     "ON tp.id = t.trades_person_id "
+                                                     "WHERE t.converted = 1 AND t.sent = 1 AND tp.number = ?"),
+                                      {number})
+                              .toInt();
+    QTRY_COMPARE_WITH_TIMEOUT(screen()->sentList()->state().totalItems, sentCount, 10000);
+    QVERIFY(m_session.shot(QStringLiteral("processing-times-sent-light")));
+    QVERIFY(m_session.click(tab(0), "the Active tab"));
+    QTRY_COMPARE(screen()->currentTab(), 0);
+
+    // A second send finds nothing left to send and leaves the file and the service alone.
+    toastsBefore = m_session.toasts().size();
+    QVERIFY(m_session.click(screen()->findChild<TButton *>(QStringLiteral("sendButton")), "Send again"));
+    QVERIFY(m_session.waitForToast(QStringLiteral("Nothing to send"), toastsBefore));
+    QVERIFY(!m_session.dialog(QStringLiteral("Confirm send")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), expected);
+    QCOMPARE(workOrderTimeCount(), workOrderTimesBefore + 1 + int(markedIds.size()));
+}
+
+TALLYVANE_E2E_MAIN(TstE2eProcessingTimes)
+
+#include "tst_e2e_processing_times.moc"
