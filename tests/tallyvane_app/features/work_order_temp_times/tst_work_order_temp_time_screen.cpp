@@ -154,6 +154,8 @@ private slots:
     void filtersNarrowTheList();
     void filtersStartEmptyOnEachVisit();
     void filterListsLoadOnceWhenThePageOpens();
+    void filtersWrapRatherThanCutTheirLabels_data();
+    void filtersWrapRatherThanCutTheirLabels();
     void rowColours_data();
     void rowColours();
     void sendTick_data();
@@ -292,6 +294,33 @@ void TestWorkOrderTempTimeScreen::filterListsLoadOnceWhenThePageOpens()
     for (const QString &path :
          {ScreenFixture::workCentresPath, ScreenFixture::workOrdersPath, ScreenFixture::tradesPersonsPath})
         QCOMPARE(m_server->backend.requestsTo(path).size(), 1);
+}
+
+void TestWorkOrderTempTimeScreen::filtersWrapRatherThanCutTheirLabels_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("desktop") << 1280 << 1;
+    QTest::newRow("compact") << 420 << 3;
+}
+
+void TestWorkOrderTempTimeScreen::filtersWrapRatherThanCutTheirLabels()
+{
+    QFETCH(int, width);
+    QFETCH(int, rows);
+    Screen &screen = m_fixture->open<Screen>(QSize(width, 800));
+    ProcessingFilterRow *row = screen.filterRow();
+    QVERIFY(row);
+    const QList<QWidget *> fields{row->startDateField(), row->endDateField(), row->workCentreField(),
+                                  row->workOrderField(), row->tradesPersonField()};
+    QSet<int> tops;
+    QTRY_VERIFY(row->width() > 0 && fields.first()->width() > 0);
+    QTest::qWait(50);
+    for (QWidget *field : fields) {
+        tops.insert(field->y());
+        QVERIFY2(field->width() >= 150, qPrintable(QString::number(field->width())));
+    }
+    QCOMPARE(tops.size(), rows);
 }
 
 void TestWorkOrderTempTimeScreen::rowColours_data()

@@ -5,7 +5,10 @@
 #include "qo_widgets/widgets/select/t_select.h"
 
 #include <QDebug>
-#include <QHBoxLayout>
+#include <QGridLayout>
+#include <QResizeEvent>
+
+#include <algorithm>
 
 namespace {
 using Choice = ProcessingFilterRow::Choice;
@@ -17,9 +20,10 @@ ProcessingFilterRow::ProcessingFilterRow(ProcessingFilterState *state, Loaders l
                                          std::function<void()> onChanged, QWidget *parent)
     : QWidget(parent), m_state(state), m_onChanged(std::move(onChanged))
 {
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 8, 0, 8);
-    row->setSpacing(16);
+    m_grid = new QGridLayout(this);
+    m_grid->setContentsMargins(0, 8, 0, 8);
+    m_grid->setHorizontalSpacing(16);
+    m_grid->setVerticalSpacing(8);
 
     m_start = dateField(QStringLiteral("Start date"), QStringLiteral("Choose start date"), state->startDate(),
                         [this](const std::optional<QDate> &d) { return m_state->setStartDate(d); });
@@ -45,11 +49,33 @@ ProcessingFilterRow::ProcessingFilterRow(ProcessingFilterState *state, Loaders l
         [this](const std::optional<QString> &v) { return m_state->setTradesPersonNumber(v); });
     m_tradesPerson->setObjectName(QStringLiteral("tradesPersonFilter"));
 
-    row->addWidget(m_start, 1, Qt::AlignBottom);
-    row->addWidget(m_end, 1, Qt::AlignBottom);
-    row->addWidget(m_workCentre, 1, Qt::AlignBottom);
-    row->addWidget(m_workOrder, 1, Qt::AlignBottom);
-    row->addWidget(m_tradesPerson, 1, Qt::AlignBottom);
+    placeFields(fieldCount);
+}
+
+int ProcessingFilterRow::columnsFor(int width)
+{
+    const int fits = (width + spacing) / (minFieldWidth + spacing);
+    return std::clamp(fits, 1, fieldCount);
+}
+
+void ProcessingFilterRow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeFields(columnsFor(event->size().width()));
+}
+
+void ProcessingFilterRow::placeFields(int columns)
+{
+    if (columns == m_columns)
+        return;
+    m_columns = columns;
+    const QList<QWidget *> fields{m_start, m_end, m_workCentre, m_workOrder, m_tradesPerson};
+    for (QWidget *field : fields)
+        m_grid->removeWidget(field);
+    for (int i = 0; i < fieldCount; ++i) {
+        m_grid->setColumnStretch(i, i < columns ? 1 : 0);
+        m_grid->addWidget(fields[i], i / columns, i % columns, Qt::AlignBottom);
+    }
 }
 
 QWidget *ProcessingFilterRow::dateField(const QString &label, const QString &placeholder,

@@ -14,10 +14,12 @@
 
 #include <functional>
 
+class QGridLayout;
 class QWidget;
 
 // The filter row of both processing screens: start and end day, work centre, work
-// order and trades person, equal widths side by side. It shows a
+// order and trades person, equal widths side by side; on narrow screens they wrap
+// onto more rows rather than cut their labels. It shows a
 // ProcessingFilterState and writes every change into it; onChanged runs only when a
 // value really changed. The row is rebuilt with its table, so it holds no state.
 class ProcessingFilterRow : public QWidget
@@ -43,7 +45,17 @@ public:
     QWidget *workOrderField() const { return m_workOrder; }
     QWidget *tradesPersonField() const { return m_tradesPerson; }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    static constexpr int fieldCount = 5;
+    static constexpr int spacing = 16;
+    // Narrower than this a field cuts its label.
+    static constexpr int minFieldWidth = 170;
+    static int columnsFor(int width);
+    void placeFields(int columns);
+
     QWidget *dateField(const QString &label, const QString &placeholder, const std::optional<QDate> &value,
                        std::function<bool(const std::optional<QDate> &)> store);
     QWidget *selectField(const QString &label, const QString &placeholder, const std::optional<QString> &value,
@@ -51,6 +63,8 @@ private:
     void changed(bool changed);
 
     ProcessingFilterState *m_state;
+    QGridLayout *m_grid = nullptr;
+    int m_columns = 0;
     std::function<void()> m_onChanged;
     QWidget *m_start = nullptr;
     QWidget *m_end = nullptr;
