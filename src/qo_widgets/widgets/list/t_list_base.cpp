@@ -149,6 +149,23 @@ void TListBase::showEvent(QShowEvent *event)
 
 void TListBase::handleAutoItemsPerPage()
 {
+    if (!m_controller || !isVisible() || m_autoPageSizePending)
+        return;
+    // Decided once the layouts around the list have settled: a list shown inside a page
+    // that is still being laid out first sees a passing height of a row or two, and the
+    // size taken from it would stay for good.
+    m_autoPageSizePending = true;
+    QPointer<TListBase> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (!self)
+            return;
+        self->m_autoPageSizePending = false;
+        self->applyAutoItemsPerPage();
+    });
+}
+
+void TListBase::applyAutoItemsPerPage()
+{
     if (!m_controller || !isVisible())
         return;
     const std::optional<int> n = m_autoPageSize.decide(m_providedItemsPerPage, m_controller->paging().itemsPerPage,

@@ -47,6 +47,7 @@ protected:
 private:
     void onStateChanged();
     void handleAutoItemsPerPage();
+    void applyAutoItemsPerPage();
     void scheduleFillCheck();
     void loadMoreIfAtEnd();
     bool animationEnabled() const;
@@ -63,4 +64,5 @@ private:
     int m_providedItemsPerPage = 0;
     TListAutoPageSize m_autoPageSize;
     bool m_fillCheckPending = false;
+    bool m_autoPageSizePending = false;
 };

@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QScrollBar>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -48,6 +49,7 @@ private slots:
     void autoPageSize();
     void firstPageFromHeight();
     void ownPageSizeIsKept();
+    void pageSizeFromTheSettledHeight();
     void buildsOnlyVisibleRows();
     void statesBeforeDuringAndAfterLoad();
     void errorShowsDetails();
@@ -133,6 +135,26 @@ void TstListView::ownPageSizeIsKept()
     settle();
     QCOMPARE(loader.count(), 1);
     QCOMPARE(loader.last()->options.itemsPerPage, 7);
+}
+
+void TstListView::pageSizeFromTheSettledHeight()
+{
+    // A list shown inside a page whose layout is still pending first sees a child's
+    // default height (a row at most); the first page must follow the settled height.
+    ScriptedPageLoader loader;
+    const QList<ListTestRow> all = ScriptedPageLoader::rows(60);
+    loader.immediate = [&all](const TLoadOptions &o) { return ScriptedPageLoader::page(all, o); };
+    Controller controller(&rowKey, loader.loader());
+    QWidget page;
+    page.resize(300, 600);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    auto *list = new List(&controller, plainTheme(), {}, &page);
+    QTimer::singleShot(0, &page, [&page, list] { list->setGeometry(page.rect()); });
+    list->show();
+    settle();
+    QCOMPARE(loader.count(), 1);
+    QCOMPARE(loader.last()->options.itemsPerPage, 15);
 }
 
 void TstListView::buildsOnlyVisibleRows()
