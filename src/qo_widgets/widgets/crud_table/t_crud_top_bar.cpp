@@ -108,14 +108,15 @@ TCrudTopBar::TCrudTopBar(Config config, QWidget *parent) : QWidget(parent)
         if (onSearch)
             onSearch(text);
     });
-    right.append(m_search);
 
+    // The search field stands apart, so that on a narrow page it takes a row of its own
+    // instead of squeezing the tabs out of sight.
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 20);
     outer->addWidget(new TAlignedRow({.left = {group(left, this)},
                                       .wrapperModeThreshold = 2,
                                       .moveAllToSecondRow = true,
-                                      .right = {group(right, this)},
+                                      .right = {group(right, this), m_search},
                                       .wrapperExpanded = true},
                                      this));
 }

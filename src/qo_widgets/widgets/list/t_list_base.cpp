@@ -173,10 +173,19 @@ void TListBase::applyAutoItemsPerPage()
     if (!n)
         return;
     // After the current frame, and only while the list is still empty and idle, so
-    // a load that started meanwhile is not doubled.
-    QPointer<TListControllerBase> controller = m_controller;
-    const int size = *n;
-    QTimer::singleShot(0, this, [controller, size] {
+    // a load that started meanwhile is not doubled. Layouts within one frame (a page
+    // is first laid out small, then at its size) hand over only the last size.
+    const bool scheduled = m_pendingAutoSize.has_value();
+    m_pendingAutoSize = *n;
+    if (scheduled)
+        return;
+    QPointer<TListBase> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (!self || !self->m_pendingAutoSize)
+            return;
+        const int size = *self->m_pendingAutoSize;
+        self->m_pendingAutoSize.reset();
+        TListControllerBase *controller = self->m_controller;
         if (!controller || !controller->isEmpty() || controller->isFetching())
             return;
         if (controller->paging().itemsPerPage == size)

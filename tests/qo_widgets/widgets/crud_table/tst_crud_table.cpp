@@ -223,6 +223,8 @@ class TstCrudTable : public QObject
 private slots:
     void withoutArchiveOrTabs();
     void singleActiveTab();
+    void narrowTopBarKeepsTheTabs_data();
+    void narrowTopBarKeepsTheTabs();
     void extraTabShowsItsContent();
     void actionsColumnWidths_data();
     void actionsColumnWidths();
@@ -274,6 +276,31 @@ void TstCrudTable::singleActiveTab()
     QVERIFY(s.table->topBar()->tabs());
     QCOMPARE(s.table->topBar()->tabs()->config().tabs.size(), 1);
     QVERIFY(!s.table->stack()->builtChild(1));
+}
+
+void TstCrudTable::narrowTopBarKeepsTheTabs_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("desktop") << 1100;
+    QTest::newRow("phone") << 380;
+}
+
+// However narrow the page, both tabs stay whole and clear of the search field.
+void TstCrudTable::narrowTopBarKeepsTheTabs()
+{
+    QFETCH(int, width);
+    Screen s;
+    s.show(s.config());
+    s.window.resize(width, 800);
+    s.table->resize(width, 800);
+    settle();
+    TCrudTopBar *bar = s.table->topBar();
+    QVERIFY(bar && bar->tabs() && bar->searchField());
+    const QRect tabs(bar->tabs()->mapTo(bar, QPoint()), bar->tabs()->size());
+    const QRect search(bar->searchField()->mapTo(bar, QPoint()), bar->searchField()->size());
+    QVERIFY2(tabs.width() >= bar->tabs()->minimumSizeHint().width(), qPrintable(QString::number(tabs.width())));
+    QVERIFY(!tabs.intersects(search));
+    QVERIFY(tabs.right() <= width && search.right() <= width);
 }
 
 void TstCrudTable::extraTabShowsItsContent()

@@ -48,6 +48,7 @@ private slots:
     void autoPageSize_data();
     void autoPageSize();
     void firstPageFromHeight();
+    void layoutsOfOneFrameHandOverTheLast();
     void ownPageSizeIsKept();
     void pageSizeFromTheSettledHeight();
     void buildsOnlyVisibleRows();
@@ -119,6 +120,24 @@ void TstListView::firstPageFromHeight()
     list.resize(300, 800);
     settle();
     QCOMPARE(loader.count(), 1);
+    QCOMPARE(controller.state().itemsPerPage, 15);
+}
+
+// A page is often laid out small first and at its size just after, before the
+// event loop runs: the first page must come from the size it ends up with.
+void TstListView::layoutsOfOneFrameHandOverTheLast()
+{
+    ScriptedPageLoader loader;
+    const QList<ListTestRow> all = ScriptedPageLoader::rows(60);
+    loader.immediate = [&all](const TLoadOptions &o) { return ScriptedPageLoader::page(all, o); };
+    Controller controller(&rowKey, loader.loader());
+    List list(&controller, plainTheme());
+    list.resize(300, 40);
+    list.show();
+    list.resize(300, 600);
+    settle();
+    QCOMPARE(loader.count(), 1);
+    QCOMPARE(loader.last()->options.itemsPerPage, 15);
     QCOMPARE(controller.state().itemsPerPage, 15);
 }
 
