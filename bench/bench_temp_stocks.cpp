@@ -1,5 +1,7 @@
-// Processing stocks: writing "upload_stock.dat" beside writing the same bytes.
+// Processing stocks: preparing a list, and writing "upload_stock.dat" beside writing
+// the same bytes.
 #include "core/utils/date_time_helper.h"
+#include "core/utils/send_marks.h"
 #include "core/utils/text_file_writer.h"
 #include "features/work_order_temp_stocks/data/models/work_order_temp_stock_model.h"
 #include "features/work_order_temp_stocks/domain/entities/work_order_temp_stock_entity.h"
@@ -38,6 +40,33 @@ QList<Row> rows(int count)
     }
     return out;
 }
+
+// What preparing a fetched list does per row on the UI thread: the row, its edited
+// entry and its queued flag looked up (none found, the common case).
+void BM_PrepareStocks(benchmark::State &state)
+{
+    QList<WorkOrderTempStockEntity> fetched;
+    for (const Row &row : rows(static_cast<int>(state.range(0))))
+        fetched.append(WorkOrderTempStockEntity{static_cast<const WorkOrderTempStockFields &>(row)});
+    const QHash<QString, Row> edited;
+    SendMarks queue;
+    for (int i = 0; i < 100; ++i)
+        queue.upsert(QStringLiteral("queued%1").arg(i), true);
+    for (auto _ : state) {
+        QList<Row> prepared;
+        prepared.reserve(fetched.size());
+        for (const WorkOrderTempStockEntity &entity : fetched) {
+            Row &row = prepared.emplace_back(Row::fromEntity(entity));
+            if (const auto it = edited.constFind(row.tempStockId); it != edited.cend())
+                row.sent = it->sent;
+            if (const SendMarks::Mark *mark = queue.find(row.tempStockId))
+                row.sent = mark->sent;
+        }
+        benchmark::DoNotOptimize(prepared);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PrepareStocks)->Arg(50'000)->Unit(benchmark::kMillisecond);
 
 void BM_WriteUploadStockDat(benchmark::State &state)
 {

@@ -115,6 +115,28 @@ void BM_PrepareActive(benchmark::State &state)
 }
 BENCHMARK(BM_PrepareActive)->Arg(5'000)->Arg(50'000)->Unit(benchmark::kMillisecond);
 
+// What is left on the UI thread once the worker is done: the automatic marks queued
+// and the first page cut out.
+void BM_AdoptOnUiThread(benchmark::State &state)
+{
+    const QList<WorkOrderTempTimeEntity> fetched = entities(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        WorkOrderTempTimePipeline pipeline;
+        WorkOrderTempTimePipeline::Batch batch = pipeline.prepareBatch(fetched, false);
+        state.ResumeTiming();
+        pipeline.adopt(batch);
+        const QList<Row> page = batch.prepared.mid(0, 25);
+        benchmark::DoNotOptimize(page);
+        state.PauseTiming();
+        batch = {};
+        pipeline.clear();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_AdoptOnUiThread)->Arg(50'000)->Iterations(10)->Unit(benchmark::kMillisecond);
+
 // Only the grouping by person and local day, and the sums.
 void BM_BareGroupAndSum(benchmark::State &state)
 {

@@ -7,11 +7,14 @@
 #include "qo_widgets/widgets/list/t_local_page.h"
 
 #include <QList>
+#include <QThreadPool>
 
 #include <qcoro/qcorotask.h>
 
 #include <exception>
+#include <memory>
 #include <optional>
+#include <utility>
 
 // The lists of a screen that does not page on the server: the Active and Sent lists
 // are fetched whole on a first-page request, prepared, kept with the key (filters,
@@ -107,7 +110,7 @@ protected:
         QList<Row> rows = co_await prepareList(list, key, context);
         // A reload started meanwhile is newer: its list is the one to keep.
         if (ticket == m_preparations[int(list)])
-            m_lists[int(list)] = Prepared{key, rows};
+            release(std::exchange(m_lists[int(list)], Prepared{key, rows}));
         co_return rows;
     }
 
@@ -115,13 +118,13 @@ protected:
     const QList<Row> *preparedActive() const { return m_lists[0] ? &m_lists[0]->rows : nullptr; }
     void keepPrepared(List list, Key key, QList<Row> rows)
     {
-        m_lists[int(list)] = Prepared{std::move(key), std::move(rows)};
+        release(std::exchange(m_lists[int(list)], Prepared{std::move(key), std::move(rows)}));
     }
 
     void invalidatePreparedCache()
     {
-        m_lists[0].reset();
-        m_lists[1].reset();
+        release(std::exchange(m_lists[0], std::nullopt));
+        release(std::exchange(m_lists[1], std::nullopt));
     }
 
     // Page `page` of a whole-list fetch, 100 records a page, under the filters.
@@ -162,6 +165,17 @@ private:
         QList<Row> rows;
     };
     using Slot = std::optional<Prepared>;
+
+    // Freeing tens of thousands of rows takes longer than a frame: a long list that
+    // is dropped is freed on the pool.
+    static void release(Slot slot)
+    {
+        if (!slot || slot->rows.size() < 1000)
+            return;
+        auto rows = std::make_shared<QList<Row>>(std::move(slot->rows));
+        QThreadPool::globalInstance()->start([rows = std::move(rows)]() mutable { rows.reset(); });
+    }
+
     Slot m_lists[2];
     quint64 m_preparations[2] = {0, 0};
 };

@@ -20,6 +20,19 @@
 #include <algorithm>
 #include <functional>
 
+namespace {
+// Off the UI thread; the Sent list keeps only the rows still marked.
+WorkOrderTempTimePipeline::Batch prepared(const WorkOrderTempTimePipeline &pipeline,
+                                          const QList<WorkOrderTempTimeEntity> &entities, bool keepFetched,
+                                          bool sentOnly)
+{
+    WorkOrderTempTimePipeline::Batch batch = pipeline.prepareBatch(entities, keepFetched);
+    if (sentOnly)
+        batch.prepared.removeIf([](const WorkOrderTempTimeViewModel &row) { return !row.sent; });
+    return batch;
+}
+} // namespace
+
 WorkOrderTempTimeController::WorkOrderTempTimeController(
     std::shared_ptr<GetWorkOrderTempTimesUseCase> getWorkOrderTempTimesUseCase,
     std::shared_ptr<UpdateWorkOrderTempTimeUseCase> updateWorkOrderTempTimeUseCase,
@@ -76,10 +89,12 @@ WorkOrderTempTimeController::fetchAll(bool converted, bool keepFetched, ViewCont
         WorkOrderTempTimePipeline::Batch batch;
         if (attempt < 3) {
             QFuture<WorkOrderTempTimePipeline::Batch> future = QtConcurrent::run(
-                [snapshot, entities, keepFetched] { return snapshot.prepareBatch(entities, keepFetched); });
+                [snapshot, entities, keepFetched, converted] {
+                    return prepared(snapshot, entities, keepFetched, converted);
+                });
             batch = co_await future;
         } else {
-            batch = snapshot.prepareBatch(entities, keepFetched);
+            batch = prepared(snapshot, entities, keepFetched, converted);
         }
         if (m_pipeline.adopt(batch)) {
             fetched.rows = std::move(batch.fetched);
@@ -94,10 +109,8 @@ QCoro::Task<QList<WorkOrderTempTimeController::Row>> WorkOrderTempTimeController
 {
     const bool converted = list == List::converted;
     Fetched fetched = co_await fetchAll(converted, false, context);
-    QList<Row> prepared = std::move(fetched.prepared);
-    if (converted)
-        prepared.removeIf([](const Row &row) { return !row.sent; });
-    co_return prepared;
+    QList<Row> rows = std::move(fetched.prepared);
+    co_return rows;
 }
 
 UpdateWorkOrderTempTimeRequestModel WorkOrderTempTimeController::buildUpdateRequest(const Row &row)

@@ -73,6 +73,7 @@ WorkOrderTempTimePipeline::prepareBatch(const QList<WorkOrderTempTimeEntity> &en
     work.m_sendQueue.reserve(m_sendQueue.size() + entities.size());
     Batch batch;
     batch.generation = m_generation;
+    batch.queueVersion = m_queueVersion;
     QList<Row> rows;
     rows.reserve(entities.size());
     for (const WorkOrderTempTimeEntity &entity : entities) {
@@ -83,17 +84,24 @@ WorkOrderTempTimePipeline::prepareBatch(const QList<WorkOrderTempTimeEntity> &en
     if (keepFetched)
         batch.fetched = rows;
     batch.prepared = work.prepareForDisplay(std::move(rows));
+    batch.queue = std::move(work.m_sendQueue);
     return batch;
 }
 
-bool WorkOrderTempTimePipeline::adopt(const Batch &batch)
+bool WorkOrderTempTimePipeline::adopt(Batch &batch)
 {
     if (batch.generation != m_generation)
         return false;
     // Not counted as a change: another batch started from the same state marks the
-    // same rows by the same rule.
-    for (const QString &id : batch.autoQueued)
-        m_sendQueue.upsert(id, true);
+    // same rows by the same rule. When nothing touched the queue since, the copy's
+    // queue is it plus the marks, and is taken whole.
+    if (batch.queueVersion == m_queueVersion) {
+        m_sendQueue = std::move(batch.queue);
+    } else {
+        for (const QString &id : batch.autoQueued)
+            m_sendQueue.upsert(id, true);
+    }
+    ++m_queueVersion;
     return true;
 }
 
@@ -104,6 +112,7 @@ void WorkOrderTempTimePipeline::syncSendQueue(const Row &row)
     else
         m_sendQueue.remove(row.tempTimeId);
     ++m_generation;
+    ++m_queueVersion;
 }
 
 void WorkOrderTempTimePipeline::cacheEditedRow(const Row &row)
@@ -111,6 +120,7 @@ void WorkOrderTempTimePipeline::cacheEditedRow(const Row &row)
     m_editedRows.insert(row.tempTimeId, row);
     m_sendQueue.upsert(row.tempTimeId, row.sent);
     ++m_generation;
+    ++m_queueVersion;
 }
 
 void WorkOrderTempTimePipeline::clearEditedRows(const QStringList &ids)
@@ -118,6 +128,7 @@ void WorkOrderTempTimePipeline::clearEditedRows(const QStringList &ids)
     for (const QString &id : ids)
         m_editedRows.remove(id);
     ++m_generation;
+    ++m_queueVersion;
 }
 
 void WorkOrderTempTimePipeline::removeFromSendQueue(const QStringList &ids)
@@ -125,6 +136,7 @@ void WorkOrderTempTimePipeline::removeFromSendQueue(const QStringList &ids)
     for (const QString &id : ids)
         m_sendQueue.remove(id);
     ++m_generation;
+    ++m_queueVersion;
 }
 
 void WorkOrderTempTimePipeline::resetEditedHighlights()
@@ -132,6 +144,7 @@ void WorkOrderTempTimePipeline::resetEditedHighlights()
     for (auto it = m_editedRows.begin(); it != m_editedRows.end(); ++it)
         it->isEdited = false;
     ++m_generation;
+    ++m_queueVersion;
 }
 
 void WorkOrderTempTimePipeline::clear()
@@ -139,6 +152,7 @@ void WorkOrderTempTimePipeline::clear()
     m_editedRows.clear();
     m_sendQueue.clear();
     ++m_generation;
+    ++m_queueVersion;
 }
 
 const WorkOrderTempTimePipeline::Row *WorkOrderTempTimePipeline::editedRow(const QString &id) const

@@ -37,13 +37,15 @@ public:
         QList<Row> fetched;
         QList<Row> prepared;
         QStringList autoQueued;
+        SendMarks queue; // the copy's queue: this pipeline's with the automatic marks
         quint64 generation = 0; // of the state the batch was prepared from
+        quint64 queueVersion = 0;
     };
     // Reads only this copy and the entities, so it may run on a worker thread.
     Batch prepareBatch(const QList<WorkOrderTempTimeEntity> &entities, bool keepFetched) const;
     // Queues the batch's automatic marks, unless the edited rows or the queue changed
     // since the batch was started (false: prepare it again).
-    bool adopt(const Batch &batch);
+    bool adopt(Batch &batch);
 
     // Sent rows are queued (or replaced), unsent ones leave the queue.
     void syncSendQueue(const Row &row);
@@ -72,4 +74,6 @@ private:
     SendMarks m_sendQueue;
     // Counts the changes of the edited rows and the queue.
     quint64 m_generation = 0;
+    // Counts every change of the queue, adoptions too.
+    quint64 m_queueVersion = 0;
 };

@@ -25,18 +25,16 @@ QString formattedOrDash(const std::optional<QString> &time)
 }
 } // namespace
 
+// Built from the fields, not assigned over default ones: a list of many thousand rows
+// would construct every text twice.
 WorkOrderTempTimeViewModel WorkOrderTempTimeViewModel::fromEntity(const WorkOrderTempTimeEntity &entity)
 {
-    WorkOrderTempTimeViewModel out;
-    static_cast<WorkOrderTempTimeFields &>(out) = entity;
-    return out;
+    return {static_cast<const WorkOrderTempTimeFields &>(entity)};
 }
 
 WorkOrderTempTimeViewModel WorkOrderTempTimeViewModel::fromEntity(WorkOrderTempTimeEntity &&entity)
 {
-    WorkOrderTempTimeViewModel out;
-    static_cast<WorkOrderTempTimeFields &>(out) = std::move(static_cast<WorkOrderTempTimeFields &>(entity));
-    return out;
+    return {std::move(static_cast<WorkOrderTempTimeFields &>(entity))};
 }
 
 WorkOrderTempTimeViewModel WorkOrderTempTimeViewModel::copyWith(const Changes &changes) const
