@@ -153,6 +153,16 @@ bool E2eSession::openMenu(const QString &route)
     return false;
 }
 
+bool E2eSession::hasMenuEntry(const QString &route) const
+{
+    TLayout *shell = layout();
+    if (!shell || !shell->sidebar())
+        return false;
+    const auto rows = shell->sidebar()->itemsList()->rows();
+    return std::any_of(rows.cbegin(), rows.cend(),
+                       [&](const TSidebarItemWidget *row) { return row->item().containsRoute(route); });
+}
+
 bool E2eSession::shot(const QString &name)
 {
     QTest::qWait(700); // entrance, row and theme animations settle

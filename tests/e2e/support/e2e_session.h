@@ -50,6 +50,8 @@ public:
     bool signOut();
     // Clicks the sidebar entry of this route, opening the sidebar and its group as needed.
     bool openMenu(const QString &route);
+    // Whether the sidebar's menu lists this route, at its top or in a group.
+    bool hasMenuEntry(const QString &route) const;
     // Waits for entrances and theme changes to settle, then saves the window as
     // <build>/tests/e2e-screenshots/<name>.png.
     bool shot(const QString &name);

@@ -47,6 +47,9 @@ struct TCrudConfig
     QList<int> itemsPerPageOptions{5, 10, 15, 25, 50};
     QList<TCrudCustomAction<T>> customActions;
     double actionButtonWidth = 50;
+    // The Archive action removes the record for good (a list without an archive): its
+    // button says "Delete" and asks with the delete confirmation.
+    bool archiveDeletes = false;
     // Controls after the add button; a builder, as every tab's top bar makes its own.
     QList<std::function<QWidget *(QWidget *parent)>> topBarWidgets;
     std::function<void(int)> onTabChanged;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "qo_widgets/configs/theme/t_palettes.h"
+#include "qo_widgets/configs/theme/t_theme_host.h"
 #include "qo_widgets/extensions/pdf_document_x.h"
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/files/t_file_saver.h"
-#include "qo_widgets/helpers/t_theme_watcher.h"
 #include "qo_widgets/widgets/alert/t_alert_service.h"
 #include "qo_widgets/widgets/crud_table/t_crud_action_runner.h"
 #include "qo_widgets/widgets/crud_table/t_crud_config.h"
@@ -81,7 +81,12 @@ public:
         m_tables.resize(contents);
         m_stack = new TLazyIndexedStack(0, builders, this);
         layout->addWidget(m_stack);
-        new TThemeWatcher(this, [this] { rebuildShown(); });
+        // The tables are given a resolved theme: one taken from the application follows
+        // its light and dark switch, a screen's own stays.
+        QObject::connect(&TThemeHost::instance(), &TThemeHost::changed, this, [this] {
+            if (!m_config.theme)
+                rebuildShown();
+        });
     }
 
     ~TCrudTable() override
@@ -166,7 +171,12 @@ public:
     {
         TCrudActionRunner::perform([this, row] { return edit(row); });
     }
-    void handleArchive(const T &row) { confirmThen(&TAlertService::confirmArchive, row, &Config::onArchive, 0); }
+    void handleArchive(const T &row)
+    {
+        confirmThen(m_config.config.archiveDeletes ? &TAlertService::confirmDelete
+                                                   : &TAlertService::confirmArchive,
+                    row, &Config::onArchive, 0);
+    }
     void handleRestore(const T &row) { confirmThen(&TAlertService::confirmRestore, row, &Config::onRestore, 1); }
     void handleDelete(const T &row) { confirmThen(&TAlertService::confirmDelete, row, &Config::onDelete, 1); }
 
@@ -209,12 +219,14 @@ public:
                               later(self, [self, row] { self->pressEdit(row); });
                           }});
         if (m_config.onArchive)
-            items.append({.icon = QStringLiteral("archive"),
-                          .tooltip = QStringLiteral("Archive"),
-                          .color = TPalettes::danger(),
-                          .onPressed = [self, row](const TButtonPressOptions &) {
-                              later(self, [self, row] { self->handleArchive(row); });
-                          }});
+            items.append(
+                {.icon = m_config.config.archiveDeletes ? QStringLiteral("delete_forever")
+                                                        : QStringLiteral("archive"),
+                 .tooltip = m_config.config.archiveDeletes ? QStringLiteral("Delete") : QStringLiteral("Archive"),
+                 .color = TPalettes::danger(),
+                 .onPressed = [self, row](const TButtonPressOptions &) {
+                     later(self, [self, row] { self->handleArchive(row); });
+                 }});
         for (const TCrudCustomAction<T> &action : m_config.config.customActions) {
             if (!canPerformActionSync(row, action.permission))
                 continue;

@@ -27,6 +27,7 @@ template<typename T, typename V, typename K>
 struct TFormSelectOptions
 {
     bool isRequired = false;
+    bool readOnly = false; // shows the value, offers no choice
     std::function<K(const T &)> itemKey; // itemValue when not given
     std::function<std::optional<V>(const T &)> itemValue;
     std::optional<QString> tag;

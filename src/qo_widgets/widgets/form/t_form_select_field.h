@@ -13,6 +13,7 @@ TFormField TFormField::select(TFieldProp<std::optional<V>> &prop, const QString 
     config.label = label;
     config.tag = options.tag;
     config.isRequired = options.isRequired;
+    config.readOnly = options.readOnly;
     config.itemText = itemText;
     config.onLoad = onLoad;
     config.itemValue = options.itemValue;

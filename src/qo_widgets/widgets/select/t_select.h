@@ -79,8 +79,13 @@ public:
         Base::setConfig(config);
     }
 
+    // A read-only select shows its value and offers no choice.
+    bool isReadOnly() const { return this->m_config.readOnly; }
+
     void showPopup() override
     {
+        if (isReadOnly())
+            return;
         TPopupMixin::showPopup();
         updateState();
         this->invalidateTextField();
@@ -205,10 +210,13 @@ protected:
             {.icon = isPopupOpen() ? QStringLiteral("keyboard_arrow_up") : QStringLiteral("keyboard_arrow_down"),
              .size = 16,
              .color = ViewContextX::colorScheme(this).onSurfaceVariant});
+        m_arrow->setVisible(!isReadOnly());
         TTextFieldBuild b;
-        b.showClear = this->value().has_value();
-        b.onClear = [this] { clear(); };
-        b.onTap = [this] { togglePopup(); };
+        if (!isReadOnly()) {
+            b.showClear = this->value().has_value();
+            b.onClear = [this] { clear(); };
+            b.onTap = [this] { togglePopup(); };
+        }
         if (isPopupOpen() && this->m_config.searchable)
             b.onChanged = [this](const QString &text) { listController()->handleSearchChange(text); };
         this->buildTextField(b);

@@ -10,6 +10,8 @@
 #include "features/reader/presentation/screens/reader_screen.h"
 #include "features/trade_person/presentation/controllers/trades_person_controller.h"
 #include "features/trade_person/presentation/screens/trades_person_screen.h"
+#include "features/users/presentation/screens/users_permissions_screen.h"
+#include "features/users/presentation/screens/users_screen.h"
 #include "features/work_centre/presentation/screens/work_centre_screen.h"
 #include "features/work_order_temp_stocks/presentation/screens/work_order_temp_stock_screen.h"
 #include "features/work_order_temp_times/presentation/screens/raw_times_screen.h"
@@ -86,11 +88,13 @@ TSidebarItem reader()
 }
 TSidebarItem users()
 {
-    return item(QStringLiteral("Users"), QStringLiteral("person"), QStringLiteral("/users"));
+    return item(QStringLiteral("Users"), QStringLiteral("person"), QStringLiteral("/users"),
+                [] { return new UsersScreen; });
 }
 TSidebarItem permissions()
 {
-    return item(QStringLiteral("Permissions"), QStringLiteral("key"), QStringLiteral("/permission"));
+    return item(QStringLiteral("Permissions"), QStringLiteral("key"), QStringLiteral("/permission"),
+                [] { return new UsersPermissionsScreen; });
 }
 TSidebarItem tradePersons()
 {

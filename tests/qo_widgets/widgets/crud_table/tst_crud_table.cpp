@@ -259,7 +259,7 @@ private slots:
     void exportMenuByKeyboard();
     void formDialogClosesAndFormGoes_data();
     void formDialogClosesAndFormGoes();
-    void followsTheThemeSwitch();
+    void applicationThemeFollowsTheDarkSwitch();
 };
 
 void TstCrudTable::withoutArchiveOrTabs()
@@ -490,6 +490,10 @@ void TstCrudTable::confirmations_data()
     QTest::newRow("delete cancelled") << 1 << "Delete"
                                       << "Delete" << false << std::optional<bool>(true) << all << archived
                                       << QStringList{};
+    // A list whose archive deletes for good: the row's button and its question say so.
+    QTest::newRow("archive that deletes, confirmed") << 0 << "Delete"
+                                                     << "Delete" << true << std::optional<bool>(true)
+                                                     << QList<int>{2, 3} << archived << QStringList{"archive 1"};
 }
 
 void TstCrudTable::confirmations()
@@ -504,7 +508,9 @@ void TstCrudTable::confirmations()
     QFETCH(QStringList, calls);
     Screen s;
     s.result = result;
-    s.show(s.config());
+    Crud::Config c = s.config();
+    c.config.archiveDeletes = content == 0 && button == QStringLiteral("Delete");
+    s.show(c);
     if (content == 1) {
         s.table->topBar()->tabs()->config().onChanged(1);
         settle();
@@ -739,23 +745,21 @@ void TstCrudTable::formDialogClosesAndFormGoes()
     delete table;
 }
 
-void TstCrudTable::followsTheThemeSwitch()
+void TstCrudTable::applicationThemeFollowsTheDarkSwitch()
 {
+    TThemeHost::instance().setMode(TThemeMode::light);
+    const QColor light = ViewContextX::theme().tableTheme.rowCardTheme.color;
     Screen s;
     Crud::Config c = s.config();
-    c.theme.reset(); // the table takes the theme of its window
-    s.show(std::move(c));
-    TDataTable<Row, int> *shown = s.table->tableAt(0);
-    QVERIFY(shown);
-    TThemeHost &host = TThemeHost::instance();
-    const TThemeMode before = host.mode();
-    const auto restore = qScopeGuard([&host, before] { host.setMode(before); });
-    const QColor was = shown->theme().rowCardTheme.color;
-    host.setMode(host.isDark() ? TThemeMode::light : TThemeMode::dark);
-    settle();
-    const QColor now = ViewContextX::theme(s.table).tableTheme.rowCardTheme.color;
-    QVERIFY(now != was);
-    QCOMPARE(shown->theme().rowCardTheme.color, now);
+    c.theme.reset();
+    s.show(c);
+    QCOMPARE(s.table->tableAt(0)->theme().rowCardTheme.color, light);
+
+    TThemeHost::instance().setMode(TThemeMode::dark);
+    const QColor dark = ViewContextX::theme().tableTheme.rowCardTheme.color;
+    QVERIFY(dark != light);
+    QCOMPARE(s.table->tableAt(0)->theme().rowCardTheme.color, dark);
+    TThemeHost::instance().setMode(TThemeMode::light);
 }
 
 QTEST_MAIN(TstCrudTable)

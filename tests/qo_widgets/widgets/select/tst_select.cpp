@@ -1,4 +1,5 @@
 #include "qo_widgets/mixins/t_popup_overlay.h"
+#include "qo_widgets/widgets/form/t_form_select_field.h"
 #include "qo_widgets/widgets/list/t_list_card.h"
 #include "qo_widgets/widgets/reactive_selector/t_reactive_selector.h"
 #include "qo_widgets/widgets/select/t_select.h"
@@ -77,6 +78,7 @@ private slots:
     void escapeCloses();
     void arrowsMoveThroughTheEntries();
     void reactiveSelectorRebuildsOnANewObject();
+    void readOnlyFormSelectOffersNoChoice();
 };
 
 void TestSelect::fixedItemsPageLocallyAndSearch()
@@ -253,6 +255,35 @@ void TestSelect::reactiveSelectorRebuildsOnANewObject()
     source.setValue(std::make_shared<QString>(QStringLiteral("a"))); // equal text, new object
     QCOMPARE(builds.size(), 2);
     QCOMPARE(builds.last(), (std::pair<QString, QString>(QStringLiteral("a"), QStringLiteral("a"))));
+}
+
+void TestSelect::readOnlyFormSelectOffersNoChoice()
+{
+    TFieldProp<std::optional<int>> prop(2, true); // outlives the select holding its notifier
+    Window w;
+    TFormSelectOptions<Fruit, int, int> options;
+    options.readOnly = true;
+    options.itemValue = [](const Fruit &f) { return std::optional<int>(f.id); };
+    const TFormField field = TFormField::select<Fruit, int, int>(
+        prop, QStringLiteral("Fruit"), [](const Fruit &f) { return f.name; },
+        [](TLoadOptions) -> QCoro::Task<TLoadResult<Fruit>> {
+            co_return TLoadResult<Fruit>{fruits(3), 3};
+        },
+        options);
+    auto *s = static_cast<FruitSelect *>(field.build(&w.widget));
+    s->setGeometry(100, 100, 300, 60);
+    s->show();
+    QTRY_COMPARE(s->editor()->text(), QStringLiteral("Fruit 2"));
+
+    QTest::mouseClick(s->editor(), Qt::LeftButton, {}, s->editor()->rect().center());
+    QVERIFY(!s->isPopupOpen());
+    s->editor()->setFocus();
+    QTest::keyClick(s->editor(), Qt::Key_Down);
+    QVERIFY(!s->isPopupOpen());
+    QTest::keyClicks(s->editor(), QStringLiteral("x"));
+    QCOMPARE(s->editor()->text(), QStringLiteral("Fruit 2"));
+    QVERIFY(!s->decorator()->clearIcon() || !s->decorator()->clearIcon()->isVisibleTo(s));
+    QCOMPARE(prop.value(), std::optional<int>(2));
 }
 
 QTEST_MAIN(TestSelect)

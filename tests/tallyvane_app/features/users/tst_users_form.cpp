@@ -1,8 +1,11 @@
 #include "core/utils/preference_store.h"
 #include "core/utils/service_locator.h"
 #include "features/authentication/data/auth_preference_keys.h"
+#include "features/company/presentation/view_models/company_view_model.h"
+#include "features/users/presentation/forms/reset_password_form.h"
 #include "features/users/presentation/forms/users_form.h"
 #include "injection_container.h"
+#include "qo_widgets/widgets/select/t_select.h"
 #include "support/test_backend.h"
 #include "support/test_fixtures.h"
 #include "tallyvane_app/core/records/record_feature_probe.h"
@@ -18,6 +21,8 @@ private slots:
     void cleanup();
     void fieldsAndCompanyByRole_data();
     void fieldsAndCompanyByRole();
+    void resetPasswordChecks_data();
+    void resetPasswordChecks();
 
 private:
     std::unique_ptr<TestPreferences> m_prefs;
@@ -47,7 +52,8 @@ void TestUsersForm::fieldsAndCompanyByRole_data()
     QTest::newRow("admin creates: own company") << "Admin" << false << 8 << "c-own";
     QTest::newRow("super user creates: chooses") << "SuperUser" << false << 9 << "c-picked";
     QTest::newRow("guest creates: the form's own") << "Guest" << false << 8 << "c-picked";
-    QTest::newRow("edit: names, e-mail and mobile") << "SuperUser" << true << 4 << "c-picked";
+    QTest::newRow("super user edits: the company shown, not changeable") << "SuperUser" << true << 5 << "c-picked";
+    QTest::newRow("admin edits: names, e-mail and mobile") << "Admin" << true << 4 << "c-own";
 }
 
 void TestUsersForm::fieldsAndCompanyByRole()
@@ -61,9 +67,49 @@ void TestUsersForm::fieldsAndCompanyByRole()
     m_prefs->store()->setString(AuthPreferenceKeys::companyId, QStringLiteral("c-own"));
     UsersForm form(ViewContext(), edit);
     QCOMPARE(form.formTitle(), edit ? QStringLiteral("Edit User") : QStringLiteral("Add New User"));
-    QCOMPARE(form.fields().size(), fields);
+    const QList<TFormField> shown = form.fields();
+    QCOMPARE(shown.size(), fields);
+    if (role == QStringLiteral("SuperUser")) {
+        QWidget parent;
+        auto *company = static_cast<TSelect<CompanyViewModel, QString, QString> *>(shown.last().build(&parent));
+        QCOMPARE(company->isReadOnly(), edit);
+    }
     form.companyId.setUserValue(QStringLiteral("c-picked"));
     QCOMPARE(form.values().companyId, company);
+    form.dispose();
+}
+
+void TestUsersForm::resetPasswordChecks_data()
+{
+    QTest::addColumn<QString>("fresh");
+    QTest::addColumn<QString>("again");
+    QTest::addColumn<QStringList>("errors");
+
+    QTest::newRow("both empty") << ""
+                                << "" << QStringList{"New Password is required", "Confirm Password is required"};
+    QTest::newRow("the rules of a new account")
+        << "abc"
+        << "abc"
+        << QStringList{
+               "Password must be at least 8 characters long", "Password must contain at least 1 uppercase letter",
+               "Password must contain at least 1 number", "Password must contain at least 1 special character"};
+    QTest::newRow("different texts") << "Secret#12"
+                                     << "Secret#13" << QStringList{"Passwords do not match"};
+    QTest::newRow("valid and equal") << "Secret#12"
+                                     << "Secret#12" << QStringList{};
+}
+
+void TestUsersForm::resetPasswordChecks()
+{
+    QFETCH(QString, fresh);
+    QFETCH(QString, again);
+    QFETCH(QStringList, errors);
+
+    ResetPasswordForm form(QStringLiteral("tok-1"), QStringLiteral("ann"));
+    QCOMPARE(form.formTitle(), QStringLiteral("Reset Password for ann"));
+    form.newPassword.setUserValue(fresh.isEmpty() ? std::nullopt : std::optional<QString>(fresh));
+    form.confirmPassword.setUserValue(again.isEmpty() ? std::nullopt : std::optional<QString>(again));
+    QCOMPARE(form.validationErrors(), errors);
     form.dispose();
 }
 

@@ -86,13 +86,15 @@ QList<TFormField> UsersForm::fields()
                    roleOptions)
                    .size(6);
     }
-    // The company is sent only by a creation: an edit shows no company choice.
-    if (signedIn == UserRole::superUser && !m_isEditMode) {
+    // An edit never sends the company: it is shown, but cannot be changed.
+    if (signedIn == UserRole::superUser) {
         auto companies = m_companies;
         const ViewContext context = m_context;
         TFormSelectOptions<CompanyViewModel, QString, QString> companyOptions;
-        companyOptions.isRequired = true;
-        companyOptions.tag = required;
+        companyOptions.isRequired = !m_isEditMode;
+        companyOptions.readOnly = m_isEditMode;
+        if (!m_isEditMode)
+            companyOptions.tag = required;
         companyOptions.itemValue = [](const CompanyViewModel &c) { return std::optional<QString>(c.companyId); };
         out << TFormField::select<CompanyViewModel, QString, QString>(
                    companyId, QStringLiteral("Company"), [](const CompanyViewModel &c) { return c.name; },

@@ -1,0 +1,236 @@
+#include "core/utils/preference_store.h"
+#include "features/authentication/data/auth_preference_keys.h"
+#include "features/users/presentation/screens/users_permissions_screen.h"
+#include "features/users/presentation/widgets/claim_switch_card.h"
+#include "injection_container.h"
+#include "qo_widgets/widgets/alert/t_alert_service.h"
+#include "qo_widgets/widgets/button/t_button.h"
+#include "qo_widgets/widgets/list/t_list_card.h"
+#include "qo_widgets/widgets/modal/t_modal_service.h"
+#include "qo_widgets/widgets/select/t_select.h"
+#include "qo_widgets/widgets/switch/t_switch.h"
+#include "support/test_backend.h"
+#include "support/test_fixtures.h"
+#include "support/toast_recorder.h"
+#include "tallyvane_app/core/records/record_feature_probe.h"
+
+#include <QLabel>
+#include <QtTest>
+
+namespace {
+const QString guestUsersPath = QStringLiteral("/api/Roles/Guest/Policies/Users/Permissions");
+const QString putPath = QStringLiteral("/api/Roles/Guest/Permissions");
+
+Json claim(const char *value, bool selected)
+{
+    return Json{{"type", "Permission"}, {"value", value}, {"selected", selected}};
+}
+
+const Json ownClaims = Json::array({claim("Permissions.Users.View", true), claim("Permissions.Users.Modify", true),
+                                    claim("Permissions.Users.Delete", true)});
+const Json guestUsers = Json::array({claim("Permissions.Users.View", true),
+                                     claim("Permissions.Users.Modify", false),
+                                     claim("Permissions.Users.Delete", true),
+                                     claim("Permissions.Users.Export", true)}); // not the signed-in role's
+
+void tap(QWidget *w)
+{
+    QVERIFY(w);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+template<typename S>
+void choose(S *select, const QString &title)
+{
+    select->showPopup();
+    TListCard *row = nullptr;
+    QTRY_VERIFY(select->popupList());
+    QTRY_VERIFY([&] {
+        for (TListCard *card : select->popupList()->template findChildren<TListCard *>())
+            if (card->config().title == title)
+                row = card;
+        return row != nullptr;
+    }());
+    tap(row);
+}
+
+QStringList shown(const UsersPermissionsScreen &screen)
+{
+    QStringList out;
+    for (const ClaimSwitchCard *card : screen.claimCards())
+        out << card->text() + (card->switchControl()->isOn() ? "+" : "-");
+    return out;
+}
+
+bool showsLabel(QWidget *root, const QString &text)
+{
+    for (const QLabel *label : root->findChildren<QLabel *>())
+        if (label->isVisibleTo(root) && label->text() == text)
+            return true;
+    return false;
+}
+} // namespace
+
+// The permissions page against a scripted back end: a role and a policy chosen with the
+// mouse, and the claim switches changed after their question.
+class TestUsersPermissionsScreen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void choosingShowsTheSharedClaims();
+    void oneSwitch_data();
+    void oneSwitch();
+    void allSwitchSendsEveryShownClaim();
+
+private:
+    std::unique_ptr<UsersPermissionsScreen> chosen();
+
+    std::unique_ptr<TestPreferences> m_prefs;
+    std::unique_ptr<TestBackend> m_backend;
+};
+
+void TestUsersPermissionsScreen::init()
+{
+    m_prefs = std::make_unique<TestPreferences>();
+    m_backend = std::make_unique<TestBackend>();
+    sl().reset();
+    registerRecordModules(sl(), m_prefs->store(), m_backend->origin());
+    m_prefs->store()->setString(AuthPreferenceKeys::userRole, QStringLiteral("Admin"));
+    m_backend->on("GET", "/api/Permissions/policies", ScriptedResponse::json(Json::array({"Users", "Products"})));
+    m_backend->on("GET", "/api/Roles/Admin/Permissions", ScriptedResponse::json(ownClaims));
+    m_backend->on("GET", "/api/Roles",
+                  ScriptedResponse::json(Json::array({Json{{"id", "r-1"}, {"name", "Guest"}, {"priority", 5}},
+                                                      Json{{"id", "r-2"}, {"name", "Admin"}, {"priority", 1}}})));
+    m_backend->on("GET", guestUsersPath, ScriptedResponse::json(guestUsers));
+}
+
+void TestUsersPermissionsScreen::cleanup()
+{
+    sl().reset();
+    m_backend.reset();
+    m_prefs.reset();
+}
+
+std::unique_ptr<UsersPermissionsScreen> TestUsersPermissionsScreen::chosen()
+{
+    auto screen = std::make_unique<UsersPermissionsScreen>();
+    screen->resize(1280, 800);
+    screen->show();
+    if (!QTest::qWaitForWindowExposed(screen.get()))
+        return nullptr;
+    if (!QTest::qWaitFor([&] { return screen->state()->roles().size() == 2; }))
+        return nullptr;
+    choose(screen->roleSelect(), QStringLiteral("Guest"));
+    choose(screen->policySelect(), QStringLiteral("Users"));
+    if (!QTest::qWaitFor([&] { return screen->claimCards().size() == 3; }))
+        return nullptr;
+    m_backend->clearRequests();
+    return screen;
+}
+
+void TestUsersPermissionsScreen::choosingShowsTheSharedClaims()
+{
+    auto screen = std::make_unique<UsersPermissionsScreen>();
+    screen->resize(1280, 800);
+    screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+    QTRY_COMPARE(screen->state()->roles().size(), 2);
+    QVERIFY(!screen->allCard()->isVisible()); // nothing chosen yet
+    choose(screen->roleSelect(), QStringLiteral("Guest"));
+    QTRY_COMPARE(screen->roleSelect()->editor()->text(), QStringLiteral("Guest"));
+    QVERIFY(!screen->allCard()->isVisible());
+    choose(screen->policySelect(), QStringLiteral("Users"));
+
+    QTRY_COMPARE(shown(*screen), (QStringList{"View+", "Modify-", "Delete+"}));
+    QVERIFY(screen->allCard()->isVisible());
+    QVERIFY(!screen->allCard()->switchControl()->isOn());
+    QVERIFY(showsLabel(screen.get(), QStringLiteral("Permissions")));
+    // Three to a row, each 80 high.
+    const QList<ClaimSwitchCard *> cards = screen->claimCards();
+    QCOMPARE(cards.at(0)->y(), cards.at(2)->y());
+    QCOMPARE(cards.at(0)->height(), 80);
+}
+
+void TestUsersPermissionsScreen::oneSwitch_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("answer"); // "yes", "no" or "escape"
+    QTest::addColumn<ScriptedResponse>("reply");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<int>("puts");
+    QTest::addColumn<QStringList>("after");
+
+    const ScriptedResponse echo = ScriptedResponse::json(
+        Json{{"roleId", "r-1"}, {"roleClaims", Json::array({claim("Permissions.Users.View", false)})}});
+    QTest::newRow("disable, yes") << 0 << "yes" << echo << "Confirm Disable" << 1
+                                  << QStringList{"View-", "Modify-", "Delete+"};
+    QTest::newRow("disable, no") << 0 << "no" << echo << "Confirm Disable" << 0
+                                 << QStringList{"View+", "Modify-", "Delete+"};
+    QTest::newRow("disable, question closed")
+        << 0 << "escape" << echo << "Confirm Disable" << 0 << QStringList{"View+", "Modify-", "Delete+"};
+    QTest::newRow("enable, yes") << 1 << "yes" << echo << "Confirm Enable" << 1
+                                 << QStringList{"View+", "Modify+", "Delete+"};
+    // Refused: the claims are fetched again, and the service still holds the claim.
+    QTest::newRow("disable, refused") << 0 << "yes" << ScriptedResponse::json(Json{{"message", "Nope"}}, 400)
+                                      << "Confirm Disable" << 1 << QStringList{"View+", "Modify-", "Delete+"};
+}
+
+void TestUsersPermissionsScreen::oneSwitch()
+{
+    QFETCH(int, index);
+    QFETCH(QString, answer);
+    QFETCH(ScriptedResponse, reply);
+    QFETCH(QString, question);
+    QFETCH(int, puts);
+    QFETCH(QStringList, after);
+
+    m_backend->on("PUT", putPath, reply);
+    const auto screen = chosen();
+    QVERIFY(screen);
+    const QStringList before = shown(*screen);
+    tap(screen->claimCards().at(index)->switchControl());
+    TAlert *alert = nullptr;
+    QTRY_VERIFY((alert = TAlertService::shownAlert(screen.get())));
+    QVERIFY(showsLabel(alert, question));
+    QCOMPARE(shown(*screen), before); // nothing moves before the answer
+    if (answer == "escape")
+        QTest::keyClick(TModalService::openRoutes(screen.get()).last()->modal(), Qt::Key_Escape);
+    else
+        tap(answer == "yes" ? alert->confirmButton() : alert->cancelButton());
+
+    QTRY_VERIFY(!TAlertService::shownAlert(screen.get()));
+    QTRY_COMPARE(m_backend->requestsTo(putPath).size(), puts);
+    QTRY_COMPARE(shown(*screen), after);
+    if (reply.status != 200)
+        QTRY_COMPARE(m_backend->requestsTo(guestUsersPath).size(), 1);
+    QTest::qWait(50);
+    QCOMPARE(m_backend->requestsTo(putPath).size(), puts);
+}
+
+void TestUsersPermissionsScreen::allSwitchSendsEveryShownClaim()
+{
+    m_backend->on("PUT", putPath,
+                  [](const ReceivedRequest &request) { return ScriptedResponse::json(request.json()); });
+    const auto screen = chosen();
+    QVERIFY(screen);
+    ToastRecorder recorder;
+    tap(screen->allCard()->switchControl());
+    TAlert *alert = nullptr;
+    QTRY_VERIFY((alert = TAlertService::shownAlert(screen.get())));
+    QVERIFY(showsLabel(alert, QStringLiteral("Confirm Enable All")));
+    tap(alert->confirmButton());
+
+    QTRY_COMPARE(m_backend->requestsTo(putPath).size(), 1);
+    const Json claims = m_backend->requestsTo(putPath).first().json().at("roleClaims");
+    QCOMPARE(int(claims.size()), 3);
+    for (const Json &c : claims)
+        QCOMPARE(c.at("selected").get<bool>(), true);
+    QTRY_COMPARE(shown(*screen), (QStringList{"View+", "Modify+", "Delete+"}));
+    QTRY_VERIFY(screen->allCard()->switchControl()->isOn());
+    QCOMPARE(recorder.lines(), QStringList{"success|Success|All permissions enabled successfully"});
+}
+
+QTEST_MAIN(TestUsersPermissionsScreen)
+#include "tst_users_permissions_screen.moc"
