@@ -19,16 +19,9 @@ WorkOrderTempStockScreen::WorkOrderTempStockScreen(QWidget *parent)
     // The filter fields start empty, so the lists must not keep an unseen filter.
     applyFilters();
 
-    const auto controller = m_tempStockController;
-    const ViewContext ctx = context();
-    const auto key = [](const Row &row) { return row.tempStockId; };
-    m_listController = std::make_unique<ListController>(
-        key, [controller, ctx](TLoadOptions options) { return controller->loadMore(options, ctx); },
-        TListControllerOptions<Row>{.itemsPerPage = 10});
-    m_convertedController = std::make_unique<ListController>(
-        key, [controller, ctx](TLoadOptions options) { return controller->loadConverted(options, ctx); },
-        TListControllerOptions<Row>{.itemsPerPage = 10});
-    setLists(m_listController.get(), m_convertedController.get());
+    makeLists<Row>(
+        m_tempStockController, [](const Row &row) { return row.tempStockId; }, m_listController,
+        m_convertedController);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

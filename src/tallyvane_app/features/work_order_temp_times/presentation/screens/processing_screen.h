@@ -81,6 +81,22 @@ protected:
     virtual QList<Action> actions() = 0;
 
     void setLists(TListControllerBase *active, TListControllerBase *sent);
+    // The Active and Sent lists over a processing controller, ten rows a page, handed to
+    // setLists; the screen keeps them and disposes them after its table.
+    template<class Row, class Source>
+    void makeLists(std::shared_ptr<Source> source, std::function<QString(const Row &)> key,
+                   std::unique_ptr<TListController<Row, QString>> &active,
+                   std::unique_ptr<TListController<Row, QString>> &sent)
+    {
+        const ViewContext ctx = context();
+        active = std::make_unique<TListController<Row, QString>>(
+            key, [source, ctx](TLoadOptions options) { return source->loadMore(options, ctx); },
+            TListControllerOptions<Row>{.itemsPerPage = 10});
+        sent = std::make_unique<TListController<Row, QString>>(
+            key, [source, ctx](TLoadOptions options) { return source->loadConverted(options, ctx); },
+            TListControllerOptions<Row>{.itemsPerPage = 10});
+        setLists(active.get(), sent.get());
+    }
     void refreshTables();
     std::optional<BusyGate::Scope> enterBusy() { return m_busy.enter(); }
 
