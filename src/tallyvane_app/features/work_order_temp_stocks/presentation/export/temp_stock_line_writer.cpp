@@ -59,13 +59,18 @@ QStringView userNumberOf(const WorkOrderTempStockViewModel &row)
 
 void TempStockLineWriter::append(const WorkOrderTempStockViewModel &row)
 {
-    if (row.scanTime.kind() == ScanTimeText::Kind::unreadable)
-        throw std::invalid_argument("Invalid date format: " + row.scanTime->toStdString());
-    if (!appendQuick(row))
-        appendGeneral(row);
+    // The scan time as parsedScanTime reads it: local, now when there is none.
+    Scan scan;
+    if (!row.scanTime.isBlank()) {
+        scan = row.scanTime.reading();
+        if (!scan)
+            throw std::invalid_argument("Invalid date format: " + row.scanTime.value().toStdString());
+    }
+    if (!appendQuick(row, scan))
+        appendGeneral(row, scan);
 }
 
-bool TempStockLineWriter::appendQuick(const WorkOrderTempStockViewModel &row)
+bool TempStockLineWriter::appendQuick(const WorkOrderTempStockViewModel &row, const Scan &scan)
 {
     const QStringView workOrder = row.workOrderNumber;
     const QStringView userNumber = userNumberOf(row);
@@ -88,7 +93,7 @@ bool TempStockLineWriter::appendQuick(const WorkOrderTempStockViewModel &row)
     std::memset(out, ' ', size_t(20 - part.size()));
     out += 20 - part.size();
 
-    const qint64 wallMs = wallClockMs(row);
+    const qint64 wallMs = wallClockMs(scan);
     const qint64 day = floorDiv(wallMs, msPerDay);
     if (!writeDate(out, epochJulianDay + day))
         return giveUp();
@@ -117,7 +122,7 @@ bool TempStockLineWriter::appendQuick(const WorkOrderTempStockViewModel &row)
     return true;
 }
 
-void TempStockLineWriter::appendGeneral(const WorkOrderTempStockViewModel &row)
+void TempStockLineWriter::appendGeneral(const WorkOrderTempStockViewModel &row, const Scan &scan)
 {
     using namespace FixedWidth;
     const qsizetype start = m_out.size();
@@ -126,9 +131,8 @@ void TempStockLineWriter::appendGeneral(const WorkOrderTempStockViewModel &row)
     appendPadLeft(m_out, row.workOrderNumber, 10, zero);
     appendPadLeft(m_out, userNumber, 5, zero);
     appendPadRightCut(m_out, row.partNumber, 20);
-    // The scan time as parsedScanTime reads it: local, now when there is none.
-    if (row.scanTime.kind() == ScanTimeText::Kind::utc || row.scanTime.kind() == ScanTimeText::Kind::wallClock)
-        m_clock.appendStamp(m_out, *row.scanTime);
+    if (scan)
+        m_clock.appendStamp(m_out, row.scanTime.value());
     else
         appendLocalStamp(m_out, now());
     const QString quantity = QString::number(row.quantity);
@@ -145,16 +149,13 @@ void TempStockLineWriter::appendGeneral(const WorkOrderTempStockViewModel &row)
     requireLength(QByteArrayView(m_out).sliced(start), expected, "upload_stock.dat");
 }
 
-qint64 TempStockLineWriter::wallClockMs(const WorkOrderTempStockViewModel &row)
+qint64 TempStockLineWriter::wallClockMs(const Scan &scan)
 {
-    switch (row.scanTime.kind()) {
-    case ScanTimeText::Kind::utc: return row.scanTime.ms() + m_clock.offsetSecondsAt(row.scanTime.ms()) * 1000LL;
-    case ScanTimeText::Kind::wallClock: return row.scanTime.ms();
-    default: {
+    if (!scan) {
         const QDateTime &at = now();
         return (at.date().toJulianDay() - epochJulianDay) * msPerDay + at.time().msecsSinceStartOfDay();
     }
-    }
+    return scan->zoned ? scan->ms + m_clock.offsetSecondsAt(scan->ms) * 1000LL : scan->ms;
 }
 
 bool TempStockLineWriter::writeDate(char *out, qint64 julianDay)

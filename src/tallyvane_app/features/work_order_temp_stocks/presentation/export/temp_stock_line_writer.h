@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/utils/local_clock.h"
+#include "core/utils/time_text.h"
 
 #include <QByteArray>
 #include <QDateTime>
 
 #include <array>
 #include <limits>
+#include <optional>
 
 struct WorkOrderTempStockViewModel;
 
@@ -26,11 +28,13 @@ public:
     void append(const WorkOrderTempStockViewModel &row);
 
 private:
-    bool appendQuick(const WorkOrderTempStockViewModel &row);
-    void appendGeneral(const WorkOrderTempStockViewModel &row);
-    // The written date and time of the row's scan, as ms from 1970-01-01T00:00 of the
-    // local clock.
-    qint64 wallClockMs(const WorkOrderTempStockViewModel &row);
+    // scan: the scan time's reading, nothing for a row without one.
+    using Scan = std::optional<TimeText::Reading>;
+    bool appendQuick(const WorkOrderTempStockViewModel &row, const Scan &scan);
+    void appendGeneral(const WorkOrderTempStockViewModel &row, const Scan &scan);
+    // The local date and time of the scan, as ms from 1970-01-01T00:00 of the local
+    // clock; the moment of writing for a row without one.
+    qint64 wallClockMs(const Scan &scan);
     // "ddMMyyyy" into out; false for a year that does not have four digits.
     bool writeDate(char *out, qint64 julianDay);
     const QDateTime &now();
