@@ -68,7 +68,8 @@ void reportWhenIdle(QApplication &app)
     QTimer::singleShot(1500, &app, [&app] {
         std::printf("rss %ld\n", residentKiB());
         std::fflush(stdout);
-        app.quit();
+        // TALLYVANE_PROBE_LINGER_MS keeps the process for a look at /proc/PID/smaps.
+        QTimer::singleShot(qEnvironmentVariableIntValue("TALLYVANE_PROBE_LINGER_MS"), &app, &QApplication::quit);
     });
 }
 } // namespace

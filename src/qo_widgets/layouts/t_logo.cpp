@@ -7,7 +7,7 @@
 TLogo::TLogo(const Config &config, QWidget *parent) : QWidget(parent), m_config(config)
 {
     setObjectName(QStringLiteral("logo"));
-    m_picture = QImage(TImage::resolveAssetPath(config.asset));
+    m_picture = TImage::loadAsset(config.asset);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 

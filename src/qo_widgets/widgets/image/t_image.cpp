@@ -7,6 +7,8 @@
 #include "qo_widgets/widgets/image/t_image_shimmer.h"
 #include "qo_widgets/widgets/image/t_image_zoom_view.h"
 
+#include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -52,6 +54,17 @@ QString TImage::resolveAssetPath(const QString &asset)
     return QStringLiteral(":/tallyvane/") + asset;
 }
 
+QImage TImage::loadAsset(const QString &asset)
+{
+    const QString path = resolveAssetPath(asset);
+    QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
+    // Even with a format given, auto-detection asks every plugin first.
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    // A picture whose name does not say its format.
+    return image.isNull() ? QImage(path) : image;
+}
+
 void TImage::setConfig(const Config &config)
 {
     const bool reloadNeeded = config.url != m_config.url || config.fallbackAsset != m_config.fallbackAsset
@@ -66,7 +79,7 @@ void TImage::setConfig(const Config &config)
 
 void TImage::showFallback()
 {
-    showPicture(QImage(resolveAssetPath(m_config.fallbackAsset)), State::fallback);
+    showPicture(loadAsset(m_config.fallbackAsset), State::fallback);
 }
 
 void TImage::showPicture(const QImage &picture, State state)

@@ -60,6 +60,9 @@ public:
 
     // ":/<package>/<path>" for "package:<package>/<path>", else ":/tallyvane/<path>".
     static QString resolveAssetPath(const QString &fallbackAsset);
+    // The asset's picture, read by the decoder its file name ends with: guessing from the
+    // content loads every image plugin of the system (a megabyte or more held for the run).
+    static QImage loadAsset(const QString &asset);
 
     // Popup hooks.
     QWidget *getContentWidget(QWidget *parent) override;

@@ -42,7 +42,7 @@ QCoro::Task<> cacheImage(TImageConfig image, ImageCache *cache, int timeoutMs)
                 cache->insert(url, picture);
         }
         if (!image.fallbackAsset.isEmpty() && !cache->contains(image.fallbackAsset)) {
-            const QImage asset(TImage::resolveAssetPath(image.fallbackAsset));
+            const QImage asset = TImage::loadAsset(image.fallbackAsset);
             if (!asset.isNull())
                 cache->insert(image.fallbackAsset, asset);
         }
