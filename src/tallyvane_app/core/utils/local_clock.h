@@ -5,6 +5,8 @@
 #include <QStringView>
 #include <QtGlobal>
 
+#include "core/utils/time_text.h"
+
 #include <limits>
 
 // Writes the local wall-clock stamp "ddMMyyyyHHmmss" of ISO 8601 texts, as the export
@@ -28,6 +30,9 @@ public:
         qint64 localJulianDay = 0;
     };
     Instant instantOf(QStringView isoText);
+    // The same from a time read once (TimeText::reading), with no text read.
+    Instant instantAt(const TimeText::Reading &time);
+    void appendStampAt(QByteArray &line, const TimeText::Reading &time);
 
 private:
     struct Local
@@ -37,6 +42,8 @@ private:
         qint64 msOfDay = 0;
     };
     Local read(QStringView isoText);
+    Local localAt(const TimeText::Reading &time);
+    void appendStampOf(QByteArray &line, const Local &local);
     int offsetSecondsAt(qint64 utcMs);
     void appendDate(QByteArray &line, qint64 julianDay);
 

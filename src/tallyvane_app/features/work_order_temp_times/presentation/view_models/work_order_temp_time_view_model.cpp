@@ -2,6 +2,7 @@
 
 #include "core/utils/date_time_helper.h"
 #include "core/utils/local_clock.h"
+#include "core/utils/text_pool.h"
 #include "features/work_order_temp_times/domain/entities/work_order_temp_time_entity.h"
 
 #include <QHash>
@@ -17,11 +18,20 @@ double roundedThroughText(double value, int decimals)
     return QString::number(value, 'f', decimals).toDouble();
 }
 
-QString formattedOrDash(const std::optional<QString> &time)
+QString formattedOrDash(const TimeText &time)
 {
-    if (!time || time->trimmed().isEmpty())
+    if (time.isBlank())
         return QStringLiteral("-");
-    return DateTimeHelper::utcStringToFormattedDate(*time);
+    return DateTimeHelper::utcStringToFormattedDate(time.toString());
+}
+
+// The local date-time of a time read when the record was; a text that is no valid
+// time is read again, so it throws as it always did.
+QDateTime localOf(const TimeText &time)
+{
+    if (const auto reading = time.reading(); reading && reading->zoned)
+        return QDateTime::fromMSecsSinceEpoch(reading->ms, Qt::LocalTime);
+    return DateTimeHelper::utcStringToDateTime(time.toString());
 }
 } // namespace
 
@@ -61,31 +71,31 @@ WorkOrderTempTimeViewModel WorkOrderTempTimeViewModel::copyWith(const Changes &c
 
 bool WorkOrderTempTimeViewModel::hasNoEndTime() const
 {
-    return !endTime || QStringView(*endTime).trimmed().isEmpty();
+    return endTime.isBlank();
 }
 
 QDateTime WorkOrderTempTimeViewModel::formattedStartDate() const
 {
     if (!startTime)
         return QDateTime::currentDateTime();
-    return DateTimeHelper::utcStringToDateTime(*startTime);
+    return localOf(startTime);
 }
 
 QDateTime WorkOrderTempTimeViewModel::formattedEndDate() const
 {
     if (!endTime)
         return formattedStartDate();
-    return DateTimeHelper::utcStringToDateTime(*endTime);
+    return localOf(endTime);
 }
 
 QString WorkOrderTempTimeViewModel::formattedStartTime() const
 {
-    return startTime ? DateTimeHelper::utcStringToFormattedDate(*startTime) : QStringLiteral("-");
+    return startTime ? DateTimeHelper::formattedDate(localOf(startTime)) : QStringLiteral("-");
 }
 
 QString WorkOrderTempTimeViewModel::formattedEndTime() const
 {
-    return endTime ? DateTimeHelper::utcStringToFormattedDate(*endTime) : QStringLiteral("-");
+    return endTime ? DateTimeHelper::formattedDate(localOf(endTime)) : QStringLiteral("-");
 }
 
 QString WorkOrderTempTimeViewModel::formattedSendTime() const
@@ -111,17 +121,40 @@ QString trimmedShared(const QString &text)
 QString WorkOrderTempTimeViewModel::personKey(const WorkOrderTempTimeViewModel &row)
 {
     if (row.userNumber) {
-        const QString number = trimmedShared(*row.userNumber);
+        const QString number = trimmedShared(row.userNumber.text());
         if (!number.isEmpty())
             return number;
     }
-    const QString user = trimmedShared(row.userId);
+    const QString user = trimmedShared(row.userId.text());
     if (!user.isEmpty())
         return user;
     if (row.userName)
-        return *row.userName;
+        return row.userName.text();
     return row.tempTimeId;
 }
+
+namespace {
+// personKey as its pooled text: equal keys, equal addresses, so grouping hashes no text.
+const QString *personIdentity(const WorkOrderTempTimeViewModel &row)
+{
+    const auto trimmed = [](const QString *pooled) -> const QString * {
+        if (!pooled)
+            return nullptr;
+        const QStringView text = QStringView(*pooled).trimmed();
+        if (text.isEmpty())
+            return nullptr;
+        return text.size() == pooled->size() ? pooled : TextPool::intern(text);
+    };
+    if (const QString *number = trimmed(row.userNumber.pooled()))
+        return number;
+    if (const QString *user = trimmed(row.userId.pooled()))
+        return user;
+    if (row.userName)
+        return row.userName.pooled();
+    // A record with no person at all, rare: its own id stands in.
+    return TextPool::intern(row.tempTimeId.toString());
+}
+} // namespace
 
 double WorkOrderTempTimeViewModel::hoursBetween(const QDateTime &start, const QDateTime &end)
 {
@@ -161,15 +194,18 @@ WorkOrderTempTimeViewModel::withCalculatedTotals(QList<WorkOrderTempTimeViewMode
     LocalClock clock;
     const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
     const qint64 today = QDate::currentDate().toJulianDay();
-    QHash<std::pair<QString, qint64>, qsizetype> dayIndex;
+    QHash<std::pair<const QString *, qint64>, qsizetype> dayIndex;
     std::vector<Day> days;
     dayIndex.reserve(rows.size());
     for (qsizetype i = 0; i < rows.size(); ++i) {
         WorkOrderTempTimeViewModel &row = rows[i];
         // A missing start counts as now, as formattedStartDate has it.
-        const LocalClock::Instant start = row.startTime ? clock.instantOf(*row.startTime)
-                                                        : LocalClock::Instant{nowMs, today};
-        const auto key = std::make_pair(personKey(row), start.localJulianDay);
+        LocalClock::Instant start{nowMs, today};
+        if (const auto reading = row.startTime.reading())
+            start = clock.instantAt(*reading);
+        else if (row.startTime)
+            start = clock.instantOf(row.startTime.toString()); // throws, as the text is no time
+        const auto key = std::make_pair(personIdentity(row), start.localJulianDay);
         auto it = dayIndex.constFind(key);
         if (it == dayIndex.cend()) {
             it = dayIndex.insert(key, static_cast<qsizetype>(days.size()));

@@ -11,8 +11,8 @@
 struct WorkOrderTempTimeEntity;
 
 // One processing time as the tables, the export line and the edit flow work on it:
-// the record's fields plus two local flags. Times stay ISO 8601 texts; every reader
-// converts them to local time.
+// the record's fields plus two local flags. Times are read once, with the record;
+// their ISO 8601 texts go back out as they came.
 struct WorkOrderTempTimeViewModel : WorkOrderTempTimeFields
 {
     // A local edit or send-flag change the screen still highlights.
