@@ -5,6 +5,9 @@
 #include <QStringView>
 #include <QtGlobal>
 
+#include "core/utils/time_text.h"
+
+#include <array>
 #include <limits>
 
 // Writes the local wall-clock stamp "ddMMyyyyHHmmss" of ISO 8601 texts, as the export
@@ -28,6 +31,9 @@ public:
         qint64 localJulianDay = 0;
     };
     Instant instantOf(QStringView isoText);
+    // The same from a time read once (TimeText::reading), with no text read.
+    Instant instantAt(const TimeText::Reading &time);
+    void appendStampAt(QByteArray &line, const TimeText::Reading &time);
 
     // The local offset from UTC at an instant (ms since the epoch), cached per UTC day.
     int offsetSecondsAt(qint64 utcMs);
@@ -40,13 +46,19 @@ private:
         qint64 msOfDay = 0;
     };
     Local read(QStringView isoText);
+    Local localAt(const TimeText::Reading &time);
+    void appendStampOf(QByteArray &line, const Local &local);
     void appendDate(QByteArray &line, qint64 julianDay);
 
     // Per UTC day its offset, or changesWithinDay; per local Julian day its date text.
     static constexpr int changesWithinDay = std::numeric_limits<int>::min();
     QHash<qint64, int> m_dayOffsets;
     QHash<qint64, QByteArray> m_dateTexts;
-    // The last whole day asked for, before the hash: rows come in runs of one day.
-    qint64 m_lastUtcDay = std::numeric_limits<qint64>::min();
-    int m_lastUtcDayOffset = 0;
+    // Recent days of one offset, before the hash: a file's rows span a few days.
+    struct RecentDay
+    {
+        qint64 utcDay = std::numeric_limits<qint64>::min();
+        int offset = 0;
+    };
+    std::array<RecentDay, 64> m_recentDays;
 };
