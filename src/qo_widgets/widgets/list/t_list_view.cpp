@@ -349,6 +349,13 @@ void TListView::scrollContentsBy(int, int)
 bool TListView::viewportEvent(QEvent *event)
 {
     if (event->type() == QEvent::LayoutRequest) {
+        // A built row changed its size (its content was laid out again after it was
+        // first measured, or it changed its form): measure the built rows again.
+        for (auto it = m_built.begin(); m_measuredWidth > 0 && it != m_built.end(); ++it) {
+            const int h = measure(it->widget, m_measuredWidth);
+            m_heightCache.insert(it.key(), h);
+            m_heights[size_t(it->index)] = h;
+        }
         relayout();
         return true;
     }
