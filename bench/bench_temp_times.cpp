@@ -98,15 +98,19 @@ void BM_PrepareActive(benchmark::State &state)
 {
     const QList<WorkOrderTempTimeEntity> fetched = entities(static_cast<int>(state.range(0)));
     const QDateTime defaultEnd = QDateTime(QDate(2024, 4, 1), QTime(12, 0), Qt::LocalTime);
+    // The room of the list dropped before, as the controller hands it on.
+    QList<Row> storage;
     for (auto _ : state) {
         // What the controller's worker runs on every fetch, and the queue it adopts.
         WorkOrderTempTimePipeline pipeline;
         pipeline.defaultEndTime = defaultEnd;
-        WorkOrderTempTimePipeline::Batch batch = pipeline.prepareBatch(fetched, false);
+        WorkOrderTempTimePipeline::Batch batch = pipeline.prepareBatch(fetched, false, false, std::move(storage));
         pipeline.adopt(batch);
         benchmark::DoNotOptimize(batch);
 
         state.PauseTiming();
+        storage = std::move(batch.prepared);
+        storage.clear();
         batch = {};
         pipeline.clear();
         state.ResumeTiming();

@@ -7,6 +7,7 @@
 #include "qo_widgets/widgets/list/t_local_page.h"
 
 #include <QList>
+#include <QMutex>
 #include <QThreadPool>
 
 #include <qcoro/qcorotask.h>
@@ -127,6 +128,22 @@ protected:
         release(std::exchange(m_lists[1], std::nullopt));
     }
 
+    // Dropped long lists keep their room for the next preparation: a fresh list of
+    // tens of thousands of rows is mapped and faulted in anew every time.
+    void recycleDroppedLists()
+    {
+        if (!m_spare)
+            m_spare = std::make_shared<Spare>();
+    }
+    // The room of a dropped list (empty), or an empty list when there is none.
+    QList<Row> takeSpareStorage()
+    {
+        if (!m_spare)
+            return {};
+        const QMutexLocker lock(&m_spare->mutex);
+        return std::exchange(m_spare->rows, {});
+    }
+
     // Page `page` of a whole-list fetch, 100 records a page, under the filters.
     template<class Request>
     static Request wholeListPage(int page, const Filters &filters)
@@ -167,14 +184,32 @@ private:
     using Slot = std::optional<Prepared>;
 
     // Freeing tens of thousands of rows takes longer than a frame: a long list that
-    // is dropped is freed on the pool.
-    static void release(Slot slot)
+    // is dropped is freed on the pool, and its room kept for the next preparation
+    // where the controller asked for that.
+    void release(Slot slot)
     {
         if (!slot || slot->rows.size() < 1000)
             return;
         auto rows = std::make_shared<QList<Row>>(std::move(slot->rows));
-        QThreadPool::globalInstance()->start([rows = std::move(rows)]() mutable { rows.reset(); });
+        QThreadPool::globalInstance()->start([rows = std::move(rows), spare = m_spare]() mutable {
+            // Another holder of the rows frees them itself.
+            if (!spare || !rows->isDetached()) {
+                rows.reset();
+                return;
+            }
+            rows->clear();
+            const QMutexLocker lock(&spare->mutex);
+            if (spare->rows.capacity() < rows->capacity())
+                spare->rows = std::move(*rows);
+        });
     }
+
+    struct Spare
+    {
+        QMutex mutex;
+        QList<Row> rows; // empty, with room
+    };
+    std::shared_ptr<Spare> m_spare;
 
     Slot m_lists[2];
     quint64 m_preparations[2] = {0, 0};

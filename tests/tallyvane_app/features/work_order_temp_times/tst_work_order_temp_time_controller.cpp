@@ -95,6 +95,7 @@ private slots:
     void updateTotalsStopsWhenTheScreenIsGone();
     void cachesBelongToOneUser();
     void markSavedWhileTheListIsPreparedIsShown();
+    void changeBetweenPagesIsShown();
 
 private:
     QCoro::Task<TLoadResult<Row>> load(int page, int itemsPerPage = 10)
@@ -504,6 +505,42 @@ void TestWorkOrderTempTimeController::markSavedWhileTheListIsPreparedIsShown()
              (QStringList{"t1", "t2"}));
     QCOMPARE(controller.pipeline().sendQueue().size(), 2);
     QCOMPARE(activeRequests(), 1); // prepared again from the fetch, not fetched again
+}
+
+void TestWorkOrderTempTimeController::changeBetweenPagesIsShown()
+{
+    m_stack->active = records(150);
+    auto &controller = m_stack->controller();
+    const Row shown = run(load(1)).value->items[0];
+    TempTimeFormValues form{.workOrderNumber = "777",
+                            .startDate = localAt(5, 8),
+                            .endDate = localAt(5, 18),
+                            .classificationId = "cls-1",
+                            .hours = 10.0,
+                            .sent = true};
+    QVERIFY(run(controller.updateWorkOrderTempTime(form, shown, m_stack->context())).value);
+    // Page 1 is prepared with t0 highlighted; the highlight goes before page 2 is answered.
+    m_stack->onActivePage = [&controller](int page) {
+        if (page == 2)
+            controller.resetEditedHighlights();
+    };
+    const int before = activeRequests();
+    const auto page = run(load(1, 150));
+    m_stack->onActivePage = nullptr;
+
+    QVERIFY(page.value);
+    QCOMPARE(page.value->items.size(), 150);
+    const Row &edited = page.value->items[0];
+    // The state after the change, not the copy the fetch began with: without its
+    // highlight the entry lends only its flags, so the server's fields show.
+    QVERIFY(!edited.isEdited);
+    QCOMPARE(edited.workOrderNumber, "12345");
+    QVERIFY(edited.sent);
+    // One person, one start: the last row carries the day, across the two pages.
+    QCOMPARE(edited.dailyTotal, 0.0);
+    QCOMPARE(page.value->items[149].dailyTotal, 150 * 9.0);
+    QCOMPARE(ids(run(controller.getMarkedForSendItems(m_stack->context())).value.value()), QStringList{"t0"});
+    QCOMPARE(activeRequests() - before, 2); // prepared again from the fetched pages
 }
 
 QTEST_MAIN(TestWorkOrderTempTimeController)

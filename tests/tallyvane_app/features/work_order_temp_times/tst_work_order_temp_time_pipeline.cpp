@@ -1,4 +1,5 @@
 #include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_pipeline.h"
+#include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_preparation.h"
 #include "support/test_fixtures.h"
 #include "temp_time_test_support.h"
 
@@ -21,6 +22,21 @@ QStringList totals(const QList<Row> &rows)
         out.append(QString::number(r.dailyTotal, 'f', 2) + "/" + QString::number(r.total, 'f', 2));
     return out;
 }
+
+WorkOrderTempTimeEntity entityOf(const Json &fields)
+{
+    return WorkOrderTempTimeEntity::fromModel(WorkOrderTempTimeModel::fromJson(
+        record(QString::fromStdString(fields["tempTimeId"].get<std::string>()), fields)));
+}
+
+// The records prepared one page per record, as a fetch brings them.
+WorkOrderTempTimePipeline::Batch preparedPageByPage(const QList<Json> &records, bool sentOnly)
+{
+    WorkOrderTempTimePreparation preparation(WorkOrderTempTimePipeline{}, {.sentOnly = sentOnly});
+    for (const Json &fields : records)
+        preparation.addPage({entityOf(fields)}, records.size());
+    return preparation.finish();
+}
 } // namespace
 
 // The preparation of fetched rows: default end time, merges, the automatic send rule,
@@ -42,6 +58,10 @@ private slots:
     void queueAndEditedRowRules();
     void dailyTotals_data();
     void dailyTotals();
+    void dailyTotalsPageByPage_data() { dailyTotals_data(); }
+    void dailyTotalsPageByPage();
+    void sentListCountsTheRowsItDrops_data();
+    void sentListCountsTheRowsItDrops();
 
 private:
     std::unique_ptr<ScopedTimeZone> m_tz;
@@ -227,6 +247,43 @@ void TestWorkOrderTempTimePipeline::dailyTotals()
     QCOMPARE(totals(out), expected);
     for (qsizetype i = 0; i < rows.size(); ++i)
         QCOMPARE(out[i].tempTimeId, rows[i].tempTimeId); // order kept
+}
+
+// A day's carrier may come on a later page than rows already given its total.
+void TestWorkOrderTempTimePipeline::dailyTotalsPageByPage()
+{
+    QFETCH(QList<Json>, records);
+    QFETCH(QStringList, expected);
+    const QList<Row> out = preparedPageByPage(records, false).prepared;
+    QCOMPARE(totals(out), expected);
+    for (qsizetype i = 0; i < records.size(); ++i)
+        QCOMPARE(out[i].tempTimeId, QString::fromStdString(records[i]["tempTimeId"].get<std::string>()));
+}
+
+void TestWorkOrderTempTimePipeline::sentListCountsTheRowsItDrops_data()
+{
+    QTest::addColumn<QList<Json>>("records");
+    QTest::addColumn<QStringList>("expected");
+    const Json unsentEarly{{"tempTimeId", "a"}, {"startTime", "2024-03-05T07:00:00Z"}, {"hours", 9.0}};
+    const Json sentLate{
+        {"tempTimeId", "b"}, {"startTime", "2024-03-05T12:00:00Z"}, {"hours", 9.0}, {"sent", true}};
+    const Json sentOther{
+        {"tempTimeId", "c"}, {"startTime", "2024-03-06T07:00:00Z"}, {"hours", 9.0}, {"sent", true}};
+    QTest::newRow("the dropped carrier comes first")
+        << QList<Json>{unsentEarly, sentLate, sentOther} << QStringList{"0.00/0.00", "9.00/9.00"};
+    QTest::newRow("the dropped carrier comes after the kept row")
+        << QList<Json>{sentLate, unsentEarly, sentOther} << QStringList{"0.00/0.00", "9.00/9.00"};
+}
+
+// The Sent list keeps only marked rows, but the day totals count every row.
+void TestWorkOrderTempTimePipeline::sentListCountsTheRowsItDrops()
+{
+    QFETCH(QList<Json>, records);
+    QFETCH(QStringList, expected);
+    const QList<Row> out = preparedPageByPage(records, true).prepared;
+    QCOMPARE(totals(out), expected);
+    QCOMPARE(out[0].tempTimeId, "b");
+    QCOMPARE(out[1].tempTimeId, "c");
 }
 
 QTEST_MAIN(TestWorkOrderTempTimePipeline)

@@ -1,13 +1,13 @@
 #include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_controller.h"
 
 #include "core/pagination/search_request.h"
-#include "core/utils/fetch_all_pages.h"
 #include "core/utils/iso_date_time.h"
 #include "core/utils/session_owner.h"
 #include "core/utils/toast_sink.h"
 #include "features/work_order_temp_times/domain/use_cases/get_converted_temp_times_use_case.h"
 #include "features/work_order_temp_times/domain/use_cases/get_work_order_temp_times_use_case.h"
 #include "features/work_order_temp_times/domain/use_cases/update_work_order_temp_time_use_case.h"
+#include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_preparation.h"
 #include "features/work_order_temp_times/work_order_temp_times_logging.h"
 #include "features/work_order_times/data/models/work_order_time_request_model.h"
 #include "features/work_order_times/domain/use_cases/create_work_order_time_use_case.h"
@@ -19,19 +19,6 @@
 
 #include <algorithm>
 #include <functional>
-
-namespace {
-// Off the UI thread; the Sent list keeps only the rows still marked.
-WorkOrderTempTimePipeline::Batch prepared(const WorkOrderTempTimePipeline &pipeline,
-                                          const QList<WorkOrderTempTimeEntity> &entities, bool keepFetched,
-                                          bool sentOnly)
-{
-    WorkOrderTempTimePipeline::Batch batch = pipeline.prepareBatch(entities, keepFetched);
-    if (sentOnly)
-        batch.prepared.removeIf([](const WorkOrderTempTimeViewModel &row) { return !row.sent; });
-    return batch;
-}
-} // namespace
 
 WorkOrderTempTimeController::WorkOrderTempTimeController(
     std::shared_ptr<GetWorkOrderTempTimesUseCase> getWorkOrderTempTimesUseCase,
@@ -46,6 +33,7 @@ WorkOrderTempTimeController::WorkOrderTempTimeController(
       m_createWorkOrderTimeUseCase(std::move(createWorkOrderTimeUseCase)),
       m_bulkUpdateUseCase(std::move(bulkUpdateUseCase))
 {
+    recycleDroppedLists();
 }
 
 WorkOrderTempTimeController::~WorkOrderTempTimeController() = default;
@@ -67,6 +55,7 @@ void WorkOrderTempTimeController::ensureSessionOwner()
 QCoro::Task<WorkOrderTempTimeController::Fetched>
 WorkOrderTempTimeController::fetchAll(bool converted, bool keepFetched, ViewContext context)
 {
+    using Entity = WorkOrderTempTimeEntity;
     // The filters are taken once: a change while the pages arrive must not mix two
     // lists under one key.
     Fetched fetched;
@@ -74,27 +63,70 @@ WorkOrderTempTimeController::fetchAll(bool converted, bool keepFetched, ViewCont
     const WorkOrderTempTimeFilters filters = fetched.filters;
     // A named function, not a lambda temporary inside the co_await: g++ 12 destroys
     // such temporaries twice.
-    const std::function<QCoro::Task<PaginatedResult<WorkOrderTempTimeEntity>>(int)> fetchPage =
-        [this, converted, filters, context](int page) {
-            const auto request = wholeListPage<WorkOrderTempTimeSearchRequest>(page, filters);
-            return m_listUseCases.page(converted, request, context);
-        };
-    const QList<WorkOrderTempTimeEntity> entities = co_await fetchAllPages<WorkOrderTempTimeEntity>(fetchPage);
-    // Tens of thousands of rows take longer than a frame to prepare. The worker reads
-    // a copy of the local state; an edit or send mark made meanwhile makes that copy
-    // stale, and the list is prepared again from the new state (at the third try on
-    // this thread, so it ends).
+    const std::function<QCoro::Task<PaginatedResult<Entity>>(int)> fetchPage = [this, converted, filters,
+                                                                                context](int page) {
+        const auto request = wholeListPage<WorkOrderTempTimeSearchRequest>(page, filters);
+        return m_listUseCases.page(converted, request, context);
+    };
+    // Each page is prepared on the pool while the next one is fetched, from a copy of
+    // the local state taken now, so when the last reply lands only its own rows and
+    // the days they touch are left. The pages are kept: an edit or send mark made
+    // meanwhile makes the copy stale, and the list is then prepared again from them.
+    const auto preparation = std::make_shared<WorkOrderTempTimePreparation>(
+        m_pipeline, WorkOrderTempTimePreparation::Options{.keepFetched = keepFetched, .sentOnly = converted},
+        takeSpareStorage());
+    QList<QList<Entity>> pages;
+    QFuture<void> pending;
+    bool hasPending = false;
+    bool stale = false;
+    qsizetype expectedCount = 0;
+    for (int pageNumber = 1;; ++pageNumber) {
+        PaginatedResult<Entity> page = co_await fetchPage(pageNumber);
+        if (pageNumber == 1)
+            expectedCount = page.totalCount;
+        // One page at a time: the preparation keeps the rows in order.
+        if (hasPending)
+            co_await pending;
+        stale = stale || preparation->isStale(m_pipeline);
+        hasPending = !stale;
+        if (hasPending) {
+            const QList<Entity> items = page.items;
+            pending = QtConcurrent::run(
+                [preparation, items, expectedCount] { preparation->addPage(items, expectedCount); });
+        }
+        pages.append(std::move(page.items));
+        if (!page.hasNextPage)
+            break;
+    }
+    if (hasPending)
+        co_await pending;
+    QList<Row> storage;
+    if (!stale) {
+        WorkOrderTempTimePipeline::Batch batch = preparation->finish();
+        if (m_pipeline.adopt(batch)) {
+            fetched.rows = std::move(batch.fetched);
+            fetched.prepared = std::move(batch.prepared);
+            co_return fetched;
+        }
+        storage = std::move(batch.prepared);
+    }
+    QList<Entity> entities;
+    entities.reserve(std::max(expectedCount, qsizetype(0)));
+    for (const QList<Entity> &page : std::as_const(pages))
+        entities.append(page);
+    pages = {};
+    // Prepared again whole from the new state, at the third try on this thread, so it ends.
     for (int attempt = 1;; ++attempt) {
         const WorkOrderTempTimePipeline snapshot = m_pipeline;
         WorkOrderTempTimePipeline::Batch batch;
         if (attempt < 3) {
             QFuture<WorkOrderTempTimePipeline::Batch> future = QtConcurrent::run(
-                [snapshot, entities, keepFetched, converted] {
-                    return prepared(snapshot, entities, keepFetched, converted);
+                [snapshot, entities, keepFetched, converted, storage = std::move(storage)]() mutable {
+                    return snapshot.prepareBatch(entities, keepFetched, converted, std::move(storage));
                 });
             batch = co_await future;
         } else {
-            batch = prepared(snapshot, entities, keepFetched, converted);
+            batch = snapshot.prepareBatch(entities, keepFetched, converted);
         }
         if (m_pipeline.adopt(batch)) {
             fetched.rows = std::move(batch.fetched);

@@ -1,5 +1,7 @@
 #include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_pipeline.h"
 
+#include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_preparation.h"
+
 WorkOrderTempTimePipeline::Row WorkOrderTempTimePipeline::toViewModel(Row row)
 {
     applyLocalState(row);
@@ -65,27 +67,13 @@ QList<WorkOrderTempTimePipeline::Row> WorkOrderTempTimePipeline::prepareForDispl
 }
 
 WorkOrderTempTimePipeline::Batch
-WorkOrderTempTimePipeline::prepareBatch(const QList<WorkOrderTempTimeEntity> &entities, bool keepFetched) const
+WorkOrderTempTimePipeline::prepareBatch(const QList<WorkOrderTempTimeEntity> &entities, bool keepFetched,
+                                        bool sentOnly, QList<Row> storage) const
 {
-    WorkOrderTempTimePipeline work = *this;
-    // The copy's queue only answers for ids met twice in one fetch; room up front
-    // spares it the rehashing.
-    work.m_sendQueue.reserve(m_sendQueue.size() + entities.size());
-    Batch batch;
-    batch.generation = m_generation;
-    batch.queueVersion = m_queueVersion;
-    QList<Row> rows;
-    rows.reserve(entities.size());
-    for (const WorkOrderTempTimeEntity &entity : entities) {
-        Row &row = rows.emplace_back(Row::fromEntity(entity));
-        if (work.applyLocalState(row))
-            batch.autoQueued.append(row.tempTimeId);
-    }
-    if (keepFetched)
-        batch.fetched = rows;
-    batch.prepared = work.prepareForDisplay(std::move(rows));
-    batch.queue = std::move(work.m_sendQueue);
-    return batch;
+    WorkOrderTempTimePreparation preparation(*this, {.keepFetched = keepFetched, .sentOnly = sentOnly},
+                                             std::move(storage));
+    preparation.addPage(entities, entities.size());
+    return preparation.finish();
 }
 
 bool WorkOrderTempTimePipeline::adopt(Batch &batch)

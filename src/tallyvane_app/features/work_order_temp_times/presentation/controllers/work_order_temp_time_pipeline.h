@@ -41,8 +41,10 @@ public:
         quint64 generation = 0; // of the state the batch was prepared from
         quint64 queueVersion = 0;
     };
+    // The whole fetch at once (WorkOrderTempTimePreparation takes it page by page).
     // Reads only this copy and the entities, so it may run on a worker thread.
-    Batch prepareBatch(const QList<WorkOrderTempTimeEntity> &entities, bool keepFetched) const;
+    Batch prepareBatch(const QList<WorkOrderTempTimeEntity> &entities, bool keepFetched, bool sentOnly = false,
+                       QList<Row> storage = {}) const;
     // Queues the batch's automatic marks, unless the edited rows or the queue changed
     // since the batch was started (false: prepare it again).
     bool adopt(Batch &batch);
@@ -66,6 +68,8 @@ public:
     const SendMarks &sendQueue() const { return m_sendQueue; }
 
 private:
+    friend class WorkOrderTempTimePreparation;
+
     void mergeInto(Row &row) const;
     // toViewModel in place; true when the automatic rule queued the row.
     bool applyLocalState(Row &row);

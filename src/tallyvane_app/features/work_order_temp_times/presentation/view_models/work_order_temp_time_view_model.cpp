@@ -1,14 +1,11 @@
 #include "features/work_order_temp_times/presentation/view_models/work_order_temp_time_view_model.h"
 
 #include "core/utils/date_time_helper.h"
-#include "core/utils/local_clock.h"
 #include "features/work_order_temp_times/domain/entities/work_order_temp_time_entity.h"
-
-#include <QHash>
+#include "features/work_order_temp_times/presentation/view_models/daily_total_groups.h"
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace {
 // The value written as fixed-point text and read back, as the totals are shown.
@@ -149,47 +146,9 @@ WorkOrderTempTimeViewModel::withCalculatedTotals(QList<WorkOrderTempTimeViewMode
 {
     if (rows.isEmpty())
         return rows;
-
-    struct Day
-    {
-        double sum = 0.0;
-        qsizetype carrier = -1;
-        qint64 carrierStartMs = 0;
-    };
-    // One pass: the person and the local calendar day of the start pick the group.
-    // The clock caches the local offset per UTC day, so no row needs a QDateTime.
-    LocalClock clock;
-    const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
-    const qint64 today = QDate::currentDate().toJulianDay();
-    QHash<std::pair<QString, qint64>, qsizetype> dayIndex;
-    std::vector<Day> days;
-    dayIndex.reserve(rows.size());
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        WorkOrderTempTimeViewModel &row = rows[i];
-        // A missing start counts as now, as formattedStartDate has it.
-        const LocalClock::Instant start = row.startTime ? clock.instantOf(*row.startTime)
-                                                        : LocalClock::Instant{nowMs, today};
-        const auto key = std::make_pair(personKey(row), start.localJulianDay);
-        auto it = dayIndex.constFind(key);
-        if (it == dayIndex.cend()) {
-            it = dayIndex.insert(key, static_cast<qsizetype>(days.size()));
-            days.push_back(Day{});
-        }
-        Day &day = days[static_cast<std::size_t>(*it)];
-        day.sum += row.hours;
-        // Among equal starts the later row carries the total.
-        if (day.carrier < 0 || start.utcMs <= day.carrierStartMs) {
-            day.carrier = i;
-            day.carrierStartMs = start.utcMs;
-        }
-        row.dailyTotal = 0.0;
-        row.total = 0.0;
-    }
-    // Only the carriers are visited again.
-    for (const Day &day : days) {
-        WorkOrderTempTimeViewModel &carrier = rows[day.carrier];
-        carrier.dailyTotal = roundHoursDisplay(day.sum);
-        carrier.total = carrier.dailyTotal;
-    }
+    DailyTotalGroups groups;
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        groups.add(rows[i], i, rows);
+    groups.flush(rows);
     return rows;
 }

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/utils/compact_text_storage.h"
+#include "core/utils/text_read_side.h"
+
+#include <QHashFunctions>
+
+#include <array>
+#include <optional>
+
+// A record id: a canonical UUID text ("8-4-4-4-12" hex digits, all lower or all upper
+// case) kept as its 16 bytes, which give the same text back; any other id as a
+// CompactTextStorage. Compared and hashed on the bytes, so a lookup by id reads no
+// text. The Nullable form stands in for std::optional<QString>.
+class CompactIdValue
+{
+public:
+    CompactIdValue() : m_text() {}
+    explicit CompactIdValue(const QString &text);
+    explicit CompactIdValue(QStringView text);
+    CompactIdValue(const CompactIdValue &other);
+    CompactIdValue(CompactIdValue &&other) noexcept;
+    CompactIdValue &operator=(const CompactIdValue &other);
+    CompactIdValue &operator=(CompactIdValue &&other) noexcept;
+    ~CompactIdValue();
+
+    bool isNull() const { return m_form == Text && m_text.isNull(); }
+    bool isEmpty() const { return m_form == Text && m_text.size() == 0; }
+    bool isUuid() const { return m_form != Text; }
+    QString toString() const;
+    bool equals(QStringView other) const;
+    // The same for equal ids; for a UUID its bytes folded, with no text read.
+    size_t hash(size_t seed) const;
+
+    friend bool operator==(const CompactIdValue &a, const CompactIdValue &b)
+    {
+        if (a.m_form != b.m_form)
+            return false;
+        if (a.m_form != Text)
+            return a.m_uuid == b.m_uuid;
+        return a.m_text.isNull() == b.m_text.isNull() && a.m_text.view() == b.m_text.view();
+    }
+
+private:
+    enum Form : unsigned char { Text, LowerUuid, UpperUuid };
+    bool readUuid(QStringView text);
+
+    // The UUID's bytes take the place of the text.
+    union
+    {
+        CompactTextStorage m_text;
+        std::array<unsigned char, 16> m_uuid;
+    };
+    Form m_form = Text;
+};
+static_assert(sizeof(CompactIdValue) == 18);
+
+template<bool Nullable>
+class BasicCompactId : public TextReadSide<BasicCompactId<Nullable>, Nullable>
+{
+public:
+    BasicCompactId() = default;
+    BasicCompactId(const QString &text) : m_value(text) {}
+    BasicCompactId(const char *utf8) : m_value(QString::fromUtf8(utf8)) {}
+    BasicCompactId(const std::optional<QString> &text) : m_value(text ? *text : QString()) {}
+    BasicCompactId(std::nullopt_t) requires Nullable {}
+    explicit BasicCompactId(QStringView text) : m_value(text) {}
+
+    bool isNull() const { return m_value.isNull(); }
+    bool isEmpty() const { return m_value.isEmpty(); }
+    bool isUuid() const { return m_value.isUuid(); }
+    QString toString() const { return m_value.toString(); }
+    bool equals(QStringView other) const { return m_value.equals(other); }
+
+    friend bool operator==(const BasicCompactId &a, const BasicCompactId &b)
+    {
+        if constexpr (!Nullable) {
+            if (a.isEmpty() && b.isEmpty())
+                return true;
+        }
+        return a.m_value == b.m_value;
+    }
+    friend size_t qHash(const BasicCompactId &id, size_t seed = 0) { return id.m_value.hash(seed); }
+
+private:
+    CompactIdValue m_value;
+};
+
+using CompactId = BasicCompactId<false>;
+using NullableCompactId = BasicCompactId<true>;

@@ -1,0 +1,145 @@
+#include "core/utils/compact_text_storage.h"
+
+#include <limits>
+#include <utility>
+
+namespace {
+using Typed = QTypedArrayData<char16_t>;
+
+char16_t *dataStartOf(QArrayData *d)
+{
+    return Typed::dataStart(d, alignof(Typed::AlignmentDummy));
+}
+} // namespace
+
+CompactTextStorage::CompactTextStorage(const QString &text)
+{
+    std::memset(m_bytes, 0, sizeof m_bytes);
+    if (text.isNull())
+        return;
+    if (text.size() <= inlineCapacity) {
+        setInline(QStringView(text));
+        return;
+    }
+    // Shared only when the buffer starts at the text: the size is all that is kept.
+    const QString::DataPointer &data = text.data_ptr();
+    if (data.d && data.ptr == dataStartOf(data.d) && text.size() <= std::numeric_limits<quint32>::max()) {
+        QString shared = text;
+        adoptShared(std::move(shared.data_ptr()));
+    } else {
+        QString copy(text.constData(), text.size());
+        adoptShared(std::move(copy.data_ptr()));
+    }
+}
+
+CompactTextStorage::CompactTextStorage(QStringView text)
+{
+    std::memset(m_bytes, 0, sizeof m_bytes);
+    if (text.isNull())
+        return;
+    if (text.size() <= inlineCapacity) {
+        setInline(text);
+        return;
+    }
+    QString copy = text.toString();
+    adoptShared(std::move(copy.data_ptr()));
+}
+
+CompactTextStorage::CompactTextStorage(const CompactTextStorage &other) noexcept
+{
+    std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
+    if (QArrayData *d = sharedData())
+        d->ref();
+}
+
+CompactTextStorage::CompactTextStorage(CompactTextStorage &&other) noexcept
+{
+    std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
+    std::memset(other.m_bytes, 0, sizeof other.m_bytes);
+}
+
+CompactTextStorage &CompactTextStorage::operator=(const CompactTextStorage &other) noexcept
+{
+    if (this != &other) {
+        CompactTextStorage copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+CompactTextStorage &CompactTextStorage::operator=(CompactTextStorage &&other) noexcept
+{
+    if (this != &other) {
+        release();
+        std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
+        std::memset(other.m_bytes, 0, sizeof other.m_bytes);
+    }
+    return *this;
+}
+
+qsizetype CompactTextStorage::size() const
+{
+    if (kind() == Shared) {
+        quint32 size = 0;
+        std::memcpy(&size, m_bytes + sizeof(QArrayData *), sizeof size);
+        return size;
+    }
+    return kind() == Null ? 0 : kind() - InlineBase;
+}
+
+QStringView CompactTextStorage::view() const
+{
+    if (kind() == Null)
+        return QStringView();
+    if (QArrayData *d = sharedData())
+        return QStringView(dataStartOf(d), size());
+    return QStringView(reinterpret_cast<const char16_t *>(m_bytes), size());
+}
+
+QString CompactTextStorage::toString() const
+{
+    if (QArrayData *d = sharedData()) {
+        d->ref();
+        return QString(QString::DataPointer(static_cast<Typed *>(d), dataStartOf(d), size()));
+    }
+    if (kind() == Null)
+        return QString();
+    return view().toString();
+}
+
+QArrayData *CompactTextStorage::sharedData() const
+{
+    if (kind() != Shared)
+        return nullptr;
+    QArrayData *d = nullptr;
+    std::memcpy(&d, m_bytes, sizeof d);
+    return d;
+}
+
+void CompactTextStorage::release() noexcept
+{
+    if (QArrayData *d = sharedData()) {
+        if (!d->deref())
+            Typed::deallocate(d);
+    }
+    std::memset(m_bytes, 0, sizeof m_bytes);
+}
+
+void CompactTextStorage::adoptShared(QString::DataPointer &&data)
+{
+    // The reference moves from the QString into these bytes.
+    QArrayData *d = data.d;
+    const auto size = static_cast<quint32>(data.size);
+    data.d = nullptr;
+    data.ptr = nullptr;
+    data.size = 0;
+    std::memcpy(m_bytes, &d, sizeof d);
+    std::memcpy(m_bytes + sizeof d, &size, sizeof size);
+    m_bytes[byteCount - 1] = Shared;
+}
+
+void CompactTextStorage::setInline(QStringView text)
+{
+    std::memcpy(m_bytes, text.utf16(), static_cast<std::size_t>(text.size()) * sizeof(char16_t));
+    m_bytes[byteCount - 1] = static_cast<unsigned char>(InlineBase + text.size());
+}

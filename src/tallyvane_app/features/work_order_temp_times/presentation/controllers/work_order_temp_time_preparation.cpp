@@ -1,0 +1,58 @@
+#include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_preparation.h"
+
+#include <algorithm>
+
+WorkOrderTempTimePreparation::WorkOrderTempTimePreparation(const WorkOrderTempTimePipeline &state, Options options,
+                                                           QList<Row> storage)
+    : m_work(state), m_options(options)
+{
+    m_batch.generation = state.m_generation;
+    m_batch.queueVersion = state.m_queueVersion;
+    m_batch.prepared = std::move(storage);
+    m_batch.prepared.clear();
+}
+
+void WorkOrderTempTimePreparation::reserve(qsizetype count)
+{
+    m_reserved = true;
+    // A count beyond reason is not trusted.
+    count = std::clamp<qsizetype>(count, 0, 1'000'000);
+    if (m_batch.prepared.capacity() < count)
+        m_batch.prepared.reserve(count);
+    if (m_options.keepFetched)
+        m_batch.fetched.reserve(count);
+    // The copy's queue only answers for ids met twice in one fetch; room up front
+    // spares it the rehashing.
+    m_work.m_sendQueue.reserve(m_work.m_sendQueue.size() + count);
+}
+
+void WorkOrderTempTimePreparation::addPage(const QList<WorkOrderTempTimeEntity> &entities, qsizetype expectedCount)
+{
+    if (!m_reserved)
+        reserve(std::max(expectedCount, entities.size()));
+    QList<Row> &prepared = m_batch.prepared;
+    const bool merged = !m_work.m_editedRows.isEmpty();
+    for (const WorkOrderTempTimeEntity &entity : entities) {
+        Row row = Row::fromEntity(entity);
+        if (m_work.applyLocalState(row))
+            m_batch.autoQueued.append(row.tempTimeId);
+        if (m_options.keepFetched)
+            m_batch.fetched.append(row);
+        // A second merge: a cached entry's flag wins over the automatic rule.
+        if (merged)
+            m_work.mergeInto(row);
+        if (m_options.sentOnly && !row.sent) {
+            m_totals.add(row, -1, prepared);
+            continue;
+        }
+        Row &placed = prepared.emplace_back(std::move(row));
+        m_totals.add(placed, prepared.size() - 1, prepared);
+    }
+    m_totals.flush(prepared);
+}
+
+WorkOrderTempTimePreparation::Batch WorkOrderTempTimePreparation::finish()
+{
+    m_batch.queue = std::move(m_work.m_sendQueue);
+    return std::move(m_batch);
+}

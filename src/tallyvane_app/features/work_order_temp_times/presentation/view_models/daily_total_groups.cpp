@@ -1,0 +1,55 @@
+#include "features/work_order_temp_times/presentation/view_models/daily_total_groups.h"
+
+#include <QDateTime>
+
+DailyTotalGroups::DailyTotalGroups()
+    : m_nowMs(QDateTime::currentMSecsSinceEpoch()), m_today(QDate::currentDate().toJulianDay())
+{
+}
+
+void DailyTotalGroups::add(Row &row, qsizetype at, QList<Row> &rows)
+{
+    const LocalClock::Instant start = row.startTime ? m_clock.instantOf(*row.startTime)
+                                                    : LocalClock::Instant{m_nowMs, m_today};
+    const auto key = std::make_pair(Row::personKey(row), start.localJulianDay);
+    auto it = m_index.constFind(key);
+    if (it == m_index.cend()) {
+        it = m_index.insert(key, static_cast<qsizetype>(m_days.size()));
+        m_days.push_back(Day{});
+    }
+    const qsizetype index = *it;
+    Day &day = m_days[static_cast<std::size_t>(index)];
+    day.sum += row.hours;
+    row.dailyTotal = 0.0;
+    row.total = 0.0;
+    // Among equal starts the later row carries the total; the one it takes over from
+    // may have been written by an earlier flush.
+    if (!day.hasCarrier || start.utcMs <= day.carrierStartMs) {
+        if (day.carrier >= 0 && day.carrier != at) {
+            Row &previous = rows[day.carrier];
+            previous.dailyTotal = 0.0;
+            previous.total = 0.0;
+        }
+        day.hasCarrier = true;
+        day.carrier = at;
+        day.carrierStartMs = start.utcMs;
+    }
+    if (!day.dirty) {
+        day.dirty = true;
+        m_dirty.push_back(index);
+    }
+}
+
+void DailyTotalGroups::flush(QList<Row> &rows)
+{
+    for (const qsizetype index : m_dirty) {
+        Day &day = m_days[static_cast<std::size_t>(index)];
+        day.dirty = false;
+        if (day.carrier < 0)
+            continue;
+        Row &carrier = rows[day.carrier];
+        carrier.dailyTotal = Row::roundHoursDisplay(day.sum);
+        carrier.total = carrier.dailyTotal;
+    }
+    m_dirty.clear();
+}
