@@ -312,6 +312,9 @@ bool TListView::placeRows()
                 m_heights[size_t(i)] = h;
                 moved = true;
             }
+            // Shown at its size: shown at a new widget's default size, its layout would
+            // first lay the row out (wrapping every text) for a width it never has.
+            widget->resize(cw, h);
             widget->show();
         }
     }
