@@ -3,6 +3,7 @@
 // Run by bench/shell_startup.sh, which starts the stand-in and times whole processes:
 //   bench_shell_startup --minimal
 //   bench_shell_startup --server URL --user NAME --password TEXT
+//   bench_shell_startup --server URL --stay-signed-out   (leaves a returning user's preferences)
 // Prints "paint <ms since the epoch>" at the first paint and "rss <KiB>" when idle.
 #include "features/authentication/presentation/services/login_service.h"
 #include "injection_container.h"
@@ -99,6 +100,10 @@ int main(int argc, char **argv)
     timer.step("window");
     FirstPaint probe([&app, &window, &args, &timer] {
         timer.step("first paint");
+        if (args.contains(QStringLiteral("--stay-signed-out"))) {
+            reportWhenIdle(app);
+            return;
+        }
         // Signed in the way the page does it; the redirect opens the processing times.
         LoginRequestModel request{argument(args, QStringLiteral("--user")),
                                   argument(args, QStringLiteral("--password")), false};

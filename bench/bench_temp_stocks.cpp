@@ -1,10 +1,11 @@
-// Processing stocks: preparing a list, and writing "upload_stock.dat" beside writing
-// the same bytes.
+// Processing stocks: preparing a list beside the least it must do, the heap a
+// prepared row holds, and writing "upload_stock.dat" beside writing the same bytes.
 #include "core/utils/date_time_helper.h"
 #include "core/utils/send_marks.h"
 #include "core/utils/text_file_writer.h"
 #include "features/work_order_temp_stocks/data/models/work_order_temp_stock_model.h"
 #include "features/work_order_temp_stocks/domain/entities/work_order_temp_stock_entity.h"
+#include "features/work_order_temp_stocks/presentation/controllers/temp_stock_local_changes.h"
 #include "features/work_order_temp_stocks/presentation/view_models/work_order_temp_stock_view_model.h"
 
 #include <QSaveFile>
@@ -12,61 +13,174 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 namespace {
 using Row = WorkOrderTempStockViewModel;
+using Entity = WorkOrderTempStockEntity;
 
-// 200 persons, 30 days of scans, issues and returns.
-QList<Row> rows(int count)
+std::size_t heapInUse()
 {
-    QList<Row> out;
-    out.reserve(count);
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// One record as the service would send it: 200 persons, 30 days of scans, issues
+// and returns.
+Json recordJson(int i)
+{
+    const QDateTime scan =
+        QDateTime(QDate(2024, 3, 1), QTime(6, 0), Qt::UTC).addDays(i % 30).addSecs((i % 600) * 60);
+    return {{"tempStockId", QStringLiteral("s%1").arg(i).toStdString()},
+            {"userId", QStringLiteral("u%1").arg(i % 200).toStdString()},
+            {"userName", "Trades Person"},
+            {"userNumber", QString::number(1000 + i % 200).toStdString()},
+            {"workOrderId", "wo"},
+            {"workOrderNumber", QString::number(50000 + i).toStdString()},
+            {"workCentreId", "wc"},
+            {"workCentreCode", "WC1"},
+            {"partNumber", QStringLiteral("PART-%1").arg(i % 500).toStdString()},
+            {"quantity", (i % 7) - 2},
+            {"status", 1 + i % 2},
+            {"scanTime", DateTimeHelper::toUtcIsoString(scan).toStdString()},
+            {"sent", true}};
+}
+
+// Fetched pages of 100 records, each entity as the repository hands it over.
+QList<QList<Entity>> fetchedPages(int count)
+{
+    QList<QList<Entity>> pages;
     for (int i = 0; i < count; ++i) {
-        const QDateTime scan =
-            QDateTime(QDate(2024, 3, 1), QTime(6, 0), Qt::UTC).addDays(i % 30).addSecs((i % 600) * 60);
-        const Json json = {{"tempStockId", QStringLiteral("s%1").arg(i).toStdString()},
-                           {"userId", QStringLiteral("u%1").arg(i % 200).toStdString()},
-                           {"userName", "Trades Person"},
-                           {"userNumber", QString::number(1000 + i % 200).toStdString()},
-                           {"workOrderId", "wo"},
-                           {"workOrderNumber", QString::number(50000 + i).toStdString()},
-                           {"workCentreId", "wc"},
-                           {"workCentreCode", "WC1"},
-                           {"partNumber", QStringLiteral("PART-%1").arg(i % 500).toStdString()},
-                           {"quantity", (i % 7) - 2},
-                           {"status", 1 + i % 2},
-                           {"scanTime", DateTimeHelper::toUtcIsoString(scan).toStdString()},
-                           {"sent", true}};
-        out.append(Row::fromEntity(WorkOrderTempStockEntity::fromModel(WorkOrderTempStockModel::fromJson(json))));
+        if (i % 100 == 0)
+            pages.append(QList<Entity>());
+        pages.last().append(Entity::fromModel(WorkOrderTempStockModel::fromJson(recordJson(i))));
+    }
+    return pages;
+}
+
+// Fresh entities, as every fetch parses them: no text shared with the last fetch.
+QList<QList<Entity>> freshCopy(const QList<QList<Entity>> &pages)
+{
+    QList<QList<Entity>> out;
+    out.reserve(pages.size());
+    for (const QList<Entity> &page : pages) {
+        QList<Entity> copy;
+        copy.reserve(page.size());
+        for (const Entity &entity : page)
+            copy.append(entity);
+        out.append(std::move(copy));
     }
     return out;
 }
 
-// What preparing a fetched list does per row on the UI thread: the row, its edited
-// entry and its queued flag looked up (none found, the common case).
+QList<Row> rows(int count)
+{
+    QList<Row> out;
+    out.reserve(count);
+    for (const QList<Entity> &page : fetchedPages(count))
+        out.append(TempStockLocalChanges::rowsOf(page));
+    return out;
+}
+
+// A send queue of 100 marks and 20 edited rows that the list does not hold: every
+// row is looked up in both, and found in neither (the common case).
+TempStockLocalChanges someChanges()
+{
+    TempStockLocalChanges changes;
+    for (int i = 0; i < 100; ++i)
+        changes.sendQueue.upsert(QStringLiteral("queued%1").arg(i), true);
+    for (const Row &row : rows(20)) {
+        Row edited = row;
+        edited.tempStockId = QStringLiteral("edited") + row.tempStockId;
+        edited.isEdited = true;
+        changes.editedRows.insert(edited.tempStockId, edited);
+    }
+    return changes;
+}
+
+// What the controller does with the fetched pages: rows made page by page into one
+// list, the local changes laid over once all are in.
+QList<Row> prepare(QList<QList<Entity>> pages, qsizetype total, const TempStockLocalChanges &changes)
+{
+    QList<Row> prepared;
+    prepared.reserve(total);
+    for (QList<Entity> &page : pages)
+        prepared.append(TempStockLocalChanges::rowsOf(std::move(page)));
+    changes.overlay(prepared, false);
+    return prepared;
+}
+
 void BM_PrepareStocks(benchmark::State &state)
 {
-    QList<WorkOrderTempStockEntity> fetched;
-    for (const Row &row : rows(static_cast<int>(state.range(0))))
-        fetched.append(WorkOrderTempStockEntity{static_cast<const WorkOrderTempStockFields &>(row)});
-    const QHash<QString, Row> edited;
-    SendMarks queue;
-    for (int i = 0; i < 100; ++i)
-        queue.upsert(QStringLiteral("queued%1").arg(i), true);
+    const int count = static_cast<int>(state.range(0));
+    const QList<QList<Entity>> fetched = fetchedPages(count);
+    const TempStockLocalChanges changes = someChanges();
     for (auto _ : state) {
-        QList<Row> prepared;
-        prepared.reserve(fetched.size());
-        for (const WorkOrderTempStockEntity &entity : fetched) {
-            Row &row = prepared.emplace_back(Row::fromEntity(entity));
-            if (const auto it = edited.constFind(row.tempStockId); it != edited.cend())
-                row.sent = it->sent;
-            if (const SendMarks::Mark *mark = queue.find(row.tempStockId))
-                row.sent = mark->sent;
-        }
+        state.PauseTiming();
+        QList<QList<Entity>> pages = freshCopy(fetched);
+        state.ResumeTiming();
+        QList<Row> prepared = prepare(std::move(pages), count, changes);
         benchmark::DoNotOptimize(prepared);
+        state.PauseTiming();
+        prepared = {};
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_PrepareStocks)->Arg(50'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrepareStocks)->Arg(5'000)->Arg(50'000)->Unit(benchmark::kMillisecond);
+
+// The least a preparation does: each fetched record moved into one list and its id
+// looked up once.
+void BM_BareStockMoveAndLookUp(benchmark::State &state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const QList<QList<Entity>> fetched = fetchedPages(count);
+    const TempStockLocalChanges changes = someChanges();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QList<QList<Entity>> pages = freshCopy(fetched);
+        state.ResumeTiming();
+        QList<Entity> all;
+        all.reserve(count);
+        int found = 0;
+        for (QList<Entity> &page : pages) {
+            for (Entity &entity : page) {
+                found += changes.sendQueue.contains(entity.tempStockId);
+                all.append(std::move(entity));
+            }
+        }
+        benchmark::DoNotOptimize(found);
+        benchmark::DoNotOptimize(all);
+        state.PauseTiming();
+        all = {};
+        pages = {};
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_BareStockMoveAndLookUp)->Arg(5'000)->Arg(50'000)->Unit(benchmark::kMillisecond);
+
+// The heap a prepared list holds per row once the fetch is dropped (not timed),
+// beside the record's JSON text.
+void BM_BytesPerPreparedStockRow(benchmark::State &state)
+{
+    const int count = static_cast<int>(state.range(0));
+    std::size_t jsonBytes = 0;
+    for (int i = 0; i < count; ++i)
+        jsonBytes += recordJson(i).dump().size();
+    const TempStockLocalChanges changes = someChanges();
+    double perRow = 0;
+    for (auto _ : state) {
+        const std::size_t before = heapInUse();
+        QList<Row> prepared = prepare(fetchedPages(count), count, changes);
+        perRow = (double(heapInUse()) - double(before)) / count;
+        benchmark::DoNotOptimize(prepared);
+    }
+    state.counters["bytes_per_row"] = perRow;
+    state.counters["json_bytes_per_record"] = double(jsonBytes) / count;
+    state.counters["sizeof_row"] = double(sizeof(Row));
+}
+BENCHMARK(BM_BytesPerPreparedStockRow)->Arg(50'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_WriteUploadStockDat(benchmark::State &state)
 {

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Start-up to the first painted sign-in page and idle memory after sign-in, against a
-# minimal widgets window with one line edit. Run by hand after scripts/build:
+# minimal widgets window with one line edit, for a first run (empty preferences) and for a
+# returning user (preferences of an earlier run, signed out). Run by hand after scripts/build:
 #   bench/shell_startup.sh [runs]
+# TALLYVANE_STARTUP_PROBE points at another build of the probe (to compare two builds).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${TALLYVANE_BUILD_DIR:-$root/build}"
 runs="${1:-5}"
-probe="$build/bench/bench_shell_startup"
+probe="${TALLYVANE_STARTUP_PROBE:-$build/bench/bench_shell_startup}"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 work="$(mktemp -d)"
 trap 'kill "${server_pid:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -19,22 +21,40 @@ server_pid=$!
 for _ in $(seq 50); do grep -q 'http://127.0.0.1:' "$work/server.log" && break; sleep 0.1; done
 server="$(grep -o 'http://127.0.0.1:[0-9]*' "$work/server.log" | head -1)"
 
-measure() { # prints "<ms to first paint> <rss KiB>"
-    local start out
-    # Every run starts signed out, as a first run does.
+fresh_home() {
     rm -rf "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"; mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+}
+# The preferences a returning user starts with: one earlier start that stayed signed out.
+fresh_home
+"$probe" --server "$server" --stay-signed-out >/dev/null
+rm -rf "$work/returning-config"; cp -a "$XDG_CONFIG_HOME" "$work/returning-config"
+
+measure() { # <first|returning> <probe arguments>; prints "<ms to first paint> <rss KiB>"
+    local start out
+    fresh_home
+    if [ "$1" = returning ]; then rm -rf "$XDG_CONFIG_HOME"; cp -a "$work/returning-config" "$XDG_CONFIG_HOME"; fi
+    shift
     start=$(date +%s%3N)
     out="$("$probe" "$@")"
     echo "$(( $(sed -n 's/^paint //p' <<<"$out") - start )) $(sed -n 's/^rss //p' <<<"$out")"
 }
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-for kind in minimal tallyvane; do
-    : >"$work/$kind"
-    for _ in $(seq "$runs"); do
-        if [ "$kind" = minimal ]; then measure --minimal; else
-            measure --server "$server" --user admin --password "$password"; fi >>"$work/$kind"
+# Runs alternate between the kinds so that a change of the machine's load hits all alike.
+kinds="minimal first returning"
+for kind in $kinds; do : >"$work/$kind"; done
+for _ in $(seq "$runs"); do
+    for kind in $kinds; do
+        if [ "$kind" = minimal ]; then measure first --minimal; else
+            measure "$kind" --server "$server" --user admin --password "$password"; fi >>"$work/$kind"
     done
-    printf '%-10s start-up %4s ms   idle memory %6s KiB   (median of %s)\n' "$kind" \
-        "$(cut -d' ' -f1 "$work/$kind" | median)" "$(cut -d' ' -f2 "$work/$kind" | median)" "$runs"
+done
+base_ms="$(cut -d' ' -f1 "$work/minimal" | median)"
+base_kib="$(cut -d' ' -f2 "$work/minimal" | median)"
+for kind in $kinds; do
+    ms="$(cut -d' ' -f1 "$work/$kind" | median)"
+    kib="$(cut -d' ' -f2 "$work/$kind" | median)"
+    printf '%-10s start-up %4s ms (%sx)   idle memory %6s KiB (%sx)   (median of %s)\n' "$kind" "$ms" \
+        "$(awk -v a="$ms" -v b="$base_ms" 'BEGIN {printf "%.2f", a / b}')" "$kib" \
+        "$(awk -v a="$kib" -v b="$base_kib" 'BEGIN {printf "%.2f", a / b}')" "$runs"
 done

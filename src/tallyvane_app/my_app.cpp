@@ -1,5 +1,6 @@
 #include "my_app.h"
 
+#include "core/utils/preference_store.h"
 #include "features/route/app_router.h"
 #include "qo_widgets/configs/theme/t_app_theme.h"
 #include "qo_widgets/configs/theme/t_theme_host.h"
@@ -14,6 +15,7 @@
 #include <QLocale>
 #include <QPropertyAnimation>
 #include <QSettings>
+#include <QTimer>
 
 namespace {
 QSettings windowSettings()
@@ -64,6 +66,7 @@ MyApp::MyApp(QWidget *parent) : QMainWindow(parent)
 
 MyApp::~MyApp()
 {
+    PreferenceStore::instance()->releaseWrites();
     if (ViewContext::mainWindow() == this)
         ViewContext::setMainWindow(nullptr);
 }
@@ -100,6 +103,16 @@ void MyApp::saveGeometryNow()
 {
     QSettings settings = windowSettings();
     settings.setValue(geometryKey(), saveGeometry());
+}
+
+bool MyApp::event(QEvent *event)
+{
+    // Start-up's preference writes wait until the first frame is on screen.
+    if (event->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        QTimer::singleShot(0, this, [] { PreferenceStore::instance()->releaseWrites(); });
+    }
+    return QMainWindow::event(event);
 }
 
 void MyApp::closeEvent(QCloseEvent *event)

@@ -22,6 +22,7 @@ public:
     static QString geometryKey();
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -29,4 +30,5 @@ private:
     void saveGeometryNow();
 
     TRouterView *m_view;
+    bool m_painted = false;
 };

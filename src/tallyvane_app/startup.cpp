@@ -25,6 +25,8 @@ QCoro::Task<StartupOutcome> startupSteps(QStringList arguments)
     StartupTimer timer;
     bindToolkit();
     const auto preferences = PreferenceStore::instance();
+    // The first window releases the hold once it has painted (MyApp).
+    preferences->holdWrites();
     timer.step("preference store");
 
     // A first run starts with the sidebar minified; a stored choice is kept.
@@ -60,9 +62,14 @@ QCoro::Task<StartupOutcome> startupSteps(QStringList arguments)
 QCoro::Task<StartupOutcome> runStartup(QStringList arguments)
 {
     // A failing step ends start-up before any window exists, with its reason.
+    StartupOutcome outcome;
     try {
-        co_return co_await startupSteps(std::move(arguments));
+        outcome = co_await startupSteps(std::move(arguments));
     } catch (const std::exception &error) {
-        co_return StartupOutcome{1, QStringLiteral("start-up failed: ") + QString::fromUtf8(error.what())};
+        outcome = StartupOutcome{1, QStringLiteral("start-up failed: ") + QString::fromUtf8(error.what())};
     }
+    // No window follows a failed start-up to release the held writes.
+    if (outcome.exitCode != 0)
+        PreferenceStore::instance()->releaseWrites();
+    co_return outcome;
 }

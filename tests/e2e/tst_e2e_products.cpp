@@ -11,11 +11,11 @@
 #include "qo_widgets/layouts/t_layout.h"
 #include "qo_widgets/widgets/crud_table/t_crud_table.h"
 #include "qo_widgets/widgets/select/t_select.h"
-#include "tallyvane_app/core/records/record_screen_probe.h"
+#include "tallyvane_app/features/record_screen_kit.h"
 
 #include <QtTest>
 
-using namespace RecordScreenProbe;
+using namespace RecordScreenKit;
 
 // The real program against its stand-in: stock booked into and out of a product through
 // its page is what the page shows once it is opened again.
@@ -64,10 +64,10 @@ ProductScreen *TstE2eProducts::openProducts()
 void TstE2eProducts::book(ProductScreen *page, const QString &id, const QString &button, const QString &quantity)
 {
     QWidget *window = m_session.window();
-    tap(rowButton(*page, id, button));
+    click(rowButton(*page, id, button));
     QTRY_VERIFY(openModal(window));
     QVERIFY(typeNumber(window, quantity));
-    tap(modalButton(window, QStringLiteral("Save")));
+    click(dialogButton(window, QStringLiteral("Save")));
     QTRY_VERIFY(!openModal(window));
 }
 

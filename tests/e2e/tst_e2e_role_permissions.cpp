@@ -130,9 +130,12 @@ void TstE2eRolePermissions::aRoleClaimChangeShowsAtTheNextSignIn()
     TAlert *alert = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((alert = TAlertService::shownAlert(m_session.window())), 5000);
     QVERIFY(m_session.shot(QStringLiteral("permissions-confirm")));
+    const qsizetype toastsBefore = m_session.toasts().size();
     QTest::mouseClick(alert->confirmButton(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(
         cardFor(screen, QStringLiteral("Products")) && cardFor(screen, QStringLiteral("Products"))->isOn(), 5000);
+    // The switch moves at once; the service holds the claim when its answer is told.
+    QVERIFY(m_session.waitForToast(QStringLiteral("Permission updated successfully"), toastsBefore));
 
     // A fresh visit shows what the service now holds.
     m_session.window()->routerView()->router()->go(QStringLiteral("/users"));

@@ -4,6 +4,7 @@
 #include "features/authentication/data/data_sources/authentication_local_data_source.h"
 #include "features/authentication/presentation/services/login_service.h"
 #include "injection_container.h"
+#include "my_app.h"
 #include "qo_widgets/helpers/appearance/appearance_preferences.h"
 #include "qo_widgets/helpers/appearance/sidebar_notifier.h"
 #include "qo_widgets/helpers/appearance/theme_notifier.h"
@@ -38,9 +39,11 @@ private slots:
     void rejectedEndpointStopsStartup_data();
     void rejectedEndpointStopsStartup();
     void failingStepEndsStartup();
+    void firstRunWritesWaitForTheFirstFrame();
 
 private:
     StartupOutcome start(QStringList extra = {});
+    QVariant onDisk(const QString &key) const;
 
     std::unique_ptr<TestPreferences> m_prefs;
     std::unique_ptr<TestBackend> m_backend;
@@ -69,6 +72,11 @@ StartupOutcome TestStartup::start(QStringList extra)
     arguments << (extra.isEmpty() ? QStringList{QStringLiteral("--server"), m_backend->origin().toString()}
                                   : extra);
     return QCoro::waitFor(runStartup(arguments));
+}
+
+QVariant TestStartup::onDisk(const QString &key) const
+{
+    return QSettings(m_prefs->dir() + QStringLiteral("/preferences.ini"), QSettings::IniFormat).value(key);
 }
 
 void TestStartup::sidebarDefault_data()
@@ -160,6 +168,20 @@ void TestStartup::failingStepEndsStartup()
     QCOMPARE(again.exitCode, 1);
     QVERIFY2(again.message.contains(QLatin1String("initializeApp")), qPrintable(again.message));
     QVERIFY(!sl().isRegistered<ApiClient>());
+}
+
+void TestStartup::firstRunWritesWaitForTheFirstFrame()
+{
+    QCOMPARE(start().exitCode, 0);
+    // No disk write delays the first frame ...
+    QVERIFY(!onDisk(QStringLiteral("qo_sidebar_minified")).isValid());
+    QVERIFY(!onDisk(QStringLiteral("isAuthenticated")).isValid());
+    MyApp window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // ... and once it is on screen the first run's values are kept.
+    QTRY_COMPARE(onDisk(QStringLiteral("qo_sidebar_minified")).toString(), QStringLiteral("true"));
+    QCOMPARE(onDisk(QStringLiteral("isAuthenticated")).toString(), QStringLiteral("false"));
 }
 
 QTEST_MAIN(TestStartup)

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -132,7 +133,14 @@ bool E2eSession::openMenu(const QString &route)
             return false;
     }
     const auto click = [&](TSidebarItemWidget *row) {
-        QTest::mouseClick(row->mainRow(), Qt::LeftButton);
+        if (!reach(row->mainRow(), qPrintable(QStringLiteral("the menu entry ") + route)))
+            return false;
+        // A click can land while the rows still slide in; a second one then navigates.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            QTest::mouseClick(row->mainRow(), Qt::LeftButton);
+            if (QTest::qWaitFor([&] { return location() == route; }, 3000))
+                return true;
+        }
         return waitFor([&] { return location() == route; }, qPrintable(route));
     };
     for (TSidebarItemWidget *row : layout()->sidebar()->itemsList()->rows()) {
@@ -141,16 +149,44 @@ bool E2eSession::openMenu(const QString &route)
         for (TSidebarItemWidget *child : row->childRows()) {
             if (!child->item().route || *child->item().route != route)
                 continue;
-            if (!row->isExpanded())
+            if (!row->isExpanded()) {
+                if (!reach(row->mainRow(), "the menu group"))
+                    return false;
                 QTest::mouseClick(row->mainRow(), Qt::LeftButton);
+            }
             if (!waitFor([row] { return row->isExpanded(); }, "the group to open"))
                 return false;
-            QTest::qWait(350); // the group's opening animation
             return click(child);
         }
     }
     qWarning("e2e: no menu entry for %s", qPrintable(route));
     return false;
+}
+
+bool E2eSession::isUncovered(QWidget *widget) const
+{
+    if (!widget || !widget->isVisible() || widget->window() != m_window.get())
+        return false;
+    const QRect shown = widget->visibleRegion().boundingRect();
+    if (shown.isEmpty())
+        return false;
+    QWidget *at = m_window->childAt(widget->mapTo(m_window.get(), widget->rect().center()));
+    return at == widget || widget->isAncestorOf(at);
+}
+
+bool E2eSession::reach(QWidget *widget, const char *what)
+{
+    if (!widget)
+        return false;
+    // Scrolled out of its area (a long menu, an open group above it), the pointer cannot reach it.
+    for (QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(up)) {
+            area->ensureWidgetVisible(widget, 0, 0);
+            break;
+        }
+    }
+    // Opening groups, entrances and toasts move or cover it for a moment.
+    return waitFor([this, widget] { return isUncovered(widget); }, what, 8000);
 }
 
 bool E2eSession::hasMenuEntry(const QString &route) const
@@ -182,11 +218,7 @@ bool E2eSession::setDarkTheme(bool dark)
             return false;
         TButton *toggle = button(QStringLiteral("Switch theme"));
         // A toast may sit over the top bar's buttons until it times out.
-        const auto reachable = [this, toggle] {
-            QWidget *at = m_window->childAt(toggle->mapTo(m_window.get(), toggle->rect().center()));
-            return at == toggle || toggle->isAncestorOf(at);
-        };
-        if (!waitFor(reachable, "the theme toggle to be uncovered", 8000))
+        if (!reach(toggle, "the theme toggle to be uncovered"))
             return false;
         QTest::mouseClick(toggle, Qt::LeftButton);
         QTest::qWait(1100); // the button's press guard

@@ -76,6 +76,11 @@ public:
     bool waitForDialog(const QString &title, int timeoutMs = 5000);
     bool waitForNoDialog(int timeoutMs = 10000);
 
+    // Whether a click on the widget's middle would reach it (shown, in its scroll area's
+    // view, not under a toast or another overlay).
+    bool isUncovered(QWidget *widget) const;
+    // Scrolls the widget into view and waits until it is uncovered.
+    bool reach(QWidget *widget, const char *what);
     // Clicks the middle of a shown widget; false (after a warning) when it is not shown.
     bool click(QWidget *widget, const char *what);
     // Opens a select, types the search text and clicks the offered item reading itemText.

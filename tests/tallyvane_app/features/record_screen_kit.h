@@ -1,19 +1,26 @@
 #pragma once
 
+#include "qo_widgets/widgets/alert/t_alert.h"
 #include "qo_widgets/widgets/alert/t_alert_service.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/crud_table/t_crud_row_actions.h"
 #include "qo_widgets/widgets/crud_table/t_crud_screen.h"
+#include "qo_widgets/widgets/modal/t_modal.h"
+#include "qo_widgets/widgets/modal/t_modal_route.h"
 #include "qo_widgets/widgets/modal/t_modal_service.h"
+#include "qo_widgets/widgets/number_field/t_number_field.h"
+#include "qo_widgets/widgets/table/t_table_cells_row.h"
 #include "qo_widgets/widgets/text_field/t_text_field.h"
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
 #include <nlohmann/json.hpp>
 
-// Steps the record-page tests take on a shown page, as a user would: row buttons,
-// confirmations, the form dialog.
+// What a user sees of a record page and does to it, as the record-page tests take it:
+// its rows and row buttons, its confirmations and the form dialog.
 namespace RecordScreenKit {
 
 using Json = nlohmann::ordered_json;
@@ -73,6 +80,51 @@ inline void click(QWidget *w)
     settle();
 }
 
+inline bool showsText(const QWidget &root, const QString &text)
+{
+    for (const QLabel *label : root.findChildren<QLabel *>())
+        if (label->isVisibleTo(&root) && label->text() == text)
+            return true;
+    // Table rows paint their text cells.
+    for (const TTableCellsRow *row : root.findChildren<TTableCellsRow *>())
+        if (row->isVisibleTo(&root) && row->texts().contains(text))
+            return true;
+    return false;
+}
+
+// The buttons of the shown row with this key, whichever view shows it.
+inline QList<TButton *> rowButtons(const QWidget &screen, const QString &key)
+{
+    for (TCrudRowActions *actions : screen.findChildren<TCrudRowActions *>())
+        if (actions->isVisibleTo(&screen) && actions->row() == key)
+            return actions->buttons();
+    return {};
+}
+
+inline QStringList rowButtonNames(const QWidget &screen, const QString &key)
+{
+    QStringList names;
+    for (TButton *button : rowButtons(screen, key))
+        names << button->accessibleName();
+    return names;
+}
+
+inline TButton *rowButton(const QWidget &screen, const QString &key, const QString &name)
+{
+    for (TButton *button : rowButtons(screen, key))
+        if (button->accessibleName() == name)
+            return button;
+    return nullptr;
+}
+
+inline TButton *buttonWithText(const QWidget &root, const QString &text)
+{
+    for (TButton *button : root.findChildren<TButton *>())
+        if (button->isVisibleTo(&root) && button->config().text == text)
+            return button;
+    return nullptr;
+}
+
 // Answers the open confirmation.
 inline void answerAlert(QWidget *window, bool confirm)
 {
@@ -115,10 +167,28 @@ inline TButton *dialogButton(QWidget *window, const QString &label)
     TModal *modal = openModal(window);
     if (!modal)
         return nullptr;
+    // By its label, also while it shows its loading text.
     for (TButton *b : modal->findChildren<TButton *>())
-        if (b->shownLabel() == label)
+        if (b->config().text == label || b->shownLabel() == label)
             return b;
     return nullptr;
+}
+
+// Types the number into the dialog's only number field.
+inline bool typeNumber(QWidget *window, const QString &text)
+{
+    TModal *modal = openModal(window);
+    if (!modal)
+        return false;
+    for (QWidget *widget : modal->findChildren<QWidget *>()) {
+        if (auto *field = dynamic_cast<TNumberField<double> *>(widget)) {
+            field->editor()->selectAll();
+            QTest::keyClicks(field->editor(), text);
+            settle();
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace RecordScreenKit

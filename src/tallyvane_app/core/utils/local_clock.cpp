@@ -24,6 +24,8 @@ qint64 floorDiv(qint64 value, qint64 divisor)
 int LocalClock::offsetSecondsAt(qint64 utcMs)
 {
     const qint64 day = floorDiv(utcMs, msPerDay);
+    if (day == m_lastUtcDay)
+        return m_lastUtcDayOffset;
     auto cached = m_dayOffsets.constFind(day);
     if (cached == m_dayOffsets.cend()) {
         const int first = QDateTime::fromMSecsSinceEpoch(day * msPerDay, Qt::LocalTime).offsetFromUtc();
@@ -31,8 +33,11 @@ int LocalClock::offsetSecondsAt(qint64 utcMs)
             QDateTime::fromMSecsSinceEpoch(day * msPerDay + msPerDay - 1, Qt::LocalTime).offsetFromUtc();
         cached = m_dayOffsets.insert(day, first == last ? first : changesWithinDay);
     }
-    if (*cached != changesWithinDay)
+    if (*cached != changesWithinDay) {
+        m_lastUtcDay = day;
+        m_lastUtcDayOffset = *cached;
         return *cached;
+    }
     return QDateTime::fromMSecsSinceEpoch(utcMs, Qt::LocalTime).offsetFromUtc();
 }
 

@@ -29,6 +29,9 @@ public:
     };
     Instant instantOf(QStringView isoText);
 
+    // The local offset from UTC at an instant (ms since the epoch), cached per UTC day.
+    int offsetSecondsAt(qint64 utcMs);
+
 private:
     struct Local
     {
@@ -37,11 +40,13 @@ private:
         qint64 msOfDay = 0;
     };
     Local read(QStringView isoText);
-    int offsetSecondsAt(qint64 utcMs);
     void appendDate(QByteArray &line, qint64 julianDay);
 
     // Per UTC day its offset, or changesWithinDay; per local Julian day its date text.
     static constexpr int changesWithinDay = std::numeric_limits<int>::min();
     QHash<qint64, int> m_dayOffsets;
     QHash<qint64, QByteArray> m_dateTexts;
+    // The last whole day asked for, before the hash: rows come in runs of one day.
+    qint64 m_lastUtcDay = std::numeric_limits<qint64>::min();
+    int m_lastUtcDayOffset = 0;
 };

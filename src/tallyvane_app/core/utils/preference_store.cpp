@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace {
 std::shared_ptr<PreferenceStore> &sharedStore()
 {
@@ -13,6 +15,11 @@ std::shared_ptr<PreferenceStore> &sharedStore()
 PreferenceStore::PreferenceStore(std::unique_ptr<QSettings> settings) : m_settings(std::move(settings))
 {
     reload();
+}
+
+PreferenceStore::~PreferenceStore()
+{
+    releaseWrites();
 }
 
 std::shared_ptr<PreferenceStore> PreferenceStore::instance()
@@ -38,6 +45,8 @@ std::shared_ptr<PreferenceStore> PreferenceStore::openFile(const QString &iniPat
 
 void PreferenceStore::reload()
 {
+    m_holding = false;
+    m_unsynced = false;
     m_settings->sync();
     m_values.clear();
     for (const auto &key : m_settings->allKeys())
@@ -106,27 +115,41 @@ std::optional<QStringList> PreferenceStore::getStringList(const QString &key) co
 
 bool PreferenceStore::setString(const QString &key, const QString &value)
 {
+    if (!m_unsynced && getString(key) == value)
+        return true;
     return write(key, value);
 }
 
 bool PreferenceStore::setBool(const QString &key, bool value)
 {
+    if (!m_unsynced && getBool(key) == value)
+        return true;
     return write(key, value);
 }
 
 bool PreferenceStore::setInt(const QString &key, qint64 value)
 {
+    if (!m_unsynced && getInt(key) == value)
+        return true;
     return write(key, value);
 }
 
 bool PreferenceStore::setStringList(const QString &key, const QStringList &value)
 {
+    if (!m_unsynced && getStringList(key) == value)
+        return true;
     return write(key, value);
 }
 
 bool PreferenceStore::remove(const QString &key)
 {
+    if (!m_unsynced && !m_values.contains(key))
+        return true;
     m_values.remove(key);
+    if (m_holding) {
+        m_unsynced = true;
+        return true;
+    }
     m_settings->remove(key);
     return flush();
 }
@@ -134,13 +157,44 @@ bool PreferenceStore::remove(const QString &key)
 bool PreferenceStore::clear()
 {
     m_values.clear();
+    if (m_holding) {
+        m_unsynced = true;
+        return true;
+    }
     m_settings->clear();
+    return flush();
+}
+
+void PreferenceStore::holdWrites()
+{
+    m_holding = true;
+}
+
+bool PreferenceStore::releaseWrites()
+{
+    const bool wasHolding = std::exchange(m_holding, false);
+    if (!wasHolding || !m_unsynced)
+        return !m_unsynced;
+    // Held writes may have set, removed and cleared keys in any order: make the platform
+    // store match memory.
+    for (const QString &key : m_settings->allKeys()) {
+        if (!m_values.contains(key))
+            m_settings->remove(key);
+    }
+    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
+        if (m_settings->value(it.key()) != it.value())
+            m_settings->setValue(it.key(), it.value());
+    }
     return flush();
 }
 
 bool PreferenceStore::write(const QString &key, const QVariant &value)
 {
     m_values.insert(key, value);
+    if (m_holding) {
+        m_unsynced = true;
+        return true;
+    }
     m_settings->setValue(key, value);
     return flush();
 }
@@ -148,5 +202,6 @@ bool PreferenceStore::write(const QString &key, const QVariant &value)
 bool PreferenceStore::flush()
 {
     m_settings->sync();
-    return m_settings->status() == QSettings::NoError;
+    m_unsynced = m_settings->status() != QSettings::NoError;
+    return !m_unsynced;
 }

@@ -10,11 +10,15 @@
 #include <optional>
 
 // The one key-value preference store of a run. Reads come from memory; every write
-// goes through to the platform store at once, so a crash loses nothing written.
+// goes through to the platform store at once, so a crash loses nothing written. A write
+// that changes nothing a reader would see is skipped.
 class PreferenceStore
 {
 public:
     explicit PreferenceStore(std::unique_ptr<QSettings> settings);
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore &) = delete;
+    PreferenceStore &operator=(const PreferenceStore &) = delete;
 
     // The instance shared by the whole run; created on first use over the native store.
     static std::shared_ptr<PreferenceStore> instance();
@@ -38,8 +42,16 @@ public:
     bool remove(const QString &key);
     bool clear();
 
-    // Re-reads the platform store, dropping the in-memory values.
+    // Re-reads the platform store, dropping the in-memory values (and any held writes).
     void reload();
+
+    // Start-up holds its writes so that no disk sync delays the first frame: until
+    // releaseWrites() they live in memory only (reads see them), then they reach the
+    // platform store in one sync. Only defaults that the next start writes again belong
+    // in a hold; a crash while holding loses them.
+    void holdWrites();
+    bool releaseWrites();
+    bool isHoldingWrites() const { return m_holding; }
 
 private:
     bool write(const QString &key, const QVariant &value);
@@ -47,4 +59,7 @@ private:
 
     std::unique_ptr<QSettings> m_settings;
     QHash<QString, QVariant> m_values;
+    bool m_holding = false;
+    // Memory differs from the platform store: writes are held, or the last sync failed.
+    bool m_unsynced = false;
 };

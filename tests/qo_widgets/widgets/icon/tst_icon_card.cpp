@@ -92,6 +92,8 @@ class TestIconCard : public QObject
 private slots:
     void everyProgramIconResolves();
     void styleSuffixesFallBackToTheBaseIcon();
+    void namesMapToTheirCodePoints_data();
+    void namesMapToTheirCodePoints();
     void iconWithoutHoverTypeNeverChangesColour();
     void closeIconTurnsTheErrorColour();
     void rotationAnimatesToTheToggledTurn();
@@ -113,6 +115,26 @@ void TestIconCard::everyProgramIconResolves()
     }
     QVERIFY(!TIcons::exists(QStringLiteral("no_such_icon_name")));
     QVERIFY(TIcons::glyph(QStringLiteral("no_such_icon_name")).isEmpty());
+}
+
+void TestIconCard::namesMapToTheirCodePoints_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<uint>("codePoint"); // 0: no such icon
+    QTest::newRow("first line") << "10k" << 0xe951u;
+    QTest::newRow("last line") << "zoom_out_map" << 0xe56bu;
+    QTest::newRow("a name that starts another") << "visibility" << 0xe8f4u;
+    QTest::newRow("the longer name") << "visibility_off" << 0xe8f5u;
+    QTest::newRow("a prefix of a name only") << "visib" << 0u;
+    QTest::newRow("past the last name") << "zzz" << 0u;
+    QTest::newRow("empty") << "" << 0u;
+}
+
+void TestIconCard::namesMapToTheirCodePoints()
+{
+    QFETCH(QString, name);
+    QFETCH(uint, codePoint);
+    QCOMPARE(TIcons::codePoint(name), codePoint ? std::optional<char32_t>(codePoint) : std::nullopt);
 }
 
 void TestIconCard::styleSuffixesFallBackToTheBaseIcon()

@@ -1,5 +1,5 @@
-#include "tallyvane_app/core/records/record_screen_probe.h"
 #include "tallyvane_app/features/authentication/auth_test_kit.h"
+#include "tallyvane_app/features/record_screen_kit.h"
 
 #include "features/company/presentation/forms/company_form.h"
 #include "features/company/presentation/screens/companies_screen.h"
@@ -16,7 +16,7 @@
 #include <nlohmann/json.hpp>
 #include <qcoro/qcorotask.h>
 
-using namespace RecordScreenProbe;
+using namespace RecordScreenKit;
 
 namespace {
 using Json = nlohmann::ordered_json;
@@ -24,12 +24,6 @@ using Json = nlohmann::ordered_json;
 Json company(const std::string &id, const std::string &name, const std::string &code)
 {
     return Json{{"companyId", id}, {"name", name}, {"code", code}, {"description", nullptr}};
-}
-
-Json page(const Json &items)
-{
-    return Json{{"items", items},           {"pageNumber", 1},     {"totalPages", 1}, {"totalCount", items.size()},
-                {"hasPreviousPage", false}, {"hasNextPage", false}};
 }
 } // namespace
 
@@ -127,10 +121,10 @@ void TestCompaniesScreen::rowActions()
     ToastRecorder toasts;
     m_backend->clearRequests();
 
-    tap(rowButton(*m_screen, key, button));
+    click(rowButton(*m_screen, key, button));
     TAlert *alert = nullptr;
     QTRY_VERIFY((alert = TAlertService::shownAlert(m_screen.get())));
-    tap(alert->confirmButton());
+    click(alert->confirmButton());
 
     QTRY_COMPARE(m_backend->requestLines(), QStringList{sent});
     QTRY_COMPARE(toasts.lines(), QStringList{"success|Success|" + toast});
@@ -150,20 +144,20 @@ void TestCompaniesScreen::createAndEdit()
         QTest::keyClicks(editor->editor(), text);
     };
 
-    tap(buttonWithText(*m_screen, QStringLiteral("Add New")));
+    click(buttonWithText(*m_screen, QStringLiteral("Add New")));
     QTRY_VERIFY(openModal(m_screen.get()));
     fill(0, QStringLiteral("West"));
     fill(1, QStringLiteral("W2"));
-    tap(modalButton(m_screen.get(), QStringLiteral("Save")));
+    click(dialogButton(m_screen.get(), QStringLiteral("Save")));
     QTRY_VERIFY(m_screen->activeList()->containsKey(QStringLiteral("c2")));
     QCOMPARE(QString::fromUtf8(m_backend->requestsTo(QStringLiteral("/api/Companies")).first().body),
              QStringLiteral(R"({"name":"West","code":"W2","description":null})"));
     QCOMPARE(m_screen->activeList()->state().displayItems.first().key(), QStringLiteral("c2"));
 
-    tap(rowButton(*m_screen, QStringLiteral("c1"), QStringLiteral("Edit")));
+    click(rowButton(*m_screen, QStringLiteral("c1"), QStringLiteral("Edit")));
     QTRY_VERIFY(openModal(m_screen.get()));
     fill(0, QStringLiteral("South"));
-    tap(modalButton(m_screen.get(), QStringLiteral("Save")));
+    click(dialogButton(m_screen.get(), QStringLiteral("Save")));
     QTRY_COMPARE(toasts.lines(), (QStringList{"success|Success|Company West created successfully",
                                               "success|Success|Company North Updated successfully"}));
     QTRY_VERIFY(showsText(*m_screen, QStringLiteral("South")));

@@ -1,5 +1,5 @@
-#include "tallyvane_app/core/records/record_screen_probe.h"
 #include "tallyvane_app/features/authentication/auth_test_kit.h"
+#include "tallyvane_app/features/record_screen_kit.h"
 
 #include "core/utils/preference_store.h"
 #include "features/authentication/presentation/services/login_service.h"
@@ -23,7 +23,7 @@
 #include <nlohmann/json.hpp>
 #include <qcoro/qcorotask.h>
 
-using namespace RecordScreenProbe;
+using namespace RecordScreenKit;
 
 namespace {
 using Json = nlohmann::ordered_json;
@@ -202,7 +202,7 @@ void TestCompanyScreen::fetchedByTheStoredId()
     if (shown == QLatin1String("No data found")) {
         // Try Again asks once more.
         m_backend->on("GET", companyPath, ScriptedResponse::json(company("North")));
-        tap(m_screen->findChild<TButton *>(QStringLiteral("tryAgain")));
+        click(m_screen->findChild<TButton *>(QStringLiteral("tryAgain")));
         QTRY_VERIFY(showsText(*m_screen, QStringLiteral("North")));
         QCOMPARE(m_backend->requests().size(), 2);
     }
@@ -270,12 +270,12 @@ void TestCompanyScreen::updateShowsTheOldNameThenTheNew()
     QTRY_VERIFY(showsText(*m_screen, QStringLiteral("North")));
     ToastRecorder toasts;
 
-    tap(m_screen->findChild<TButton *>(QStringLiteral("updateCompany")));
+    click(m_screen->findChild<TButton *>(QStringLiteral("updateCompany")));
     QTRY_VERIFY(openModal(m_screen.get()));
     TTextField *name = openModal(m_screen.get())->findChildren<TTextField *>().first();
     name->editor()->selectAll();
     QTest::keyClicks(name->editor(), QStringLiteral("South"));
-    tap(modalButton(m_screen.get(), QStringLiteral("Save")));
+    click(dialogButton(m_screen.get(), QStringLiteral("Save")));
 
     QTRY_COMPARE(toasts.lines(), QStringList{"success|Success|Company North Updated successfully"});
     const auto puts = m_backend->requestsTo(companyPath);

@@ -1,5 +1,5 @@
-#include "tallyvane_app/core/records/record_screen_probe.h"
 #include "tallyvane_app/features/authentication/auth_test_kit.h"
+#include "tallyvane_app/features/record_screen_kit.h"
 
 #include "features/products/presentation/controllers/product_controller.h"
 #include "features/products/presentation/screens/product_screen.h"
@@ -16,7 +16,7 @@
 #include <nlohmann/json.hpp>
 #include <qcoro/qcorotask.h>
 
-using namespace RecordScreenProbe;
+using namespace RecordScreenKit;
 
 namespace {
 using Json = nlohmann::ordered_json;
@@ -122,7 +122,7 @@ void TestProductScreen::rowsShowStockAndAReadOnlyFlag()
 
     // Turning it would change nothing on the service, so it does not turn and says nothing.
     m_backend->clearRequests();
-    tap(flags.first());
+    click(flags.first());
     QTest::keyClick(flags.first(), Qt::Key_Space);
     settle();
     QVERIFY(flags.first()->isOn());
@@ -158,12 +158,12 @@ void TestProductScreen::deleteAsksAsADelete()
     open();
     ToastRecorder recorder;
 
-    tap(rowButton(*m_screen, QStringLiteral("p1"), QStringLiteral("Delete")));
+    click(rowButton(*m_screen, QStringLiteral("p1"), QStringLiteral("Delete")));
     TAlert *alert = nullptr;
     QTRY_VERIFY((alert = TAlertService::shownAlert(m_screen.get())));
     QVERIFY(showsText(*alert, QStringLiteral("Do you really want to delete this item?")));
     QCOMPARE(alert->confirmButton()->config().text, std::optional<QString>("Delete"));
-    tap(confirm ? alert->confirmButton() : alert->cancelButton());
+    click(confirm ? alert->confirmButton() : alert->cancelButton());
 
     QTRY_COMPARE(sentExceptPages(), sent);
     QTRY_COMPARE(recorder.lines(), toasts);
@@ -214,14 +214,14 @@ void TestProductScreen::stockInAndOut()
     ToastRecorder recorder;
     m_backend->clearRequests();
 
-    tap(rowButton(*m_screen, QStringLiteral("p1"), button));
+    click(rowButton(*m_screen, QStringLiteral("p1"), button));
     QTRY_VERIFY(openModal(m_screen.get()));
     QCOMPARE(openModal(m_screen.get())->config().title, std::optional<QString>(button));
     if (typed.isEmpty()) {
-        tap(modalButton(m_screen.get(), QStringLiteral("Cancel")));
+        click(dialogButton(m_screen.get(), QStringLiteral("Cancel")));
     } else {
         QVERIFY(typeNumber(m_screen.get(), typed));
-        tap(modalButton(m_screen.get(), QStringLiteral("Save")));
+        click(dialogButton(m_screen.get(), QStringLiteral("Save")));
     }
 
     QStringList bodies;
@@ -242,14 +242,14 @@ void TestProductScreen::aRowWithoutIdSendsNothing()
     open();
     ToastRecorder recorder;
 
-    tap(rowButton(*m_screen, QString(), QStringLiteral("Delete")));
+    click(rowButton(*m_screen, QString(), QStringLiteral("Delete")));
     TAlert *alert = nullptr;
     QTRY_VERIFY((alert = TAlertService::shownAlert(m_screen.get())));
-    tap(alert->confirmButton());
-    tap(rowButton(*m_screen, QString(), QStringLiteral("Add Stock")));
+    click(alert->confirmButton());
+    click(rowButton(*m_screen, QString(), QStringLiteral("Add Stock")));
     QTRY_VERIFY(openModal(m_screen.get()));
     QVERIFY(typeNumber(m_screen.get(), QStringLiteral("1")));
-    tap(modalButton(m_screen.get(), QStringLiteral("Save")));
+    click(dialogButton(m_screen.get(), QStringLiteral("Save")));
     QTRY_VERIFY(!openModal(m_screen.get()));
 
     QTest::qWait(100);

@@ -1,5 +1,5 @@
-#include "tallyvane_app/core/records/record_screen_probe.h"
 #include "tallyvane_app/features/authentication/auth_test_kit.h"
+#include "tallyvane_app/features/record_screen_kit.h"
 
 #include "features/products/presentation/forms/product_form.h"
 #include "features/products/presentation/screens/product_usage_screen.h"
@@ -16,18 +16,12 @@
 #include <nlohmann/json.hpp>
 #include <qcoro/qcorotask.h>
 
-using namespace RecordScreenProbe;
+using namespace RecordScreenKit;
 
 namespace {
 using Json = nlohmann::ordered_json;
 const QString workOrdersPath = QStringLiteral("/api/WorkOrders/pagination");
 const QString usagePath = QStringLiteral("/api/WorkOrderProductUsages/pagination/");
-
-Json page(const Json &items)
-{
-    return Json{{"items", items},           {"pageNumber", 1},     {"totalPages", 1}, {"totalCount", items.size()},
-                {"hasPreviousPage", false}, {"hasNextPage", false}};
-}
 
 Json workOrder(const std::string &id, const std::string &number)
 {

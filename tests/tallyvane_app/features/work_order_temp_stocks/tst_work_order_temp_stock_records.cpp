@@ -49,6 +49,8 @@ private slots:
     void exportLine();
     void exportLineWithoutScanTimeUsesNow();
     void exportLineOfUnreadableScanTimeThrows();
+    void exportFollowsTheRowsScanTime_data();
+    void exportFollowsTheRowsScanTime();
     void clockChangeScanTimes_data();
     void clockChangeScanTimes();
     void charactersOutsideTheBasicPlane_data();
@@ -350,6 +352,56 @@ void TestWorkOrderTempStockRecords::exportLineOfUnreadableScanTimeThrows()
 {
     const auto row = rowOf(TempStockTest::stock("s1", {{"scanTime", "07/03/2024"}}));
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, WorkOrderTempStockExportFormat::toExportLine(row));
+}
+
+void TestWorkOrderTempStockRecords::exportFollowsTheRowsScanTime_data()
+{
+    QTest::addColumn<QString>("readTime");
+    QTest::addColumn<QString>("change"); // "", "assign" or "copyWith"
+    QTest::addColumn<QString>("newTime");
+    QTest::addColumn<QByteArray>("exportZone"); // empty: the zone it was read in
+    QTest::addColumn<QString>("stamp");
+
+    QTest::newRow("assigned after reading") << "2024-03-07T03:05:09Z"
+                                            << "assign"
+                                            << "2024-03-07T13:30:00Z" << QByteArray() << "08032024003000";
+    QTest::newRow("changed by copyWith") << "2024-03-07T03:05:09Z"
+                                         << "copyWith"
+                                         << "2024-03-07T13:30:00Z" << QByteArray() << "08032024003000";
+    QTest::newRow("unreadable after reading") << "2024-03-07T03:05:09Z"
+                                              << "assign"
+                                              << "07/03/2024" << QByteArray() << "unreadable";
+    QTest::newRow("zoned, written in another zone") << "2024-03-07T13:30:00Z"
+                                                    << ""
+                                                    << "" << QByteArray("Europe/Berlin") << "07032024143000";
+    QTest::newRow("without zone, written in another zone")
+        << "2024-03-07T23:59:59"
+        << ""
+        << "" << QByteArray("Europe/Berlin") << "07032024235959";
+}
+
+// The scan time is read once, when the record is: what the row holds when it is
+// written counts, converted in the zone of the moment of writing.
+void TestWorkOrderTempStockRecords::exportFollowsTheRowsScanTime()
+{
+    QFETCH(QString, readTime);
+    QFETCH(QString, change);
+    QFETCH(QString, newTime);
+    QFETCH(QByteArray, exportZone);
+    QFETCH(QString, stamp);
+    auto row = rowOf(TempStockTest::stock("s1", {{"scanTime", readTime.toStdString()}}));
+    if (change == "assign")
+        row.scanTime = newTime;
+    else if (change == "copyWith")
+        row = row.copyWith({.scanTime = newTime});
+    std::optional<ScopedTimeZone> tz;
+    if (!exportZone.isEmpty())
+        tz.emplace(exportZone.constData());
+    if (stamp == "unreadable") {
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, WorkOrderTempStockExportFormat::toExportFile({row}));
+        return;
+    }
+    QCOMPARE(QString::fromUtf8(WorkOrderTempStockExportFormat::toExportFile({row})).mid(35, 14), stamp);
 }
 
 void TestWorkOrderTempStockRecords::clockChangeScanTimes_data()

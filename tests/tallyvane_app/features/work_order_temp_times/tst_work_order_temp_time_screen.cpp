@@ -5,6 +5,7 @@
 #include "core/utils/preference_store.h"
 #include "features/work_order_temp_times/presentation/screens/work_order_temp_time_screen.h"
 #include "qo_widgets/configs/theme/t_theme_host.h"
+#include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/checkbox/t_checkbox.h"
 #include "qo_widgets/widgets/modal/t_modal_service.h"
@@ -156,6 +157,7 @@ private slots:
     void filterListsLoadOnceWhenThePageOpens();
     void filtersWrapRatherThanCutTheirLabels_data();
     void filtersWrapRatherThanCutTheirLabels();
+    void filtersFollowAThemeSwitchKeepingTheirValues();
     void rowColours_data();
     void rowColours();
     void sendTick_data();
@@ -321,6 +323,37 @@ void TestWorkOrderTempTimeScreen::filtersWrapRatherThanCutTheirLabels()
         QVERIFY2(field->width() >= 150, qPrintable(QString::number(field->width())));
     }
     QCOMPARE(tops.size(), rows);
+}
+
+void TestWorkOrderTempTimeScreen::filtersFollowAThemeSwitchKeepingTheirValues()
+{
+    m_server->active = {record("a", {{"workOrderNumber", "WO-1"}}), record("b", {{"workOrderNumber", "WO-2"}})};
+    m_server->backend.on(
+        "POST", ScreenFixture::workOrdersPath,
+        ScriptedResponse::json(RecordScreenKit::page(Json::array({ScreenTest::workOrder("WO-2")}))));
+    Screen &screen = open();
+    ProcessingFilterRow *row = screen.filterRow();
+    applyFilter(row, "workOrder");
+    applyFilter(row, "startDate");
+    QTRY_COMPARE(shownKeys(screen.activeList()), QStringList{"b"});
+
+    TThemeHost::instance().setMode(TThemeMode::dark);
+    QTest::qWait(50);
+
+    QCOMPARE(screen.filterRow(), row);
+    const TTextFieldTheme &dark = ViewContextX::theme().textFieldTheme;
+    for (QWidget *field : {row->startDateField(), row->endDateField(), row->workCentreField(),
+                           row->workOrderField(), row->tradesPersonField()}) {
+        auto *text = dynamic_cast<TTextFieldStateMixin *>(field);
+        QVERIFY2(text, qPrintable(field->objectName()));
+        QCOMPARE(text->wTheme().size, TInputSize::sm);
+        QCOMPARE(text->wTheme().fillColor({}), dark.fillColor({}));
+        QCOMPARE(text->wTheme().borderColor({}), dark.borderColor({}));
+    }
+    QCOMPARE(dynamic_cast<ChoiceSelect *>(row->workOrderField())->value(), std::optional<QString>("WO-2"));
+    QCOMPARE(screen.filterState().workOrderNumber(), std::optional<QString>("WO-2"));
+    QCOMPARE(screen.filterState().startDate(), std::optional<QDate>(QDate(2024, 3, 5)));
+    QCOMPARE(shownKeys(screen.activeList()), QStringList{"b"});
 }
 
 void TestWorkOrderTempTimeScreen::rowColours_data()

@@ -58,10 +58,9 @@ TSidebarItemWidget::TSidebarItemWidget(const TSidebarItem &item, bool minified, 
     }
 
     if (TRouter *router = TRouter::instance())
-        connect(router, &TRouter::changed, this, &TSidebarItemWidget::refresh);
-    refresh();
+        connect(router, &TRouter::changed, this, &TSidebarItemWidget::followRoute);
     // A group holding the current page opens by itself.
-    updateExpansionState();
+    followRoute();
 }
 
 TSidebarItemWidget::~TSidebarItemWidget()
@@ -82,7 +81,7 @@ void TSidebarItemWidget::setMinified(bool minified)
     if (minified == m_minified)
         return;
     m_minified = minified;
-    refresh();
+    followRoute();
     applyExpansion(m_expandT);
 }
 
@@ -91,7 +90,7 @@ void TSidebarItemWidget::setTheme(const TSidebarTheme &theme)
     m_theme = theme;
     for (TSidebarItemWidget *child : std::as_const(m_children))
         child->setTheme(theme);
-    refresh();
+    followRoute();
 }
 
 void TSidebarItemWidget::playEntrance(int durationMs, double startOffset)
@@ -128,9 +127,16 @@ void TSidebarItemWidget::refresh()
     look.fill = isCurrent || !m_minified ? m_theme.activeBackgroundColor
                                          : ViewContextX::colorScheme(this).surfaceContainerHigh;
     m_row->setLook(look);
+}
+
+void TSidebarItemWidget::followRoute()
+{
+    refresh();
     updateExpansionState();
 }
 
+// Only a change of route, theme or width may close a group opened by hand; a hover
+// repaints the row without it, or the group shuts as the pointer moves to its entries.
 void TSidebarItemWidget::updateExpansionState()
 {
     if (!m_block || m_minified)

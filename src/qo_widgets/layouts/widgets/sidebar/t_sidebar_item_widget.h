@@ -44,6 +44,7 @@ protected:
 
 private:
     void refresh();
+    void followRoute();
     void updateExpansionState();
     void setExpanded(bool expanded);
     void handleTap();

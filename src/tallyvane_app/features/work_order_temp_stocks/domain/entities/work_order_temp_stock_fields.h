@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/time_text.h"
 #include "features/work_order_temp_stocks/domain/enums/temp_stock_status.h"
 
 #include <QString>
@@ -27,7 +28,7 @@ struct WorkOrderTempStockFields
     QString partNumber;
     int quantity = 0;
     TempStockStatus status = TempStockStatus::issue;
-    std::optional<QString> scanTime; // ISO-8601 as received
+    TimeText scanTime; // ISO-8601 as received, read once
     bool sent = false;
     std::optional<QString> sendTime;
     bool converted = false;

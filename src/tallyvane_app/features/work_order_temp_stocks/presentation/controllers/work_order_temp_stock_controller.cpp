@@ -76,61 +76,40 @@ QCoro::Task<QList<WorkOrderTempStockViewModel>> WorkOrderTempStockController::pr
     const PageFetch fetchPage = [this, converted](WorkOrderTempStockSearchRequest request, ViewContext ctx) {
         return m_listUseCases.page(converted, std::move(request), std::move(ctx));
     };
-    const QList<Row> fetched = co_await fetchAll(fetchPage, key.first, context);
-    QList<Row> rows;
-    rows.reserve(fetched.size());
-    for (const Row &row : fetched) {
-        Row merged = mergeEditedFields(row);
-        // A row unticked here leaves the Sent list.
-        if (!converted || merged.sent)
-            rows.append(std::move(merged));
-    }
+    QList<Row> rows = co_await fetchAll(fetchPage, key.first, context);
+    // The local changes are laid over once every page is in, so a toggle or an edit
+    // made while the pages arrived is not lost. A row unticked here leaves the Sent list.
+    m_local.overlay(rows, converted);
     co_return rows;
 }
 
 QCoro::Task<QList<WorkOrderTempStockViewModel>>
 WorkOrderTempStockController::fetchAll(PageFetch fetch, Filters filters, ViewContext context)
 {
-    const std::function<QCoro::Task<PaginatedResult<WorkOrderTempStockEntity>>(int)> fetchPage =
-        [&](int pageNumber) {
-            return fetch(wholeListPage<WorkOrderTempStockSearchRequest>(pageNumber, filters), context);
-        };
-    const QList<WorkOrderTempStockEntity> entities = co_await fetchAllPages<WorkOrderTempStockEntity>(fetchPage);
-    // The local changes are laid over once every page is in, so a toggle or an edit
-    // made while the pages arrived is not lost.
-    QList<Row> rows;
-    rows.reserve(entities.size());
-    for (const WorkOrderTempStockEntity &entity : entities)
-        rows.append(toViewModel(WorkOrderTempStockViewModel::fromEntity(entity)));
+    const std::function<QCoro::Task<PaginatedResult<Row>>(int)> fetchPage = [&](int pageNumber) {
+        return fetchRows(fetch, pageNumber, filters, context);
+    };
+    QList<Row> rows = co_await fetchAllPages<Row>(fetchPage);
     co_return rows;
 }
 
-WorkOrderTempStockViewModel WorkOrderTempStockController::toViewModel(const Row &row) const
+// A page of rows: each page's records become rows as it arrives, so the whole list
+// is built once.
+QCoro::Task<PaginatedResult<WorkOrderTempStockViewModel>>
+WorkOrderTempStockController::fetchRows(const PageFetch &fetch, int pageNumber, const Filters &filters,
+                                        ViewContext context)
 {
-    Row result = mergeEditedFields(row);
-    if (const SendMarks::Mark *queued = m_sendQueue.find(row.tempStockId))
-        result.sent = queued->sent;
-    return result;
-}
-
-WorkOrderTempStockViewModel WorkOrderTempStockController::mergeEditedFields(const Row &row) const
-{
-    const auto cached = m_editedRows.constFind(row.tempStockId);
-    if (cached == m_editedRows.constEnd())
-        return row;
-    if (!cached->isEdited)
-        return row.copyWith({.sent = cached->sent});
-    Row::Changes changes{.workOrderNumber = cached->workOrderNumber,
-                         .partNumber = cached->partNumber,
-                         .quantity = cached->quantity,
-                         .status = cached->status,
-                         .sent = cached->sent,
-                         .isEdited = cached->isEdited};
-    if (cached->scanTime)
-        changes.scanTime = *cached->scanTime;
-    if (cached->notes)
-        changes.notes = cached->notes;
-    return row.copyWith(changes);
+    auto request = wholeListPage<WorkOrderTempStockSearchRequest>(pageNumber, filters);
+    QCoro::Task<PaginatedResult<WorkOrderTempStockEntity>> pending = fetch(std::move(request), std::move(context));
+    PaginatedResult<WorkOrderTempStockEntity> page = co_await std::move(pending);
+    PaginatedResult<Row> rows;
+    rows.items = TempStockLocalChanges::rowsOf(std::move(page.items));
+    rows.pageNumber = page.pageNumber;
+    rows.totalPages = page.totalPages;
+    rows.totalCount = page.totalCount;
+    rows.hasPreviousPage = page.hasPreviousPage;
+    rows.hasNextPage = page.hasNextPage;
+    co_return rows;
 }
 
 // ---- row operations ----------------------------------------------------------------
@@ -156,8 +135,8 @@ QCoro::Task<bool> WorkOrderTempStockController::saveRow(const Row &row, ViewCont
 void WorkOrderTempStockController::sentChanged(const Row &row)
 {
     syncSendQueue(row);
-    if (m_editedRows.contains(row.tempStockId))
-        m_editedRows.insert(row.tempStockId, row.copyWith({.isEdited = true}));
+    if (m_local.editedRows.contains(row.tempStockId))
+        m_local.editedRows.insert(row.tempStockId, row.copyWith({.isEdited = true}));
 }
 
 void WorkOrderTempStockController::logFailure(const QString &what, const std::exception &error) const
@@ -205,7 +184,7 @@ WorkOrderTempStockController::updateWorkOrderTempStock(TempStockFormValues form,
 void WorkOrderTempStockController::resetEditedHighlights()
 {
     adoptSessionOwner();
-    for (auto it = m_editedRows.begin(); it != m_editedRows.end(); ++it) {
+    for (auto it = m_local.editedRows.begin(); it != m_local.editedRows.end(); ++it) {
         if (it->isEdited)
             *it = it->copyWith({.isEdited = false});
     }
@@ -219,28 +198,28 @@ void WorkOrderTempStockController::rememberEdited(const Row &row)
 
 void WorkOrderTempStockController::cacheEditedRow(const Row &row)
 {
-    m_editedRows.insert(row.tempStockId, row);
-    m_sendQueue.upsert(row.tempStockId, row.sent);
+    m_local.editedRows.insert(row.tempStockId, row);
+    m_local.sendQueue.upsert(row.tempStockId, row.sent);
 }
 
 void WorkOrderTempStockController::syncSendQueue(const Row &row)
 {
     if (row.sent)
-        m_sendQueue.upsert(row.tempStockId, true);
+        m_local.sendQueue.upsert(row.tempStockId, true);
     else
-        m_sendQueue.remove(row.tempStockId);
+        m_local.sendQueue.remove(row.tempStockId);
 }
 
 void WorkOrderTempStockController::clearEditedRows(const QStringList &ids)
 {
     for (const QString &id : ids)
-        m_editedRows.remove(id);
+        m_local.editedRows.remove(id);
 }
 
 void WorkOrderTempStockController::clearLocalState()
 {
-    m_sendQueue.clear();
-    m_editedRows.clear();
+    m_local.sendQueue.clear();
+    m_local.editedRows.clear();
     invalidatePreparedCache();
 }
 
@@ -290,7 +269,7 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
         }
         clearEditedRows(ids);
         for (const QString &id : ids)
-            m_sendQueue.remove(id);
+            m_local.sendQueue.remove(id);
         invalidatePreparedCache();
         ToastSink::success(context,
                            QStringLiteral("Marked ") + count + QStringLiteral(" sent record(s) as processed."),

@@ -4,6 +4,7 @@
 #include "core/pagination/prepared_list_use_cases.h"
 #include "core/pagination/search_request.h"
 #include "core/utils/send_marks.h"
+#include "features/work_order_temp_stocks/presentation/controllers/temp_stock_local_changes.h"
 #include "features/work_order_temp_stocks/presentation/controllers/work_order_temp_stock_filters.h"
 #include "features/work_order_temp_stocks/presentation/forms/temp_stock_form_values.h"
 #include "features/work_order_temp_stocks/presentation/view_models/work_order_temp_stock_view_model.h"
@@ -61,8 +62,8 @@ public:
     bool isSending() const { return m_sending; }
 
     // The local state, for the screen's look and for tests.
-    const SendMarks &sendQueue() const { return m_sendQueue; }
-    const QHash<QString, Row> &editedRows() const { return m_editedRows; }
+    const SendMarks &sendQueue() const { return m_local.sendQueue; }
+    const QHash<QString, Row> &editedRows() const { return m_local.editedRows; }
 
 protected:
     Key preparedKey() const override;
@@ -80,9 +81,9 @@ private:
     UpdateWorkOrderTempStockRequestModel buildUpdateRequest(const Row &row) const;
 
     QCoro::Task<QList<Row>> fetchAll(PageFetch fetch, Filters filters, ViewContext context);
+    QCoro::Task<PaginatedResult<Row>> fetchRows(const PageFetch &fetch, int pageNumber, const Filters &filters,
+                                                ViewContext context);
 
-    Row toViewModel(const Row &row) const;
-    Row mergeEditedFields(const Row &row) const;
     void rememberEdited(const Row &row);
     void cacheEditedRow(const Row &row);
     void syncSendQueue(const Row &row);
@@ -96,8 +97,7 @@ private:
         m_listUseCases;
     std::shared_ptr<BulkUpdateTempStockUseCase> m_bulkUpdateTempStockUseCase;
 
-    SendMarks m_sendQueue;
-    QHash<QString, Row> m_editedRows;
+    TempStockLocalChanges m_local;
 
     QString m_owner; // the signed-in user and company the local state belongs to
     bool m_sending = false;

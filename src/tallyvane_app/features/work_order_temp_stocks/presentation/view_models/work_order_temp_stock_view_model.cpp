@@ -1,13 +1,10 @@
 #include "features/work_order_temp_stocks/presentation/view_models/work_order_temp_stock_view_model.h"
 
 #include "core/utils/date_time_helper.h"
-#include "core/utils/fixed_width.h"
-#include "core/utils/local_clock.h"
 #include "features/work_order_temp_stocks/domain/entities/work_order_temp_stock_entity.h"
+#include "features/work_order_temp_stocks/presentation/export/temp_stock_line_writer.h"
 
 #include <QStringList>
-
-#include <algorithm>
 
 namespace {
 
@@ -46,6 +43,15 @@ WorkOrderTempStockViewModel WorkOrderTempStockViewModel::fromEntity(const WorkOr
     WorkOrderTempStockViewModel row;
     static_cast<WorkOrderTempStockFields &>(row) = e;
     row.displayName = displayNameOf(e);
+    row.isEdited = false;
+    return row;
+}
+
+WorkOrderTempStockViewModel WorkOrderTempStockViewModel::fromEntity(WorkOrderTempStockEntity &&e)
+{
+    WorkOrderTempStockViewModel row;
+    row.displayName = displayNameOf(e);
+    static_cast<WorkOrderTempStockFields &>(row) = std::move(static_cast<WorkOrderTempStockFields &>(e));
     row.isEdited = false;
     return row;
 }
@@ -90,58 +96,25 @@ QString WorkOrderTempStockViewModel::formattedSendTime() const
     return formattedOrDash(sendTime);
 }
 
-namespace {
-constexpr int nominalStockLength = 56;
-
-void appendExportLine(QByteArray &line, const WorkOrderTempStockViewModel &row, LocalClock &clock)
-{
-    using namespace FixedWidth;
-    const QLatin1Char zero('0');
-    appendPadLeft(line, row.workOrderNumber, 10, zero);
-    appendPadLeft(line, row.userNumber ? QStringView(*row.userNumber) : QStringView(), 5, zero);
-    appendPadRightCut(line, row.partNumber, 20);
-    // The scan time as parsedScanTime reads it: local, now when there is none.
-    if (row.scanTime && !QStringView(*row.scanTime).trimmed().isEmpty())
-        clock.appendStamp(line, *row.scanTime);
-    else
-        appendLocalStamp(line, QDateTime::currentDateTime());
-    appendPadLeft(line, QString::number(row.quantity), 6, zero);
-    line += QByteArray::number(TempStockStatusX::code(row.status));
-}
-
-// The fixed widths, and the whole of a work-order number, user number or quantity
-// that is longer than its width.
-qsizetype fixedLength(const WorkOrderTempStockViewModel &row)
-{
-    using FixedWidth::characterCount;
-    const qsizetype userLength = row.userNumber ? characterCount(*row.userNumber) : 0;
-    return nominalStockLength - 10 - 5 - 6 + std::max<qsizetype>(10, characterCount(row.workOrderNumber))
-           + std::max<qsizetype>(5, userLength) + std::max<qsizetype>(6, QString::number(row.quantity).size());
-}
-} // namespace
-
 namespace WorkOrderTempStockExportFormat {
 
 QString toExportLine(const WorkOrderTempStockViewModel &row)
 {
     QByteArray line;
-    line.reserve(nominalStockLength + 8);
-    LocalClock clock;
-    appendExportLine(line, row, clock);
+    TempStockLineWriter(line, false).append(row);
     return QString::fromUtf8(line);
 }
 
 QByteArray toExportFile(const QList<WorkOrderTempStockViewModel> &rows)
 {
     QByteArray bytes;
-    bytes.reserve(rows.size() * (nominalStockLength + 1));
-    LocalClock clock;
+    // A line of 56 characters and its line feed, and room for the longest line.
+    bytes.reserve(rows.size() * 57 + 128);
+    TempStockLineWriter writer(bytes, true);
     for (const WorkOrderTempStockViewModel &row : rows) {
         if (!bytes.isEmpty())
             bytes += '\n';
-        const qsizetype start = bytes.size();
-        appendExportLine(bytes, row, clock);
-        FixedWidth::requireLength(QByteArrayView(bytes).sliced(start), fixedLength(row), "upload_stock.dat");
+        writer.append(row);
     }
     return bytes;
 }

@@ -20,6 +20,8 @@ struct WorkOrderTempStockViewModel : WorkOrderTempStockFields
     bool isEdited = false;
 
     static WorkOrderTempStockViewModel fromEntity(const WorkOrderTempStockEntity &entity);
+    // The same, the entity's texts moved over.
+    static WorkOrderTempStockViewModel fromEntity(WorkOrderTempStockEntity &&entity);
 
     // What copyWith changes; a value left out keeps the field. notes = std::nullopt
     // leaves the notes alone, notes = std::optional<QString>() clears them.

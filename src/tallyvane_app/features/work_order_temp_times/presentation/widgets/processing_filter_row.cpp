@@ -1,5 +1,6 @@
 #include "features/work_order_temp_times/presentation/widgets/processing_filter_row.h"
 
+#include "qo_widgets/configs/theme/t_theme_host.h"
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/widgets/date_picker/t_date_picker.h"
 #include "qo_widgets/widgets/select/t_select.h"
@@ -13,6 +14,25 @@
 namespace {
 using Choice = ProcessingFilterRow::Choice;
 using ChoiceSelect = TSelect<Choice, QString, QString>;
+
+TTextFieldTheme smallTheme(const QWidget *field)
+{
+    return ViewContextX::theme(field).textFieldTheme.copyWith(TInputSize::sm);
+}
+
+// A field given its own theme keeps it through a light/dark switch: hand it the new one,
+// with the value it shows now rather than the one it was built with.
+template<class Field>
+Field *followingTheTheme(Field *field)
+{
+    QObject::connect(&TThemeHost::instance(), &TThemeHost::changed, field, [field] {
+        auto config = field->config();
+        config.theme = smallTheme(field);
+        config.value = field->value();
+        field->setConfig(config);
+    });
+    return field;
+}
 
 } // namespace
 
@@ -87,11 +107,11 @@ QWidget *ProcessingFilterRow::dateField(const QString &label, const QString &pla
     c.hintText = placeholder;
     if (value)
         c.value = QDateTime(*value, QTime(0, 0));
-    c.theme = ViewContextX::theme(this).textFieldTheme.copyWith(TInputSize::sm);
+    c.theme = smallTheme(this);
     c.onValueChanged = [this, store](const std::optional<QDateTime> &v) {
         changed(store(v ? std::optional<QDate>(v->date()) : std::nullopt));
     };
-    return new TDatePicker(c, this);
+    return followingTheTheme(new TDatePicker(c, this));
 }
 
 QWidget *ProcessingFilterRow::selectField(const QString &label, const QString &placeholder,
@@ -108,9 +128,9 @@ QWidget *ProcessingFilterRow::selectField(const QString &label, const QString &p
     c.itemValue = [](const Choice &choice) { return std::optional<QString>(choice.value); };
     c.searchable = true;
     c.clearable = true;
-    c.theme = ViewContextX::theme(this).textFieldTheme.copyWith(TInputSize::sm);
+    c.theme = smallTheme(this);
     c.onValueChanged = [this, store](const std::optional<QString> &v) { changed(store(v)); };
-    return new ChoiceSelect(c, this);
+    return followingTheTheme(new ChoiceSelect(c, this));
 }
 
 void ProcessingFilterRow::changed(bool changed)

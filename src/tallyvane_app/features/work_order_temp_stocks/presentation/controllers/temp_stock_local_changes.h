@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/utils/send_marks.h"
+#include "features/work_order_temp_stocks/presentation/view_models/work_order_temp_stock_view_model.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+struct WorkOrderTempStockEntity;
+
+// What the user changed here and what every fetched list is prepared with: the rows
+// edited here and the send marks set here. Laid over the rows where they stand, so a
+// preparation makes no list beyond the one it answers.
+class TempStockLocalChanges
+{
+public:
+    using Row = WorkOrderTempStockViewModel;
+
+    SendMarks sendQueue;
+    QHash<QString, Row> editedRows;
+
+    // The rows of fetched records, their texts moved over.
+    static QList<Row> rowsOf(QList<WorkOrderTempStockEntity> entities);
+
+    // The changes over every row; the Sent list (sentOnly) then loses the rows
+    // unticked here.
+    void overlay(QList<Row> &rows, bool sentOnly) const;
+    // An edited row's values over a fetched row: only its send mark once its edit
+    // highlight was cleared.
+    void mergeEditedFields(Row &row) const;
+
+private:
+    void overlay(Row &row) const;
+    static void merge(Row &row, const Row &edited);
+};
