@@ -14,7 +14,9 @@
 #include "support/toast_recorder.h"
 #include "tallyvane_app/core/records/record_feature_probe.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QtTest>
 
 namespace {
@@ -83,6 +85,7 @@ private slots:
     void oneSwitch_data();
     void oneSwitch();
     void allSwitchSendsEveryShownClaim();
+    void pageLetsItsFrameShowThrough();
 
 private:
     std::unique_ptr<UsersPermissionsScreen> chosen();
@@ -230,6 +233,32 @@ void TestUsersPermissionsScreen::allSwitchSendsEveryShownClaim()
     QTRY_COMPARE(shown(*screen), (QStringList{"View+", "Modify+", "Delete+"}));
     QTRY_VERIFY(screen->allCard()->switchControl()->isOn());
     QCOMPARE(recorder.lines(), QStringList{"success|Success|All permissions enabled successfully"});
+}
+
+// The layout paints the page's panel; the page's scroll area must not paint its own
+// window colour over it (a black box inside the dark panel).
+void TestUsersPermissionsScreen::pageLetsItsFrameShowThrough()
+{
+    const QColor panel(0x12, 0x34, 0x56);
+    class Panel : public QWidget
+    {
+    public:
+        QColor colour;
+        void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), colour); }
+    } frame;
+    frame.colour = panel;
+    QPalette palette = frame.palette();
+    palette.setColor(QPalette::Window, Qt::black); // as the dark theme sets it
+    QApplication::setPalette(palette);
+    auto *screen = new UsersPermissionsScreen(&frame);
+    frame.resize(800, 600);
+    screen->setGeometry(frame.rect());
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    QTRY_COMPARE(screen->state()->roles().size(), 2);
+    const QImage shot = frame.grab().toImage();
+    QApplication::setPalette(QPalette());
+    QCOMPARE(shot.pixelColor(shot.width() - 30, shot.height() - 30), panel);
 }
 
 QTEST_MAIN(TestUsersPermissionsScreen)

@@ -105,6 +105,17 @@ void TestProcessingSendDialog::listsTheRowsAndTheFolder()
     QCOMPARE(location->text(), QStringLiteral("/exports"));
     QVERIFY(location->isReadOnly());
     QCOMPARE(find<TButton>(m_window.get(), "browseButton")->config().tooltip, std::optional<QString>("Browse"));
+    // Body and buttons keep clear of the box's edges, in line with the title.
+    TModal *modal = openModal(m_window.get());
+    QTest::qWait(50);
+    const QRect box = modal->box()->rect();
+    for (const char *name : {"sendQuestion", "sendTable", "downloadLocation", "browseButton", "sendButton"}) {
+        auto *widget = find<QWidget>(m_window.get(), name);
+        const QRect at(widget->mapTo(modal->box(), QPoint(0, 0)), widget->size());
+        QVERIFY2(at.left() - box.left() >= 16 && box.right() - at.right() >= 16, name);
+    }
+    auto *send = find<QWidget>(m_window.get(), "sendButton");
+    QVERIFY(box.bottom() - (send->mapTo(modal->box(), QPoint(0, 0)).y() + send->height()) >= 12);
     press(find<TButton>(m_window.get(), "cancelButton"));
     QTRY_VERIFY(!openModal(m_window.get()));
 }

@@ -26,6 +26,8 @@ QScrollArea *scrollArea(QWidget *parent)
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The layout's panel shows through: the window colour differs from it in dark.
+    area->viewport()->setAutoFillBackground(false);
     return area;
 }
 } // namespace
@@ -50,6 +52,7 @@ UsersPermissionsScreen::UsersPermissionsScreen(QWidget *parent) : QWidget(parent
     outer->addWidget(page);
     auto *content = new QWidget(page);
     page->setWidget(content);
+    content->setAutoFillBackground(false);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(16);
@@ -201,4 +204,5 @@ void UsersPermissionsScreen::rebuildClaims()
     if (QWidget *old = m_claimsArea->takeWidget())
         old->deleteLater();
     m_claimsArea->setWidget(grid);
+    grid->setAutoFillBackground(false);
 }

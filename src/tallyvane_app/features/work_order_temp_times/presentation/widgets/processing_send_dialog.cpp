@@ -16,6 +16,9 @@
 #include <memory>
 
 namespace {
+// The dialog header's own left inset.
+constexpr int inset = 25;
+
 // What the body and the footer share while the dialog is open.
 struct DialogState
 {
@@ -112,7 +115,8 @@ QCoro::Task<bool> ProcessingSendDialog::show(ViewContext context, Spec spec)
     TModalService::Builder<bool> body = [state, count, context](const TModalContext<bool> &modal) {
         auto *root = new QWidget;
         auto *layout = new QVBoxLayout(root);
-        layout->setContentsMargins(0, 0, 0, 0);
+        // The modal leaves insets to its body: in line with the title.
+        layout->setContentsMargins(inset, 8, inset, 0);
         layout->setSpacing(0);
         auto *question = new QLabel(QStringLiteral("Are you sure you want to send %1 record(s)?").arg(count),
                                     root);
@@ -153,7 +157,7 @@ QCoro::Task<bool> ProcessingSendDialog::show(ViewContext context, Spec spec)
     TModalService::Builder<bool> footer = [state](const TModalContext<bool> &modal) {
         auto *root = new QWidget;
         auto *layout = new QHBoxLayout(root);
-        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setContentsMargins(inset, 8, inset, 20);
         layout->setSpacing(8);
         layout->addStretch(1);
         TButton::Config cancelConfig;
