@@ -148,8 +148,9 @@ void BM_BareGroupAndSum(benchmark::State &state)
     for (auto _ : state) {
         QHash<std::pair<QString, qint64>, double> sums;
         for (const WorkOrderTempTimeEntity &entity : fetched) {
-            const QDateTime start = DateTimeHelper::utcStringToDateTime(*entity.startTime);
-            sums[{entity.userNumber.value_or(entity.userId), start.date().toJulianDay()}] += entity.hours;
+            // The records come with their times read.
+            const QDate day = QDateTime::fromMSecsSinceEpoch(*entity.startTime.utcMs(), Qt::LocalTime).date();
+            sums[{entity.userNumber.value_or(entity.userId), day.toJulianDay()}] += entity.hours;
         }
         benchmark::DoNotOptimize(sums);
     }

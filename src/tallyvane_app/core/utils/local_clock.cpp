@@ -62,17 +62,32 @@ LocalClock::Local LocalClock::read(QStringView isoText)
     if (!date.isValid() || !time.isValid())
         throw std::invalid_argument("Invalid date: " + isoText.toString().toStdString());
 
-    Local local{0, date.toJulianDay(), time.msecsSinceStartOfDay()};
-    if (!parts->hasZone) {
+    const qint64 wall = (date.toJulianDay() - epochJulianDay) * msPerDay + time.msecsSinceStartOfDay();
+    if (!parts->hasZone)
+        return localAt({wall, false});
+    return localAt({wall - parts->offsetSeconds * 1000LL, true});
+}
+
+LocalClock::Local LocalClock::localAt(const TimeText::Reading &time)
+{
+    if (!time.zoned) {
         // Wall-clock time as written; only its instant needs the zone rules.
-        local.utcMs = QDateTime(date, time, Qt::LocalTime).toMSecsSinceEpoch();
+        const qint64 day = floorDiv(time.ms, msPerDay);
+        Local local{0, epochJulianDay + day, time.ms - day * msPerDay};
+        local.utcMs = QDateTime(QDate::fromJulianDay(local.julianDay),
+                                QTime::fromMSecsSinceStartOfDay(int(local.msOfDay)), Qt::LocalTime)
+                          .toMSecsSinceEpoch();
         return local;
     }
-    local.utcMs = (local.julianDay - epochJulianDay) * msPerDay + local.msOfDay - parts->offsetSeconds * 1000LL;
-    const qint64 localMs = local.utcMs + offsetSecondsAt(local.utcMs) * 1000LL;
-    local.julianDay = epochJulianDay + floorDiv(localMs, msPerDay);
-    local.msOfDay = localMs - floorDiv(localMs, msPerDay) * msPerDay;
-    return local;
+    const qint64 localMs = time.ms + offsetSecondsAt(time.ms) * 1000LL;
+    const qint64 day = floorDiv(localMs, msPerDay);
+    return Local{time.ms, epochJulianDay + day, localMs - day * msPerDay};
+}
+
+LocalClock::Instant LocalClock::instantAt(const TimeText::Reading &time)
+{
+    const Local local = localAt(time);
+    return Instant{local.utcMs, local.julianDay};
 }
 
 LocalClock::Instant LocalClock::instantOf(QStringView isoText)
@@ -83,7 +98,22 @@ LocalClock::Instant LocalClock::instantOf(QStringView isoText)
 
 void LocalClock::appendStamp(QByteArray &line, QStringView isoText)
 {
-    const Local local = read(isoText);
+    appendStampOf(line, read(isoText));
+}
+
+void LocalClock::appendStampAt(QByteArray &line, const TimeText::Reading &time)
+{
+    if (!time.zoned) {
+        // Only the wall clock is written: no zone rules needed.
+        const qint64 day = floorDiv(time.ms, msPerDay);
+        appendStampOf(line, Local{0, epochJulianDay + day, time.ms - day * msPerDay});
+        return;
+    }
+    appendStampOf(line, localAt(time));
+}
+
+void LocalClock::appendStampOf(QByteArray &line, const Local &local)
+{
     appendDate(line, local.julianDay);
     const qint64 seconds = local.msOfDay / 1000;
     FixedWidth::appendDigits(line, int(seconds / 3600), 2);

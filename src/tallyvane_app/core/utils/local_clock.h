@@ -5,6 +5,8 @@
 #include <QStringView>
 #include <QtGlobal>
 
+#include "core/utils/time_text.h"
+
 #include <limits>
 
 // Writes the local wall-clock stamp "ddMMyyyyHHmmss" of ISO 8601 texts, as the export
@@ -28,6 +30,9 @@ public:
         qint64 localJulianDay = 0;
     };
     Instant instantOf(QStringView isoText);
+    // The same from a time read once (TimeText::reading), with no text read.
+    Instant instantAt(const TimeText::Reading &time);
+    void appendStampAt(QByteArray &line, const TimeText::Reading &time);
 
     // The local offset from UTC at an instant (ms since the epoch), cached per UTC day.
     int offsetSecondsAt(qint64 utcMs);
@@ -40,6 +45,8 @@ private:
         qint64 msOfDay = 0;
     };
     Local read(QStringView isoText);
+    Local localAt(const TimeText::Reading &time);
+    void appendStampOf(QByteArray &line, const Local &local);
     void appendDate(QByteArray &line, qint64 julianDay);
 
     // Per UTC day its offset, or changesWithinDay; per local Julian day its date text.

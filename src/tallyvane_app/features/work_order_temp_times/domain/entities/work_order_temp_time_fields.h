@@ -1,42 +1,46 @@
 #pragma once
 
-#include <QString>
-
-#include <optional>
+#include "core/utils/compact_id.h"
+#include "core/utils/compact_text.h"
+#include "core/utils/interned_text.h"
+#include "core/utils/time_text.h"
 
 // The thirty fields of a processing time as the service keeps them, declared once
-// for the wire model, the entity and the row.
+// for the wire model, the entity and the row. Compact, as lists hold many thousand:
+// texts that repeat across records are pooled, ids and short texts sit in place,
+// times are read once. A Nullable text is one the record may leave out (null, told
+// apart from empty). Declared by size, not in the wire's order, so nothing is padded.
 struct WorkOrderTempTimeFields
 {
-    QString tempTimeId;
-    QString userId;
-    QString operationNumber;
-    std::optional<QString> userName;
-    std::optional<QString> userNumber;
-    QString workOrderId;
-    QString workOrderNumber;
-    int workOrderNumberDigit = 0;
-    QString operatorId;
-    QString operatorNumber;
-    int operatorNumberDigit = 0;
-    QString classificationId;
-    QString classificationCode;
-    std::optional<QString> classificationDescription;
-    QString workCenterId;
-    QString workCentreCode;
-    QString workCenterName;
-    std::optional<QString> workCenterDescription;
-    std::optional<QString> startTime;
-    std::optional<QString> startRecordId;
-    std::optional<QString> startReaderId;
-    std::optional<QString> endTime;
-    std::optional<QString> endRecordId;
-    std::optional<QString> endReaderId;
+    InternedText userId;
+    InternedText operationNumber;
+    NullableInternedText userName;
+    NullableInternedText userNumber;
+    InternedText workOrderId;
+    InternedText operatorId;
+    InternedText operatorNumber;
+    InternedText classificationId;
+    InternedText classificationCode;
+    NullableInternedText classificationDescription;
+    InternedText workCenterId;
+    InternedText workCentreCode;
+    InternedText workCenterName;
+    NullableInternedText workCenterDescription;
+    NullableInternedText startReaderId;
+    NullableInternedText endReaderId;
+    TimeText startTime;
+    TimeText endTime;
+    TimeText sendTime;
     double hours = 0.0;
     double total = 0.0;
     double dailyTotal = 0.0;
+    CompactId tempTimeId;
+    NullableCompactId startRecordId;
+    NullableCompactId endRecordId;
+    CompactText workOrderNumber;
+    int workOrderNumberDigit = 0;
+    int operatorNumberDigit = 0;
     bool sent = false;
-    std::optional<QString> sendTime;
     bool converted = false;
 
     friend bool operator==(const WorkOrderTempTimeFields &, const WorkOrderTempTimeFields &) = default;

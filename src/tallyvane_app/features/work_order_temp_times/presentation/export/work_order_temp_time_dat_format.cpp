@@ -4,27 +4,38 @@
 #include "core/utils/local_clock.h"
 #include "features/work_order_temp_times/presentation/view_models/work_order_temp_time_view_model.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <bit>
 
 namespace {
 constexpr int nominalLength = 58;
 
-// The one-decimal hours text, made once per distinct value: a file repeats a few.
+// The hours field, padded, made once per distinct value: a file repeats a few.
 class HoursTexts
 {
 public:
-    const QString &of(double hours)
+    struct Field
     {
-        if (m_text.isNull() || hours != m_hours) {
-            m_hours = hours;
-            m_text = QString::number(hours, 'f', 1);
+        QByteArray padded;
+        qsizetype characters = 0; // of the one-decimal text, before padding
+    };
+    const Field &of(double hours)
+    {
+        const auto bits = std::bit_cast<quint64>(hours);
+        auto it = m_fields.constFind(bits);
+        if (it == m_fields.cend()) {
+            const QString text = QString::number(hours, 'f', 1);
+            Field field{QByteArray(), FixedWidth::characterCount(text)};
+            FixedWidth::appendPadLeft(field.padded, text, 4, QLatin1Char('0'));
+            it = m_fields.insert(bits, field);
         }
-        return m_text;
+        return *it;
     }
 
 private:
-    double m_hours = 0.0;
-    QString m_text;
+    QHash<quint64, Field> m_fields; // by the bits: -0.0 and 0.0 are two texts
 };
 
 // What one file's lines share: the local clock and the hours texts.
@@ -34,37 +45,38 @@ struct LineWriter
     HoursTexts hours;
 };
 
-void appendLine(QByteArray &line, const WorkOrderTempTimeViewModel &row, LineWriter &writer, const QString &hours)
+void appendLine(QByteArray &line, const WorkOrderTempTimeViewModel &row, LineWriter &writer,
+                const HoursTexts::Field &hours)
 {
     using namespace FixedWidth;
     const QLatin1Char zero('0');
-    appendPadLeft(line, row.workOrderNumber, 10, zero);
+    appendPadLeft(line, row.workOrderNumber.view(), 10, zero);
     // The operation number as effectiveOperationNumber() gives it, without a copy.
-    const QStringView operation = QStringView(row.operationNumber).trimmed();
-    appendPadLeftKeepLast(line, operation.isEmpty() ? QStringView(row.operatorNumber).trimmed() : operation, 4,
-                          zero);
-    appendPadRightCut(line, row.workCentreCode, 4);
+    const QStringView operation = row.operationNumber.view().trimmed();
+    appendPadLeftKeepLast(line, operation.isEmpty() ? row.operatorNumber.view().trimmed() : operation, 4, zero);
+    appendPadRightCut(line, row.workCentreCode.view(), 4);
     appendBlanks(line, 7);
-    appendPadLeft(line, row.userNumber ? QStringView(*row.userNumber) : QStringView(), 5, zero);
+    appendPadLeft(line, row.userNumber.view(), 5, zero);
     // The end as the workstation's clock shows it; now when the record has none.
-    if (row.endTime)
-        writer.clock.appendStamp(line, *row.endTime);
+    if (const auto end = row.endTime.reading())
+        writer.clock.appendStampAt(line, *end);
+    else if (row.endTime)
+        writer.clock.appendStamp(line, row.endTime.toString()); // throws: no valid time
     else
         appendLocalStamp(line, QDateTime::currentDateTime());
     appendBlanks(line, 4);
-    appendPadLeft(line, hours, 4, zero);
-    appendPadRightCut(line, row.classificationCode, 6);
+    line += hours.padded;
+    appendPadRightCut(line, row.classificationCode.view(), 6);
 }
 
 // The fixed widths, and the whole of a work-order number, user number or hours text
 // that is longer than its width.
-qsizetype fixedLength(const WorkOrderTempTimeViewModel &row, const QString &hours)
+qsizetype fixedLength(const WorkOrderTempTimeViewModel &row, const HoursTexts::Field &hours)
 {
     using FixedWidth::characterCount;
     const auto atLeast = [](qsizetype width, qsizetype length) { return std::max(width, length); };
-    const qsizetype userLength = row.userNumber ? characterCount(*row.userNumber) : 0;
-    return nominalLength - 10 - 5 - 4 + atLeast(10, characterCount(row.workOrderNumber)) + atLeast(5, userLength)
-           + atLeast(4, characterCount(hours));
+    return nominalLength - 10 - 5 - 4 + atLeast(10, characterCount(row.workOrderNumber.view()))
+           + atLeast(5, characterCount(row.userNumber.view())) + atLeast(4, hours.characters);
 }
 } // namespace
 
@@ -88,7 +100,7 @@ QByteArray toDatFile(const QList<WorkOrderTempTimeViewModel> &rows)
     LineWriter writer;
     for (const WorkOrderTempTimeViewModel &row : rows) {
         const qsizetype start = bytes.size();
-        const QString &hours = writer.hours.of(row.hours);
+        const HoursTexts::Field &hours = writer.hours.of(row.hours);
         appendLine(bytes, row, writer, hours);
         FixedWidth::requireLength(QByteArrayView(bytes).sliced(start), fixedLength(row, hours), "upload.dat");
         bytes += '\n';

@@ -9,9 +9,13 @@ DailyTotalGroups::DailyTotalGroups()
 
 void DailyTotalGroups::add(Row &row, qsizetype at, QList<Row> &rows)
 {
-    const LocalClock::Instant start = row.startTime ? m_clock.instantOf(*row.startTime)
-                                                    : LocalClock::Instant{m_nowMs, m_today};
-    const auto key = std::make_pair(Row::personKey(row), start.localJulianDay);
+    // The start as read with the record; a text that is no time is read again, to throw.
+    LocalClock::Instant start{m_nowMs, m_today};
+    if (const auto reading = row.startTime.reading())
+        start = m_clock.instantAt(*reading);
+    else if (row.startTime)
+        start = m_clock.instantOf(row.startTime.toString());
+    const auto key = std::make_pair(Row::pooledPersonKey(row), start.localJulianDay);
     auto it = m_index.constFind(key);
     if (it == m_index.cend()) {
         it = m_index.insert(key, static_cast<qsizetype>(m_days.size()));

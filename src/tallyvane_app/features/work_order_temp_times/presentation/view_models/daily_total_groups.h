@@ -41,7 +41,7 @@ private:
     // A missing start counts as now, as formattedStartDate has it.
     qint64 m_nowMs = 0;
     qint64 m_today = 0;
-    QHash<std::pair<QString, qint64>, qsizetype> m_index;
+    QHash<std::pair<const QString *, qint64>, qsizetype> m_index;
     std::vector<Day> m_days;
     std::vector<qsizetype> m_dirty;
 };

@@ -1,6 +1,7 @@
 #include "features/work_order_temp_times/presentation/view_models/work_order_temp_time_view_model.h"
 
 #include "core/utils/date_time_helper.h"
+#include "core/utils/text_pool.h"
 #include "features/work_order_temp_times/domain/entities/work_order_temp_time_entity.h"
 #include "features/work_order_temp_times/presentation/view_models/daily_total_groups.h"
 
@@ -14,11 +15,20 @@ double roundedThroughText(double value, int decimals)
     return QString::number(value, 'f', decimals).toDouble();
 }
 
-QString formattedOrDash(const std::optional<QString> &time)
+QString formattedOrDash(const TimeText &time)
 {
-    if (!time || time->trimmed().isEmpty())
+    if (time.isBlank())
         return QStringLiteral("-");
-    return DateTimeHelper::utcStringToFormattedDate(*time);
+    return DateTimeHelper::utcStringToFormattedDate(time.toString());
+}
+
+// The local date-time of a time read when the record was; a text that is no valid
+// time is read again, so it throws as it always did.
+QDateTime localOf(const TimeText &time)
+{
+    if (const auto reading = time.reading(); reading && reading->zoned)
+        return QDateTime::fromMSecsSinceEpoch(reading->ms, Qt::LocalTime);
+    return DateTimeHelper::utcStringToDateTime(time.toString());
 }
 } // namespace
 
@@ -58,31 +68,31 @@ WorkOrderTempTimeViewModel WorkOrderTempTimeViewModel::copyWith(const Changes &c
 
 bool WorkOrderTempTimeViewModel::hasNoEndTime() const
 {
-    return !endTime || QStringView(*endTime).trimmed().isEmpty();
+    return endTime.isBlank();
 }
 
 QDateTime WorkOrderTempTimeViewModel::formattedStartDate() const
 {
     if (!startTime)
         return QDateTime::currentDateTime();
-    return DateTimeHelper::utcStringToDateTime(*startTime);
+    return localOf(startTime);
 }
 
 QDateTime WorkOrderTempTimeViewModel::formattedEndDate() const
 {
     if (!endTime)
         return formattedStartDate();
-    return DateTimeHelper::utcStringToDateTime(*endTime);
+    return localOf(endTime);
 }
 
 QString WorkOrderTempTimeViewModel::formattedStartTime() const
 {
-    return startTime ? DateTimeHelper::utcStringToFormattedDate(*startTime) : QStringLiteral("-");
+    return startTime ? DateTimeHelper::formattedDate(localOf(startTime)) : QStringLiteral("-");
 }
 
 QString WorkOrderTempTimeViewModel::formattedEndTime() const
 {
-    return endTime ? DateTimeHelper::utcStringToFormattedDate(*endTime) : QStringLiteral("-");
+    return endTime ? DateTimeHelper::formattedDate(localOf(endTime)) : QStringLiteral("-");
 }
 
 QString WorkOrderTempTimeViewModel::formattedSendTime() const
@@ -108,16 +118,36 @@ QString trimmedShared(const QString &text)
 QString WorkOrderTempTimeViewModel::personKey(const WorkOrderTempTimeViewModel &row)
 {
     if (row.userNumber) {
-        const QString number = trimmedShared(*row.userNumber);
+        const QString number = trimmedShared(row.userNumber.text());
         if (!number.isEmpty())
             return number;
     }
-    const QString user = trimmedShared(row.userId);
+    const QString user = trimmedShared(row.userId.text());
     if (!user.isEmpty())
         return user;
     if (row.userName)
-        return *row.userName;
+        return row.userName.text();
     return row.tempTimeId;
+}
+
+const QString *WorkOrderTempTimeViewModel::pooledPersonKey(const WorkOrderTempTimeViewModel &row)
+{
+    const auto trimmed = [](const QString *pooled) -> const QString * {
+        if (!pooled)
+            return nullptr;
+        const QStringView text = QStringView(*pooled).trimmed();
+        if (text.isEmpty())
+            return nullptr;
+        return text.size() == pooled->size() ? pooled : TextPool::intern(text);
+    };
+    if (const QString *number = trimmed(row.userNumber.pooled()))
+        return number;
+    if (const QString *user = trimmed(row.userId.pooled()))
+        return user;
+    if (row.userName)
+        return row.userName.pooled();
+    // A record with no person at all, rare: its own id stands in.
+    return TextPool::intern(row.tempTimeId.toString());
 }
 
 double WorkOrderTempTimeViewModel::hoursBetween(const QDateTime &start, const QDateTime &end)

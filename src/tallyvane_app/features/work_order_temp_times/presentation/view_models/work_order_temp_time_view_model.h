@@ -11,8 +11,8 @@
 struct WorkOrderTempTimeEntity;
 
 // One processing time as the tables, the export line and the edit flow work on it:
-// the record's fields plus two local flags. Times stay ISO 8601 texts; every reader
-// converts them to local time.
+// the record's fields plus two local flags. Times are read once, with the record;
+// their ISO 8601 texts go back out as they came.
 struct WorkOrderTempTimeViewModel : WorkOrderTempTimeFields
 {
     // A local edit or send-flag change the screen still highlights.
@@ -56,6 +56,9 @@ struct WorkOrderTempTimeViewModel : WorkOrderTempTimeFields
     QString effectiveOperationNumber() const;
     // Whose daily total a row counts towards.
     static QString personKey(const WorkOrderTempTimeViewModel &row);
+    // personKey as its pooled text: equal keys share one address, so a grouping
+    // hashes no text.
+    static const QString *pooledPersonKey(const WorkOrderTempTimeViewModel &row);
     // Elapsed whole minutes as hours with two decimals, never below 0.
     static double hoursBetween(const QDateTime &start, const QDateTime &end);
     static double roundHoursDisplay(double value);
