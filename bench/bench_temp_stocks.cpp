@@ -1,7 +1,6 @@
 // Processing stocks: preparing a list beside the least it must do, the heap a
 // prepared row holds, and writing "upload_stock.dat" beside writing the same bytes.
 #include "core/utils/date_time_helper.h"
-#include "core/utils/send_marks.h"
 #include "core/utils/text_file_writer.h"
 #include "features/work_order_temp_stocks/data/models/work_order_temp_stock_model.h"
 #include "features/work_order_temp_stocks/domain/entities/work_order_temp_stock_entity.h"
@@ -135,7 +134,9 @@ void BM_BareStockMoveAndLookUp(benchmark::State &state)
 {
     const int count = static_cast<int>(state.range(0));
     const QList<QList<Entity>> fetched = fetchedPages(count);
-    const TempStockLocalChanges changes = someChanges();
+    QHash<CompactId, bool> queued;
+    for (int i = 0; i < 100; ++i)
+        queued.insert(CompactId(QStringLiteral("queued%1").arg(i)), true);
     for (auto _ : state) {
         state.PauseTiming();
         QList<QList<Entity>> pages = freshCopy(fetched);
@@ -145,7 +146,7 @@ void BM_BareStockMoveAndLookUp(benchmark::State &state)
         int found = 0;
         for (QList<Entity> &page : pages) {
             for (Entity &entity : page) {
-                found += changes.sendQueue.contains(entity.tempStockId);
+                found += queued.contains(entity.tempStockId);
                 all.append(std::move(entity));
             }
         }

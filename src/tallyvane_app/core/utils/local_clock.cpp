@@ -25,8 +25,9 @@ qint64 floorDiv(qint64 value, qint64 divisor)
 int LocalClock::offsetSecondsAt(qint64 utcMs)
 {
     const qint64 day = floorDiv(utcMs, msPerDay);
-    if (day == m_lastUtcDay)
-        return m_lastUtcDayOffset;
+    RecentDay &recent = m_recentDays[std::size_t(day) % m_recentDays.size()];
+    if (recent.utcDay == day)
+        return recent.offset;
     auto cached = m_dayOffsets.constFind(day);
     if (cached == m_dayOffsets.cend()) {
         const int first = QDateTime::fromMSecsSinceEpoch(day * msPerDay, Qt::LocalTime).offsetFromUtc();
@@ -35,8 +36,7 @@ int LocalClock::offsetSecondsAt(qint64 utcMs)
         cached = m_dayOffsets.insert(day, first == last ? first : changesWithinDay);
     }
     if (*cached != changesWithinDay) {
-        m_lastUtcDay = day;
-        m_lastUtcDayOffset = *cached;
+        recent = RecentDay{day, *cached};
         return *cached;
     }
     return QDateTime::fromMSecsSinceEpoch(utcMs, Qt::LocalTime).offsetFromUtc();

@@ -7,6 +7,7 @@
 
 #include "core/utils/time_text.h"
 
+#include <array>
 #include <limits>
 
 // Writes the local wall-clock stamp "ddMMyyyyHHmmss" of ISO 8601 texts, as the export
@@ -59,7 +60,11 @@ private:
     // The last local day asked for, before the hash.
     qint64 m_lastDateDay = std::numeric_limits<qint64>::min();
     QByteArray m_lastDateText;
-    // The last whole day asked for, before the hash: rows come in runs of one day.
-    qint64 m_lastUtcDay = std::numeric_limits<qint64>::min();
-    int m_lastUtcDayOffset = 0;
+    // Recent days of one offset, before the hash: a file's rows span a few days.
+    struct RecentDay
+    {
+        qint64 utcDay = std::numeric_limits<qint64>::min();
+        int offset = 0;
+    };
+    std::array<RecentDay, 64> m_recentDays;
 };

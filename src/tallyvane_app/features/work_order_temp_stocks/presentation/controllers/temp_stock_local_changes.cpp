@@ -18,19 +18,24 @@ void TempStockLocalChanges::overlay(QList<Row> &rows, bool sentOnly) const
             rows.removeIf([](const Row &row) { return !row.sent; });
         return;
     }
+    // The queue by compact id, once, so no row's id is made into a text.
+    QHash<CompactId, bool> queued;
+    queued.reserve(sendQueue.size());
+    for (const QString &id : sendQueue.ids())
+        queued.insert(CompactId(id), sendQueue.find(id)->sent);
     for (Row &row : rows)
-        overlay(row);
+        overlay(row, queued);
     if (sentOnly)
         rows.removeIf([](const Row &row) { return !row.sent; });
 }
 
-void TempStockLocalChanges::overlay(Row &row) const
+void TempStockLocalChanges::overlay(Row &row, const QHash<CompactId, bool> &queued) const
 {
     const auto cached = editedRows.constFind(row.tempStockId);
     if (cached != editedRows.cend())
         merge(row, *cached);
-    if (const SendMarks::Mark *queued = sendQueue.find(row.tempStockId))
-        row.sent = queued->sent;
+    if (const auto mark = queued.constFind(row.tempStockId); mark != queued.cend())
+        row.sent = *mark;
     // The edited row is laid over once more after the queue, and its mark wins.
     if (cached != editedRows.cend())
         row.sent = cached->sent;

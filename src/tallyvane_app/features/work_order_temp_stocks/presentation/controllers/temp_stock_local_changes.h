@@ -18,7 +18,8 @@ public:
     using Row = WorkOrderTempStockViewModel;
 
     SendMarks sendQueue;
-    QHash<QString, Row> editedRows;
+    // Keyed by the row's compact id: a lookup hashes its bytes, with no text made.
+    QHash<CompactId, Row> editedRows;
 
     // The rows of fetched records, their texts moved over.
     static QList<Row> rowsOf(QList<WorkOrderTempStockEntity> entities);
@@ -31,6 +32,6 @@ public:
     void mergeEditedFields(Row &row) const;
 
 private:
-    void overlay(Row &row) const;
+    void overlay(Row &row, const QHash<CompactId, bool> &queued) const;
     static void merge(Row &row, const Row &edited);
 };

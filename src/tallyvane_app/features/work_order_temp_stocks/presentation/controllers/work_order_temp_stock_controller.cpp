@@ -3,7 +3,6 @@
 #include "core/pagination/paginated_result.h"
 #include "core/utils/date_time_helper.h"
 #include "core/utils/export_file_writer.h"
-#include "core/utils/fetch_all_pages.h"
 #include "core/utils/logger.h"
 #include "core/utils/session_owner.h"
 #include "core/utils/toast_sink.h"
@@ -43,6 +42,7 @@ WorkOrderTempStockController::WorkOrderTempStockController(
                      std::move(updateWorkOrderTempStock)},
       m_bulkUpdateTempStockUseCase(std::move(bulkUpdateTempStock))
 {
+    recycleDroppedLists();
 }
 
 WorkOrderTempStockController::~WorkOrderTempStockController() = default;
@@ -86,10 +86,20 @@ QCoro::Task<QList<WorkOrderTempStockViewModel>> WorkOrderTempStockController::pr
 QCoro::Task<QList<WorkOrderTempStockViewModel>>
 WorkOrderTempStockController::fetchAll(PageFetch fetch, Filters filters, ViewContext context)
 {
-    const std::function<QCoro::Task<PaginatedResult<Row>>(int)> fetchPage = [&](int pageNumber) {
-        return fetchRows(fetch, pageNumber, filters, context);
-    };
-    QList<Row> rows = co_await fetchAllPages<Row>(fetchPage);
+    constexpr int maxReserved = 1'000'000;
+    // Into the room of a dropped list where there is one: a fresh list of tens of
+    // thousands of rows is mapped and faulted in anew every time.
+    QList<Row> rows = takeSpareStorage();
+    for (int pageNumber = 1;; ++pageNumber) {
+        QCoro::Task<PaginatedResult<Row>> pending = fetchRows(fetch, pageNumber, filters, context);
+        PaginatedResult<Row> page = co_await std::move(pending);
+        // A count beyond reason is not trusted.
+        if (pageNumber == 1)
+            rows.reserve(std::clamp(page.totalCount, 0, maxReserved));
+        rows.append(std::move(page.items));
+        if (!page.hasNextPage)
+            break;
+    }
     co_return rows;
 }
 

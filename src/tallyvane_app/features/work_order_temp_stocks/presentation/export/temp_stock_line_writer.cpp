@@ -42,23 +42,36 @@ bool copyPrintable(char *&out, QStringView text)
     return true;
 }
 
+// The fields' fills (at most 20) as one block store; the room behind out is there.
+constexpr qsizetype fillBlock = 32;
+void fill(char *&out, char with, qsizetype count)
+{
+    if (count <= 0)
+        return;
+    char block[fillBlock];
+    std::memset(block, with, sizeof block);
+    std::memcpy(out, block, sizeof block);
+    out += count;
+}
+
 bool padLeft(char *&out, QStringView text, qsizetype width)
 {
-    if (text.size() < width) {
-        std::memset(out, '0', size_t(width - text.size()));
-        out += width - text.size();
-    }
+    fill(out, '0', width - text.size());
     return copyPrintable(out, text);
 }
 
 QStringView userNumberOf(const WorkOrderTempStockViewModel &row)
 {
-    return row.userNumber ? QStringView(*row.userNumber) : QStringView();
+    return row.userNumber.view();
 }
 } // namespace
 
 void TempStockLineWriter::append(const WorkOrderTempStockViewModel &row)
 {
+    if (m_lines++ > 0) {
+        makeRoom(1);
+        m_out.data()[m_size++] = '\n';
+    }
     // The scan time as parsedScanTime reads it: local, now when there is none.
     Scan scan;
     if (!row.scanTime.isBlank()) {
@@ -74,29 +87,23 @@ bool TempStockLineWriter::appendQuick(const WorkOrderTempStockViewModel &row, co
 {
     const QStringView workOrder = row.workOrderNumber;
     const QStringView userNumber = userNumberOf(row);
-    const qsizetype start = m_out.size();
-    // Room for the longest such line: the two numbers written whole, a quantity of
-    // eleven characters.
-    m_out.resize(start + nominalLength + workOrder.size() + userNumber.size() + 16);
-    char *const begin = m_out.data() + start;
-    char *out = begin;
-    const auto giveUp = [&] {
-        m_out.resize(start);
-        return false;
-    };
+    // Room for the longest such line (the two numbers written whole, a quantity of
+    // eleven characters) and for the whole blocks the fills store.
+    makeRoom(nominalLength + workOrder.size() + userNumber.size() + 16 + fillBlock);
+    char *out = m_out.data() + m_size;
 
     if (!padLeft(out, workOrder, 10) || !padLeft(out, userNumber, 5))
-        return giveUp();
-    const QStringView part = QStringView(row.partNumber).first(std::min<qsizetype>(row.partNumber.size(), 20));
+        return false;
+    const QStringView partNumber = row.partNumber;
+    const QStringView part = partNumber.first(std::min<qsizetype>(partNumber.size(), 20));
     if (!copyPrintable(out, part))
-        return giveUp();
-    std::memset(out, ' ', size_t(20 - part.size()));
-    out += 20 - part.size();
+        return false;
+    fill(out, ' ', 20 - part.size());
 
     const qint64 wallMs = wallClockMs(scan);
     const qint64 day = floorDiv(wallMs, msPerDay);
     if (!writeDate(out, epochJulianDay + day))
-        return giveUp();
+        return false;
     out += 8;
     const int seconds = int((wallMs - day * msPerDay) / 1000);
     twoDigits(out, seconds / 3600);
@@ -107,25 +114,29 @@ bool TempStockLineWriter::appendQuick(const WorkOrderTempStockViewModel &row, co
     char digits[16];
     const auto quantity = std::to_chars(digits, digits + sizeof digits, row.quantity);
     const qsizetype quantityLength = quantity.ptr - digits;
-    if (quantityLength < 6) {
-        std::memset(out, '0', size_t(6 - quantityLength));
-        out += 6 - quantityLength;
-    }
+    fill(out, '0', 6 - quantityLength);
     std::memcpy(out, digits, size_t(quantityLength));
     out += quantityLength;
 
     const int code = TempStockStatusX::code(row.status);
     if (code < 0 || code > 9)
-        return giveUp();
+        return false;
     *out++ = char('0' + code);
-    m_out.resize(out - m_out.data());
+    m_size = out - m_out.data();
     return true;
 }
 
 void TempStockLineWriter::appendGeneral(const WorkOrderTempStockViewModel &row, const Scan &scan)
 {
     using namespace FixedWidth;
-    const qsizetype start = m_out.size();
+    m_out.resize(m_size);
+    const qsizetype start = m_size;
+    // Whatever happens below, the line so far counts.
+    struct Sync
+    {
+        TempStockLineWriter &writer;
+        ~Sync() { writer.m_size = writer.m_out.size(); }
+    } sync{*this};
     const QLatin1Char zero('0');
     const QStringView userNumber = userNumberOf(row);
     appendPadLeft(m_out, row.workOrderNumber, 10, zero);
@@ -173,6 +184,18 @@ bool TempStockLineWriter::writeDate(char *out, qint64 julianDay)
     }
     std::memcpy(out, cached.text.data(), cached.text.size());
     return true;
+}
+
+void TempStockLineWriter::makeRoom(qsizetype count)
+{
+    // The room reserved at first, then as QByteArray grows: not line by line.
+    if (m_out.size() < m_size + count)
+        m_out.resize(std::max(m_size + count, m_out.capacity()));
+}
+
+void TempStockLineWriter::finish()
+{
+    m_out.resize(m_size);
 }
 
 const QDateTime &TempStockLineWriter::now()

@@ -21,11 +21,16 @@ class TempStockLineWriter
 public:
     // With checkLength, a line that does not have the length its fields fix is
     // refused (std::length_error) instead of written.
-    TempStockLineWriter(QByteArray &out, bool checkLength) : m_out(out), m_checkLength(checkLength) {}
+    TempStockLineWriter(QByteArray &out, bool checkLength)
+        : m_out(out), m_size(out.size()), m_checkLength(checkLength)
+    {
+    }
 
-    // Appends the line, without a line feed. Throws std::invalid_argument for an
-    // unreadable scan time.
+    // Appends the line, after a line feed when it is not the first. Throws
+    // std::invalid_argument for an unreadable scan time. The bytes are out's once
+    // finish() was called.
     void append(const WorkOrderTempStockViewModel &row);
+    void finish();
 
 private:
     // scan: the scan time's reading, nothing for a row without one.
@@ -38,6 +43,8 @@ private:
     // "ddMMyyyy" into out; false for a year that does not have four digits.
     bool writeDate(char *out, qint64 julianDay);
     const QDateTime &now();
+    // out holds count more bytes beyond what is written.
+    void makeRoom(qsizetype count);
 
     struct CachedDate
     {
@@ -46,6 +53,8 @@ private:
     };
 
     QByteArray &m_out;
+    qsizetype m_size; // what is written; out may be longer, the room for what follows
+    qsizetype m_lines = 0;
     bool m_checkLength;
     LocalClock m_clock;
     QDateTime m_now; // the moment of writing, for rows without a scan time

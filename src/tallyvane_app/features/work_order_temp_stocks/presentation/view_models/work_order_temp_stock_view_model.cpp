@@ -8,21 +8,19 @@
 
 namespace {
 
-std::optional<QString> displayNameOf(const WorkOrderTempStockEntity &e)
+NullableInternedText displayNameOf(const WorkOrderTempStockEntity &e)
 {
-    QString name;
     if (e.userName) {
         // An empty user name does not fall back to the first and last names.
-        name = *e.userName;
-    } else {
-        QStringList parts;
-        for (const auto &part : {e.firstName, e.lastName}) {
-            if (part && !part->isEmpty())
-                parts << *part;
-        }
-        name = parts.join(QLatin1Char(' '));
+        return e.userName.isEmpty() ? NullableInternedText() : e.userName;
     }
-    return name.isEmpty() ? std::nullopt : std::optional<QString>(name);
+    QStringList parts;
+    for (const NullableInternedText *part : {&e.firstName, &e.lastName}) {
+        if (!part->isEmpty())
+            parts << part->text();
+    }
+    const QString name = parts.join(QLatin1Char(' '));
+    return name.isEmpty() ? NullableInternedText() : NullableInternedText(name);
 }
 
 QString formattedOrDash(const std::optional<QString> &iso)
@@ -101,7 +99,9 @@ namespace WorkOrderTempStockExportFormat {
 QString toExportLine(const WorkOrderTempStockViewModel &row)
 {
     QByteArray line;
-    TempStockLineWriter(line, false).append(row);
+    TempStockLineWriter writer(line, false);
+    writer.append(row);
+    writer.finish();
     return QString::fromUtf8(line);
 }
 
@@ -111,11 +111,9 @@ QByteArray toExportFile(const QList<WorkOrderTempStockViewModel> &rows)
     // A line of 56 characters and its line feed, and room for the longest line.
     bytes.reserve(rows.size() * 57 + 128);
     TempStockLineWriter writer(bytes, true);
-    for (const WorkOrderTempStockViewModel &row : rows) {
-        if (!bytes.isEmpty())
-            bytes += '\n';
+    for (const WorkOrderTempStockViewModel &row : rows)
         writer.append(row);
-    }
+    writer.finish();
     return bytes;
 }
 

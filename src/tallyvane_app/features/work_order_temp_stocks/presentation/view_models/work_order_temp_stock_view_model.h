@@ -16,7 +16,7 @@ struct WorkOrderTempStockEntity;
 struct WorkOrderTempStockViewModel : WorkOrderTempStockFields
 {
     // The shown name: the user name, else the first and last names.
-    std::optional<QString> displayName;
+    NullableInternedText displayName;
     bool isEdited = false;
 
     static WorkOrderTempStockViewModel fromEntity(const WorkOrderTempStockEntity &entity);
