@@ -16,6 +16,7 @@ struct Centre
     QString name;
     QString company;
     double hours = 0;
+    QString changed;
 
     QString toString() const { return code + QLatin1Char(' ') + name; }
     friend bool operator==(const Centre &, const Centre &) = default;
@@ -52,7 +53,11 @@ QList<Centre> centres(int count, int from, bool archived)
     for (int i = from; i < from + count; ++i)
         rows.append({i, QStringLiteral("%1-%2").arg(archived ? "OLD" : "WC").arg(i, 3, 10, QLatin1Char('0')),
                      QStringLiteral("%1 %2").arg(QString::fromUtf8(names[i % 6])).arg(i),
-                     QLatin1String(companies[i % 3]), 6.5 + (i % 5)});
+                     QLatin1String(companies[i % 3]), 6.5 + (i % 5),
+                     QStringLiteral("%1-11-2026 %2:45 %3")
+                         .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
+                         .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
+                         .arg(i % 2 ? QStringLiteral("PM") : QStringLiteral("AM"))});
     return rows;
 }
 
@@ -97,7 +102,10 @@ TableGalleryPage::TableGalleryPage(QWidget *parent) : QWidget(parent), m_parts(n
                  {.title = QStringLiteral("Hours"),
                   .value = [](const Centre &r) { return QVariant(QString::number(r.hours, 'f', 1)); },
                   .maxWidth = 90,
-                  .alignment = Qt::AlignRight | Qt::AlignVCenter}};
+                  .alignment = Qt::AlignRight | Qt::AlignVCenter},
+                 {.title = QStringLiteral("Changed"),
+                  .value = [](const Centre &r) { return QVariant(r.changed); },
+                  .minWidth = 150}};
     c.controller = m_parts->active.get();
     c.archiveController = m_parts->archive.get();
     Parts *parts = m_parts;

@@ -1,11 +1,12 @@
 #include "qo_widgets/widgets/card/t_card.h"
 
+#include "qo_widgets/widgets/card/t_card_frame.h"
+
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/t_shadow_painter.h"
 #include "qo_widgets/helpers/t_theme_watcher.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -90,20 +91,16 @@ void TCard::applyMargins()
 void TCard::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = surfaceRect();
     if (r.isEmpty())
         return;
     const double radius = resolvedRadius();
     const QColor shadow = resolvedShadowColor();
-
-    TShadowPainter::paintElevation(p, r, radius, m_config.elevation, shadow);
-    // The box shadow: offset (0, 1), no blur, no spread.
-    p.setPen(Qt::NoPen);
-    p.setBrush(shadow);
-    p.drawRoundedRect(r.translated(0, 1), radius, radius);
-
-    p.setBrush(resolvedColor());
-    p.setPen(QPen(resolvedBorderColor(), 1));
-    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    if (m_config.elevation > 0) {
+        p.setRenderHint(QPainter::Antialiasing);
+        TShadowPainter::paintElevation(p, r, radius, m_config.elevation, shadow);
+    }
+    // The box shadow is offset (0, 1), without blur or spread.
+    TCardFrame::paint(
+        p, r, {.radius = radius, .fill = resolvedColor(), .border = resolvedBorderColor(), .shadow = shadow});
 }

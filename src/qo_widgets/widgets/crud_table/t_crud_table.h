@@ -339,30 +339,21 @@ private:
         return header;
     }
 
-    // Create and edit: the form is freed after its dialog, whatever happened.
     QCoro::Task<> create()
     {
         if (!m_config.createForm || !m_config.showForm)
             co_return;
         QPointer<TCrudTable> self(this);
-        std::unique_ptr<F> form = m_config.createForm();
-        if (!form)
-            co_return;
-        const auto show = m_config.showForm;
-        auto showing = show(context(), *form);
-        const bool saved = co_await showing;
-        if (!saved || !self) {
-            TCrudFormX::releaseAfterDialog(std::move(form), false);
-            co_return;
-        }
-        // The form is released whatever the save and the list update do.
-        const auto release = qScopeGuard([&form] { TCrudFormX::releaseAfterDialog(std::move(form), true); });
         const auto onCreate = m_config.onCreate;
-        std::optional<T> created;
-        if (onCreate) {
-            auto saving = onCreate(*form);
-            created = co_await saving;
-        }
+        const std::function<QCoro::Task<std::optional<T>>(F &)> save =
+            [onCreate](F &form) -> QCoro::Task<std::optional<T>> {
+            if (!onCreate)
+                co_return std::nullopt;
+            auto saving = onCreate(form);
+            co_return co_await saving;
+        };
+        auto running = runForm(m_config.createForm(), save);
+        const std::optional<T> created = co_await running;
         if (created && self && self->m_listController)
             self->m_listController->addItem(*created);
     }
@@ -372,28 +363,42 @@ private:
         if (!m_config.editForm || !m_config.showForm)
             co_return;
         QPointer<TCrudTable> self(this);
-        std::unique_ptr<F> form = m_config.editForm(row);
-        if (!form)
-            co_return;
-        const auto show = m_config.showForm;
-        auto showing = show(context(), *form);
-        const bool saved = co_await showing;
-        if (!saved || !self) {
-            TCrudFormX::releaseAfterDialog(std::move(form), false);
-            co_return;
-        }
-        const auto release = qScopeGuard([&form] { TCrudFormX::releaseAfterDialog(std::move(form), true); });
         const auto onUpdate = m_config.onUpdate;
-        std::optional<T> updated;
-        if (onUpdate) {
-            auto saving = onUpdate(row, *form);
-            updated = co_await saving;
-        }
+        const std::function<QCoro::Task<std::optional<T>>(F &)> save =
+            [onUpdate, row](F &form) -> QCoro::Task<std::optional<T>> {
+            if (!onUpdate)
+                co_return std::nullopt;
+            auto saving = onUpdate(row, form);
+            co_return co_await saving;
+        };
+        auto running = runForm(m_config.editForm(row), save);
+        const std::optional<T> updated = co_await running;
         if (updated && self && self->m_listController) {
             self->m_listController->updateItem(row, *updated);
             // The changed row is asked its permissions again.
             self->m_cache->drop(self->keyText(row));
         }
+    }
+
+    // Shows the form, saves it after a valid Save and yields the saved row. The form is
+    // freed after its dialog whatever happened: reset first only after a Save.
+    QCoro::Task<std::optional<T>> runForm(std::unique_ptr<F> form,
+                                          std::function<QCoro::Task<std::optional<T>>(F &)> save)
+    {
+        if (!form || !m_config.showForm)
+            co_return std::nullopt;
+        QPointer<TCrudTable> self(this);
+        const auto show = m_config.showForm;
+        auto showing = show(context(), *form);
+        const bool saved = co_await showing;
+        if (!saved || !self) {
+            TCrudFormX::releaseAfterDialog(std::move(form), false);
+            co_return std::nullopt;
+        }
+        // The form is released whatever the save does.
+        const auto release = qScopeGuard([&form] { TCrudFormX::releaseAfterDialog(std::move(form), true); });
+        auto saving = save(*form);
+        co_return co_await saving;
     }
 
     using Confirm = void (*)(const ViewContext &, std::function<void()>);

@@ -1,7 +1,6 @@
 #include "qo_widgets/widgets/key_value_section/t_key_value_section.h"
 
 #include "qo_widgets/extensions/view_context_x.h"
-#include "qo_widgets/helpers/plain_text_label.h"
 #include "qo_widgets/helpers/t_theme_watcher.h"
 #include "qo_widgets/widgets/key_value_section/t_key_value_grid_layout.h"
 
@@ -10,12 +9,52 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
-// Values come from records.
+// A wrapping label that prefers its text on one line. A plain word-wrapped label
+// prefers a narrow two-line shape, so cells sized from it wrapped texts that fit.
+class OneLineHintLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override
+    {
+        const QMargins m = contentsMargins();
+        const int w = fontMetrics().horizontalAdvance(text()) + m.left() + m.right() + 2 * margin() + 1;
+        return {std::max(w, QLabel::sizeHint().width()), heightForWidth(w)};
+    }
+};
+
+// Values come from records. The label takes the width its layout gives it and aligns
+// its text itself: placed by the layout at its preferred width, a wrapped label was
+// given the height of one line and lost the end of its text.
 QLabel *text(const QString &value, const QFont &font, const QColor &color, QWidget *parent)
 {
-    return plainTextLabel(value, font, color, parent);
+    auto *label = new OneLineHintLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(value);
+    label->setWordWrap(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    return label;
+}
+
+// Adds a pair's label or value to its cell: a text fills the width, a control keeps
+// its own size at the alignment.
+void place(QBoxLayout *box, QWidget *widget, int stretch, Qt::Alignment alignment)
+{
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        label->setAlignment(alignment);
+        box->addWidget(label, stretch);
+    } else {
+        box->addWidget(widget, stretch, alignment);
+    }
 }
 
 } // namespace
@@ -75,10 +114,7 @@ void TKeyValueSection::build(bool grid)
             auto *place = new QHBoxLayout(holder);
             place->setContentsMargins(0, 0, 0, 0);
             QWidget *value = content(pair, holder, valueFont, valueColor);
-            const Qt::Alignment alignment = pair.alignment.value_or(Qt::AlignRight | Qt::AlignVCenter);
-            if (auto *label = qobject_cast<QLabel *>(value))
-                label->setAlignment(alignment);
-            place->addWidget(value, 1, alignment);
+            ::place(place, value, 1, pair.alignment.value_or(Qt::AlignRight | Qt::AlignVCenter));
             line->addWidget(holder, m_theme.valueFlex);
             column->addLayout(line);
         }
@@ -95,11 +131,10 @@ void TKeyValueSection::build(bool grid)
             if (vertical & Qt::AlignVCenter || !vertical)
                 box->addStretch(1);
             if (!pair.label.trimmed().isEmpty())
-                box->addWidget(
-                    text(pair.label, ViewContextX::font(this, m_theme.keyStyle), m_theme.keyStyle.color, cell), 0,
-                    alignment & Qt::AlignHorizontal_Mask);
-            QWidget *value = content(pair, cell, valueFont, valueColor);
-            box->addWidget(value, 0, alignment & Qt::AlignHorizontal_Mask);
+                ::place(box,
+                        text(pair.label, ViewContextX::font(this, m_theme.keyStyle), m_theme.keyStyle.color, cell),
+                        0, alignment & Qt::AlignHorizontal_Mask);
+            ::place(box, content(pair, cell, valueFont, valueColor), 0, alignment & Qt::AlignHorizontal_Mask);
             if (vertical & (Qt::AlignVCenter | Qt::AlignTop) || !vertical)
                 box->addStretch(1);
             cells->addWidget(cell);

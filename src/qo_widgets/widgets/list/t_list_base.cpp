@@ -152,8 +152,8 @@ void TListBase::handleAutoItemsPerPage()
     if (!m_controller || !isVisible() || m_autoPageSizePending)
         return;
     // Decided once the layouts around the list have settled: a list shown inside a page
-    // that is still being laid out first sees a passing height of a row or two, and the
-    // size taken from it would stay for good.
+    // that is still being laid out first sees a passing height (a row or two, or a first
+    // small layout of its page), and the size taken from it would stay for good.
     m_autoPageSizePending = true;
     QPointer<TListBase> self(this);
     QTimer::singleShot(0, this, [self] {
@@ -166,33 +166,19 @@ void TListBase::handleAutoItemsPerPage()
 
 void TListBase::applyAutoItemsPerPage()
 {
-    if (!m_controller || !isVisible())
+    TListControllerBase *controller = m_controller;
+    if (!controller || !isVisible())
         return;
-    const std::optional<int> n = m_autoPageSize.decide(m_providedItemsPerPage, m_controller->paging().itemsPerPage,
+    const std::optional<int> n = m_autoPageSize.decide(m_providedItemsPerPage, controller->paging().itemsPerPage,
                                                        height());
-    if (!n)
+    // Only while the list is still empty and idle, so a load that started meanwhile is
+    // not doubled.
+    if (!n || !controller->isEmpty() || controller->isFetching())
         return;
-    // After the current frame, and only while the list is still empty and idle, so
-    // a load that started meanwhile is not doubled. Layouts within one frame (a page
-    // is first laid out small, then at its size) hand over only the last size.
-    const bool scheduled = m_pendingAutoSize.has_value();
-    m_pendingAutoSize = *n;
-    if (scheduled)
-        return;
-    QPointer<TListBase> self(this);
-    QTimer::singleShot(0, this, [self] {
-        if (!self || !self->m_pendingAutoSize)
-            return;
-        const int size = *self->m_pendingAutoSize;
-        self->m_pendingAutoSize.reset();
-        TListControllerBase *controller = self->m_controller;
-        if (!controller || !controller->isEmpty() || controller->isFetching())
-            return;
-        if (controller->paging().itemsPerPage == size)
-            controller->handleRefresh();
-        else
-            controller->handleItemsPerPageChange(size);
-    });
+    if (controller->paging().itemsPerPage == *n)
+        controller->handleRefresh();
+    else
+        controller->handleItemsPerPageChange(*n);
 }
 
 void TListBase::scheduleFillCheck()

@@ -63,7 +63,6 @@ private:
     bool m_entryStarted = false;
     int m_providedItemsPerPage = 0;
     TListAutoPageSize m_autoPageSize;
-    std::optional<int> m_pendingAutoSize; // the latest size decided before the frame ended
     bool m_fillCheckPending = false;
     bool m_autoPageSizePending = false;
 };

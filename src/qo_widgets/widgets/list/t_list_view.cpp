@@ -312,6 +312,9 @@ bool TListView::placeRows()
                 m_heights[size_t(i)] = h;
                 moved = true;
             }
+            // Shown at its size: shown at a new widget's default size, its layout would
+            // first lay the row out (wrapping every text) for a width it never has.
+            widget->resize(cw, h);
             widget->show();
         }
     }
@@ -349,6 +352,13 @@ void TListView::scrollContentsBy(int, int)
 bool TListView::viewportEvent(QEvent *event)
 {
     if (event->type() == QEvent::LayoutRequest) {
+        // A built row changed its size (its content was laid out again after it was
+        // first measured, or it changed its form): measure the built rows again.
+        for (auto it = m_built.begin(); m_measuredWidth > 0 && it != m_built.end(); ++it) {
+            const int h = measure(it->widget, m_measuredWidth);
+            m_heightCache.insert(it.key(), h);
+            m_heights[size_t(it->index)] = h;
+        }
         relayout();
         return true;
     }

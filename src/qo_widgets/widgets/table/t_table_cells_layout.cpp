@@ -97,7 +97,13 @@ QSize TTableCellsLayout::sizeHint() const
     int w = 0;
     for (const TTableColumnWidth &c : m_widths)
         w += int(c.fixed ? c.value : 100);
-    return {w, heightForWidth(w)};
+    // One line per cell: rows take their height for their real width, and wrapping every
+    // text at this nominal width only cost text layouts.
+    int h = 0;
+    for (QLayoutItem *item : m_items)
+        if (!item->isEmpty())
+            h = std::max({h, item->sizeHint().height(), item->minimumSize().height()});
+    return {w, h};
 }
 
 QSize TTableCellsLayout::minimumSize() const

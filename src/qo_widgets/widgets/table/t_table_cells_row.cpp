@@ -52,7 +52,18 @@ void TTableCellsRow::paintEvent(QPaintEvent *event)
             continue;
         p.setFont(t->font());
         p.setPen(t->color());
-        p.drawText(r, int(t->textAlign() | Qt::AlignVCenter) | Qt::TextWordWrap, t->text());
+        if (!t->fitsOneLine(r.width())) {
+            p.drawText(r, int(t->textAlign() | Qt::AlignVCenter) | Qt::TextWordWrap, t->text());
+            continue;
+        }
+        const QStaticText &text = t->staticText();
+        const QSizeF size = text.size();
+        qreal x = r.x();
+        if (t->textAlign() & Qt::AlignRight)
+            x = r.x() + r.width() - size.width();
+        else if (t->textAlign() & Qt::AlignHCenter)
+            x = r.x() + (r.width() - size.width()) / 2;
+        p.drawStaticText(QPointF(x, r.y() + (r.height() - size.height()) / 2), text);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 TTableTextCell::TTableTextCell(QString text, QFont font, QColor color, Qt::Alignment textAlign)
     : m_text(std::move(text)), m_font(std::move(font)), m_color(std::move(color)), m_textAlign(textAlign)
@@ -16,13 +17,31 @@ int TTableTextCell::textFlags() const
     return int(m_textAlign | Qt::AlignVCenter) | Qt::TextWordWrap;
 }
 
+const QStaticText &TTableTextCell::staticText() const
+{
+    if (!m_prepared) {
+        m_prepared = true;
+        m_static.setTextFormat(Qt::PlainText);
+        m_static.setText(m_text);
+        m_static.prepare(QTransform(), m_font);
+    }
+    return m_static;
+}
+
 QSize TTableTextCell::sizeHint() const
 {
     if (!m_hint.isValid()) {
         const QFontMetrics fm(m_font);
-        m_hint = QSize(fm.horizontalAdvance(m_text), fm.height());
+        const int width = m_text.contains(QLatin1Char('\n')) ? fm.horizontalAdvance(m_text)
+                                                             : int(std::ceil(staticText().size().width()));
+        m_hint = QSize(width, fm.height());
     }
     return m_hint;
+}
+
+bool TTableTextCell::fitsOneLine(int width) const
+{
+    return sizeHint().width() <= width && !m_text.contains(QLatin1Char('\n'));
 }
 
 QSize TTableTextCell::minimumSize() const
@@ -44,7 +63,7 @@ int TTableTextCell::heightForWidth(int width) const
     int height = fm.height();
     // Most cells fit one line: their single-line width is known, skip the
     // wrapping layout.
-    if (sizeHint().width() > width || m_text.contains(QLatin1Char('\n'))) {
+    if (!fitsOneLine(width)) {
         const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, width), INT_MAX / 2), textFlags(), m_text);
         height = std::max(r.height(), height);
     }

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLayoutItem>
+#include <QStaticText>
 #include <QString>
 
 // A plain-text cell of a table row, laid out like a word-wrapped label but
@@ -20,6 +21,10 @@ public:
     // A label stands over the cell while the user selects its text.
     void setCovered(bool covered) { m_covered = covered; }
     bool isCovered() const { return m_covered; }
+    // True when the text shows on one line at `width`; it is then painted from its
+    // laid-out form.
+    bool fitsOneLine(int width) const;
+    const QStaticText &staticText() const;
 
     QSize sizeHint() const override;
     QSize minimumSize() const override;
@@ -46,4 +51,7 @@ private:
     mutable int m_cachedHeight[2] = {0, 0};
     mutable int m_nextSlot = 0;
     mutable QSize m_hint;
+    // Laid out once: gives the single-line width and repaints without shaping again.
+    mutable QStaticText m_static;
+    mutable bool m_prepared = false;
 };

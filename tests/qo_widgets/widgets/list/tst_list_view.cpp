@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -67,6 +68,8 @@ private slots:
     void staggeredStarts();
     void controllerGoneBeforeList();
     void rowsBuiltBeforeTheirWindowTakeItsTextScale();
+    void rowThatGrowsOrShrinksIsMeasuredAgain_data();
+    void rowThatGrowsOrShrinksIsMeasuredAgain();
 };
 
 void TstListView::autoPageSize_data()
@@ -493,6 +496,40 @@ void TstListView::rowsBuiltBeforeTheirWindowTakeItsTextScale()
     };
     QVERIFY(fontOf("1") > wideSize);
     QCOMPARE(fontOf("1"), fontOf("2"));
+}
+
+void TstListView::rowThatGrowsOrShrinksIsMeasuredAgain_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("then");
+    QTest::newRow("grows") << QStringLiteral("one line") << QStringLiteral("one\ntwo\nthree\nfour");
+    QTest::newRow("shrinks") << QStringLiteral("one\ntwo\nthree\nfour") << QStringLiteral("one line");
+}
+
+// A row whose content is laid out again after it was built (its fonts, its form) takes
+// its new height: no blank band below it, no overlap with the next row.
+void TstListView::rowThatGrowsOrShrinksIsMeasuredAgain()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, then);
+    Controller controller(&rowKey, {}, {.items = ScriptedPageLoader::rows(5), .itemsPerPage = 5});
+    List::Options options;
+    options.itemBuilder = [first](const TListItem<ListTestRow, int> &, int, QWidget *parent) {
+        auto *row = new QWidget(parent);
+        auto *box = new QVBoxLayout(row);
+        box->addWidget(new QLabel(first, row));
+        return row;
+    };
+    List list(&controller, plainTheme(), options);
+    list.resize(300, 600);
+    list.show();
+    settle();
+    QWidget *row = list.view()->rowWidget(QStringLiteral("1"));
+    QVERIFY(row);
+    row->findChild<QLabel *>()->setText(then);
+    settle();
+    QCOMPARE(row->height(), row->sizeHint().height());
+    QCOMPARE(list.view()->rowWidget(QStringLiteral("2"))->y(), row->geometry().bottom() + 1);
 }
 
 QTEST_MAIN(TstListView)

@@ -1,6 +1,7 @@
 #include "table_test_row.h"
 
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/widgets/key_value_section/t_key_value_section.h"
 #include "qo_widgets/widgets/table/t_table.h"
 #include "qo_widgets/widgets/table/t_table_text_cell.h"
 
@@ -82,6 +83,8 @@ private slots:
     void cellsLineUpAcrossRows();
     void textCellsWrapAndSelect();
     void cardsShowLabelledValues();
+    void cardsFitTheirTexts_data();
+    void cardsFitTheirTexts();
     void selectionBoxes_data();
     void selectionBoxes();
     void keyboardMovesAndActivates();
@@ -332,6 +335,47 @@ void TstTable::cardsShowLabelledValues()
     for (const QString &t : {QStringLiteral("Code"), QStringLiteral("C1"), QStringLiteral("Name"),
                              QStringLiteral("Name 1"), QStringLiteral("Id")})
         QVERIFY2(texts.contains(t), qPrintable(t));
+}
+
+void TstTable::cardsFitTheirTexts_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("phone") << 420;
+    QTest::newRow("narrow phone") << 360;
+    QTest::newRow("one line per pair") << 280;
+}
+
+// A card is as tall as what it shows (no blank band below its pairs), and every text
+// shows whole: a time must not lose its "PM".
+void TstTable::cardsFitTheirTexts()
+{
+    QFETCH(int, width);
+    auto c = controller(3);
+    QList<Header> columns = threeColumns();
+    for (const QString &title : {QStringLiteral("Company"), QStringLiteral("Hours")})
+        columns.append({.title = title, .value = [](const TableTestRow &r) { return QVariant(r.id * 7); }});
+    columns.append({.title = QStringLiteral("Changed"),
+                    .value = [](const TableTestRow &) { return QVariant(QStringLiteral("02-11-2026 02:45 PM")); },
+                    .minWidth = 150});
+    Table table(columns, plainTheme(), c.get());
+    table.resize(1280, 900);
+    table.show();
+    settle();
+    table.resize(width, 900);
+    settle();
+    const auto cards = table.findChildren<TTableMobileCard *>();
+    QCOMPARE(cards.size(), 3);
+    for (TTableMobileCard *card : cards) {
+        TKeyValueSection *section = card->section();
+        const int below = card->height() - section->mapTo(card, QPoint(0, section->height())).y();
+        QVERIFY2(below <= 16, qPrintable(QString::number(below)));
+        for (QLabel *label : section->findChildren<QLabel *>()) {
+            if (!label->isVisibleTo(section))
+                continue;
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->text()));
+            QVERIFY2(label->width() > 0, qPrintable(label->text()));
+        }
+    }
 }
 
 void TstTable::selectionBoxes_data()
