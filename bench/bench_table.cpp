@@ -1,6 +1,7 @@
 // The data table showing and turning pages of 100 rows of 9 columns beside a plain
 // QTableView on the same rows; the CSV export of 10,000 rows beside writing the same
 // text with QSaveFile; the PDF export in pages per second.
+#include "qo_widgets/configs/theme/t_palettes.h"
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/files/t_file_saver.h"
 #include "qo_widgets/widgets/data_table/t_data_table.h"
@@ -90,6 +91,34 @@ void BM_DataTableShowPage(benchmark::State &state)
     }
 }
 BENCHMARK(BM_DataTableShowPage)->Unit(benchmark::kMillisecond);
+
+// The same page with a record table's two row buttons per row (edit, archive).
+void BM_DataTableShowPageWithActions(benchmark::State &state)
+{
+    auto source = controller(100);
+    QList<Header> columns = headers();
+    columns.append(Header::actions(
+        [](const TListItem<Record, int> &) {
+            const auto none = [](const TButtonPressOptions &) {};
+            return QList<TButtonGroupItem>{{.icon = QStringLiteral("edit"),
+                                            .tooltip = QStringLiteral("Edit"),
+                                            .color = TPalettes::info(),
+                                            .onPressed = none},
+                                           {.icon = QStringLiteral("archive"),
+                                            .tooltip = QStringLiteral("Archive"),
+                                            .color = TPalettes::danger(),
+                                            .onPressed = none}};
+        },
+        std::nullopt, 100));
+    for (auto _ : state) {
+        TDataTable<Record, int> table({.headers = columns, .theme = theme(), .controller = source.get()});
+        table.resize(1280, 800);
+        table.show();
+        settle();
+        benchmark::DoNotOptimize(table.table());
+    }
+}
+BENCHMARK(BM_DataTableShowPageWithActions)->Unit(benchmark::kMillisecond);
 
 // Turn to the next page (10 pages, round) and paint it.
 void BM_DataTableSwitchPage(benchmark::State &state)
