@@ -189,8 +189,14 @@ protected:
         }
         std::optional<K> key;
         if (this->m_config.itemValue) {
-            if constexpr (std::is_convertible_v<V, K>)
+            if constexpr (std::is_convertible_v<V, K>) {
                 key = K(*value);
+            } else if constexpr (std::is_same_v<V, T>) {
+                // An item that is its own value but not a key: matched by its key, or
+                // the field would stay blank for the value it holds.
+                key = c->itemKey()(*value);
+                c->rememberItem(*key, *value);
+            }
         } else if constexpr (std::is_same_v<V, T>) {
             key = c->itemKey()(*value);
             c->rememberItem(*key, *value);

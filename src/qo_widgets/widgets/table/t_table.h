@@ -305,10 +305,25 @@ private:
         if (!focused && !m_marked)
             return;
         m_marked = focused && m_current >= 0;
-        for (TTableRowCard *card : m_list->template findChildren<TTableRowCard *>())
-            card->setCurrent(focused && card->index() == m_current);
-        for (TTableMobileCard *card : m_list->template findChildren<TTableMobileCard *>())
-            card->setCurrent(focused && card->index() == m_current);
+        // Only the rows in view and what wraps them: a search of the whole tree visits
+        // every control of every cell, after every change of the list.
+        const auto mark = [this, focused](QObject *object) {
+            if (auto *card = qobject_cast<TTableRowCard *>(object)) {
+                card->setCurrent(focused && card->index() == m_current);
+                return true;
+            }
+            if (auto *card = qobject_cast<TTableMobileCard *>(object)) {
+                card->setCurrent(focused && card->index() == m_current);
+                return true;
+            }
+            return false;
+        };
+        for (QObject *row : m_list->view()->viewport()->children()) {
+            if (mark(row))
+                continue;
+            for (QObject *inner : row->children())
+                mark(inner);
+        }
     }
 
     void ensureCurrentVisible()

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QTime>
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -110,6 +111,33 @@ void LocalClock::appendStampAt(QByteArray &line, const TimeText::Reading &time)
         return;
     }
     appendStampOf(line, localAt(time));
+}
+
+qsizetype LocalClock::writeStampAt(char *out, const TimeText::Reading &time)
+{
+    Local local;
+    if (time.zoned) {
+        local = localAt(time);
+    } else {
+        const qint64 day = floorDiv(time.ms, msPerDay);
+        local = Local{0, epochJulianDay + day, time.ms - day * msPerDay};
+    }
+    if (local.julianDay != m_lastDateDay) {
+        m_lastDateText.clear();
+        appendDate(m_lastDateText, local.julianDay);
+        m_lastDateDay = local.julianDay;
+    }
+    std::memcpy(out, m_lastDateText.constData(), static_cast<std::size_t>(m_lastDateText.size()));
+    char *to = out + m_lastDateText.size();
+    const auto two = [&to](qint64 value) {
+        *to++ = static_cast<char>('0' + value / 10);
+        *to++ = static_cast<char>('0' + value % 10);
+    };
+    const qint64 seconds = local.msOfDay / 1000;
+    two(seconds / 3600);
+    two(seconds / 60 % 60);
+    two(seconds % 60);
+    return to - out;
 }
 
 void LocalClock::appendStampOf(QByteArray &line, const Local &local)

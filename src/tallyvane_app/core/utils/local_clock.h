@@ -34,6 +34,9 @@ public:
     // The same from a time read once (TimeText::reading), with no text read.
     Instant instantAt(const TimeText::Reading &time);
     void appendStampAt(QByteArray &line, const TimeText::Reading &time);
+    // The same stamp into out, which has room for 14 characters; their count (more
+    // only for a year past 9999).
+    qsizetype writeStampAt(char *out, const TimeText::Reading &time);
 
     // The local offset from UTC at an instant (ms since the epoch), cached per UTC day.
     int offsetSecondsAt(qint64 utcMs);
@@ -54,6 +57,9 @@ private:
     static constexpr int changesWithinDay = std::numeric_limits<int>::min();
     QHash<qint64, int> m_dayOffsets;
     QHash<qint64, QByteArray> m_dateTexts;
+    // The last local day asked for, before the hash.
+    qint64 m_lastDateDay = std::numeric_limits<qint64>::min();
+    QByteArray m_lastDateText;
     // Recent days of one offset, before the hash: a file's rows span a few days.
     struct RecentDay
     {

@@ -162,6 +162,15 @@ void TestSelect::outsideValueMatchesTheSelection()
     ic.value = Fruit{77, QStringLiteral("Quince")};
     ItemSelect *items = w.add<ItemSelect>(ic);
     QCOMPARE(items->editor()->text(), QStringLiteral("Quince"));
+
+    // An item that is its own value but not its key (a status keyed by its code) is
+    // still matched by its key: an edit form shows the record's current choice.
+    ic.value = Fruit{2, QStringLiteral("Fruit 2")};
+    ic.items = fruits(3);
+    ic.itemValue = [](const Fruit &f) { return std::optional<Fruit>(f); };
+    ItemSelect *keyed = w.add<ItemSelect>(ic);
+    QCOMPARE(keyed->editor()->text(), QStringLiteral("Fruit 2"));
+    QCOMPARE(keyed->listController()->state().selectedKeys.values(), QList<int>{2});
 }
 
 void TestSelect::clearLeavesThePopupAlone()

@@ -54,6 +54,7 @@ private slots:
     void cleanup() { m_env.reset(); }
 
     void pageOneFetchesEveryPage();
+    void longListsPreparedAgainHoldOnlyTheNewRows();
     void localPaging_data();
     void localPaging();
     void preparedListFollowsTheFilters();
@@ -80,6 +81,24 @@ private:
 
     std::unique_ptr<TempStockTest::Environment> m_env;
 };
+
+// A dropped long list lends its room to the next preparation: what is shown next is
+// the new fetch alone, whether it is shorter or longer than the list before.
+void TestWorkOrderTempStockController::longListsPreparedAgainHoldOnlyTheNewRows()
+{
+    for (const int count : {1200, 1100, 1300}) {
+        QStringList expected;
+        m_env->server().active.clear();
+        for (int i = 0; i < count; ++i) {
+            expected << QStringLiteral("c%1-%2").arg(count).arg(i);
+            m_env->server().active << TempStockTest::stock(expected.last());
+        }
+        QCOMPARE(ids(await(c().loadMore(page(1, 0), {})).items), expected);
+        c().setFilters({});
+        // The dropped list is freed, and its room kept, on the pool.
+        QThreadPool::globalInstance()->waitForDone();
+    }
+}
 
 void TestWorkOrderTempStockController::pageOneFetchesEveryPage()
 {

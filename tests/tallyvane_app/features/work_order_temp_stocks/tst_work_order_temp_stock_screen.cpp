@@ -153,6 +153,12 @@ void TestWorkOrderTempStockScreen::editSavedThroughTheForm()
     QTest::mouseClick(rowAction(&screen, "s1", "Edit"), Qt::LeftButton);
     QTRY_VERIFY(RecordScreenKit::openModal(&screen));
     QCOMPARE(screen.editingRowId(), std::optional<QString>("s1"));
+    // The record's status shows in its select (keyed by code, valued by the status).
+    QString statusText;
+    for (QWidget *w : RecordScreenKit::openModal(&screen)->findChildren<QWidget *>())
+        if (auto *select = dynamic_cast<TSelect<TempStockStatus, TempStockStatus, int> *>(w))
+            statusText = select->editor()->text();
+    QCOMPARE(statusText, QStringLiteral("Issue"));
 
     QLineEdit *part = RecordScreenKit::textField(&screen, "Part Number")->editor();
     QLineEdit *notes = RecordScreenKit::textField(&screen, "Notes")->editor();

@@ -13,6 +13,7 @@
 #include "features/work_order_times/domain/use_cases/create_work_order_time_use_case.h"
 
 #include <QFuture>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <qcoro/qcorofuture.h>
@@ -72,7 +73,7 @@ WorkOrderTempTimeController::fetchAll(bool converted, bool keepFetched, ViewCont
     // the local state taken now, so when the last reply lands only its own rows and
     // the days they touch are left. The pages are kept: an edit or send mark made
     // meanwhile makes the copy stale, and the list is then prepared again from them.
-    const auto preparation = std::make_shared<WorkOrderTempTimePreparation>(
+    auto preparation = std::make_shared<WorkOrderTempTimePreparation>(
         m_pipeline, WorkOrderTempTimePreparation::Options{.keepFetched = keepFetched, .sentOnly = converted},
         takeSpareStorage());
     QList<QList<Entity>> pages;
@@ -106,6 +107,13 @@ WorkOrderTempTimeController::fetchAll(bool converted, bool keepFetched, ViewCont
         if (m_pipeline.adopt(batch)) {
             fetched.rows = std::move(batch.fetched);
             fetched.prepared = std::move(batch.prepared);
+            // Tens of thousands of fetched records and their day groups take longer
+            // than a frame to free.
+            QThreadPool::globalInstance()->start(
+                [pages = std::move(pages), preparation = std::move(preparation)]() mutable {
+                    pages = {};
+                    preparation.reset();
+                });
             co_return fetched;
         }
         storage = std::move(batch.prepared);

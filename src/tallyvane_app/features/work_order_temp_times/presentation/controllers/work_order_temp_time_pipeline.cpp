@@ -33,6 +33,9 @@ WorkOrderTempTimePipeline::Row WorkOrderTempTimePipeline::mergeEditedFields(Row 
 
 void WorkOrderTempTimePipeline::mergeInto(Row &row) const
 {
+    // Nearly always none: spares making the id's text for the lookup.
+    if (m_editedRows.isEmpty())
+        return;
     const auto it = m_editedRows.constFind(row.tempTimeId);
     if (it == m_editedRows.cend())
         return;
@@ -86,7 +89,7 @@ bool WorkOrderTempTimePipeline::adopt(Batch &batch)
     if (batch.queueVersion == m_queueVersion) {
         m_sendQueue = std::move(batch.queue);
     } else {
-        for (const QString &id : batch.autoQueued)
+        for (const CompactId &id : batch.autoQueued)
             m_sendQueue.upsert(id, true);
     }
     ++m_queueVersion;

@@ -36,7 +36,7 @@ public:
     {
         QList<Row> fetched;
         QList<Row> prepared;
-        QStringList autoQueued;
+        QList<CompactId> autoQueued;
         SendMarks queue; // the copy's queue: this pipeline's with the automatic marks
         quint64 generation = 0; // of the state the batch was prepared from
         quint64 queueVersion = 0;

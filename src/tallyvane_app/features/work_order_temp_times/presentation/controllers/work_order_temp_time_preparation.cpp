@@ -21,9 +21,8 @@ void WorkOrderTempTimePreparation::reserve(qsizetype count)
         m_batch.prepared.reserve(count);
     if (m_options.keepFetched)
         m_batch.fetched.reserve(count);
-    // The copy's queue only answers for ids met twice in one fetch; room up front
-    // spares it the rehashing.
-    m_work.m_sendQueue.reserve(m_work.m_sendQueue.size() + count);
+    // No room up front in the copy's queue: only the marked ids join it (a third of a
+    // list, say), and a hash reserved for every row keeps room for all of them.
 }
 
 void WorkOrderTempTimePreparation::addPage(const QList<WorkOrderTempTimeEntity> &entities, qsizetype expectedCount)
