@@ -5,7 +5,12 @@
 QLabel *plainTextLabel(const QString &text, const QFont &font, const QColor &color, QWidget *parent,
                        PlainTextLabelOptions options)
 {
-    auto *label = new QLabel(parent);
+    return setUpPlainTextLabel(new QLabel(parent), text, font, color, options);
+}
+
+QLabel *setUpPlainTextLabel(QLabel *label, const QString &text, const QFont &font, const QColor &color,
+                            PlainTextLabelOptions options)
+{
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setWordWrap(options.wordWrap);

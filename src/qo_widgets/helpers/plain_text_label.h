@@ -17,3 +17,6 @@ struct PlainTextLabelOptions
 // record values) are never read as markup.
 QLabel *plainTextLabel(const QString &text, const QFont &font, const QColor &color, QWidget *parent,
                        PlainTextLabelOptions options = {});
+// The same set-up for a label of a QLabel subclass made by the caller.
+QLabel *setUpPlainTextLabel(QLabel *label, const QString &text, const QFont &font, const QColor &color,
+                            PlainTextLabelOptions options = {});

@@ -1,6 +1,7 @@
 #include "qo_widgets/widgets/key_value_section/t_key_value_section.h"
 
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/plain_text_label.h"
 #include "qo_widgets/helpers/t_theme_watcher.h"
 #include "qo_widgets/widgets/key_value_section/t_key_value_grid_layout.h"
 
@@ -33,16 +34,7 @@ public:
 // given the height of one line and lost the end of its text.
 QLabel *text(const QString &value, const QFont &font, const QColor &color, QWidget *parent)
 {
-    auto *label = new OneLineHintLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(value);
-    label->setWordWrap(true);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-    label->setTextInteractionFlags(Qt::NoTextInteraction);
-    return label;
+    return setUpPlainTextLabel(new OneLineHintLabel(parent), value, font, color);
 }
 
 // Adds a pair's label or value to its cell: a text fills the width, a control keeps
