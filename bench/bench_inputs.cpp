@@ -6,6 +6,7 @@
 #include "qo_widgets/widgets/select/t_select.h"
 #include "qo_widgets/widgets/text_field/t_text_field.h"
 
+#include "qt_benchmark_main.h"
 #include "support/manual_scheduler.h"
 
 #include <QApplication>
@@ -170,11 +171,5 @@ BENCHMARK(BM_OpenComboBox)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks(argc, argv);
 }

@@ -19,6 +19,7 @@
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/widgets/checkbox/t_checkbox.h"
 #include "qo_widgets/widgets/crud_table/t_crud_table.h"
+#include "qt_benchmark_main.h"
 #include "support/test_fixtures.h"
 
 #include <QAbstractTableModel>
@@ -344,12 +345,5 @@ BENCHMARK(BM_PlainTableViewFirstPage)->Arg(5'000)->Arg(50'000)->UseManualTime()-
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    ScopedTimeZone tz("Europe/Berlin");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks(argc, argv, "Europe/Berlin");
 }

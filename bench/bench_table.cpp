@@ -7,6 +7,7 @@
 #include "qo_widgets/widgets/data_table/t_data_table.h"
 #include "qo_widgets/widgets/pdf/t_pdf_table_writer.h"
 #include "qo_widgets/widgets/pdf/t_table_helper.h"
+#include "qt_benchmark_main.h"
 
 #include <QApplication>
 #include <QCoroTask>
@@ -240,11 +241,5 @@ BENCHMARK(BM_PdfExport1k)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks(argc, argv);
 }

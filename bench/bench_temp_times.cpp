@@ -18,6 +18,7 @@
 #include "features/work_order_times/domain/use_cases/bulk_create_work_order_time_use_case.h"
 #include "features/work_order_times/domain/use_cases/create_work_order_time_use_case.h"
 
+#include "qt_benchmark_main.h"
 #include "support/test_backend.h"
 #include "support/test_fixtures.h"
 
@@ -313,12 +314,5 @@ BENCHMARK(BM_BareFetchAndParse)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    ScopedTimeZone tz("Europe/Berlin");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks(argc, argv, "Europe/Berlin");
 }
