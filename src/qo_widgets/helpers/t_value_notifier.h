@@ -63,6 +63,15 @@ public:
     int listenerCount() const { return int(m_listeners.size()); }
     bool isDisposed() const { return m_disposed; }
 
+    // Expires when the notifier is destroyed: a listener that may outlive it (a control
+    // freed after the form that owned its value) checks this before it unsubscribes.
+    std::weak_ptr<const void> lifetime() const
+    {
+        if (!m_life)
+            m_life = std::make_shared<char>();
+        return m_life;
+    }
+
     // Drops every listener; later writes are ignored.
     void dispose()
     {
@@ -83,4 +92,5 @@ private:
     std::vector<std::shared_ptr<Entry>> m_listeners;
     quint64 m_nextId = 0;
     bool m_disposed = false;
+    mutable std::shared_ptr<char> m_life;
 };

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 
@@ -134,9 +135,10 @@ private:
     {
         if (m_notifier == notifier)
             return;
-        if (m_notifier && !m_notifier->isDisposed())
+        if (m_notifier && !m_notifierLife.expired() && !m_notifier->isDisposed())
             m_notifier->removeListener(m_listener);
         m_notifier = notifier;
+        m_notifierLife = notifier ? notifier->lifetime() : std::weak_ptr<const void>();
         m_listener = 0;
         if (notifier)
             m_listener = notifier->addListener([this] { onValueNotifierChanged(); });
@@ -150,5 +152,6 @@ private:
 
     Value m_value;
     Notifier *m_notifier = nullptr;
+    std::weak_ptr<const void> m_notifierLife;
     quint64 m_listener = 0;
 };

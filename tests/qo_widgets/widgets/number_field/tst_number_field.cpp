@@ -23,6 +23,7 @@ private slots:
     void zeroShowsEmptyAndPassesRequired();
     void loneMinusInAStrictInteger();
     void floatingReformatsOnFocus();
+    void outlivesTheValueItShows();
 };
 
 void TestNumberField::formatValue_data()
@@ -188,6 +189,19 @@ void TestNumberField::floatingReformatsOnFocus()
     QTRY_COMPARE(field->editor()->text(), QStringLiteral("2.50"));
     field->editor()->setFocus();
     QTRY_COMPARE(field->editor()->text(), QStringLiteral("2.5"));
+}
+
+// A form's values may go before the dialog's fields are freed (a form kept on a
+// coroutine's frame): the field must then leave the freed value alone.
+void TestNumberField::outlivesTheValueItShows()
+{
+    auto value = std::make_unique<TValueNotifier<std::optional<double>>>(2.5);
+    TNumberField<double>::Config c;
+    c.notifier = value.get();
+    auto field = std::make_unique<TNumberField<double>>(c);
+    QCOMPARE(field->value(), std::optional<double>(2.5));
+    value.reset();
+    field.reset();
 }
 
 QTEST_MAIN(TestNumberField)
