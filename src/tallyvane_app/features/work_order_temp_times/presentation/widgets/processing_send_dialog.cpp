@@ -3,12 +3,12 @@
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/modal/t_modal.h"
 #include "qo_widgets/widgets/modal/t_modal_service.h"
+#include "qo_widgets/widgets/text_field/t_text_field.h"
 #include "qo_widgets/widgets/toast/t_toast_service.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -23,11 +23,13 @@ constexpr int inset = 25;
 struct DialogState
 {
     ProcessingSendDialog::Spec spec;
-    QPointer<QLineEdit> location;
+    // The folder shown; Browse moves it.
+    TValueNotifier<std::optional<QString>> location;
     QPointer<TButton> browse;
     QPointer<TButton> cancel;
     QPointer<TButton> send;
     QPointer<QWidget> closeControl;
+    QPointer<TModal> modal;
     bool running = false;
 };
 
@@ -69,8 +71,7 @@ QCoro::Task<> browse(std::shared_ptr<DialogState> state, ViewContext context)
     if (!path)
         co_return;
     co_await DatDownloadLocationService::setSavedPath(type, *path);
-    if (state->location)
-        state->location->setText(*path);
+    state->location.setValue(*path);
     if (state->spec.onLocationChosen)
         state->spec.onLocationChosen(*path);
     if (context.isMounted())
@@ -85,6 +86,8 @@ void setBusy(DialogState &state, bool busy)
         if (w)
             w->setEnabled(!busy);
     }
+    if (state.modal)
+        state.modal->setPersistent(busy);
 }
 
 QCoro::Task<> runSend(std::shared_ptr<DialogState> state, TModalContext<bool> modal,
@@ -110,6 +113,7 @@ QCoro::Task<bool> ProcessingSendDialog::show(ViewContext context, Spec spec)
 {
     auto state = std::make_shared<DialogState>();
     state->spec = std::move(spec);
+    state->location.setValue(state->spec.location);
     const int count = int(state->spec.rows.size());
 
     TModalService::Builder<bool> body = [state, count, context](const TModalContext<bool> &modal) {
@@ -126,31 +130,33 @@ QCoro::Task<bool> ProcessingSendDialog::show(ViewContext context, Spec spec)
         layout->addWidget(buildTable(state->spec, root));
         layout->addSpacing(20);
 
-        auto *label = new QLabel(QStringLiteral("Download Location"), root);
-        layout->addWidget(label);
-        layout->addSpacing(4);
-        auto *row = new QHBoxLayout;
-        auto *field = new QLineEdit(state->spec.location, root);
+        TTextField::Config fieldConfig;
+        fieldConfig.label = QStringLiteral("Download Location");
+        fieldConfig.labelPosition = TLabelPosition::aboveField;
+        fieldConfig.hintText = QStringLiteral("Select a folder");
+        fieldConfig.readOnly = true;
+        fieldConfig.notifier = &state->location;
+        fieldConfig.postWidget = [state, context](QWidget *parent) -> QWidget * {
+            TButton::Config browseConfig;
+            browseConfig.type = TButtonType::icon;
+            browseConfig.icon = QStringLiteral("folder_open");
+            browseConfig.tooltip = QStringLiteral("Browse");
+            browseConfig.onTap = [state, context] { browse(state, context); };
+            auto *button = new TButton(browseConfig, parent);
+            button->setObjectName(QStringLiteral("browseButton"));
+            state->browse = button;
+            return button;
+        };
+        auto *field = new TTextField(fieldConfig, root);
         field->setObjectName(QStringLiteral("downloadLocation"));
-        field->setReadOnly(true);
-        field->setPlaceholderText(QStringLiteral("Select a folder"));
-        row->addWidget(field, 1);
-        TButton::Config browseConfig;
-        browseConfig.type = TButtonType::icon;
-        browseConfig.icon = QStringLiteral("folder_open");
-        browseConfig.tooltip = QStringLiteral("Browse");
-        browseConfig.onTap = [state, context] { browse(state, context); };
-        auto *browseButton = new TButton(browseConfig, root);
-        browseButton->setObjectName(QStringLiteral("browseButton"));
-        row->addWidget(browseButton);
-        layout->addLayout(row);
+        layout->addWidget(field);
         layout->addSpacing(8);
 
-        state->location = field;
-        state->browse = browseButton;
         if (auto *box = modal.context())
-            if (auto *dialog = qobject_cast<TModal *>(box->parentWidget()))
+            if (auto *dialog = qobject_cast<TModal *>(box->parentWidget())) {
                 state->closeControl = dialog->closeControl();
+                state->modal = dialog;
+            }
         return root;
     };
 
@@ -190,8 +196,8 @@ QCoro::Task<bool> ProcessingSendDialog::show(ViewContext context, Spec spec)
     TModalOptions options;
     options.title = QStringLiteral("Confirm send");
     options.width = 960;
-    // While the flow runs nothing but its end may close the dialog.
-    options.persistent = true;
+    // Escape and a press outside close it like Cancel, except while the flow runs.
+    options.persistent = false;
     const std::optional<bool> result = co_await TModalService::show<bool>(context, body, options, footer);
     co_return result.value_or(false);
 }
