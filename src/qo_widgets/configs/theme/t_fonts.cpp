@@ -10,7 +10,9 @@ Q_LOGGING_CATEGORY(lcFonts, "qo.fonts")
 namespace {
 QString &iconFamilyRef()
 {
-    static QString family = QStringLiteral("Material Icons");
+    // Our icon file carries a family name of its own (scripts/rename_font_family), so a
+    // system copy of the icon set, of whatever version, never stands in for it.
+    static QString family = QStringLiteral("Qo Material Icons");
     return family;
 }
 } // namespace

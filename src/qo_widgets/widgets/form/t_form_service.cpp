@@ -51,6 +51,8 @@ QWidget *TFormService::buildBody(TFormBase *form, const TModalContext<bool> &mod
     row->addWidget(new TButton(cancel, buttons));
     row->addWidget(new TButton(ok, buttons));
     column->addWidget(buttons);
+    // A full-screen dialog is taller than the form: the room left stays below the buttons.
+    column->addStretch(1);
 
     for (TFieldEditor *editor : grid->findChildren<TFieldEditor *>())
         QObject::connect(editor, &QLineEdit::returnPressed, body, save);

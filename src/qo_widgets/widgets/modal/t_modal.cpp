@@ -78,8 +78,10 @@ TModal::TModal(const Config &config, std::function<void()> onClose, QWidget *win
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // No style sheet for this: one on an ancestor resets the palette of every control in the
+    // body (a field's editor then paints the window's base colour over the field's fill).
+    m_scroll->setAutoFillBackground(false);
     m_scroll->viewport()->setAutoFillBackground(false);
-    m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     m_mobileHeader = ViewContextX::isMobile(window);
     buildHeader();
     m_boxLayout->addWidget(m_scroll, 1);

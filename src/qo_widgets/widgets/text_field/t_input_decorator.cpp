@@ -47,7 +47,10 @@ void TInputDecorator::setDecoration(const TInputDecoration &d)
     m_decoration = d;
     const QMarginsF p = d.contentPadding;
     auto *layout = static_cast<QHBoxLayout *>(this->layout());
-    layout->setContentsMargins(0, int(p.top()), 0, int(p.bottom()));
+    // The top inset is the floating label's room; without such a label (label above the
+    // field, or none) it would leave an empty band over the text and the hint.
+    const double top = d.label ? p.top() : p.bottom();
+    layout->setContentsMargins(0, int(top), 0, int(p.bottom()));
     m_prefixArea->setMinimumWidth(int(std::ceil(d.prefixMinWidth)));
     m_prefixArea->setContentsMargins(d.hasPrefix ? int(p.left()) : 0, 0, 0, 0);
     if (!d.hasPrefix)

@@ -6,8 +6,10 @@
 #include "qo_widgets/configs/theme/t_theme_type.h"
 #include "qo_widgets/extensions/view_context_x.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QRawFont>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -21,6 +23,8 @@ private slots:
     void statusKindsMapToPalettes_data();
     void statusKindsMapToPalettes();
     void lexendIsEmbedded();
+    void iconFontIsTheEmbeddedFace_data();
+    void iconFontIsTheEmbeddedFace();
     void hostFollowsModeAndReportsChanges();
     void missingExtensionIsAWiringFault();
 };
@@ -104,6 +108,34 @@ void TestAppTheme::lexendIsEmbedded()
     QCOMPARE(QFontInfo(light).family(), QStringLiteral("Lexend"));
     QCOMPARE(light.pixelSize(), 13);
     QVERIFY(QFontDatabase::families().contains(TFonts::iconFamily()));
+}
+
+void TestAppTheme::iconFontIsTheEmbeddedFace_data()
+{
+    QTest::addColumn<int>("pixelSize");
+    QTest::newRow("sidebar") << 20;
+    QTest::newRow("icon default") << 24;
+    QTest::newRow("sign-in eye") << 40;
+}
+
+void TestAppTheme::iconFontIsTheEmbeddedFace()
+{
+    // A machine may have its own copy of the icon set installed, of any version; the
+    // toolkit must draw from the file it ships, whose glyphs match its code point table.
+    QFETCH(int, pixelSize);
+    TFonts::ensureLoaded();
+    QFile asset(QStringLiteral(":/qo_widgets/assets/fonts/MaterialIcons-Regular.ttf"));
+    QVERIFY(asset.open(QIODevice::ReadOnly));
+    const QRawFont embedded(asset.readAll(), pixelSize);
+    QVERIFY(embedded.isValid());
+
+    const QFont font = TFonts::iconFont(pixelSize);
+    const QRawFont resolved = QRawFont::fromFont(font);
+    QVERIFY(resolved.isValid());
+    QCOMPARE(resolved.familyName(), TFonts::iconFamily());
+    QCOMPARE(QFontInfo(font).family(), TFonts::iconFamily());
+    QVERIFY(resolved.fontTable("glyf") == embedded.fontTable("glyf"));
+    QVERIFY(resolved.fontTable("cmap") == embedded.fontTable("cmap"));
 }
 
 void TestAppTheme::hostFollowsModeAndReportsChanges()

@@ -275,6 +275,13 @@ void TestForm::dialogPaddings()
     QCOMPARE(body->layout()->contentsMargins(), QMargins(padding, padding, padding, padding));
     QWidget *buttons = w.button(QStringLiteral("Save"))->parentWidget();
     QCOMPARE(buttons->layout()->contentsMargins().top(), buttonGap);
+    // The column keeps its content's height: on a full-screen dialog the buttons follow the
+    // fields instead of standing somewhere down the empty page.
+    auto *grid = body->findChild<TFormBuilder *>();
+    QVERIFY(grid);
+    QTRY_VERIFY(buttons->isVisible());
+    QCOMPARE(grid->height(), grid->sizeHint().height());
+    QCOMPARE(buttons->geometry().top(), grid->geometry().bottom() + 1);
     tap(w.button(QStringLiteral("Cancel")));
 }
 

@@ -4,6 +4,8 @@
 #include "qo_widgets/widgets/icon/t_icon.h"
 #include "qo_widgets/widgets/modal/t_modal_geometry.h"
 #include "qo_widgets/widgets/modal/t_modal_service.h"
+#include "qo_widgets/widgets/text_field/t_input_decorator.h"
+#include "qo_widgets/widgets/text_field/t_text_field.h"
 #include "qo_widgets/widgets/toast/t_toast_area.h"
 #include "qo_widgets/widgets/toast/t_toast_service.h"
 #include "support/manual_scheduler.h"
@@ -69,6 +71,7 @@ private slots:
     void alertCancelRunsNothingAndShowReturnsAtOnce();
     void twoQuickPressesRunTheCallbackOnce();
     void bodyLeavesTheBoxColourAndCorners();
+    void fieldInTheBodyKeepsItsOwnColours();
 };
 
 void TestModal::widthRules_data()
@@ -420,6 +423,29 @@ void TestModal::bodyLeavesTheBoxColourAndCorners()
     // The scroll area's content must not paint the page colour over the rounded box.
     QVERIFY(!modal->scrollArea()->widget()->autoFillBackground());
     QVERIFY(!modal->scrollArea()->viewport()->autoFillBackground());
+    modal->close();
+}
+
+void TestModal::fieldInTheBodyKeepsItsOwnColours()
+{
+    Window w;
+    TModalService::show<int>(ViewContext(&w.widget), [](const TModalContext<int> &) {
+        TTextField::Config config;
+        config.label = QStringLiteral("Folder");
+        config.labelPosition = TLabelPosition::aboveField;
+        config.readOnly = true;
+        return new TTextField(config);
+    });
+    TModal *modal = openModal(&w.widget);
+    auto *field = modal->findChild<TTextField *>();
+    QVERIFY(field);
+    QTRY_VERIFY(field->isVisible());
+    // The editor is transparent over the field's fill, in a dialog as on a page.
+    const QImage box = field->decorator()->grab().toImage();
+    const QRect editor = field->editor()->geometry();
+    QCOMPARE(box.pixelColor(editor.right() - 4, editor.center().y()).name(),
+             box.pixelColor(4, box.height() / 2).name());
+    QCOMPARE(field->editor()->palette().color(QPalette::Base).alpha(), 0);
     modal->close();
 }
 

@@ -1,0 +1,85 @@
+#include "qo_widgets/widgets/text_field/t_input_decorator.h"
+#include "qo_widgets/widgets/text_field/t_text_field.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(TInputSize)
+Q_DECLARE_METATYPE(TLabelPosition)
+
+namespace {
+struct Fixture
+{
+    QWidget window;
+    TTextField *field;
+    explicit Fixture(const TTextField::Config &config)
+    {
+        field = new TTextField(config, &window);
+        field->setGeometry(10, 10, 300, 120);
+        window.resize(400, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    TInputDecorator *box() const { return field->decorator(); }
+    QRect editor() const { return field->editor()->geometry(); }
+};
+} // namespace
+
+class TestInputDecorator : public QObject
+{
+    Q_OBJECT
+private slots:
+    void textSitsInTheMiddleWithoutAFloatingLabel_data();
+    void textSitsInTheMiddleWithoutAFloatingLabel();
+    void floatingLabelKeepsItsRoomAboveTheText();
+};
+
+void TestInputDecorator::textSitsInTheMiddleWithoutAFloatingLabel_data()
+{
+    QTest::addColumn<TInputSize>("size");
+    QTest::addColumn<TLabelPosition>("position");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("label above, md") << TInputSize::md << TLabelPosition::aboveField << "Times upload.dat folder";
+    QTest::newRow("label above, sm") << TInputSize::sm << TLabelPosition::aboveField << "Folder";
+    QTest::newRow("label above, lg") << TInputSize::lg << TLabelPosition::aboveField << "Folder";
+    QTest::newRow("search bar, sm") << TInputSize::sm << TLabelPosition::aboveField << QString();
+    QTest::newRow("floating without label") << TInputSize::md << TLabelPosition::floating << QString();
+}
+
+void TestInputDecorator::textSitsInTheMiddleWithoutAFloatingLabel()
+{
+    QFETCH(TInputSize, size);
+    QFETCH(TLabelPosition, position);
+    QFETCH(QString, label);
+    TTextField::Config config;
+    config.size = size;
+    config.labelPosition = position;
+    if (!label.isEmpty())
+        config.label = label;
+    config.hintText = QStringLiteral("Not set — choose a folder");
+    Fixture f(config);
+    QVERIFY(f.box()->floatingLabel() == nullptr);
+    // No empty band over the hint: the box keeps its size's height and the text its middle.
+    QCOMPARE(f.box()->height(), int(TInputSizeX::fieldHeight(size)));
+    const QRect editor = f.editor();
+    QVERIFY2(qAbs(editor.center().y() - f.box()->rect().center().y()) <= 1,
+             qPrintable(QStringLiteral("editor %1..%2 in a box %3 high")
+                            .arg(editor.top())
+                            .arg(editor.bottom())
+                            .arg(f.box()->height())));
+}
+
+void TestInputDecorator::floatingLabelKeepsItsRoomAboveTheText()
+{
+    TTextField::Config config;
+    config.label = QStringLiteral("Name");
+    config.value = QStringLiteral("North");
+    Fixture f(config);
+    QVERIFY(f.box()->floatingLabel() != nullptr);
+    const QRect label = f.box()->floatingLabel()->geometry();
+    QVERIFY2(label.bottom() < f.editor().top(), "the floated label overlaps the text");
+    QCOMPARE(f.editor().top(), int(TInputSizeX::fieldPadding(TInputSize::md).top()));
+}
+
+QTEST_MAIN(TestInputDecorator)
+#include "tst_input_decorator.moc"
