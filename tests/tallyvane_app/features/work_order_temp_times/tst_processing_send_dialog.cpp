@@ -8,6 +8,7 @@
 #include "support/test_fixtures.h"
 #include "support/toast_recorder.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -72,6 +73,10 @@ private slots:
     void cleanup();
 
     void listsTheRowsAndTheFolder();
+    void tableIsAsTallAsItsRowsUpToTheLimit_data();
+    void tableIsAsTallAsItsRowsUpToTheLimit();
+    void bodyLinesUpWithTheTitle_data();
+    void bodyLinesUpWithTheTitle();
     void browseStoresTheChosenFolder();
     void cancelledPickerChangesNothing();
     void sendStaysOpenAndBusyUntilTheFlowEnds_data();
@@ -144,6 +149,68 @@ void TestProcessingSendDialog::listsTheRowsAndTheFolder()
     QVERIFY(box.bottom() - (send->mapTo(modal->box(), QPoint(0, 0)).y() + send->height()) >= 12);
     press(find<TButton>(m_window.get(), "cancelButton"));
     QTRY_VERIFY(!openModal(m_window.get()));
+}
+
+void TestProcessingSendDialog::tableIsAsTallAsItsRowsUpToTheLimit_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::newRow("two rows") << 2;
+    QTest::newRow("sixty rows") << 60;
+}
+
+void TestProcessingSendDialog::tableIsAsTallAsItsRowsUpToTheLimit()
+{
+    QFETCH(int, rows);
+    ProcessingSendDialog::Spec s = spec();
+    s.rows.clear();
+    for (int i = 0; i < rows; ++i)
+        s.rows.append({QStringLiteral("Person %1").arg(i), QString::number(240000 + i)});
+    auto task = ProcessingSendDialog::show(ViewContext(m_window.get()), s);
+    QTRY_VERIFY(openModal(m_window.get()));
+    QTest::qWait(50);
+    auto *table = find<QTableWidget>(m_window.get(), "sendTable");
+    QVERIFY(table);
+    // Cells in the program's 12 px text, not a 12 pt one a third larger.
+    QCOMPARE(table->item(0, 0)->font().pixelSize(), 12);
+    const int content = table->horizontalHeader()->height() + table->verticalHeader()->length();
+    if (content + 2 * table->frameWidth() <= ProcessingSendDialog::tableMaxHeight) {
+        // Every row shows, with no empty box below them.
+        QVERIFY2(table->viewport()->height() >= table->verticalHeader()->length(),
+                 qPrintable(QString::number(table->viewport()->height())));
+        QVERIFY(table->height() - content < 40);
+    } else {
+        QCOMPARE(table->height(), ProcessingSendDialog::tableMaxHeight);
+    }
+}
+
+void TestProcessingSendDialog::bodyLinesUpWithTheTitle_data()
+{
+    QTest::addColumn<int>("windowWidth");
+    QTest::newRow("desktop") << 1280;
+    QTest::newRow("phone") << 420;
+}
+
+// The body starts where the header's title does, at every width.
+void TestProcessingSendDialog::bodyLinesUpWithTheTitle()
+{
+    QFETCH(int, windowWidth);
+    m_window->resize(windowWidth, 800);
+    QTest::qWait(20);
+    auto task = ProcessingSendDialog::show(ViewContext(m_window.get()), spec());
+    QTRY_VERIFY(openModal(m_window.get()));
+    TModal *modal = openModal(m_window.get());
+    QTest::qWait(50);
+    QVERIFY(modal->header() && modal->header()->layout());
+    QWidget *title = modal->header()->layout()->itemAt(0)->widget(); // no close control here
+    QVERIFY(title);
+    const int titleLeft = title->mapTo(modal->box(), QPoint(0, 0)).x();
+    for (const char *name : {"sendQuestion", "sendTable", "downloadLocation"}) {
+        auto *widget = find<QWidget>(m_window.get(), name);
+        QVERIFY2(qAbs(widget->mapTo(modal->box(), QPoint(0, 0)).x() - titleLeft) <= 2, name);
+    }
+    auto *send = find<QWidget>(m_window.get(), "sendButton");
+    const int right = modal->box()->width() - (send->mapTo(modal->box(), QPoint(0, 0)).x() + send->width());
+    QVERIFY2(qAbs(right - titleLeft) <= 2, qPrintable(QString::number(right)));
 }
 
 void TestProcessingSendDialog::browseStoresTheChosenFolder()

@@ -1,5 +1,7 @@
 #include "features/work_order_temp_times/presentation/widgets/processing_send_dialog.h"
 
+#include "qo_widgets/configs/theme/t_fonts.h"
+#include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/modal/t_modal.h"
 #include "qo_widgets/widgets/modal/t_modal_service.h"
@@ -10,14 +12,18 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <memory>
 
 namespace {
-// The dialog header's own left inset.
-constexpr int inset = 25;
+// In line with the dialog header's title, which sits closer to the edge on a phone.
+int insetFor(const QWidget *context)
+{
+    return ViewContextX::isMobile(context) ? 10 : 25;
+}
 
 // What the body and the footer share while the dialog is open.
 struct DialogState
@@ -33,7 +39,7 @@ struct DialogState
     bool running = false;
 };
 
-QTableWidget *buildTable(const ProcessingSendDialog::Spec &spec, QWidget *parent)
+QTableWidget *buildTable(const ProcessingSendDialog::Spec &spec, const QWidget *context, QWidget *parent)
 {
     auto *table = new QTableWidget(int(spec.rows.size()), int(spec.headings.size()), parent);
     table->setObjectName(QStringLiteral("sendTable"));
@@ -43,14 +49,16 @@ QTableWidget *buildTable(const ProcessingSendDialog::Spec &spec, QWidget *parent
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    QFont cellFont = table->font();
-    cellFont.setPointSize(12);
-    QFont headFont = cellFont;
-    headFont.setWeight(QFont::DemiBold);
+    // Sizes are the toolkit's logical pixels, as everywhere else in the program.
+    const QFont cellFont = TFonts::font(12, QFont::Normal);
+    const QFont headFont = TFonts::font(13, QFont::DemiBold);
     table->horizontalHeader()->setFont(headFont);
-    const QColor shade = table->palette().color(QPalette::AlternateBase);
+    const TColorScheme &scheme = ViewContextX::colorScheme(context);
+    const QColor shade = scheme.surfaceContainerHighest.isValid() ? scheme.surfaceContainerHighest
+                                                                  : scheme.surface;
     table->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background: %1; padding: 6px; border: none; }").arg(shade.name()));
+        QStringLiteral("QHeaderView::section { background: %1; color: %2; padding: 6px; border: none; }")
+            .arg(shade.name(), scheme.onSurface.name()));
     for (int r = 0; r < spec.rows.size(); ++r) {
         for (int c = 0; c < spec.rows[r].size() && c < spec.headings.size(); ++c) {
             auto *item = new QTableWidgetItem(spec.rows[r][c]);
@@ -59,7 +67,12 @@ QTableWidget *buildTable(const ProcessingSendDialog::Spec &spec, QWidget *parent
         }
     }
     table->resizeColumnsToContents();
-    table->setMaximumHeight(ProcessingSendDialog::tableMaxHeight);
+    table->resizeRowsToContents();
+    // As tall as its rows up to the limit: a few rows leave no empty box, many scroll.
+    const int rowsHeight = table->verticalHeader()->length();
+    const int height = table->horizontalHeader()->sizeHint().height() + rowsHeight + 2 * table->frameWidth()
+                       + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+    table->setFixedHeight(std::min(height, ProcessingSendDialog::tableMaxHeight));
     return table;
 }
 
@@ -119,7 +132,8 @@ QCoro::Task<bool> ProcessingSendDialog::show(ViewContext context, Spec spec)
     TModalService::Builder<bool> body = [state, count, context](const TModalContext<bool> &modal) {
         auto *root = new QWidget;
         auto *layout = new QVBoxLayout(root);
-        // The modal leaves insets to its body: in line with the title.
+        // The modal leaves insets to its body.
+        const int inset = insetFor(modal.context());
         layout->setContentsMargins(inset, 8, inset, 0);
         layout->setSpacing(0);
         auto *question = new QLabel(QStringLiteral("Are you sure you want to send %1 record(s)?").arg(count),
@@ -127,7 +141,7 @@ QCoro::Task<bool> ProcessingSendDialog::show(ViewContext context, Spec spec)
         question->setObjectName(QStringLiteral("sendQuestion"));
         layout->addWidget(question);
         layout->addSpacing(16);
-        layout->addWidget(buildTable(state->spec, root));
+        layout->addWidget(buildTable(state->spec, modal.context(), root));
         layout->addSpacing(20);
 
         TTextField::Config fieldConfig;
@@ -163,6 +177,7 @@ QCoro::Task<bool> ProcessingSendDialog::show(ViewContext context, Spec spec)
     TModalService::Builder<bool> footer = [state](const TModalContext<bool> &modal) {
         auto *root = new QWidget;
         auto *layout = new QHBoxLayout(root);
+        const int inset = insetFor(modal.context());
         layout->setContentsMargins(inset, 8, inset, 20);
         layout->setSpacing(8);
         layout->addStretch(1);
