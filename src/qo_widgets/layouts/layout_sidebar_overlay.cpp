@@ -39,6 +39,8 @@ void LayoutSidebarOverlay::setContent(QWidget *content)
     if (m_content)
         m_content->deleteLater();
     m_content = content;
+    if (!content)
+        return;
     content->setParent(m_panel);
     m_panel->layout()->addWidget(content);
 }

@@ -18,7 +18,7 @@ public:
 
     LayoutSidebarOverlay(double panelWidth, QWidget *parent);
 
-    // Replaces what the panel holds.
+    // Replaces what the panel holds; null leaves it empty.
     void setContent(QWidget *content);
     QWidget *content() const { return m_content; }
 

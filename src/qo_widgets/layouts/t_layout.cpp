@@ -178,7 +178,9 @@ void TLayout::buildFace()
         m_bottomBar = qobject_cast<TBottomBar *>(buildBottomBar());
         m_outer->addWidget(m_bottomBar);
     }
-    m_overlay->setContent(buildOverlayContent());
+    // A desktop face never shows the slide-in panel: its second sidebar, logo and actions
+    // are built when the window turns compact.
+    m_overlay->setContent(m_compact ? buildOverlayContent() : nullptr);
     m_overlay->setSuppressed(!m_compact);
     m_built = true;
     restyle();

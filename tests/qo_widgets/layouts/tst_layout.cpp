@@ -163,7 +163,7 @@ void TestLayout::facesFollowTheWindowWidth()
 {
     QMainWindow window;
     TLayout::Config config;
-    config.items = {item("A", "/a"), item("B", "/b")};
+    config.items = {item("A", "/a"), item("B", "/b"), item("C", "/c"), item("D", "/d"), item("E", "/e")};
     auto *layout = new TLayout(config);
     window.setCentralWidget(layout);
     window.resize(1024, 700);
@@ -173,6 +173,11 @@ void TestLayout::facesFollowTheWindowWidth()
     window.resize(1023, 700);
     QTRY_VERIFY(layout->isCompact());
     QVERIFY(!layout->sidebar() && layout->bottomBar());
+    // The slide-in panel of a window that started wide lists the items once it is compact.
+    auto *rows = layout->slideInSidebar()->findChild<SidebarItems *>();
+    QVERIFY(rows);
+    QCOMPARE(rows->rows().size(), 1);
+    QCOMPARE(rows->rows().at(0)->item().label, QString("E"));
 }
 
 void TestLayout::moreOpensTheSlideInSidebar()

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QLoggingCategory>
+#include <QResource>
 
 #include <cmath>
 
@@ -15,6 +16,19 @@ QString &iconFamilyRef()
     static QString family = QStringLiteral("Qo Material Icons");
     return family;
 }
+
+// From the resource's bytes rather than its path: a path makes Qt copy the file onto the
+// heap once to register it and again for each face it opens, while the bytes of an
+// uncompressed resource are read in place for the whole run.
+int addFont(const QString &path)
+{
+    const QResource resource(path);
+    const QByteArray data = resource.compressionAlgorithm() == QResource::NoCompression
+                                ? QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                                          resource.size())
+                                : resource.uncompressedData();
+    return data.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(data);
+}
 } // namespace
 
 void TFonts::ensureLoaded()
@@ -27,11 +41,10 @@ void TFonts::ensureLoaded()
                            "Lexend_600SemiBold.ttf", "Lexend_700Bold.ttf"};
     for (const char *file : files) {
         const QString path = QStringLiteral(":/qo_widgets/assets/fonts/") + QLatin1String(file);
-        if (QFontDatabase::addApplicationFont(path) < 0)
+        if (addFont(path) < 0)
             qCWarning(lcFonts) << "Could not load font" << path;
     }
-    const int id = QFontDatabase::addApplicationFont(
-        QStringLiteral(":/qo_widgets/assets/fonts/MaterialIcons-Regular.ttf"));
+    const int id = addFont(QStringLiteral(":/qo_widgets/assets/fonts/MaterialIcons-Regular.ttf"));
     const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
     if (families.isEmpty())
         qCWarning(lcFonts) << "Could not load the icon font";

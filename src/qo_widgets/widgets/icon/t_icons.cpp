@@ -69,8 +69,10 @@ const CodePointTable &codePoints()
             if (const auto value = parseHex(line.sliced(space + 1)))
                 t.entries.push_back({line.first(space), *value});
         }
-        std::stable_sort(t.entries.begin(), t.entries.end(),
-                         [](const CodePoint &a, const CodePoint &b) { return a.name < b.name; });
+        // The shipped file is sorted already; checking is far cheaper than sorting again.
+        const auto byName = [](const CodePoint &a, const CodePoint &b) { return a.name < b.name; };
+        if (!std::is_sorted(t.entries.begin(), t.entries.end(), byName))
+            std::stable_sort(t.entries.begin(), t.entries.end(), byName);
         return t;
     }();
     return table;

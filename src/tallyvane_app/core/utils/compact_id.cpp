@@ -1,5 +1,6 @@
 #include "core/utils/compact_id.h"
 
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -24,6 +25,17 @@ int hexValue(char16_t c, bool &lower, bool &upper)
     }
     return -1;
 }
+// A 64-bit finaliser (splitmix64): every input bit reaches the low bits a hash
+// table indexes by.
+quint64 mixed(quint64 x)
+{
+    x ^= x >> 30;
+    x *= 0xBF58476D1CE4E5B9ULL;
+    x ^= x >> 27;
+    x *= 0x94D049BB133111EBULL;
+    x ^= x >> 31;
+    return x;
+}
 } // namespace
 
 CompactIdValue::CompactIdValue(const QString &text) : m_text()
@@ -36,46 +48,6 @@ CompactIdValue::CompactIdValue(QStringView text) : m_text()
 {
     if (!readUuid(text))
         m_text = CompactTextStorage(text);
-}
-
-CompactIdValue::CompactIdValue(const CompactIdValue &other) : m_form(other.m_form)
-{
-    if (m_form == Text)
-        new (&m_text) CompactTextStorage(other.m_text);
-    else
-        new (&m_uuid) std::array<unsigned char, 16>(other.m_uuid);
-}
-
-CompactIdValue::CompactIdValue(CompactIdValue &&other) noexcept : m_form(other.m_form)
-{
-    if (m_form == Text)
-        new (&m_text) CompactTextStorage(std::move(other.m_text));
-    else
-        new (&m_uuid) std::array<unsigned char, 16>(other.m_uuid);
-}
-
-CompactIdValue &CompactIdValue::operator=(const CompactIdValue &other)
-{
-    if (this != &other) {
-        CompactIdValue copy(other);
-        *this = std::move(copy);
-    }
-    return *this;
-}
-
-CompactIdValue &CompactIdValue::operator=(CompactIdValue &&other) noexcept
-{
-    if (this != &other) {
-        this->~CompactIdValue();
-        new (this) CompactIdValue(std::move(other));
-    }
-    return *this;
-}
-
-CompactIdValue::~CompactIdValue()
-{
-    if (m_form == Text)
-        m_text.~CompactTextStorage();
 }
 
 bool CompactIdValue::readUuid(QStringView text)
@@ -136,9 +108,25 @@ bool CompactIdValue::equals(QStringView other) const
 
 size_t CompactIdValue::hash(size_t seed) const
 {
-    if (m_form == Text)
-        return qHash(m_text.view(), seed);
-    quint64 halves[2];
-    std::memcpy(halves, m_uuid.data(), sizeof halves);
-    return qHash(halves[0] ^ (halves[1] * 0x9E3779B97F4A7C15ULL), seed);
+    if (m_form != Text) {
+        quint64 halves[2];
+        std::memcpy(halves, m_uuid.data(), sizeof halves);
+        return size_t(mixed(mixed(quint64(seed) ^ halves[0]) ^ halves[1]));
+    }
+    // The units eight bytes at a time, the length folded in: null and empty agree.
+    const QStringView text = m_text.view();
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text.utf16());
+    std::size_t left = static_cast<std::size_t>(text.size()) * sizeof(char16_t);
+    quint64 h = quint64(seed) ^ (quint64(left) * 0x9E3779B97F4A7C15ULL);
+    for (; left >= 8; left -= 8, bytes += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes, 8);
+        h = mixed(h ^ word);
+    }
+    if (left > 0) {
+        quint64 word = 0;
+        std::memcpy(&word, bytes, left);
+        h = mixed(h ^ word);
+    }
+    return size_t(mixed(h));
 }

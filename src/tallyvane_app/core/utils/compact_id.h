@@ -18,18 +18,51 @@ public:
     CompactIdValue() : m_text() {}
     explicit CompactIdValue(const QString &text);
     explicit CompactIdValue(QStringView text);
-    CompactIdValue(const CompactIdValue &other);
-    CompactIdValue(CompactIdValue &&other) noexcept;
-    CompactIdValue &operator=(const CompactIdValue &other);
-    CompactIdValue &operator=(CompactIdValue &&other) noexcept;
-    ~CompactIdValue();
+    // Inline: a list of rows copies its ids without a call each.
+    CompactIdValue(const CompactIdValue &other) : m_form(other.m_form)
+    {
+        if (m_form == Text)
+            new (&m_text) CompactTextStorage(other.m_text);
+        else
+            new (&m_uuid) std::array<unsigned char, 16>(other.m_uuid);
+    }
+    CompactIdValue(CompactIdValue &&other) noexcept : m_form(other.m_form)
+    {
+        if (m_form == Text)
+            new (&m_text) CompactTextStorage(std::move(other.m_text));
+        else
+            new (&m_uuid) std::array<unsigned char, 16>(other.m_uuid);
+    }
+    CompactIdValue &operator=(const CompactIdValue &other)
+    {
+        if (this != &other) {
+            CompactIdValue copy(other);
+            *this = std::move(copy);
+        }
+        return *this;
+    }
+    CompactIdValue &operator=(CompactIdValue &&other) noexcept
+    {
+        if (this != &other) {
+            this->~CompactIdValue();
+            new (this) CompactIdValue(std::move(other));
+        }
+        return *this;
+    }
+    ~CompactIdValue()
+    {
+        if (m_form == Text)
+            m_text.~CompactTextStorage();
+    }
 
     bool isNull() const { return m_form == Text && m_text.isNull(); }
     bool isEmpty() const { return m_form == Text && m_text.size() == 0; }
     bool isUuid() const { return m_form != Text; }
     QString toString() const;
     bool equals(QStringView other) const;
-    // The same for equal ids; for a UUID its bytes folded, with no text read.
+    // The same for equal ids, and for a null and an empty one; the bytes of a UUID or
+    // of the text mixed in place. Every row of a list is looked up by id, so this
+    // stays clear of a general string hash.
     size_t hash(size_t seed) const;
 
     friend bool operator==(const CompactIdValue &a, const CompactIdValue &b)
@@ -38,7 +71,7 @@ public:
             return false;
         if (a.m_form != Text)
             return a.m_uuid == b.m_uuid;
-        return a.m_text.isNull() == b.m_text.isNull() && a.m_text.view() == b.m_text.view();
+        return a.m_text == b.m_text;
     }
 
 private:

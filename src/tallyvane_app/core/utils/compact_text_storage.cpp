@@ -45,38 +45,6 @@ CompactTextStorage::CompactTextStorage(QStringView text)
     adoptShared(std::move(copy.data_ptr()));
 }
 
-CompactTextStorage::CompactTextStorage(const CompactTextStorage &other) noexcept
-{
-    std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
-    if (QArrayData *d = sharedData())
-        d->ref();
-}
-
-CompactTextStorage::CompactTextStorage(CompactTextStorage &&other) noexcept
-{
-    std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
-    std::memset(other.m_bytes, 0, sizeof other.m_bytes);
-}
-
-CompactTextStorage &CompactTextStorage::operator=(const CompactTextStorage &other) noexcept
-{
-    if (this != &other) {
-        CompactTextStorage copy(other);
-        *this = std::move(copy);
-    }
-    return *this;
-}
-
-CompactTextStorage &CompactTextStorage::operator=(CompactTextStorage &&other) noexcept
-{
-    if (this != &other) {
-        release();
-        std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
-        std::memset(other.m_bytes, 0, sizeof other.m_bytes);
-    }
-    return *this;
-}
-
 qsizetype CompactTextStorage::size() const
 {
     if (kind() == Shared) {
@@ -107,22 +75,11 @@ QString CompactTextStorage::toString() const
     return view().toString();
 }
 
-QArrayData *CompactTextStorage::sharedData() const
+void CompactTextStorage::releaseShared() noexcept
 {
-    if (kind() != Shared)
-        return nullptr;
-    QArrayData *d = nullptr;
-    std::memcpy(&d, m_bytes, sizeof d);
-    return d;
-}
-
-void CompactTextStorage::release() noexcept
-{
-    if (QArrayData *d = sharedData()) {
-        if (!d->deref())
-            Typed::deallocate(d);
-    }
-    std::memset(m_bytes, 0, sizeof m_bytes);
+    QArrayData *d = sharedData();
+    if (!d->deref())
+        Typed::deallocate(d);
 }
 
 void CompactTextStorage::adoptShared(QString::DataPointer &&data)

@@ -4,6 +4,7 @@
 #include <QStringView>
 
 #include <cstring>
+#include <utility>
 
 // Sixteen bytes that hold a text: up to seven UTF-16 units in place, a longer text as
 // a share of a QString's own buffer (no copy in or out), or null. A row of many short
@@ -17,13 +18,51 @@ public:
     // A null QString stays null.
     explicit CompactTextStorage(const QString &text);
     explicit CompactTextStorage(QStringView text);
-    CompactTextStorage(const CompactTextStorage &other) noexcept;
-    CompactTextStorage(CompactTextStorage &&other) noexcept;
-    CompactTextStorage &operator=(const CompactTextStorage &other) noexcept;
-    CompactTextStorage &operator=(CompactTextStorage &&other) noexcept;
-    ~CompactTextStorage() { release(); }
+    // Copies are a memcpy plus a reference count only for a shared buffer; inline, so a
+    // row of such texts copies without a call per field.
+    CompactTextStorage(const CompactTextStorage &other) noexcept
+    {
+        std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
+        if (kind() == Shared)
+            sharedData()->ref();
+    }
+    CompactTextStorage(CompactTextStorage &&other) noexcept
+    {
+        std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
+        std::memset(other.m_bytes, 0, sizeof other.m_bytes);
+    }
+    CompactTextStorage &operator=(const CompactTextStorage &other) noexcept
+    {
+        if (this != &other) {
+            CompactTextStorage copy(other);
+            *this = std::move(copy);
+        }
+        return *this;
+    }
+    CompactTextStorage &operator=(CompactTextStorage &&other) noexcept
+    {
+        if (this != &other) {
+            release();
+            std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
+            std::memset(other.m_bytes, 0, sizeof other.m_bytes);
+        }
+        return *this;
+    }
+    ~CompactTextStorage()
+    {
+        if (kind() == Shared)
+            releaseShared();
+    }
 
     bool isNull() const { return kind() == Null; }
+    // Equal texts (null apart from empty): a text up to inlineCapacity is always in
+    // place with the unused units zero, so in-place texts compare as bytes.
+    friend bool operator==(const CompactTextStorage &a, const CompactTextStorage &b)
+    {
+        if (a.kind() != Shared || b.kind() != Shared)
+            return std::memcmp(a.m_bytes, b.m_bytes, sizeof a.m_bytes) == 0;
+        return a.view() == b.view();
+    }
     bool isInline() const { return kind() != Null && kind() != Shared; }
     qsizetype size() const;
     // Valid while this storage lives and is not assigned.
@@ -36,8 +75,21 @@ public:
 private:
     enum : unsigned char { Null = 0, InlineBase = 1, Shared = InlineBase + inlineCapacity + 1 };
     unsigned char kind() const { return m_bytes[byteCount - 1]; }
-    QArrayData *sharedData() const;
-    void release() noexcept;
+    QArrayData *sharedData() const
+    {
+        if (kind() != Shared)
+            return nullptr;
+        QArrayData *d = nullptr;
+        std::memcpy(&d, m_bytes, sizeof d);
+        return d;
+    }
+    void release() noexcept
+    {
+        if (kind() == Shared)
+            releaseShared();
+        std::memset(m_bytes, 0, sizeof m_bytes);
+    }
+    void releaseShared() noexcept;
     void adoptShared(QString::DataPointer &&data);
     void setInline(QStringView text);
 

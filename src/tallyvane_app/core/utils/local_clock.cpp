@@ -20,6 +20,12 @@ qint64 floorDiv(qint64 value, qint64 divisor)
     const qint64 quotient = value / divisor;
     return (value % divisor != 0 && (value < 0) != (divisor < 0)) ? quotient - 1 : quotient;
 }
+
+void twoDigits(char *out, int value)
+{
+    out[0] = char('0' + value / 10);
+    out[1] = char('0' + value % 10);
+}
 } // namespace
 
 int LocalClock::offsetSecondsAt(qint64 utcMs)
@@ -44,13 +50,29 @@ int LocalClock::offsetSecondsAt(qint64 utcMs)
 
 void LocalClock::appendDate(QByteArray &line, qint64 julianDay)
 {
-    auto cached = m_dateTexts.constFind(julianDay);
-    if (cached == m_dateTexts.cend()) {
-        QByteArray text;
-        FixedWidth::appendDate(text, QDate::fromJulianDay(julianDay));
-        cached = m_dateTexts.insert(julianDay, text);
+    char text[8];
+    if (writeDate(text, julianDay))
+        line.append(text, sizeof text);
+    else
+        FixedWidth::appendDate(line, QDate::fromJulianDay(julianDay));
+}
+
+bool LocalClock::writeDate(char *out, qint64 julianDay)
+{
+    CachedDate &cached = m_dates[std::size_t(julianDay) % m_dates.size()];
+    if (cached.julianDay != julianDay) {
+        int year = 0, month = 0, day = 0;
+        QDate::fromJulianDay(julianDay).getDate(&year, &month, &day);
+        if (year < 0 || year > 9999)
+            return false;
+        twoDigits(cached.text.data(), day);
+        twoDigits(cached.text.data() + 2, month);
+        twoDigits(cached.text.data() + 4, year / 100);
+        twoDigits(cached.text.data() + 6, year % 100);
+        cached.julianDay = julianDay;
     }
-    line += *cached;
+    std::memcpy(out, cached.text.data(), cached.text.size());
+    return true;
 }
 
 LocalClock::Local LocalClock::read(QStringView isoText)
@@ -113,31 +135,21 @@ void LocalClock::appendStampAt(QByteArray &line, const TimeText::Reading &time)
     appendStampOf(line, localAt(time));
 }
 
-qsizetype LocalClock::writeStampAt(char *out, const TimeText::Reading &time)
+qint64 LocalClock::wallClockMs(const TimeText::Reading &time)
 {
-    Local local;
-    if (time.zoned) {
-        local = localAt(time);
-    } else {
-        const qint64 day = floorDiv(time.ms, msPerDay);
-        local = Local{0, epochJulianDay + day, time.ms - day * msPerDay};
-    }
-    if (local.julianDay != m_lastDateDay) {
-        m_lastDateText.clear();
-        appendDate(m_lastDateText, local.julianDay);
-        m_lastDateDay = local.julianDay;
-    }
-    std::memcpy(out, m_lastDateText.constData(), static_cast<std::size_t>(m_lastDateText.size()));
-    char *to = out + m_lastDateText.size();
-    const auto two = [&to](qint64 value) {
-        *to++ = static_cast<char>('0' + value / 10);
-        *to++ = static_cast<char>('0' + value % 10);
-    };
-    const qint64 seconds = local.msOfDay / 1000;
-    two(seconds / 3600);
-    two(seconds / 60 % 60);
-    two(seconds % 60);
-    return to - out;
+    return time.zoned ? time.ms + offsetSecondsAt(time.ms) * 1000LL : time.ms;
+}
+
+bool LocalClock::writeStamp(char *out, qint64 wallMs)
+{
+    const qint64 day = floorDiv(wallMs, msPerDay);
+    if (!writeDate(out, epochJulianDay + day))
+        return false;
+    const int seconds = int((wallMs - day * msPerDay) / 1000);
+    twoDigits(out + 8, seconds / 3600);
+    twoDigits(out + 10, seconds / 60 % 60);
+    twoDigits(out + 12, seconds % 60);
+    return true;
 }
 
 void LocalClock::appendStampOf(QByteArray &line, const Local &local)

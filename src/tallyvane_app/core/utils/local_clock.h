@@ -34,9 +34,15 @@ public:
     // The same from a time read once (TimeText::reading), with no text read.
     Instant instantAt(const TimeText::Reading &time);
     void appendStampAt(QByteArray &line, const TimeText::Reading &time);
-    // The same stamp into out, which has room for 14 characters; their count (more
-    // only for a year past 9999).
-    qsizetype writeStampAt(char *out, const TimeText::Reading &time);
+
+    // The local wall clock of a time read once, as milliseconds of a UTC clock since
+    // 1970-01-01T00:00: a zoned time converted, one without a zone as written.
+    qint64 wallClockMs(const TimeText::Reading &time);
+    // The stamp of a wall-clock time into out, which has room for 14 characters;
+    // false (out left unspecified) when the year does not have four digits.
+    bool writeStamp(char *out, qint64 wallMs);
+    // "ddMMyyyy" of a Julian day into 8 characters; false as writeStamp.
+    bool writeDate(char *out, qint64 julianDay);
 
     // The local offset from UTC at an instant (ms since the epoch), cached per UTC day.
     int offsetSecondsAt(qint64 utcMs);
@@ -53,13 +59,17 @@ private:
     void appendStampOf(QByteArray &line, const Local &local);
     void appendDate(QByteArray &line, qint64 julianDay);
 
-    // Per UTC day its offset, or changesWithinDay; per local Julian day its date text.
+    // Per UTC day its offset, or changesWithinDay.
     static constexpr int changesWithinDay = std::numeric_limits<int>::min();
     QHash<qint64, int> m_dayOffsets;
-    QHash<qint64, QByteArray> m_dateTexts;
-    // The last local day asked for, before the hash.
-    qint64 m_lastDateDay = std::numeric_limits<qint64>::min();
-    QByteArray m_lastDateText;
+    // Date texts of recent local days: a file's rows cycle through a few days, so a
+    // single "last day" would miss on most rows.
+    struct CachedDate
+    {
+        qint64 julianDay = std::numeric_limits<qint64>::min();
+        std::array<char, 8> text{};
+    };
+    std::array<CachedDate, 64> m_dates;
     // Recent days of one offset, before the hash: a file's rows span a few days.
     struct RecentDay
     {

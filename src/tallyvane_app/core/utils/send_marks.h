@@ -35,11 +35,12 @@ public:
     // Replaces the flag of a queued id where it stands, or queues the id last.
     void upsert(const CompactId &id, bool sent)
     {
-        const auto it = m_marks.find(id);
-        if (it != m_marks.end())
-            it->sent = sent;
-        else
-            m_marks.insert(id, Mark{sent, m_next++});
+        // One lookup: a new entry is told by the grown size.
+        const qsizetype before = m_marks.size();
+        Mark &mark = m_marks[id];
+        if (m_marks.size() != before)
+            mark.order = m_next++;
+        mark.sent = sent;
     }
     bool remove(const CompactId &id) { return m_marks.remove(id); }
     void clear() { m_marks.clear(); }

@@ -86,42 +86,14 @@ qsizetype render(qint64 ms, quintptr word, char16_t *buffer)
 constexpr qsizetype bufferSize = 32;
 } // namespace
 
-TimeText::TimeText(const TimeText &other) : m_ms(other.m_ms), m_word(other.m_word)
+quintptr TimeText::cloneOwned(quintptr word)
 {
-    if (m_word && !isShaped())
-        m_word = reinterpret_cast<quintptr>(new QString(other.owned()));
+    return reinterpret_cast<quintptr>(new QString(*reinterpret_cast<const QString *>(word)));
 }
 
-TimeText::TimeText(TimeText &&other) noexcept
-    : m_ms(std::exchange(other.m_ms, 0)), m_word(std::exchange(other.m_word, 0))
+void TimeText::deleteOwned(quintptr word) noexcept
 {
-}
-
-TimeText &TimeText::operator=(const TimeText &other)
-{
-    if (this != &other) {
-        TimeText copy(other);
-        *this = std::move(copy);
-    }
-    return *this;
-}
-
-TimeText &TimeText::operator=(TimeText &&other) noexcept
-{
-    if (this != &other) {
-        release();
-        m_ms = std::exchange(other.m_ms, 0);
-        m_word = std::exchange(other.m_word, 0);
-    }
-    return *this;
-}
-
-void TimeText::release() noexcept
-{
-    if (m_word && !isShaped())
-        delete reinterpret_cast<QString *>(m_word);
-    m_word = 0;
-    m_ms = 0;
+    delete reinterpret_cast<QString *>(word);
 }
 
 void TimeText::assign(QStringView text, const QString *source)

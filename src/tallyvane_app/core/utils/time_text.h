@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <utility>
 
 // A record's ISO 8601 time, read once: the milliseconds it names are kept, and the
 // text too, exactly as it came, so it goes back out unchanged. The usual forms
@@ -25,11 +26,42 @@ public:
     }
     TimeText(std::nullopt_t) {}
     explicit TimeText(QStringView text) { assign(text, nullptr); }
-    TimeText(const TimeText &other);
-    TimeText(TimeText &&other) noexcept;
-    TimeText &operator=(const TimeText &other);
-    TimeText &operator=(TimeText &&other) noexcept;
-    ~TimeText() { release(); }
+    // A time kept as its milliseconds copies as two words; only a text kept as it
+    // stands is copied out of line.
+    TimeText(const TimeText &other) : m_ms(other.m_ms), m_word(other.m_word)
+    {
+        if (m_word && !isShaped())
+            m_word = cloneOwned(other.m_word);
+    }
+    TimeText(TimeText &&other) noexcept : m_ms(other.m_ms), m_word(other.m_word)
+    {
+        other.m_ms = 0;
+        other.m_word = 0;
+    }
+    TimeText &operator=(const TimeText &other)
+    {
+        if (this != &other) {
+            TimeText copy(other);
+            *this = std::move(copy);
+        }
+        return *this;
+    }
+    TimeText &operator=(TimeText &&other) noexcept
+    {
+        if (this != &other) {
+            release();
+            m_ms = other.m_ms;
+            m_word = other.m_word;
+            other.m_ms = 0;
+            other.m_word = 0;
+        }
+        return *this;
+    }
+    ~TimeText()
+    {
+        if (m_word && !isShaped())
+            deleteOwned(m_word);
+    }
 
     bool isNull() const { return m_word == 0; }
     bool isEmpty() const { return isNull() || (!isShaped() && owned().isEmpty()); }
@@ -54,7 +86,15 @@ public:
 
 private:
     void assign(QStringView text, const QString *source);
-    void release() noexcept;
+    void release() noexcept
+    {
+        if (m_word && !isShaped())
+            deleteOwned(m_word);
+        m_word = 0;
+        m_ms = 0;
+    }
+    static quintptr cloneOwned(quintptr word);
+    static void deleteOwned(quintptr word) noexcept;
     bool isShaped() const { return (m_word & 1U) != 0; }
     const QString &owned() const { return *reinterpret_cast<const QString *>(m_word); }
 

@@ -11,6 +11,8 @@ private slots:
     void givesTheIdBack_data();
     void givesTheIdBack();
     void equalIdsHashAlike();
+    void textIdsAsHashKeys_data();
+    void textIdsAsHashKeys();
     void nullAndEmpty();
 };
 
@@ -58,6 +60,38 @@ void TestCompactId::equalIdsHashAlike()
     for (int i = 0; i < 100; ++i)
         byId.insert(CompactId(QStringLiteral("0b9c1f1e-5d1a-4d7b-9f6e-%1").arg(i, 12, 10, QLatin1Char('0'))), i);
     QCOMPARE(byId.value(CompactId(QString("0b9c1f1e-5d1a-4d7b-9f6e-000000000042")), -1), 42);
+}
+
+void TestCompactId::textIdsAsHashKeys_data()
+{
+    QTest::addColumn<QStringList>("ids");
+    QTest::newRow("in place, one unit apart") << QStringList{"t1", "t2", "t10", "1t", "t"};
+    QTest::newRow("the last unit of a full in-place id") << QStringList{"abcdefg", "abcdefh", "abcdef"};
+    QTest::newRow("a trailing NUL is part of the id")
+        << QStringList{"a", QString::fromLatin1("a\0", 2), QString::fromLatin1("\0", 1)};
+    QTest::newRow("shared, apart past eight bytes")
+        << QStringList{"record-000000000001", "record-000000000002", "record-00000000001", "abcdefgh"};
+    QTest::newRow("in place beside shared") << QStringList{"1234567", "12345678", "123456"};
+}
+
+// A lookup table keyed by ids finds each one under its own key only, and an equal id
+// made apart (a copy of its text, a share of a longer buffer) under the same key.
+void TestCompactId::textIdsAsHashKeys()
+{
+    QFETCH(QStringList, ids);
+    QHash<CompactId, int> byId;
+    for (int i = 0; i < ids.size(); ++i)
+        byId.insert(CompactId(ids[i]), i);
+    QCOMPARE(byId.size(), ids.size());
+    for (int i = 0; i < ids.size(); ++i) {
+        const QString apart = QString(ids[i].constData(), ids[i].size());
+        const QString inside = (QStringLiteral("<") + ids[i] + QStringLiteral(">")).mid(1, ids[i].size());
+        QCOMPARE(byId.value(CompactId(apart), -1), i);
+        QCOMPARE(byId.value(CompactId(inside), -1), i);
+        QCOMPARE(qHash(CompactId(apart), 3), qHash(CompactId(ids[i]), 3));
+    }
+    // A null and an empty id are one id, so they hash alike.
+    QCOMPARE(qHash(CompactId(), 5), qHash(CompactId(QString("")), 5));
 }
 
 void TestCompactId::nullAndEmpty()

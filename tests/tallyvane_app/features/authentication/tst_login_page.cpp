@@ -5,6 +5,8 @@
 #include "features/authentication/presentation/screens/login_page.h"
 #include "features/authentication/presentation/services/login_service.h"
 #include "injection_container.h"
+#include "qo_widgets/configs/theme/t_color_scheme.h"
+#include "qo_widgets/configs/theme/t_theme_host.h"
 #include "support/test_backend.h"
 #include "support/test_fixtures.h"
 #include "support/toast_recorder.h"
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <qcoro/qcorotask.h>
@@ -53,6 +56,8 @@ private slots:
     void eyeButtonShowsAndHidesThePassword();
     void cardWidthFollowsTheWindow_data();
     void cardWidthFollowsTheWindow();
+    void lookFollowsThemeWidthAndEye_data();
+    void lookFollowsThemeWidthAndEye();
 
 private:
     void answerSlowly(int status = 200);
@@ -263,6 +268,50 @@ void TestLoginPage::cardWidthFollowsTheWindow()
     m_page->resize(window, 700);
     auto *surface = m_page->card();
     QCOMPARE(surface->width() - 2 * 16, card);
+}
+
+void TestLoginPage::lookFollowsThemeWidthAndEye_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<int>("window");
+    QTest::addColumn<bool>("passwordShown");
+    QTest::addColumn<int>("titlePx");
+    QTest::newRow("dark") << true << 1000 << false << 32;
+    QTest::newRow("narrow: mobile text scale") << false << 500 << false << 38;
+    QTest::newRow("dark, narrow, password shown") << true << 500 << true << 38;
+    QTest::newRow("password shown only") << false << 1000 << true << 32;
+}
+
+void TestLoginPage::lookFollowsThemeWidthAndEye()
+{
+    // The page skips re-applying what did not change; what did must still reach the widgets.
+    QFETCH(bool, dark);
+    QFETCH(int, window);
+    QFETCH(bool, passwordShown);
+    QFETCH(int, titlePx);
+    auto eyeImage = [this] { return m_page->passwordToggle()->icon().pixmap(QSize(20, 20)).toImage(); };
+    const QImage eyeBefore = eyeImage();
+    auto *title = m_page->card()->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(title && title->text() == QLatin1String("Tallyvane"));
+    const auto restoreMode = qScopeGuard([] { TThemeHost::instance().setMode(TThemeMode::light); });
+
+    TThemeHost::instance().setMode(dark ? TThemeMode::dark : TThemeMode::light);
+    m_page->resize(window, 700);
+    if (passwordShown)
+        m_page->passwordToggle()->trigger();
+
+    const TColorScheme &scheme = dark ? TColorScheme::dark() : TColorScheme::light();
+    for (QLineEdit *field : {m_page->usernameField(), m_page->passwordField()})
+        QVERIFY2(field->styleSheet().contains(scheme.outline.name()), qPrintable(field->styleSheet()));
+    QVERIFY(m_page->loginButton()->styleSheet().contains(scheme.primary.color().name()));
+    QVERIFY(m_page->usernameError()->styleSheet().contains(scheme.error.color().name()));
+    QCOMPARE(title->font().pixelSize(), titlePx);
+    QCOMPARE(m_page->usernameField()->font().pixelSize(), titlePx == 32 ? 14 : 17);
+    // "Log in" keeps its sheet's weight whatever font the page sets after it.
+    QCOMPARE(m_page->loginButton()->font().weight(), QFont::DemiBold);
+    QCOMPARE(m_page->passwordToggle()->toolTip(),
+             passwordShown ? QStringLiteral("Hide password") : QStringLiteral("Show password"));
+    QCOMPARE(eyeImage() != eyeBefore, dark || passwordShown);
 }
 
 QTEST_MAIN(TestLoginPage)

@@ -46,6 +46,11 @@ private slots:
     void charactersOutsideTheBasicPlane();
     void lineOfAnotherLengthIsRefused_data();
     void lineOfAnotherLengthIsRefused();
+    void fileOfManyDistinctValues_data();
+    void fileOfManyDistinctValues();
+    void clockChangeDaysInOneFile_data();
+    void clockChangeDaysInOneFile();
+    void missingEndTimesInAFile();
 
 private:
     std::unique_ptr<ScopedTimeZone> m_tz;
@@ -105,6 +110,40 @@ void TestWorkOrderTempTimeDatFormat::fields_data()
                                                      << exampleWith(9, "A B   ");
     QTest::newRow("line feed in user number") << Json{{"userNumber", "4\n2"}} << exampleWith(4, "004 2");
     QTest::newRow("line feed in operation") << Json{{"operationNumber", "2\n0"}} << exampleWith(1, "02 0");
+    // Characters outside ASCII take two bytes but count as one.
+    const std::string e = "\xC3\xA9"; // U+00E9
+    const QString eText = QString::fromStdString(e);
+    QTest::newRow("non-ASCII work order") << Json{{"workOrderNumber", "12" + e + "45"}}
+                                          << exampleWith(0, "00000"
+                                                            "12" + eText
+                                                                + "45");
+    QTest::newRow("non-ASCII operation") << Json{{"operationNumber", "2" + e}} << exampleWith(1, "002" + eText);
+    QTest::newRow("non-ASCII operator number")
+        << Json{{"operationNumber", ""}, {"operatorNumber", e + "7"}} << exampleWith(1, "00" + eText + "7");
+    QTest::newRow("non-ASCII user number") << Json{{"userNumber", "4" + e}} << exampleWith(4, "0004" + eText);
+    QTest::newRow("non-ASCII activity code")
+        << Json{{"classificationCode", e + "SMBLYX"}} << exampleWith(9, eText + "SMBLY");
+    // The operation number counts without the blanks around it.
+    QTest::newRow("operation with blanks around") << Json{{"operationNumber", " 20 "}} << example;
+    QTest::newRow("blank operation: operator number with blanks around")
+        << Json{{"operationNumber", "  "}, {"operatorNumber", " 7 "}} << exampleWith(1, "0007");
+    // Texts far past their widths: written whole or cut as their rules say.
+    const QString digits30 = "123456789012345678901234567890";
+    QTest::newRow("work order of 24 characters")
+        << Json{{"workOrderNumber", digits30.left(24).toStdString()}} << exampleWith(0, digits30.left(24));
+    QTest::newRow("work order of 30 characters")
+        << Json{{"workOrderNumber", digits30.toStdString()}} << exampleWith(0, digits30);
+    QTest::newRow("user number of 30 characters")
+        << Json{{"userNumber", digits30.toStdString()}} << exampleWith(4, digits30);
+    QTest::newRow("centre code of 40 characters")
+        << Json{{"workCentreCode", (digits30 + "ABCDEFGHIJ").toStdString()}} << exampleWith(2, "1234");
+    QTest::newRow("activity code of 100 characters")
+        << Json{{"classificationCode", QString(100, QLatin1Char('A')).toStdString()}} << exampleWith(9, "AAAAAA");
+    QTest::newRow("hours of 24 characters")
+        << Json{{"hours", 1e21}} << exampleWith(8, "1" + QString(21, u'0') + ".0");
+    QTest::newRow("hours of 25 characters")
+        << Json{{"hours", 1e22}} << exampleWith(8, "1" + QString(22, u'0') + ".0");
+    QTest::newRow("hours -0.0 as 0.0") << Json{{"hours", -0.0}} << exampleWith(8, "00.0");
 }
 
 void TestWorkOrderTempTimeDatFormat::fields()
@@ -234,6 +273,136 @@ void TestWorkOrderTempTimeDatFormat::lineOfAnotherLengthIsRefused()
     const WorkOrderTempTimeViewModel shifted = rowOf(Json{{"endTime", "9999-12-31T23:30:00Z"}});
     QCOMPARE(WorkOrderTempTimeDatFormat::toDatString(shifted).mid(30, 9), QString("010110000"));
     QVERIFY_THROWS_EXCEPTION(std::length_error, WorkOrderTempTimeDatFormat::toDatFile({fine, shifted}));
+}
+
+void TestWorkOrderTempTimeDatFormat::fileOfManyDistinctValues_data()
+{
+    QTest::addColumn<QList<Json>>("changes"); // one per row of the file
+
+    // Every value comes back after all the others: a value written once must be
+    // written the same way again, whatever came in between.
+    const auto rounds = [](int distinct, const std::function<Json(int)> &change) {
+        QList<Json> rows;
+        for (int round = 0; round < 3; ++round) {
+            for (int i = 0; i < distinct; ++i)
+                rows.append(change(i));
+        }
+        return rows;
+    };
+    const std::string e = "\xC3\xA9"; // U+00E9
+    const auto digits = [](int i) { return std::to_string(i); };
+    QTest::newRow("user numbers") << rounds(300, [&](int i) {
+        return i % 7 == 0 ? Json{{"userNumber", nullptr}} : Json{{"userNumber", digits(i * 37)}};
+    });
+    QTest::newRow("operation numbers, some blank") << rounds(300, [&](int i) {
+        if (i % 3 == 0)
+            return Json{{"operationNumber", i % 2 ? " " : ""}, {"operatorNumber", digits(i)}};
+        return Json{{"operationNumber", (i % 5 ? "" : " ") + digits(i * 41)}};
+    });
+    QTest::newRow("centre codes") << rounds(300, [&](int i) {
+        return Json{{"workCentreCode", (i % 5 ? "C" : e) + digits(i * 13)}};
+    });
+    QTest::newRow("activity codes") << rounds(300, [&](int i) {
+        return Json{{"classificationCode", (i % 4 ? "A" : "\t") + digits(i * 1009) + (i % 6 ? "" : e)}};
+    });
+    QTest::newRow("hours") << rounds(500, [](int i) {
+        // Around the rounding of the one decimal, and both zeros side by side.
+        const double hours = i == 0 ? -0.0 : i == 1 ? 0.0 : (i - 250) * 0.05 + (i % 3) * 1e-9;
+        return Json{{"hours", hours}};
+    });
+    QTest::newRow("end times over two years") << rounds(300, [](int i) {
+        const QDateTime end = QDateTime(QDate(2024, 1, 1), QTime(12, 0), Qt::UTC).addSecs(i * 223'456);
+        return Json{{"endTime", end.toString(Qt::ISODate).toStdString()}};
+    });
+    QTest::newRow("work orders") << rounds(300, [&](int i) {
+        const std::string number = digits(i * 7919);
+        return Json{{"workOrderNumber", i % 9 == 0    ? number + e
+                                        : i % 10 == 0 ? number + number + number
+                                                      : number}};
+    });
+}
+
+// The file is the rows' lines as each is written alone.
+void TestWorkOrderTempTimeDatFormat::fileOfManyDistinctValues()
+{
+    QFETCH(QList<Json>, changes);
+    QList<WorkOrderTempTimeViewModel> rows;
+    QByteArray expected;
+    for (const Json &change : changes) {
+        rows.append(rowOf(change));
+        expected += WorkOrderTempTimeDatFormat::toDatString(rows.last()).toUtf8() + '\n';
+    }
+    const QByteArray file = WorkOrderTempTimeDatFormat::toDatFile(rows);
+    if (file != expected) {
+        const QList<QByteArray> lines = file.split('\n'), expectedLines = expected.split('\n');
+        for (qsizetype i = 0; i < std::min(lines.size(), expectedLines.size()); ++i)
+            QCOMPARE(lines[i], expectedLines[i]);
+    }
+    QCOMPARE(file, expected);
+}
+
+void TestWorkOrderTempTimeDatFormat::clockChangeDaysInOneFile_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QStringList>("ends"); // one row each, in file order
+    QTest::addColumn<QStringList>("stamps"); // fields 6 and 7 of each line
+
+    // The days around each change, the change day left and come back to.
+    QTest::newRow("Europe/Berlin, spring forward")
+        << QByteArray("Europe/Berlin")
+        << QStringList{"2024-03-30T23:30:00Z", "2024-03-31T00:59:59Z", "2024-03-31T01:00:00Z",
+                       "2024-03-31T21:59:59Z", "2024-03-31T22:00:00Z", "2024-03-30T12:00:00Z",
+                       "2024-03-31T02:30:00",  "2024-03-31T00:30:00Z"}
+        << QStringList{"31032024003000", "31032024015959", "31032024030000", "31032024235959",
+                       "01042024000000", "30032024130000", "31032024023000", "31032024013000"};
+    QTest::newRow("Europe/Berlin, fall back")
+        << QByteArray("Europe/Berlin")
+        << QStringList{"2024-10-27T00:59:59Z", "2024-10-27T01:00:00Z", "2024-10-26T22:30:00Z",
+                       "2024-10-27T22:59:59Z", "2024-10-27T23:00:00Z", "2024-10-27T00:30:00Z"}
+        << QStringList{"27102024025959", "27102024020000", "27102024003000",
+                       "27102024235959", "28102024000000", "27102024023000"};
+    // The change falls in the middle of a UTC day, which spans two local days.
+    QTest::newRow("Australia/Sydney, fall back")
+        << QByteArray("Australia/Sydney")
+        << QStringList{"2024-04-06T15:59:59Z", "2024-04-06T16:00:00Z", "2024-04-06T13:00:00Z",
+                       "2024-04-06T10:00:00Z", "2024-04-06T16:30:00Z"}
+        << QStringList{"07042024025959", "07042024020000", "07042024000000", "06042024210000", "07042024023000"};
+}
+
+void TestWorkOrderTempTimeDatFormat::clockChangeDaysInOneFile()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QStringList, ends);
+    QFETCH(QStringList, stamps);
+    ScopedTimeZone tz(zone.constData());
+    QList<WorkOrderTempTimeViewModel> rows;
+    for (const QString &end : ends)
+        rows.append(rowOf(Json{{"endTime", end.toStdString()}}));
+    const QList<QByteArray> lines = WorkOrderTempTimeDatFormat::toDatFile(rows).split('\n');
+    QCOMPARE(lines.size(), stamps.size() + 1);
+    for (qsizetype i = 0; i < stamps.size(); ++i) {
+        QCOMPARE(lines[i].mid(30, 14), stamps[i].toLatin1());
+        QCOMPARE(lines[i].size(), 58);
+    }
+}
+
+// Rows without an end time are all written at the moment of writing.
+void TestWorkOrderTempTimeDatFormat::missingEndTimesInAFile()
+{
+    const QList<WorkOrderTempTimeViewModel> rows{rowOf(Json{{"endTime", nullptr}}), rowOf(Json::object()),
+                                                 rowOf(Json{{"endTime", nullptr}})};
+    const QDateTime before = QDateTime::currentDateTime();
+    const QList<QByteArray> lines = WorkOrderTempTimeDatFormat::toDatFile(rows).split('\n');
+    const QDateTime after = QDateTime::currentDateTime();
+    QCOMPARE(lines.size(), 4);
+    const QByteArray stamp = lines[0].mid(30, 14);
+    QVERIFY2(stamp == before.toString("ddMMyyyyHHmmss").toLatin1()
+                 || stamp == after.toString("ddMMyyyyHHmmss").toLatin1(),
+             stamp.constData());
+    QCOMPARE(lines[2].mid(30, 14), stamp);
+    QCOMPARE(lines[1].mid(30, 14), QByteArray("05032024143000"));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(lines[i].size(), 58);
 }
 
 QTEST_MAIN(TestWorkOrderTempTimeDatFormat)

@@ -35,6 +35,14 @@ QIcon glyphIcon(const QString &name, const QColor &color)
     return QIcon(pixmap);
 }
 
+// The page re-applies its look on every theme or breakpoint change, and several arrive
+// before the first frame; an unchanged sheet is not parsed and polished again.
+void setStyleSheetIfChanged(QWidget *widget, const QString &sheet)
+{
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
+
 QLabel *errorLabel(QWidget *parent)
 {
     auto *label = new QLabel(parent);
@@ -178,21 +186,26 @@ void LoginPage::applyTheme()
                               " background: transparent; color: %2; }"
                               "QLineEdit:focus { border: 2px solid %3; }")
                               .arg(scheme.outline.name(), scheme.onSurface.name(), scheme.primary.color().name());
-    m_username->setStyleSheet(field);
-    m_password->setStyleSheet(field);
+    setStyleSheetIfChanged(m_username, field);
+    setStyleSheetIfChanged(m_password, field);
     const QString error = QStringLiteral("color: %1;").arg(scheme.error.color().name());
-    m_usernameError->setStyleSheet(error);
-    m_passwordError->setStyleSheet(error);
-    m_login->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 8px;"
-                       " padding: 10px; font-weight: 600; }"
-                       "QPushButton:hover { background: %3; }"
-                       "QPushButton:disabled { background: %1; }")
-            .arg(scheme.primary.color().name(), scheme.onPrimary.name(),
-                 scheme.primary.color().darker(110).name()));
+    setStyleSheetIfChanged(m_usernameError, error);
+    setStyleSheetIfChanged(m_passwordError, error);
+    setStyleSheetIfChanged(
+        m_login, QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 8px;"
+                                " padding: 10px; font-weight: 600; }"
+                                "QPushButton:hover { background: %3; }"
+                                "QPushButton:disabled { background: %1; }")
+                     .arg(scheme.primary.color().name(), scheme.onPrimary.name(),
+                          scheme.primary.color().darker(110).name()));
     m_ring->setColor(scheme.onPrimary);
-    m_eye->setIcon(glyphIcon(m_passwordHidden ? QStringLiteral("visibility_off") : QStringLiteral("visibility"),
-                             scheme.onSurfaceVariant));
+    const QString eye = m_passwordHidden ? QStringLiteral("visibility_off") : QStringLiteral("visibility");
+    const QColor eyeColor = scheme.onSurfaceVariant;
+    if (eye != m_eyeGlyph || eyeColor != m_eyeColor) {
+        m_eyeGlyph = eye;
+        m_eyeColor = eyeColor;
+        m_eye->setIcon(glyphIcon(eye, eyeColor));
+    }
     m_eye->setToolTip(m_passwordHidden ? QStringLiteral("Show password") : QStringLiteral("Hide password"));
     placeCard();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPointer>
 #include <QWidget>
 
@@ -62,6 +63,8 @@ private:
     QLabel *m_passwordLabel;
     QLineEdit *m_password;
     QAction *m_eye;
+    QString m_eyeGlyph; // the icon m_eye shows, drawn in m_eyeColor
+    QColor m_eyeColor;
     QLabel *m_passwordError;
     QCheckBox *m_rememberMe;
     QPushButton *m_login;
