@@ -4,6 +4,8 @@
 # returning user (preferences of an earlier run, signed out). Run by hand after scripts/build:
 #   bench/shell_startup.sh [runs]
 # TALLYVANE_STARTUP_PROBE points at another build of the probe (to compare two builds).
+# TALLYVANE_STARTUP_INSTRUCTIONS=1 also counts the instructions to the first paint under
+# callgrind (one run per kind): unlike wall times, they hold steady on a loaded machine.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${TALLYVANE_BUILD_DIR:-$root/build}"
@@ -38,6 +40,15 @@ measure() { # <first|returning> <probe arguments>; prints "<ms to first paint> <
     out="$("$probe" "$@")"
     echo "$(( $(sed -n 's/^paint //p' <<<"$out") - start )) $(sed -n 's/^rss //p' <<<"$out")"
 }
+instructions() { # <first|returning> <probe arguments>; instructions up to the first paint
+    fresh_home
+    if [ "$1" = returning ]; then rm -rf "$XDG_CONFIG_HOME"; cp -a "$work/returning-config" "$XDG_CONFIG_HOME"; fi
+    shift
+    # The probe's first printf reports the paint; the profile part dumped before it ends there.
+    valgrind --tool=callgrind --dump-before=printf --callgrind-out-file="$work/cg.out" "$probe" "$@" >/dev/null 2>&1
+    sed -n 's/^summary: //p' "$work/cg.out.1"
+    rm -f "$work"/cg.out*
+}
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
 # Runs alternate between the kinds so that a change of the machine's load hits all alike.
@@ -58,3 +69,13 @@ for kind in $kinds; do
         "$(awk -v a="$ms" -v b="$base_ms" 'BEGIN {printf "%.2f", a / b}')" "$kib" \
         "$(awk -v a="$kib" -v b="$base_kib" 'BEGIN {printf "%.2f", a / b}')" "$runs"
 done
+
+if [ "${TALLYVANE_STARTUP_INSTRUCTIONS:-0}" = 1 ]; then
+    base_ir=""
+    for kind in $kinds; do
+        if [ "$kind" = minimal ]; then ir="$(instructions first --minimal)"; base_ir="$ir"; else
+            ir="$(instructions "$kind" --server "$server" --stay-signed-out)"; fi
+        printf '%-10s instructions to the first paint %11s (%sx)\n' "$kind" "$ir" \
+            "$(awk -v a="$ir" -v b="$base_ir" 'BEGIN {printf "%.2f", a / b}')"
+    done
+fi

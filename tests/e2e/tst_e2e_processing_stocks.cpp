@@ -158,7 +158,8 @@ void TstE2eProcessingStocks::tickAndSendStocks()
     TModal *confirm = m_session.dialog();
     QCOMPARE(confirm->findChild<QLabel *>(QStringLiteral("sendQuestion"))->text(),
              QStringLiteral("Are you sure you want to send %1 record(s)?").arg(tickedIds.size()));
-    QCOMPARE(confirm->findChild<QLineEdit *>(QStringLiteral("downloadLocation"))->text(), folder);
+    QCOMPARE(confirm->findChild<QWidget *>(QStringLiteral("downloadLocation"))->findChild<QLineEdit *>()->text(),
+             folder);
     QVERIFY(m_session.shot(QStringLiteral("processing-stocks-confirm-send-dark")));
     QVERIFY(m_session.click(m_session.button(QStringLiteral("Send"), m_session.dialog()), "the dialog's Send"));
     QVERIFY(m_session.waitForToast(QStringLiteral("Send complete"), before, 30000));

@@ -275,7 +275,8 @@ void TstE2eProcessingTimes::filterTickEditAndSend()
              QStringLiteral("Are you sure you want to send %1 record(s)?").arg(markedIds.size()));
     QVERIFY(m_session.click(m_session.button(QStringLiteral("Browse"), confirm), "Browse"));
     QVERIFY(m_session.waitForToast(QStringLiteral("Download location saved successfully."), toastsBefore));
-    QCOMPARE(confirm->findChild<QLineEdit *>(QStringLiteral("downloadLocation"))->text(), folder);
+    QCOMPARE(confirm->findChild<QWidget *>(QStringLiteral("downloadLocation"))->findChild<QLineEdit *>()->text(),
+             folder);
     QVERIFY(m_session.shot(QStringLiteral("processing-times-confirm-send-light")));
     QVERIFY(m_session.click(m_session.button(QStringLiteral("Send"), confirm), "the dialog's Send"));
     QVERIFY(m_session.waitForToast(QStringLiteral("Send complete"), toastsBefore, 30000));

@@ -4,6 +4,12 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#ifdef Q_OS_LINUX
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+#endif
+
 QString StandinProcess::password()
 {
     return QStringLiteral("Test-pass-42!");
@@ -13,6 +19,16 @@ StandinProcess::StandinProcess()
 {
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.setReadChannel(QProcess::StandardOutput);
+#ifdef Q_OS_LINUX
+    // A test that crashes never reaches stop(): the server goes with it instead of
+    // lingering on its port. Runs in the child between fork and exec.
+    const pid_t parent = ::getpid();
+    m_process.setChildProcessModifier([parent] {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent)
+            ::_exit(1); // the parent died before the request took hold
+    });
+#endif
 }
 
 StandinProcess::~StandinProcess()

@@ -45,18 +45,16 @@ void dispose(F &form)
         form.dispose();
 }
 
-// Resets (when asked) and disposes the form, then frees it, once the dialog that showed it
-// is gone: the dialog's fields stay attached to the form's values until their own
-// deferred deletion, which was posted when the dialog closed.
+// Resets (when asked) and disposes the form, then frees it. The toolkit's dialog answers
+// only once its widgets are destroyed, so nothing bound to the form's values is left.
 template<typename F>
 void releaseAfterDialog(std::unique_ptr<F> form, bool resetFirst)
 {
-    auto *holder = new QObject;
-    QObject::connect(holder, &QObject::destroyed, [form = std::shared_ptr<F>(std::move(form)), resetFirst] {
-        if (resetFirst)
-            reset(*form);
-        dispose(*form);
-    });
-    holder->deleteLater();
+    if (!form)
+        return;
+    if (resetFirst)
+        reset(*form);
+    dispose(*form);
+    form.reset();
 }
 } // namespace TCrudFormX

@@ -33,6 +33,8 @@ public:
     void setFooter(QWidget *footer);
 
     const Config &config() const { return m_config; }
+    // A dialog busy with its own work holds off Escape and outside presses meanwhile.
+    void setPersistent(bool persistent) { m_config.persistent = persistent; }
     QWidget *box() const { return m_box; }
     QWidget *header() const { return m_header; }
     QWidget *body() const { return m_body; }

@@ -24,12 +24,20 @@ void TModalRoute::close(std::optional<std::any> result)
         return;
     m_state->closed = true;
     m_state->result = std::move(result);
+    const std::shared_ptr<State> state = m_state;
+    auto finish = [state] {
+        state->gone = true;
+        if (std::coroutine_handle<> h = std::exchange(state->waiting, {}))
+            QTimer::singleShot(0, QCoreApplication::instance(), [h] { h.resume(); });
+    };
     if (m_modal) {
+        // The caller waits for the widgets themselves, not for a number of turns: a close
+        // posted outside an event loop has its deletion delivered later than one inside.
+        QObject::connect(m_modal, &QObject::destroyed, finish);
         m_modal->hide();
         m_modal->deleteLater();
-    }
-    if (std::coroutine_handle<> h = std::exchange(m_state->waiting, {})) {
-        QTimer::singleShot(0, QCoreApplication::instance(), [h] { h.resume(); });
+    } else {
+        finish();
     }
     emit closed();
     deleteLater();

@@ -19,6 +19,8 @@ public:
     struct State
     {
         bool closed = false;
+        // The dialog's widgets are destroyed too: what they showed may go now.
+        bool gone = false;
         std::optional<std::any> result;
         std::coroutine_handle<> waiting;
     };
@@ -34,12 +36,13 @@ public:
     // Closes the dialog with an optional result; later calls do nothing.
     void close(std::optional<std::any> result = std::nullopt);
 
-    // co_await route->closedAwaiter(): resumes on the next turn of the event loop after
-    // the dialog closed.
+    // co_await route->closedAwaiter(): resumes on the turn of the event loop after the
+    // closed dialog's widgets were destroyed, however many loops deep the close came, so
+    // a caller may free at once what the dialog showed (a form and its values).
     struct Awaiter
     {
         std::shared_ptr<State> state;
-        bool await_ready() const noexcept { return state->closed; }
+        bool await_ready() const noexcept { return state->gone; }
         void await_suspend(std::coroutine_handle<> h) noexcept { state->waiting = h; }
         std::optional<std::any> await_resume() { return state->result; }
     };

@@ -107,11 +107,10 @@ public:
 
     friend bool operator==(const BasicCompactId &a, const BasicCompactId &b)
     {
-        if constexpr (!Nullable) {
-            if (a.isEmpty() && b.isEmpty())
-                return true;
-        }
-        return a.m_value == b.m_value;
+        if (a.m_value == b.m_value)
+            return true;
+        // A plain id that is null equals an empty one, as QString has it.
+        return !Nullable && a.isEmpty() && b.isEmpty();
     }
     friend size_t qHash(const BasicCompactId &id, size_t seed = 0) { return id.m_value.hash(seed); }
 

@@ -5,11 +5,6 @@
 
 namespace {
 using Typed = QTypedArrayData<char16_t>;
-
-char16_t *dataStartOf(QArrayData *d)
-{
-    return Typed::dataStart(d, alignof(Typed::AlignmentDummy));
-}
 } // namespace
 
 CompactTextStorage::CompactTextStorage(const QString &text)
@@ -43,25 +38,6 @@ CompactTextStorage::CompactTextStorage(QStringView text)
     }
     QString copy = text.toString();
     adoptShared(std::move(copy.data_ptr()));
-}
-
-qsizetype CompactTextStorage::size() const
-{
-    if (kind() == Shared) {
-        quint32 size = 0;
-        std::memcpy(&size, m_bytes + sizeof(QArrayData *), sizeof size);
-        return size;
-    }
-    return kind() == Null ? 0 : kind() - InlineBase;
-}
-
-QStringView CompactTextStorage::view() const
-{
-    if (kind() == Null)
-        return QStringView();
-    if (QArrayData *d = sharedData())
-        return QStringView(dataStartOf(d), size());
-    return QStringView(reinterpret_cast<const char16_t *>(m_bytes), size());
 }
 
 QString CompactTextStorage::toString() const

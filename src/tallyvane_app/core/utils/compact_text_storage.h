@@ -64,9 +64,24 @@ public:
         return a.view() == b.view();
     }
     bool isInline() const { return kind() != Null && kind() != Shared; }
-    qsizetype size() const;
+    qsizetype size() const
+    {
+        if (kind() == Shared) {
+            quint32 size = 0;
+            std::memcpy(&size, m_bytes + sizeof(QArrayData *), sizeof size);
+            return size;
+        }
+        return kind() == Null ? 0 : kind() - InlineBase;
+    }
     // Valid while this storage lives and is not assigned.
-    QStringView view() const;
+    QStringView view() const
+    {
+        if (kind() == Null)
+            return QStringView();
+        if (QArrayData *d = sharedData())
+            return QStringView(dataStartOf(d), size());
+        return QStringView(reinterpret_cast<const char16_t *>(m_bytes), size());
+    }
     QString toString() const;
 
     // The raw bytes, for a holder that keeps other content in them (kind() tells).
@@ -90,6 +105,10 @@ private:
         std::memset(m_bytes, 0, sizeof m_bytes);
     }
     void releaseShared() noexcept;
+    static char16_t *dataStartOf(QArrayData *d)
+    {
+        return QTypedArrayData<char16_t>::dataStart(d, alignof(QTypedArrayData<char16_t>::AlignmentDummy));
+    }
     void adoptShared(QString::DataPointer &&data);
     void setInline(QStringView text);
 

@@ -698,9 +698,14 @@ void TstCrudTable::formDialogClosesAndFormGoes_data()
     QTest::addColumn<QString>("press");
     QTest::addColumn<bool>("saveAnswers");
     QTest::addColumn<QList<int>>("keys");
-    QTest::newRow("cancel") << "Cancel" << true << QList<int>{1, 2, 3};
-    QTest::newRow("save") << "Save" << true << QList<int>{60, 1, 2, 3};
-    QTest::newRow("save failed") << "Save" << false << QList<int>{1, 2, 3};
+    // Unsettled: the click comes outside any event loop and only QTRY's waits follow, so
+    // deferred deletions arrive in another order than inside the running program.
+    QTest::addColumn<bool>("unsettled");
+    QTest::newRow("cancel") << "Cancel" << true << QList<int>{1, 2, 3} << false;
+    QTest::newRow("save") << "Save" << true << QList<int>{60, 1, 2, 3} << false;
+    QTest::newRow("save failed") << "Save" << false << QList<int>{1, 2, 3} << false;
+    QTest::newRow("cancel, unsettled") << "Cancel" << true << QList<int>{1, 2, 3} << true;
+    QTest::newRow("save, unsettled") << "Save" << true << QList<int>{60, 1, 2, 3} << true;
 }
 
 void TstCrudTable::formDialogClosesAndFormGoes()
@@ -708,6 +713,7 @@ void TstCrudTable::formDialogClosesAndFormGoes()
     QFETCH(QString, press);
     QFETCH(bool, saveAnswers);
     QFETCH(QList<int>, keys);
+    QFETCH(bool, unsettled);
     auto active = controller(3);
     QWidget window;
     window.resize(1100, 800);
@@ -736,7 +742,12 @@ void TstCrudTable::formDialogClosesAndFormGoes()
     for (TButton *b : window.findChildren<TButton *>())
         if (b->config().text.value_or(QString()) == press && b->isVisible())
             button = b;
-    ::press(button);
+    if (unsettled) {
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    } else {
+        ::press(button);
+    }
     QTRY_VERIFY(TModalService::openRoutes(&window).isEmpty());
     QTRY_COMPARE(destroyed, 1);
     QCOMPARE(editorsLeft, editorsBefore);

@@ -56,6 +56,8 @@ private slots:
     void widthRules();
     void placement();
     void resultOfClose();
+    void callerResumesOnlyOnceTheDialogIsGone_data();
+    void callerResumesOnlyOnceTheDialogIsGone();
     void dismissal_data();
     void dismissal();
     void headerForms();
@@ -134,6 +136,49 @@ void TestModal::resultOfClose()
     QTRY_VERIFY(result.has_value());
     QCOMPARE(*result, std::optional<QString>(QStringLiteral("chosen")));
     QTRY_VERIFY(!openModal(&w.widget));
+}
+
+void TestModal::callerResumesOnlyOnceTheDialogIsGone_data()
+{
+    QTest::addColumn<bool>("byCloseControl");
+    QTest::newRow("own button") << false;
+    QTest::newRow("close control") << true;
+}
+
+// A caller frees what the dialog showed as soon as it resumes; a click delivered
+// outside any event loop (a test's, a nested one's) must not let it resume while the
+// dialog's widgets still exist.
+void TestModal::callerResumesOnlyOnceTheDialogIsGone()
+{
+    QFETCH(bool, byCloseControl);
+    Window w;
+    QPointer<QWidget> body;
+    std::optional<bool> bodyLeftAtResume;
+    auto run = [&]() -> QCoro::Task<> {
+        TModalOptions options;
+        options.title = QStringLiteral("Edit");
+        options.showCloseButton = true;
+        co_await TModalService::show<bool>(
+            ViewContext(&w.widget),
+            [&body](const TModalContext<bool> &m) {
+                TButtonConfig ok;
+                ok.text = QStringLiteral("OK");
+                ok.onTap = [m] { m.close(true); };
+                auto *button = new TButton(ok);
+                body = button;
+                return button;
+            },
+            options);
+        bodyLeftAtResume = !body.isNull();
+    };
+    auto task = run();
+    TModal *modal = openModal(&w.widget);
+    QVERIFY(modal && body);
+    QWidget *target = byCloseControl ? modal->closeControl() : body.data();
+    QVERIFY(target);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+    QTRY_VERIFY(bodyLeftAtResume.has_value());
+    QCOMPARE(*bodyLeftAtResume, false);
 }
 
 void TestModal::dismissal_data()

@@ -57,6 +57,8 @@ private slots:
     void charactersOutsideTheBasicPlane();
     void exportFileRefusesALineOfAnotherLength_data();
     void exportFileRefusesALineOfAnotherLength();
+    void exportFileOfManyDistinctValues_data();
+    void exportFileOfManyDistinctValues();
 };
 
 void TestWorkOrderTempStockRecords::statusFromJson_data()
@@ -321,6 +323,36 @@ void TestWorkOrderTempStockRecords::exportLine_data()
                + date
                + "000005"
                  "1";
+    QTest::newRow("non-ASCII user number") << Json{{"userNumber", "4é"}}
+                                           << QString::fromUtf8("0000000123"
+                                                                "0004é"
+                                                                "AB-12               ")
+                                                  + date
+                                                  + "000005"
+                                                    "1";
+    QTest::newRow("part number of 20 non-ASCII characters cut from 22")
+        << Json{{"partNumber", "ÄÖÜÄÖÜÄÖÜÄÖÜÄÖÜÄÖÜÄÖÜ"}}
+        << QString::fromUtf8("0000000123"
+                             "00042"
+                             "ÄÖÜÄÖÜÄÖÜÄÖÜÄÖÜÄÖÜÄÖ")
+               + date
+               + "000005"
+                 "1";
+    QTest::newRow("user number of 40 characters")
+        << Json{{"userNumber", "1234567890123456789012345678901234567890"}}
+        << "0000000123"
+           "1234567890123456789012345678901234567890"
+           "AB-12               "
+               + date
+               + "000005"
+                 "1";
+    QTest::newRow("work order of 30 characters") << Json{{"workOrderNumber", "123456789012345678901234567890"}}
+                                                 << "123456789012345678901234567890"
+                                                    "00042"
+                                                    "AB-12               "
+                                                        + date
+                                                        + "000005"
+                                                          "1";
     QTest::newRow("non-ASCII counts as one character") << Json{{"partNumber", "ÄB-12"}}
                                                        << QString::fromUtf8("0000000123"
                                                                             "00042"
@@ -334,7 +366,10 @@ void TestWorkOrderTempStockRecords::exportLine()
 {
     QFETCH(Json, overrides);
     QFETCH(QString, line);
-    QCOMPARE(WorkOrderTempStockExportFormat::toExportLine(rowOf(TempStockTest::stock("s1", overrides))), line);
+    const WorkOrderTempStockViewModel row = rowOf(TempStockTest::stock("s1", overrides));
+    QCOMPARE(WorkOrderTempStockExportFormat::toExportLine(row), line);
+    // The second line is written from what the first left behind.
+    QCOMPARE(WorkOrderTempStockExportFormat::toExportFile({row, row}), (line + u'\n' + line).toUtf8());
 }
 
 void TestWorkOrderTempStockRecords::exportLineWithoutScanTimeUsesNow()
@@ -530,6 +565,55 @@ void TestWorkOrderTempStockRecords::exportFileRefusesALineOfAnotherLength()
     const auto shifted = rowOf(TempStockTest::stock("s2", {{"scanTime", "9999-12-31T23:30:00Z"}}));
     QCOMPARE(WorkOrderTempStockExportFormat::toExportLine(shifted).size(), 57);
     QVERIFY_THROWS_EXCEPTION(std::length_error, WorkOrderTempStockExportFormat::toExportFile({fine, shifted}));
+}
+
+void TestWorkOrderTempStockRecords::exportFileOfManyDistinctValues_data()
+{
+    QTest::addColumn<QList<Json>>("overrides"); // one per row of the file
+
+    // Every value comes back after all the others: a value written once must be
+    // written the same way again, whatever came in between.
+    const auto rounds = [](int distinct, const std::function<Json(int)> &change) {
+        QList<Json> rows;
+        for (int round = 0; round < 3; ++round) {
+            for (int i = 0; i < distinct; ++i)
+                rows.append(change(i));
+        }
+        return rows;
+    };
+    const auto digits = [](int i) { return std::to_string(i); };
+    QTest::newRow("user numbers") << rounds(300, [&](int i) {
+        return i % 7 == 0 ? Json{{"userNumber", nullptr}}
+                          : Json{{"userNumber", (i % 5 ? "" : "é") + digits(i * 37)}};
+    });
+    QTest::newRow("part numbers") << rounds(300, [&](int i) {
+        const std::string part = (i % 4 ? "P-" : "Ä\t") + digits(i * 7919);
+        return Json{{"partNumber", i % 10 == 0 ? part + part + part + part : part}};
+    });
+    QTest::newRow("scan times over two years") << rounds(300, [](int i) {
+        const QDateTime scan = QDateTime(QDate(2024, 1, 1), QTime(12, 0), Qt::UTC).addSecs(i * 223'456);
+        return Json{{"scanTime", scan.toString(Qt::ISODate).toStdString()}};
+    });
+    QTest::newRow("work orders and quantities") << rounds(300, [&](int i) {
+        return Json{{"workOrderNumber", i % 9 == 0 ? digits(i) + "é" : digits(i * 104729)},
+                    {"quantity", i * 37 - 5000}};
+    });
+}
+
+// The file is the rows' lines as each is written alone.
+void TestWorkOrderTempStockRecords::exportFileOfManyDistinctValues()
+{
+    QFETCH(QList<Json>, overrides);
+    QList<WorkOrderTempStockViewModel> rows;
+    QStringList lines;
+    for (const Json &override : overrides) {
+        rows.append(rowOf(TempStockTest::stock("s1", override)));
+        lines.append(WorkOrderTempStockExportFormat::toExportLine(rows.last()));
+    }
+    const QStringList written = QString::fromUtf8(WorkOrderTempStockExportFormat::toExportFile(rows)).split(u'\n');
+    QCOMPARE(written.size(), lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QCOMPARE(written[i], lines[i]);
 }
 
 QTEST_MAIN(TestWorkOrderTempStockRecords)

@@ -61,6 +61,7 @@ private slots:
     void filtersReachTheService();
     void filtersStartEmptyOnEachVisit();
     void editSavedThroughTheForm();
+    void cancelledEditFreesTheFormAfterItsDialog();
     void sendListsTheMarkedStocksAndStaysBusy();
 
 private:
@@ -180,6 +181,34 @@ void TestWorkOrderTempStockScreen::editSavedThroughTheForm()
     QVERIFY(showsText(screen, QStringLiteral("bent")));
     QTRY_VERIFY(!screen.editingRowId());
     QCOMPARE(shownKeys(screen), (QStringList{"s1", "s2"})); // no reload after an edit
+}
+
+// Cancel clicked outside any event loop (as a test or a nested loop delivers it): the
+// dialog's select listens to the form's status until it is destroyed, so the form (whose
+// release also clears the edit mark) must go after it.
+void TestWorkOrderTempStockScreen::cancelledEditFreesTheFormAfterItsDialog()
+{
+    Screen &screen = m_fixture->open<Screen>();
+    QTRY_COMPARE(shownKeys(screen), (QStringList{"s1", "s2"}));
+    QTest::mouseClick(rowAction(&screen, "s1", "Edit"), Qt::LeftButton);
+    QTRY_VERIFY(RecordScreenKit::openModal(&screen));
+    QWidget *status = nullptr;
+    for (QWidget *w : RecordScreenKit::openModal(&screen)->findChildren<QWidget *>())
+        if (dynamic_cast<TSelect<TempStockStatus, TempStockStatus, int> *>(w))
+            status = w;
+    QVERIFY(status);
+    auto formHeldWhenSelectWent = std::make_shared<std::optional<bool>>();
+    QPointer<Screen> shown(&screen);
+    connect(status, &QObject::destroyed, this, [formHeldWhenSelectWent, shown] {
+        *formHeldWhenSelectWent = shown && shown->editingRowId().has_value();
+    });
+
+    QTest::mouseClick(RecordScreenKit::dialogButton(&screen, "Cancel"), Qt::LeftButton);
+    QTRY_VERIFY(!RecordScreenKit::openModal(&screen));
+    QTRY_VERIFY(!screen.editingRowId());
+    QTRY_VERIFY(formHeldWhenSelectWent->has_value());
+    QCOMPARE(**formHeldWhenSelectWent, true);
+    QVERIFY(puts(*m_server).isEmpty());
 }
 
 void TestWorkOrderTempStockScreen::sendListsTheMarkedStocksAndStaysBusy()

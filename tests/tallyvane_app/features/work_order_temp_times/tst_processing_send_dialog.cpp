@@ -3,9 +3,12 @@
 #include "features/work_order_temp_times/presentation/widgets/processing_send_dialog.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/modal/t_modal_service.h"
+#include "qo_widgets/widgets/text_field/t_field_wrapper.h"
+#include "qo_widgets/widgets/text_field/t_text_field.h"
 #include "support/test_fixtures.h"
 #include "support/toast_recorder.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -35,6 +38,14 @@ W *find(QWidget *window, const char *name)
     return modal ? modal->findChild<W *>(QString::fromLatin1(name)) : nullptr;
 }
 
+// The text the folder field shows.
+QString shownFolder(QWidget *window)
+{
+    auto *field = find<TTextField>(window, "downloadLocation");
+    auto *editor = field ? field->findChild<QLineEdit *>() : nullptr;
+    return editor ? editor->text() : QStringLiteral("<no field>");
+}
+
 void press(TButton *button)
 {
     QVERIFY(button);
@@ -62,10 +73,15 @@ private slots:
     void cleanup();
 
     void listsTheRowsAndTheFolder();
+    void tableIsAsTallAsItsRowsUpToTheLimit_data();
+    void tableIsAsTallAsItsRowsUpToTheLimit();
+    void bodyLinesUpWithTheTitle_data();
+    void bodyLinesUpWithTheTitle();
     void browseStoresTheChosenFolder();
     void cancelledPickerChangesNothing();
     void sendStaysOpenAndBusyUntilTheFlowEnds_data();
     void sendStaysOpenAndBusyUntilTheFlowEnds();
+    void cancelSendsNothing_data();
     void cancelSendsNothing();
 
 private:
@@ -101,10 +117,25 @@ void TestProcessingSendDialog::listsTheRowsAndTheFolder()
     QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("Work Order"));
     QCOMPARE(table->item(1, 0)->text(), QStringLiteral("—"));
     QVERIFY(table->maximumHeight() <= ProcessingSendDialog::tableMaxHeight);
-    auto *location = find<QLineEdit>(m_window.get(), "downloadLocation");
-    QCOMPARE(location->text(), QStringLiteral("/exports"));
-    QVERIFY(location->isReadOnly());
-    QCOMPARE(find<TButton>(m_window.get(), "browseButton")->config().tooltip, std::optional<QString>("Browse"));
+    // The folder: the toolkit's read-only field, its label above it, Browse inside it.
+    auto *location = find<TTextField>(m_window.get(), "downloadLocation");
+    QVERIFY(location);
+    QCOMPARE(shownFolder(m_window.get()), QStringLiteral("/exports"));
+    auto *editor = location->findChild<QLineEdit *>();
+    QVERIFY(editor->isReadOnly());
+    QTest::keyClicks(editor, QStringLiteral("x"));
+    QCOMPARE(shownFolder(m_window.get()), QStringLiteral("/exports"));
+    auto *wrapper = location->findChild<TFieldWrapper *>();
+    QVERIFY(wrapper && wrapper->labelRow());
+    const QList<QLabel *> labels = wrapper->labelRow()->findChildren<QLabel *>();
+    QVERIFY(std::any_of(labels.begin(), labels.end(),
+                        [](QLabel *l) { return l->text() == QStringLiteral("Download Location"); }));
+    QVERIFY(wrapper->labelRow()->mapTo(location, QPoint(0, 0)).y() + wrapper->labelRow()->height()
+            <= editor->mapTo(location, QPoint(0, 0)).y());
+    auto *browse = find<TButton>(m_window.get(), "browseButton");
+    QCOMPARE(browse->config().tooltip, std::optional<QString>("Browse"));
+    QCOMPARE(browse->config().icon, QStringLiteral("folder_open"));
+    QVERIFY(location->isAncestorOf(browse));
     // Body and buttons keep clear of the box's edges, in line with the title.
     TModal *modal = openModal(m_window.get());
     QTest::qWait(50);
@@ -118,6 +149,68 @@ void TestProcessingSendDialog::listsTheRowsAndTheFolder()
     QVERIFY(box.bottom() - (send->mapTo(modal->box(), QPoint(0, 0)).y() + send->height()) >= 12);
     press(find<TButton>(m_window.get(), "cancelButton"));
     QTRY_VERIFY(!openModal(m_window.get()));
+}
+
+void TestProcessingSendDialog::tableIsAsTallAsItsRowsUpToTheLimit_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::newRow("two rows") << 2;
+    QTest::newRow("sixty rows") << 60;
+}
+
+void TestProcessingSendDialog::tableIsAsTallAsItsRowsUpToTheLimit()
+{
+    QFETCH(int, rows);
+    ProcessingSendDialog::Spec s = spec();
+    s.rows.clear();
+    for (int i = 0; i < rows; ++i)
+        s.rows.append({QStringLiteral("Person %1").arg(i), QString::number(240000 + i)});
+    auto task = ProcessingSendDialog::show(ViewContext(m_window.get()), s);
+    QTRY_VERIFY(openModal(m_window.get()));
+    QTest::qWait(50);
+    auto *table = find<QTableWidget>(m_window.get(), "sendTable");
+    QVERIFY(table);
+    // Cells in the program's 12 px text, not a 12 pt one a third larger.
+    QCOMPARE(table->item(0, 0)->font().pixelSize(), 12);
+    const int content = table->horizontalHeader()->height() + table->verticalHeader()->length();
+    if (content + 2 * table->frameWidth() <= ProcessingSendDialog::tableMaxHeight) {
+        // Every row shows, with no empty box below them.
+        QVERIFY2(table->viewport()->height() >= table->verticalHeader()->length(),
+                 qPrintable(QString::number(table->viewport()->height())));
+        QVERIFY(table->height() - content < 40);
+    } else {
+        QCOMPARE(table->height(), ProcessingSendDialog::tableMaxHeight);
+    }
+}
+
+void TestProcessingSendDialog::bodyLinesUpWithTheTitle_data()
+{
+    QTest::addColumn<int>("windowWidth");
+    QTest::newRow("desktop") << 1280;
+    QTest::newRow("phone") << 420;
+}
+
+// The body starts where the header's title does, at every width.
+void TestProcessingSendDialog::bodyLinesUpWithTheTitle()
+{
+    QFETCH(int, windowWidth);
+    m_window->resize(windowWidth, 800);
+    QTest::qWait(20);
+    auto task = ProcessingSendDialog::show(ViewContext(m_window.get()), spec());
+    QTRY_VERIFY(openModal(m_window.get()));
+    TModal *modal = openModal(m_window.get());
+    QTest::qWait(50);
+    QVERIFY(modal->header() && modal->header()->layout());
+    QWidget *title = modal->header()->layout()->itemAt(0)->widget(); // no close control here
+    QVERIFY(title);
+    const int titleLeft = title->mapTo(modal->box(), QPoint(0, 0)).x();
+    for (const char *name : {"sendQuestion", "sendTable", "downloadLocation"}) {
+        auto *widget = find<QWidget>(m_window.get(), name);
+        QVERIFY2(qAbs(widget->mapTo(modal->box(), QPoint(0, 0)).x() - titleLeft) <= 2, name);
+    }
+    auto *send = find<QWidget>(m_window.get(), "sendButton");
+    const int right = modal->box()->width() - (send->mapTo(modal->box(), QPoint(0, 0)).x() + send->width());
+    QVERIFY2(qAbs(right - titleLeft) <= 2, qPrintable(QString::number(right)));
 }
 
 void TestProcessingSendDialog::browseStoresTheChosenFolder()
@@ -136,7 +229,7 @@ void TestProcessingSendDialog::browseStoresTheChosenFolder()
     auto task = ProcessingSendDialog::show(ViewContext(m_window.get()), s);
     QTRY_VERIFY(openModal(m_window.get()));
     press(find<TButton>(m_window.get(), "browseButton"));
-    QTRY_COMPARE(find<QLineEdit>(m_window.get(), "downloadLocation")->text(), QStringLiteral("/picked/folder"));
+    QTRY_COMPARE(shownFolder(m_window.get()), QStringLiteral("/picked/folder"));
     QCOMPARE(titles, QStringList{"Select folder for upload_stock.dat"});
     QCOMPARE(told, QStringLiteral("/picked/folder"));
     QCOMPARE(PreferenceStore::instance()->getString("UPLOAD_STOCK_DAT_DOWNLOAD_LOCATION"),
@@ -153,7 +246,7 @@ void TestProcessingSendDialog::cancelledPickerChangesNothing()
     QTRY_VERIFY(openModal(m_window.get()));
     press(find<TButton>(m_window.get(), "browseButton"));
     QTest::qWait(50);
-    QCOMPARE(find<QLineEdit>(m_window.get(), "downloadLocation")->text(), QStringLiteral("/exports"));
+    QCOMPARE(shownFolder(m_window.get()), QStringLiteral("/exports"));
     QVERIFY(toasts.lines().isEmpty());
     QVERIFY(!PreferenceStore::instance()->getString("UPLOAD_DAT_DOWNLOAD_LOCATION"));
 }
@@ -198,8 +291,17 @@ void TestProcessingSendDialog::sendStaysOpenAndBusyUntilTheFlowEnds()
     QCOMPARE(runs, 1);
 }
 
+void TestProcessingSendDialog::cancelSendsNothing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel") << "cancel";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("press outside the box") << "outside";
+}
+
 void TestProcessingSendDialog::cancelSendsNothing()
 {
+    QFETCH(QString, how);
     int runs = 0;
     ProcessingSendDialog::Spec s = spec();
     s.send = [&runs]() -> QCoro::Task<bool> {
@@ -211,8 +313,15 @@ void TestProcessingSendDialog::cancelSendsNothing()
         out = co_await std::move(task);
     }(ProcessingSendDialog::show(ViewContext(m_window.get()), s), answer);
     QTRY_VERIFY(openModal(m_window.get()));
-    press(find<TButton>(m_window.get(), "cancelButton"));
+    TModal *modal = openModal(m_window.get());
+    if (how == QStringLiteral("cancel"))
+        press(find<TButton>(m_window.get(), "cancelButton"));
+    else if (how == QStringLiteral("escape"))
+        QTest::keyClick(modal, Qt::Key_Escape);
+    else
+        QTest::mouseClick(modal, Qt::LeftButton, {}, QPoint(4, 4));
     QTRY_COMPARE(answer, std::optional<bool>(false));
+    QVERIFY(!openModal(m_window.get()));
     QCOMPARE(runs, 0);
 }
 

@@ -142,6 +142,10 @@ void TestRawTimesScreen::deleteAsksFirst()
     QVERIFY(lines.contains("Are you sure you want to delete this raw time record?"));
     QVERIFY(lines.filter("Op.: ").first().endsWith(QStringLiteral("—"))); // no operator number
     QVERIFY(lines.filter("Work Order: ").first().endsWith(QStringLiteral("WO-111")));
+    // The detail lines in the program's 13 px text, not a 13 pt one a third larger.
+    for (QLabel *label : TAlertService::shownAlert(&screen)->findChildren<QLabel *>())
+        if (label->text().contains(QStringLiteral(": </span>")))
+            QVERIFY2(label->font().pixelSize() == 13, qPrintable(label->text()));
     m_fixture->toasts().clear();
 
     RecordScreenKit::answerAlert(&screen, answer == QLatin1String("Delete"));

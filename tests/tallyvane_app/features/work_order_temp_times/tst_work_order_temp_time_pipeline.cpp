@@ -50,6 +50,8 @@ private slots:
 
     void defaultEndTime_data();
     void defaultEndTime();
+    void defaultEndTimeOverAList_data();
+    void defaultEndTimeOverAList();
     void automaticSendRule_data();
     void automaticSendRule();
     void editedEntriesOverlayFetchedRows();
@@ -94,6 +96,46 @@ void TestWorkOrderTempTimePipeline::defaultEndTime()
     const Row closed = pipeline.toViewModel(row("t2", {{"hours", 8.0}}));
     QCOMPARE(closed.endTime, std::optional<QString>("2024-03-05T15:00:00.000Z"));
     QVERIFY(!closed.endTimeAutoFilled);
+}
+
+void TestWorkOrderTempTimePipeline::defaultEndTimeOverAList_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("defaultEnd");
+    QTest::addColumn<double>("hours");
+    QTest::newRow("over the spring change") << "2024-03-31T00:30:00Z"
+                                            << "2024-03-31T03:30:00Z" << 3.0;
+    QTest::newRow("from the repeated autumn hour") << "2024-10-27T00:30:00Z"
+                                                   << "2024-10-27T02:30:00Z" << 2.0;
+    QTest::newRow("a start with an offset") << "2024-03-05T09:00:00+02:00"
+                                            << "2024-03-05T10:20:00Z" << 3.33;
+    QTest::newRow("a local start over the spring change") << "2024-03-31T01:30:00"
+                                                          << "2024-03-31T03:30:00Z" << 3.0;
+    QTest::newRow("59 seconds count no minute") << "2024-03-05T07:00:01Z"
+                                                << "2024-03-05T07:01:00Z" << 0.0;
+    QTest::newRow("a default end before the start") << "2024-03-05T07:00:00Z"
+                                                    << "2024-03-05T06:00:00Z" << 0.0;
+}
+
+// A whole list takes the default end time as a single row does, at a clock change too.
+void TestWorkOrderTempTimePipeline::defaultEndTimeOverAList()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, defaultEnd);
+    QFETCH(double, hours);
+    WorkOrderTempTimePipeline pipeline;
+    pipeline.defaultEndTime = at(defaultEnd.toLatin1());
+    const Json fields{
+        {"tempTimeId", "t1"}, {"startTime", start.toStdString()}, {"endTime", nullptr}, {"hours", 0.0}};
+    const Row single = WorkOrderTempTimePipeline(pipeline).toViewModel(row("t1", fields));
+    const QList<Row> listed = pipeline.prepareBatch({entityOf(fields)}, false).prepared;
+    QCOMPARE(listed.size(), 1);
+    for (const Row &shown : {single, listed[0]}) {
+        QCOMPARE(shown.hours, hours);
+        QCOMPARE(shown.endTime, std::optional<QString>(defaultEnd.chopped(1) + ".000Z"));
+        QVERIFY(shown.endTimeAutoFilled);
+        QCOMPARE(shown.startTime, std::optional<QString>(start));
+    }
 }
 
 void TestWorkOrderTempTimePipeline::automaticSendRule_data()

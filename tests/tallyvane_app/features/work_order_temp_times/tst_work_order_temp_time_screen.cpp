@@ -578,9 +578,11 @@ void TestWorkOrderTempTimeScreen::sendDialogListsTheMarkedRowsAndFolder()
     QCOMPARE(table->rowCount(), 1);
     QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("Work Order"));
     QCOMPARE(table->item(0, 2)->text(), QStringLiteral("WO-SEND"));
-    QCOMPARE(
-        RecordScreenKit::openModal(&screen)->findChild<QLineEdit *>(QStringLiteral("downloadLocation"))->text(),
-        m_fixture->prefsDir());
+    QCOMPARE(RecordScreenKit::openModal(&screen)
+                 ->findChild<QWidget *>(QStringLiteral("downloadLocation"))
+                 ->findChild<QLineEdit *>()
+                 ->text(),
+             m_fixture->prefsDir());
 
     QTest::mouseClick(RecordScreenKit::openModal(&screen)->findChild<TButton *>("cancelButton"), Qt::LeftButton);
     QTRY_VERIFY(!RecordScreenKit::openModal(&screen));

@@ -109,7 +109,7 @@ QByteArray toExportFile(const QList<WorkOrderTempStockViewModel> &rows)
 {
     QByteArray bytes;
     // A line of 56 characters and its line feed, and room for the longest line.
-    bytes.reserve(rows.size() * 57 + 128);
+    bytes.reserve(rows.size() * 57 + TempStockLineWriter::roomPerLine);
     TempStockLineWriter writer(bytes, true);
     for (const WorkOrderTempStockViewModel &row : rows)
         writer.append(row);

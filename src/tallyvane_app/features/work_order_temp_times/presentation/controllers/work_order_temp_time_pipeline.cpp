@@ -2,16 +2,41 @@
 
 #include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_preparation.h"
 
+#include "core/utils/date_time_helper.h"
+
 WorkOrderTempTimePipeline::Row WorkOrderTempTimePipeline::toViewModel(Row row)
 {
     applyLocalState(row);
     return row;
 }
 
-bool WorkOrderTempTimePipeline::applyLocalState(Row &row)
+WorkOrderTempTimePipeline::DefaultEnd::DefaultEnd(const QDateTime &time)
+    : time(time), text(DateTimeHelper::toUtcIsoString(time))
 {
-    if (defaultEndTime && row.hasNoEndTime())
-        row = row.applyDefaultEndTimeIfNull(*defaultEndTime);
+    if (time.isValid())
+        utcMs = time.toMSecsSinceEpoch();
+}
+
+void WorkOrderTempTimePipeline::DefaultEnd::applyTo(Row &row) const
+{
+    row.endTime = text;
+    row.endTimeAutoFilled = true;
+    // A start with a zone is an instant already: no local time to make for it.
+    const auto start = row.startTime.reading();
+    if (utcMs && start && start->zoned)
+        row.hours = Row::hoursBetweenMs(start->ms, *utcMs);
+    else
+        row.hours = Row::hoursBetween(row.formattedStartDate(), time);
+}
+
+bool WorkOrderTempTimePipeline::applyLocalState(Row &row, const DefaultEnd *defaultEnd)
+{
+    if (defaultEndTime && row.hasNoEndTime()) {
+        if (defaultEnd)
+            defaultEnd->applyTo(row);
+        else
+            row = row.applyDefaultEndTimeIfNull(*defaultEndTime);
+    }
     mergeInto(row);
     if (const SendMarks::Mark *queued = m_sendQueue.find(row.tempTimeId))
         row.sent = queued->sent;

@@ -70,9 +70,23 @@ public:
 private:
     friend class WorkOrderTempTimePreparation;
 
+    // The default end time as rows take it, made once for a whole list: its text, and
+    // its instant for starts read with a zone.
+    struct DefaultEnd
+    {
+        QDateTime time;
+        TimeText text;
+        std::optional<qint64> utcMs;
+
+        explicit DefaultEnd(const QDateTime &time);
+        // What applyDefaultEndTimeIfNull gives a row without an end time.
+        void applyTo(Row &row) const;
+    };
+
     void mergeInto(Row &row) const;
-    // toViewModel in place; true when the automatic rule queued the row.
-    bool applyLocalState(Row &row);
+    // toViewModel in place; true when the automatic rule queued the row. `defaultEnd`
+    // is defaultEndTime made ready, when the caller has it.
+    bool applyLocalState(Row &row, const DefaultEnd *defaultEnd = nullptr);
 
     QHash<QString, Row> m_editedRows;
     SendMarks m_sendQueue;

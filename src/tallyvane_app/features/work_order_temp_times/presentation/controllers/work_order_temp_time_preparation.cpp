@@ -6,6 +6,8 @@ WorkOrderTempTimePreparation::WorkOrderTempTimePreparation(const WorkOrderTempTi
                                                            QList<Row> storage)
     : m_work(state), m_options(options)
 {
+    if (m_work.defaultEndTime)
+        m_defaultEnd.emplace(*m_work.defaultEndTime);
     m_batch.generation = state.m_generation;
     m_batch.queueVersion = state.m_queueVersion;
     m_batch.prepared = std::move(storage);
@@ -31,9 +33,11 @@ void WorkOrderTempTimePreparation::addPage(const QList<WorkOrderTempTimeEntity> 
         reserve(std::max(expectedCount, entities.size()));
     QList<Row> &prepared = m_batch.prepared;
     const bool merged = !m_work.m_editedRows.isEmpty();
+    const WorkOrderTempTimePipeline::DefaultEnd *defaultEnd = m_defaultEnd ? &*m_defaultEnd : nullptr;
     for (const WorkOrderTempTimeEntity &entity : entities) {
-        Row row = Row::fromEntity(entity);
-        if (m_work.applyLocalState(row))
+        // Built where it stays: a row is copied once, from its record.
+        Row &row = prepared.emplace_back(static_cast<const WorkOrderTempTimeFields &>(entity));
+        if (m_work.applyLocalState(row, defaultEnd))
             m_batch.autoQueued.append(row.tempTimeId);
         if (m_options.keepFetched)
             m_batch.fetched.append(row);
@@ -41,11 +45,12 @@ void WorkOrderTempTimePreparation::addPage(const QList<WorkOrderTempTimeEntity> 
         if (merged)
             m_work.mergeInto(row);
         if (m_options.sentOnly && !row.sent) {
+            // Still counted towards its day, then dropped.
             m_totals.add(row, -1, prepared);
+            prepared.removeLast();
             continue;
         }
-        Row &placed = prepared.emplace_back(std::move(row));
-        m_totals.add(placed, prepared.size() - 1, prepared);
+        m_totals.add(row, prepared.size() - 1, prepared);
     }
     m_totals.flush(prepared);
 }

@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <optional>
+
 // One list prepared page by page as the fetch brings the pages, from a copy of the
 // local state taken when the fetch started: each row gets the default end time, the
 // merges, the queued flag and the automatic send rule, and joins its day total; a page
@@ -37,6 +39,7 @@ private:
     void reserve(qsizetype count);
 
     WorkOrderTempTimePipeline m_work;
+    std::optional<WorkOrderTempTimePipeline::DefaultEnd> m_defaultEnd;
     Options m_options;
     Batch m_batch;
     DailyTotalGroups m_totals;

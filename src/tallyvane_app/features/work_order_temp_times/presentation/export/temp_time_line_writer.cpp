@@ -40,11 +40,6 @@ QString hoursText(double hours)
     return QString::number(hours, 'f', 1);
 }
 
-quint64 keyOf(const QString *pooled)
-{
-    return quint64(reinterpret_cast<quintptr>(pooled));
-}
-
 // The operation number as effectiveOperationNumber() gives it, without a copy.
 QStringView operationOf(const Row &row)
 {
@@ -62,41 +57,6 @@ TempTimeLineWriter::TempTimeLineWriter(QByteArray &out)
       m_activities(activityField),
       m_hours(hoursField)
 {
-}
-
-TempTimeLineWriter::FieldCache::FieldCache(Rule rule) : m_rule(rule), m_slots(64), m_mask(63) {}
-
-const TempTimeLineWriter::Field &TempTimeLineWriter::FieldCache::insert(quint64 key, QStringView text)
-{
-    // At most half full, so a probe ends soon.
-    if (2 * (m_count + 1) > m_slots.size()) {
-        std::vector<Field> old(m_slots.size() * 2);
-        old.swap(m_slots);
-        m_mask = m_slots.size() - 1;
-        for (const Field &field : old) {
-            if (!field.filled)
-                continue;
-            std::size_t i = indexOf(field.key);
-            while (m_slots[i].filled)
-                i = (i + 1) & m_mask;
-            m_slots[i] = field;
-        }
-    }
-    std::size_t i = indexOf(key);
-    while (m_slots[i].filled)
-        i = (i + 1) & m_mask;
-    Field &field = m_slots[i];
-    QByteArray bytes;
-    m_rule(bytes, text);
-    field.key = key;
-    field.filled = true;
-    field.blank = text.trimmed().isEmpty();
-    field.fits = bytes.size() <= Field::capacity;
-    field.size = field.fits ? quint8(bytes.size()) : 0;
-    if (field.fits)
-        std::memcpy(field.bytes.data(), bytes.constData(), std::size_t(bytes.size()));
-    ++m_count;
-    return field;
 }
 
 void TempTimeLineWriter::append(const Row &row)
@@ -158,12 +118,13 @@ bool TempTimeLineWriter::appendQuick(const Row &row)
     } else {
         return false;
     }
-    const Field *operation = &m_operations.of(keyOf(row.operationNumber.pooled()), row.operationNumber.view());
+    // The operation number as effectiveOperationNumber() gives it.
+    const Field *operation = &m_operations.ofPooled(row.operationNumber.pooled());
     if (operation->blank)
-        operation = &m_operations.of(keyOf(row.operatorNumber.pooled()), row.operatorNumber.view());
-    const Field &centre = m_centres.of(keyOf(row.workCentreCode.pooled()), row.workCentreCode.view());
-    const Field &user = m_users.of(keyOf(row.userNumber.pooled()), row.userNumber.view());
-    const Field &activity = m_activities.of(keyOf(row.classificationCode.pooled()), row.classificationCode.view());
+        operation = &m_operations.ofPooled(row.operatorNumber.pooled());
+    const Field &centre = m_centres.ofPooled(row.workCentreCode.pooled());
+    const Field &user = m_users.ofPooled(row.userNumber.pooled());
+    const Field &activity = m_activities.ofPooled(row.classificationCode.pooled());
     const Field &hours = hoursOf(row.hours);
     if (!operation->fits || !centre.fits || !user.fits || !activity.fits || !hours.fits)
         return false;
@@ -179,10 +140,7 @@ bool TempTimeLineWriter::appendQuick(const Row &row)
             return false;
         *out++ = char(u);
     }
-    const auto copy = [&out](const Field &field) {
-        std::memcpy(out, field.bytes.data(), Field::capacity);
-        out += field.size;
-    };
+    const auto copy = [&out](const Field &field) { out = FieldBytesCache::copy(out, field); };
     copy(*operation);
     copy(centre);
     out = ByteCursor::fill(out, ' ', 7);

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "core/utils/byte_cursor.h"
+#include "core/utils/field_bytes_cache.h"
 #include "core/utils/local_clock.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QStringView>
-
-#include <array>
-#include <vector>
 
 struct WorkOrderTempTimeViewModel;
 
@@ -23,7 +21,7 @@ class TempTimeLineWriter
 {
     // Longer work-order numbers, and fields of more bytes, go the general way.
     static constexpr qsizetype quickWorkOrder = 24;
-    static constexpr qsizetype fieldCapacity = 24;
+    static constexpr qsizetype fieldCapacity = FieldBytesCache::capacity;
 
 public:
     // The room a line takes beyond the bytes written so far: reserve it with the file.
@@ -41,51 +39,7 @@ public:
     void finish() { m_cursor.finish(); }
 
 private:
-    // A field's bytes, as the general rules write them.
-    struct Field
-    {
-        static constexpr qsizetype capacity = fieldCapacity;
-        quint64 key = 0;
-        bool filled = false;
-        bool fits = false; // the bytes are at most capacity
-        bool blank = false; // the trimmed text is empty
-        quint8 size = 0;
-        std::array<char, capacity> bytes{};
-    };
-    using Rule = void (*)(QByteArray &, QStringView);
-    // Open addressing by key, growing with the distinct keys of one file: a fixed
-    // table would keep evicting when a file cycles through more people than it has
-    // slots.
-    class FieldCache
-    {
-    public:
-        explicit FieldCache(Rule rule);
-        const Field *find(quint64 key) const
-        {
-            for (std::size_t i = indexOf(key);; i = (i + 1) & m_mask) {
-                const Field &field = m_slots[i];
-                if (!field.filled || field.key == key)
-                    return field.filled ? &field : nullptr;
-            }
-        }
-        // Valid until the next insert.
-        const Field &insert(quint64 key, QStringView text);
-        const Field &of(quint64 key, QStringView text)
-        {
-            const Field *field = find(key);
-            return field ? *field : insert(key, text);
-        }
-
-    private:
-        std::size_t indexOf(quint64 key) const
-        {
-            return std::size_t(((key ^ (key >> 29)) * 0x9E3779B97F4A7C15ULL) >> 32) & m_mask;
-        }
-        Rule m_rule;
-        std::vector<Field> m_slots;
-        std::size_t m_mask;
-        std::size_t m_count = 0;
-    };
+    using Field = FieldBytesCache::Field;
 
     bool appendQuick(const WorkOrderTempTimeViewModel &row);
     QByteArray generalLine(const WorkOrderTempTimeViewModel &row);
@@ -96,9 +50,9 @@ private:
     ByteCursor m_cursor;
     LocalClock m_clock;
     QDateTime m_now;
-    FieldCache m_operations;
-    FieldCache m_centres;
-    FieldCache m_users;
-    FieldCache m_activities;
-    FieldCache m_hours;
+    FieldBytesCache m_operations;
+    FieldBytesCache m_centres;
+    FieldBytesCache m_users;
+    FieldBytesCache m_activities;
+    FieldBytesCache m_hours; // by the double's bits
 };

@@ -214,9 +214,10 @@ protected:
         const ViewContext ctx = context();
         m_editingRowId = rowId;
         rebuild();
-        // Clears the mark however the flow ends.
+        // Clears the mark however the flow ends. The form dialog answers only once its
+        // widgets are gone, so the form may go at once.
         const auto done = qScopeGuard([self, &form] {
-            disposeAfterDialog(std::move(form));
+            form->dispose();
             if (self) {
                 self->m_editingRowId.reset();
                 self->rebuild();
@@ -268,17 +269,6 @@ protected:
     }
 
 private:
-    // The closed dialog's fields listen to the form's props until the dialog itself is
-    // deleted, which is already posted: the form goes after it.
-    template<class Form>
-    static void disposeAfterDialog(std::unique_ptr<Form> form)
-    {
-        auto *holder = new QObject;
-        QObject::connect(holder, &QObject::destroyed,
-                         [form = std::shared_ptr<Form>(std::move(form))] { form->dispose(); });
-        holder->deleteLater();
-    }
-
     QWidget *buildHeader(QWidget *parent);
     QWidget *buildActionRow(QWidget *parent);
     void onFilterChanged();

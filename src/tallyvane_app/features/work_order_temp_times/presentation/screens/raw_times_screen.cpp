@@ -4,6 +4,7 @@
 #include "features/work_order_temp_times/presentation/forms/raw_time_form.h"
 #include "injection_container.h"
 #include "qo_widgets/configs/theme/t_palettes.h"
+#include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/widgets/alert/t_alert_service.h"
 #include "qo_widgets/widgets/crud_table/t_crud_table.h"
 #include "qo_widgets/widgets/toast/t_toast_service.h"
@@ -32,9 +33,8 @@ QLabel *detailRow(const QString &label, const std::optional<QString> &value, QWi
     line->setTextFormat(Qt::RichText);
     line->setText(QStringLiteral("<span style=\"font-weight:600\">%1: </span>%2")
                       .arg(label.toHtmlEscaped(), shown.toHtmlEscaped()));
-    QFont font = line->font();
-    font.setPointSize(13);
-    line->setFont(font);
+    // 13 logical pixels like the program's other texts, not 13 points.
+    line->setFont(ViewContextX::font(parent, 13, QFont::Normal));
     return line;
 }
 } // namespace

@@ -15,7 +15,7 @@ void DailyTotalGroups::add(Row &row, qsizetype at, QList<Row> &rows)
         start = m_clock.instantAt(*reading);
     else if (row.startTime)
         start = m_clock.instantOf(row.startTime.toString());
-    const auto key = std::make_pair(Row::pooledPersonKey(row), start.localJulianDay);
+    const DayKey key{Row::pooledPersonKey(row), start.localJulianDay};
     auto it = m_index.constFind(key);
     if (it == m_index.cend()) {
         it = m_index.insert(key, static_cast<qsizetype>(m_days.size()));

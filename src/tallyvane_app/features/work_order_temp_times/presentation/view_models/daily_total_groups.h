@@ -7,7 +7,6 @@
 #include <QList>
 #include <QString>
 
-#include <utility>
 #include <vector>
 
 // Each person's day total (one decimal) on the row that starts first that local day,
@@ -41,7 +40,23 @@ private:
     // A missing start counts as now, as formattedStartDate has it.
     qint64 m_nowMs = 0;
     qint64 m_today = 0;
-    QHash<std::pair<const QString *, qint64>, qsizetype> m_index;
+    // A person's pooled key and a local Julian day, hashed as the two words they are.
+    struct DayKey
+    {
+        const QString *person = nullptr;
+        qint64 day = 0;
+        friend bool operator==(const DayKey &, const DayKey &) = default;
+        friend size_t qHash(const DayKey &key, size_t seed)
+        {
+            quint64 x = quint64(reinterpret_cast<quintptr>(key.person))
+                        ^ (quint64(key.day) * 0x9E3779B97F4A7C15ULL) ^ quint64(seed);
+            x ^= x >> 31;
+            x *= 0xBF58476D1CE4E5B9ULL;
+            x ^= x >> 29;
+            return size_t(x);
+        }
+    };
+    QHash<DayKey, qsizetype> m_index;
     std::vector<Day> m_days;
     std::vector<qsizetype> m_dirty;
 };

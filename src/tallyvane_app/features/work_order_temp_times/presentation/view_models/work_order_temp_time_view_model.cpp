@@ -133,8 +133,11 @@ QString WorkOrderTempTimeViewModel::personKey(const WorkOrderTempTimeViewModel &
 const QString *WorkOrderTempTimeViewModel::pooledPersonKey(const WorkOrderTempTimeViewModel &row)
 {
     const auto trimmed = [](const QString *pooled) -> const QString * {
-        if (!pooled)
+        if (!pooled || pooled->isEmpty())
             return nullptr;
+        // Nearly always so: no blanks at either end.
+        if (!pooled->front().isSpace() && !pooled->back().isSpace())
+            return pooled;
         const QStringView text = QStringView(*pooled).trimmed();
         if (text.isEmpty())
             return nullptr;
@@ -153,7 +156,14 @@ const QString *WorkOrderTempTimeViewModel::pooledPersonKey(const WorkOrderTempTi
 double WorkOrderTempTimeViewModel::hoursBetween(const QDateTime &start, const QDateTime &end)
 {
     // Between the two instants, so a day with a clock change counts its real length.
-    const qint64 minutes = start.msecsTo(end) / 60'000; // truncates toward zero
+    if (!start.isValid() || !end.isValid())
+        return 0.0;
+    return hoursBetweenMs(start.toMSecsSinceEpoch(), end.toMSecsSinceEpoch());
+}
+
+double WorkOrderTempTimeViewModel::hoursBetweenMs(qint64 startMs, qint64 endMs)
+{
+    const qint64 minutes = (endMs - startMs) / 60'000; // truncates toward zero
     return std::max(0.0, roundedThroughText(static_cast<double>(minutes) / 60.0, 2));
 }
 

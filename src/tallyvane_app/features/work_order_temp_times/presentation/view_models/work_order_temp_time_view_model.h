@@ -61,6 +61,8 @@ struct WorkOrderTempTimeViewModel : WorkOrderTempTimeFields
     static const QString *pooledPersonKey(const WorkOrderTempTimeViewModel &row);
     // Elapsed whole minutes as hours with two decimals, never below 0.
     static double hoursBetween(const QDateTime &start, const QDateTime &end);
+    // The same between two instants (ms since the epoch).
+    static double hoursBetweenMs(qint64 startMs, qint64 endMs);
     static double roundHoursDisplay(double value);
 
     // A row without an end time ends at time (written as UTC), with its hours up to it.

@@ -1,37 +1,45 @@
 #include "features/work_order_temp_times/presentation/widgets/processing_send_dialog.h"
 
+#include "qo_widgets/configs/theme/t_fonts.h"
+#include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/modal/t_modal.h"
 #include "qo_widgets/widgets/modal/t_modal_service.h"
+#include "qo_widgets/widgets/text_field/t_text_field.h"
 #include "qo_widgets/widgets/toast/t_toast_service.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <memory>
 
 namespace {
-// The dialog header's own left inset.
-constexpr int inset = 25;
+// In line with the dialog header's title, which sits closer to the edge on a phone.
+int insetFor(const QWidget *context)
+{
+    return ViewContextX::isMobile(context) ? 10 : 25;
+}
 
 // What the body and the footer share while the dialog is open.
 struct DialogState
 {
     ProcessingSendDialog::Spec spec;
-    QPointer<QLineEdit> location;
+    // The folder shown; Browse moves it.
+    TValueNotifier<std::optional<QString>> location;
     QPointer<TButton> browse;
     QPointer<TButton> cancel;
     QPointer<TButton> send;
     QPointer<QWidget> closeControl;
+    QPointer<TModal> modal;
     bool running = false;
 };
 
-QTableWidget *buildTable(const ProcessingSendDialog::Spec &spec, QWidget *parent)
+QTableWidget *buildTable(const ProcessingSendDialog::Spec &spec, const QWidget *context, QWidget *parent)
 {
     auto *table = new QTableWidget(int(spec.rows.size()), int(spec.headings.size()), parent);
     table->setObjectName(QStringLiteral("sendTable"));
@@ -41,14 +49,16 @@ QTableWidget *buildTable(const ProcessingSendDialog::Spec &spec, QWidget *parent
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    QFont cellFont = table->font();
-    cellFont.setPointSize(12);
-    QFont headFont = cellFont;
-    headFont.setWeight(QFont::DemiBold);
+    // Sizes are the toolkit's logical pixels, as everywhere else in the program.
+    const QFont cellFont = TFonts::font(12, QFont::Normal);
+    const QFont headFont = TFonts::font(13, QFont::DemiBold);
     table->horizontalHeader()->setFont(headFont);
-    const QColor shade = table->palette().color(QPalette::AlternateBase);
+    const TColorScheme &scheme = ViewContextX::colorScheme(context);
+    const QColor shade = scheme.surfaceContainerHighest.isValid() ? scheme.surfaceContainerHighest
+                                                                  : scheme.surface;
     table->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background: %1; padding: 6px; border: none; }").arg(shade.name()));
+        QStringLiteral("QHeaderView::section { background: %1; color: %2; padding: 6px; border: none; }")
+            .arg(shade.name(), scheme.onSurface.name()));
     for (int r = 0; r < spec.rows.size(); ++r) {
         for (int c = 0; c < spec.rows[r].size() && c < spec.headings.size(); ++c) {
             auto *item = new QTableWidgetItem(spec.rows[r][c]);
@@ -57,7 +67,12 @@ QTableWidget *buildTable(const ProcessingSendDialog::Spec &spec, QWidget *parent
         }
     }
     table->resizeColumnsToContents();
-    table->setMaximumHeight(ProcessingSendDialog::tableMaxHeight);
+    table->resizeRowsToContents();
+    // As tall as its rows up to the limit: a few rows leave no empty box, many scroll.
+    const int rowsHeight = table->verticalHeader()->length();
+    const int height = table->horizontalHeader()->sizeHint().height() + rowsHeight + 2 * table->frameWidth()
+                       + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+    table->setFixedHeight(std::min(height, ProcessingSendDialog::tableMaxHeight));
     return table;
 }
 
@@ -69,8 +84,7 @@ QCoro::Task<> browse(std::shared_ptr<DialogState> state, ViewContext context)
     if (!path)
         co_return;
     co_await DatDownloadLocationService::setSavedPath(type, *path);
-    if (state->location)
-        state->location->setText(*path);
+    state->location.setValue(*path);
     if (state->spec.onLocationChosen)
         state->spec.onLocationChosen(*path);
     if (context.isMounted())
@@ -85,6 +99,8 @@ void setBusy(DialogState &state, bool busy)
         if (w)
             w->setEnabled(!busy);
     }
+    if (state.modal)
+        state.modal->setPersistent(busy);
 }
 
 QCoro::Task<> runSend(std::shared_ptr<DialogState> state, TModalContext<bool> modal,
@@ -110,12 +126,14 @@ QCoro::Task<bool> ProcessingSendDialog::show(ViewContext context, Spec spec)
 {
     auto state = std::make_shared<DialogState>();
     state->spec = std::move(spec);
+    state->location.setValue(state->spec.location);
     const int count = int(state->spec.rows.size());
 
     TModalService::Builder<bool> body = [state, count, context](const TModalContext<bool> &modal) {
         auto *root = new QWidget;
         auto *layout = new QVBoxLayout(root);
-        // The modal leaves insets to its body: in line with the title.
+        // The modal leaves insets to its body.
+        const int inset = insetFor(modal.context());
         layout->setContentsMargins(inset, 8, inset, 0);
         layout->setSpacing(0);
         auto *question = new QLabel(QStringLiteral("Are you sure you want to send %1 record(s)?").arg(count),
@@ -123,40 +141,43 @@ QCoro::Task<bool> ProcessingSendDialog::show(ViewContext context, Spec spec)
         question->setObjectName(QStringLiteral("sendQuestion"));
         layout->addWidget(question);
         layout->addSpacing(16);
-        layout->addWidget(buildTable(state->spec, root));
+        layout->addWidget(buildTable(state->spec, modal.context(), root));
         layout->addSpacing(20);
 
-        auto *label = new QLabel(QStringLiteral("Download Location"), root);
-        layout->addWidget(label);
-        layout->addSpacing(4);
-        auto *row = new QHBoxLayout;
-        auto *field = new QLineEdit(state->spec.location, root);
+        TTextField::Config fieldConfig;
+        fieldConfig.label = QStringLiteral("Download Location");
+        fieldConfig.labelPosition = TLabelPosition::aboveField;
+        fieldConfig.hintText = QStringLiteral("Select a folder");
+        fieldConfig.readOnly = true;
+        fieldConfig.notifier = &state->location;
+        fieldConfig.postWidget = [state, context](QWidget *parent) -> QWidget * {
+            TButton::Config browseConfig;
+            browseConfig.type = TButtonType::icon;
+            browseConfig.icon = QStringLiteral("folder_open");
+            browseConfig.tooltip = QStringLiteral("Browse");
+            browseConfig.onTap = [state, context] { browse(state, context); };
+            auto *button = new TButton(browseConfig, parent);
+            button->setObjectName(QStringLiteral("browseButton"));
+            state->browse = button;
+            return button;
+        };
+        auto *field = new TTextField(fieldConfig, root);
         field->setObjectName(QStringLiteral("downloadLocation"));
-        field->setReadOnly(true);
-        field->setPlaceholderText(QStringLiteral("Select a folder"));
-        row->addWidget(field, 1);
-        TButton::Config browseConfig;
-        browseConfig.type = TButtonType::icon;
-        browseConfig.icon = QStringLiteral("folder_open");
-        browseConfig.tooltip = QStringLiteral("Browse");
-        browseConfig.onTap = [state, context] { browse(state, context); };
-        auto *browseButton = new TButton(browseConfig, root);
-        browseButton->setObjectName(QStringLiteral("browseButton"));
-        row->addWidget(browseButton);
-        layout->addLayout(row);
+        layout->addWidget(field);
         layout->addSpacing(8);
 
-        state->location = field;
-        state->browse = browseButton;
         if (auto *box = modal.context())
-            if (auto *dialog = qobject_cast<TModal *>(box->parentWidget()))
+            if (auto *dialog = qobject_cast<TModal *>(box->parentWidget())) {
                 state->closeControl = dialog->closeControl();
+                state->modal = dialog;
+            }
         return root;
     };
 
     TModalService::Builder<bool> footer = [state](const TModalContext<bool> &modal) {
         auto *root = new QWidget;
         auto *layout = new QHBoxLayout(root);
+        const int inset = insetFor(modal.context());
         layout->setContentsMargins(inset, 8, inset, 20);
         layout->setSpacing(8);
         layout->addStretch(1);
@@ -190,8 +211,8 @@ QCoro::Task<bool> ProcessingSendDialog::show(ViewContext context, Spec spec)
     TModalOptions options;
     options.title = QStringLiteral("Confirm send");
     options.width = 960;
-    // While the flow runs nothing but its end may close the dialog.
-    options.persistent = true;
+    // Escape and a press outside close it like Cancel, except while the flow runs.
+    options.persistent = false;
     const std::optional<bool> result = co_await TModalService::show<bool>(context, body, options, footer);
     co_return result.value_or(false);
 }
