@@ -70,7 +70,12 @@ bool E2eSession::start(const QStringList &standinArguments)
     m_window = std::make_unique<MyApp>();
     m_window->resize(1280, 800);
     m_window->show();
-    return QTest::qWaitForWindowExposed(m_window.get());
+    if (!QTest::qWaitForWindowExposed(m_window.get()))
+        return false;
+    // Without a window manager nothing activates the window: focus, and so every key a user
+    // types without first clicking a field, would go nowhere.
+    m_window->activateWindow();
+    return QTest::qWaitForWindowActive(m_window.get());
 }
 
 void E2eSession::stop()

@@ -40,7 +40,9 @@ public:
         route->modal()->setBody(builder ? builder(handle) : nullptr);
         if (footer)
             route->modal()->setFooter(footer(handle));
-        route->modal()->setFocus();
+        // A control that took the focus as the body was shown (autofocus) keeps it.
+        if (!route->modal()->isAncestorOf(route->modal()->focusWidget()))
+            route->modal()->setFocus();
         const std::optional<std::any> result = co_await route->closedAwaiter();
         if (!result)
             co_return std::nullopt;

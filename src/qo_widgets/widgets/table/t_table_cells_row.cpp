@@ -53,7 +53,7 @@ void TTableCellsRow::paintEvent(QPaintEvent *event)
         p.setFont(t->font());
         p.setPen(t->color());
         if (!t->fitsOneLine(r.width())) {
-            p.drawText(r, int(t->textAlign() | Qt::AlignVCenter) | Qt::TextWordWrap, t->text());
+            p.drawText(QRectF(r), t->text(), t->wrapOption());
             continue;
         }
         const QStaticText &text = t->staticText();

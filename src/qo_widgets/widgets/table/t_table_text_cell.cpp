@@ -1,10 +1,10 @@
 #include "qo_widgets/widgets/table/t_table_text_cell.h"
 
 #include <QFontMetrics>
+#include <QTextLayout>
 #include <QWidget>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 TTableTextCell::TTableTextCell(QString text, QFont font, QColor color, Qt::Alignment textAlign)
@@ -12,9 +12,27 @@ TTableTextCell::TTableTextCell(QString text, QFont font, QColor color, Qt::Align
 {
 }
 
-int TTableTextCell::textFlags() const
+QTextOption TTableTextCell::wrapOption() const
 {
-    return int(m_textAlign | Qt::AlignVCenter) | Qt::TextWordWrap;
+    // Breaks at words, and inside a word only when it is wider than the cell (an e-mail
+    // address, a long code): word wrap alone would cut such a word at the cell's edge.
+    QTextOption option(m_textAlign | Qt::AlignVCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
+int TTableTextCell::wrappedHeight(int width) const
+{
+    QTextLayout layout(m_text, m_font);
+    layout.setTextOption(wrapOption());
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        height += line.height();
+    }
+    layout.endLayout();
+    return int(std::ceil(height));
 }
 
 const QStaticText &TTableTextCell::staticText() const
@@ -63,10 +81,8 @@ int TTableTextCell::heightForWidth(int width) const
     int height = fm.height();
     // Most cells fit one line: their single-line width is known, skip the
     // wrapping layout.
-    if (!fitsOneLine(width)) {
-        const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, width), INT_MAX / 2), textFlags(), m_text);
-        height = std::max(r.height(), height);
-    }
+    if (!fitsOneLine(width))
+        height = std::max(wrappedHeight(std::max(1, width)), height);
     m_cachedWidth[m_nextSlot] = width;
     m_cachedHeight[m_nextSlot] = height;
     m_nextSlot = 1 - m_nextSlot;

@@ -5,6 +5,7 @@
 #include <QLayoutItem>
 #include <QStaticText>
 #include <QString>
+#include <QTextOption>
 
 // A plain-text cell of a table row, laid out like a word-wrapped label but
 // painted by its row: a page of rows would otherwise cost a label (and its text
@@ -25,6 +26,8 @@ public:
     // laid-out form.
     bool fitsOneLine(int width) const;
     const QStaticText &staticText() const;
+    // How a text that does not fit one line is broken into lines.
+    QTextOption wrapOption() const;
 
     QSize sizeHint() const override;
     QSize minimumSize() const override;
@@ -37,7 +40,7 @@ public:
     bool isEmpty() const override { return false; }
 
 private:
-    int textFlags() const;
+    int wrappedHeight(int width) const;
 
     QString m_text;
     QFont m_font;

@@ -42,6 +42,21 @@ public:
     QString formTitle() const override { return QStringLiteral("Person"); }
 };
 
+// The second field asks for the focus, so it cannot be had by simply being first.
+class CodeFirstForm : public TFormBase
+{
+public:
+    TFieldProp<Text> name{std::nullopt, true};
+    TFieldProp<Text> code{std::nullopt, true};
+
+    QList<TFormField> fields() override
+    {
+        return {TFormField::text(name, QStringLiteral("Name")),
+                TFormField::text(code, QStringLiteral("Code"), {.autoFocus = true})};
+    }
+    QString formTitle() const override { return QStringLiteral("Code first"); }
+};
+
 struct Window
 {
     QWidget widget;
@@ -83,6 +98,7 @@ private slots:
     void returnInAFieldSaves();
     void resetRestoresThroughTheNotifiers();
     void tabMovesInReadingOrder();
+    void autoFocusFieldTakesTheFirstKeys();
     void spans_data();
     void spans();
     void dialogPaddings_data();
@@ -216,6 +232,23 @@ void TestForm::tabMovesInReadingOrder()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QTRY_COMPARE(QApplication::focusWidget(), editors[1]);
     QCOMPARE(editors[0]->accessibleName(), QStringLiteral("Name"));
+    tap(w.button(QStringLiteral("Cancel")));
+}
+
+void TestForm::autoFocusFieldTakesTheFirstKeys()
+{
+    Window w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.widget));
+    CodeFirstForm form;
+    auto task = TFormService::show(ViewContext(&w.widget), &form);
+    QLineEdit *code = nullptr;
+    for (TTextField *f : w.modal()->findChildren<TTextField *>())
+        if (f->config().label == QStringLiteral("Code"))
+            code = f->editor();
+    QVERIFY(code);
+    QTRY_COMPARE(QApplication::focusWidget(), code);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("A3"));
+    QCOMPARE(form.code.value(), Text(QStringLiteral("A3")));
     tap(w.button(QStringLiteral("Cancel")));
 }
 

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <limits>
@@ -82,6 +83,8 @@ private slots:
     void tableOrCardsByWidth();
     void cellsLineUpAcrossRows();
     void textCellsWrapAndSelect();
+    void textCellLines_data();
+    void textCellLines();
     void cardsShowLabelledValues();
     void cardsFitTheirTexts_data();
     void cardsFitTheirTexts();
@@ -318,6 +321,43 @@ void TstTable::textCellsWrapAndSelect()
     QCOMPARE(labels.first()->geometry(), name->geometry());
     QVERIFY(labels.first()->hasSelectedText()); // the drag selected part of it
     QVERIFY(name->isCovered());
+}
+
+void TstTable::textCellLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("fitsIn"); // the cell is as wide as this text
+    QTest::addColumn<int>("lines");
+    QTest::newRow("fits") << "Assembly"
+                          << "Assembly" << 1;
+    QTest::newRow("breaks at the blank") << "Final assembly"
+                                         << "assembly" << 2;
+    // No blank to break at: without breaking inside it the address is cut at the edge.
+    QTest::newRow("e-mail wider than the cell") << "felix.andersen@quarrylane.example"
+                                                << "felix.andersen@" << 3;
+}
+
+void TstTable::textCellLines()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, fitsIn);
+    QFETCH(int, lines);
+    const QFont font = ViewContextX::font(nullptr, 14, QFont::Normal);
+    const TTableTextCell cell(text, font, Qt::black, Qt::AlignLeft);
+    const QFontMetrics fm(font);
+    const int width = fm.horizontalAdvance(fitsIn) + 2;
+    QCOMPARE(qRound(double(cell.heightForWidth(width)) / fm.height()), lines);
+    // What is painted is laid out the same way: every line within the cell.
+    QTextLayout layout(text, font);
+    layout.setTextOption(cell.wrapOption());
+    layout.beginLayout();
+    int count = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++count) {
+        line.setLineWidth(width);
+        QVERIFY(line.naturalTextWidth() <= width);
+    }
+    layout.endLayout();
+    QCOMPARE(count, lines);
 }
 
 void TstTable::cardsShowLabelledValues()
