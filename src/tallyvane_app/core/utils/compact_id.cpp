@@ -113,7 +113,10 @@ size_t CompactIdValue::hash(size_t seed) const
         std::memcpy(halves, m_uuid.data(), sizeof halves);
         return size_t(mixed(mixed(quint64(seed) ^ halves[0]) ^ halves[1]));
     }
-    // The units eight bytes at a time, the length folded in: null and empty agree.
+    quint64 low = 0, high = 0;
+    if (m_text.inPlaceWords(low, high))
+        return size_t(mixed(quint64(seed) ^ (low * 0x9E3779B97F4A7C15ULL) ^ high));
+    // A longer text: its units eight bytes at a time, the length folded in.
     const QStringView text = m_text.view();
     const auto *bytes = reinterpret_cast<const unsigned char *>(text.utf16());
     std::size_t left = static_cast<std::size_t>(text.size()) * sizeof(char16_t);

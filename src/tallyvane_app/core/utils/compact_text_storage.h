@@ -64,6 +64,17 @@ public:
         return a.view() == b.view();
     }
     bool isInline() const { return kind() != Null && kind() != Shared; }
+    // A null or in-place text as two words of its units, unused units zero and the
+    // length left out (so null and empty give the same words); false for a shared one.
+    bool inPlaceWords(quint64 &low, quint64 &high) const
+    {
+        if (kind() == Shared)
+            return false;
+        std::memcpy(&low, m_bytes, 8);
+        std::memcpy(&high, m_bytes + 8, 8);
+        high &= ~(quint64(0xFF) << 56); // the length byte, last in memory
+        return true;
+    }
     qsizetype size() const
     {
         if (kind() == Shared) {
@@ -113,5 +124,6 @@ private:
     void setInline(QStringView text);
 
     alignas(2) unsigned char m_bytes[byteCount];
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the length byte is the high byte of the second word");
 };
 static_assert(sizeof(CompactTextStorage) == 16);
