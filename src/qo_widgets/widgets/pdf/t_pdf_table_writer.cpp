@@ -18,8 +18,20 @@ namespace TPdfTableWriter {
 
 namespace {
 
-constexpr int textFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere;
+constexpr int alignFlags = Qt::AlignLeft | Qt::AlignTop;
 constexpr double captionGap = 8;
+
+// Texts are measured on a page's own device, one unit a point: the screen's metrics are
+// a third larger at 96 dpi, so columns and rows came out wider and taller than their texts.
+QFontMetricsF pageMetrics(const QFont &font)
+{
+    static QPdfWriter *const device = [] {
+        auto *w = new QPdfWriter(new QBuffer); // kept for the process: metrics only
+        w->setResolution(72);
+        return w;
+    }();
+    return QFontMetricsF(font, device);
+}
 
 QFont fontOf(const TTextStyle &style)
 {
@@ -46,7 +58,7 @@ Fonts fonts(const TColorScheme &scheme)
 
 double textWidth(const QFont &font, const QString &text)
 {
-    const QFontMetricsF m(font);
+    const QFontMetricsF m = pageMetrics(font);
     double w = 0;
     for (const QString &line : text.split(QLatin1Char('\n')))
         w = std::max(w, m.horizontalAdvance(line));
@@ -55,7 +67,7 @@ double textWidth(const QFont &font, const QString &text)
 
 double longestWord(const QFont &font, const QString &text)
 {
-    const QFontMetricsF m(font);
+    const QFontMetricsF m = pageMetrics(font);
     double w = 0;
     static const QRegularExpression space(QStringLiteral("\\s+"));
     for (const QString &word : text.split(space, Qt::SkipEmptyParts))
@@ -63,11 +75,11 @@ double longestWord(const QFont &font, const QString &text)
     return w;
 }
 
-double textHeight(const QFont &font, const QString &text, double width)
+double textHeight(const QFont &font, const QString &text, double width, int flags)
 {
     if (text.isEmpty())
-        return QFontMetricsF(font).height();
-    return QFontMetricsF(font).boundingRect(QRectF(0, 0, std::max(1.0, width), 1e9), textFlags, text).height();
+        return pageMetrics(font).height();
+    return pageMetrics(font).boundingRect(QRectF(0, 0, std::max(1.0, width), 1e9), flags, text).height();
 }
 
 double imageWidth(const TPdfImageCell &image, const Fonts &f)
@@ -75,17 +87,18 @@ double imageWidth(const TPdfImageCell &image, const Fonts &f)
     return image.width + (image.caption ? captionGap + textWidth(f.caption, *image.caption) : 0);
 }
 
-double cellHeight(const TPdfCell &cell, double width, const Fonts &f)
+double cellHeight(const TPdfCell &cell, double width, const Fonts &f, int flags)
 {
     const QMarginsF p = TPdfTableDecoration::cellPadding;
     const double inner = width - p.left() - p.right();
     if (cell.image) {
         double h = cell.image->height;
         if (cell.image->caption)
-            h = std::max(h, textHeight(f.caption, *cell.image->caption, inner - cell.image->width - captionGap));
+            h = std::max(h, textHeight(f.caption, *cell.image->caption, inner - cell.image->width - captionGap,
+                                       Qt::TextWrapAnywhere));
         return h + p.top() + p.bottom();
     }
-    return textHeight(f.cell, cell.text, inner) + p.top() + p.bottom();
+    return textHeight(f.cell, cell.text, inner, flags) + p.top() + p.bottom();
 }
 
 void drawImage(QPainter &p, const TPdfImageCell &image, const QRectF &area, const TColorScheme &scheme,
@@ -126,9 +139,13 @@ void drawImage(QPainter &p, const TPdfImageCell &image, const QRectF &area, cons
     }
 }
 
-} // namespace
+struct Columns
+{
+    QList<double> widths;
+    bool wordsFit = true;
+};
 
-QList<double> columnWidths(const TPdfTable &table, double available)
+Columns layColumns(const TPdfTable &table, double available)
 {
     const Fonts f = fonts(TColorScheme());
     const int n = int(table.headers.size());
@@ -154,25 +171,39 @@ QList<double> columnWidths(const TPdfTable &table, double available)
         sumNatural += natural[c];
         sumLeast += least[c];
     }
-    QList<double> out(n, 0);
+    Columns out{QList<double>(n, 0), sumLeast <= available};
     if (n == 0)
         return out;
     if (sumNatural <= available) {
         // Stretched to the full width, each column by its share.
         for (int c = 0; c < n; ++c)
-            out[c] = sumNatural > 0 ? natural[c] * available / sumNatural : available / n;
+            out.widths[c] = sumNatural > 0 ? natural[c] * available / sumNatural : available / n;
     } else if (sumLeast <= available) {
         // Too wide: every column keeps its longest word, the rest is shared by need.
         const double spare = available - sumLeast;
         const double want = sumNatural - sumLeast;
         for (int c = 0; c < n; ++c)
-            out[c] = least[c] + (want > 0 ? spare * (natural[c] - least[c]) / want : 0);
+            out.widths[c] = least[c] + (want > 0 ? spare * (natural[c] - least[c]) / want : 0);
     } else {
         // Even the words do not fit: they break anywhere.
         for (int c = 0; c < n; ++c)
-            out[c] = least[c] * available / sumLeast;
+            out.widths[c] = least[c] * available / sumLeast;
     }
     return out;
+}
+
+} // namespace
+
+QList<double> columnWidths(const TPdfTable &table, double available)
+{
+    return layColumns(table, available).widths;
+}
+
+int wrapFlags(const TPdfTable &table, double available)
+{
+    // Breaking anywhere would split names that have room ("Nandak umar"): only words wider
+    // than their column may break.
+    return layColumns(table, available).wordsFit ? Qt::TextWordWrap : Qt::TextWrapAnywhere;
 }
 
 Result write(const TPdfTable &table, const TColorScheme &scheme, const std::function<void(int, int)> &progress)
@@ -191,12 +222,13 @@ Result write(const TPdfTable &table, const TColorScheme &scheme, const std::func
     const double width = pageWidth - 2 * marginX;
     const double bottom = pageHeight - marginY;
     const QList<double> widths = columnWidths(table, width);
+    const int textFlags = alignFlags | wrapFlags(table, width);
     const QMarginsF cp = TPdfTableDecoration::cellPadding;
     const double hp = TPdfTableDecoration::headerPadding;
     const QColor border = TPdfTableDecoration::getBorder(scheme);
     const QColor headerColor = TPdfTableDecoration::getHeaderStyle(scheme).color;
     const QColor cellColor = TPdfTableDecoration::getCellStyle(scheme).color;
-    const double lineStep = QFontMetricsF(f.cell).lineSpacing();
+    const double lineStep = pageMetrics(f.cell).lineSpacing();
 
     QPainter p(&writer);
     int pages = 1;
@@ -209,7 +241,8 @@ Result write(const TPdfTable &table, const TColorScheme &scheme, const std::func
     };
     double headerHeight = 0;
     for (int c = 0; c < widths.size(); ++c)
-        headerHeight = std::max(headerHeight, textHeight(f.header, table.headers[c], widths[c] - 2 * hp) + 2 * hp);
+        headerHeight = std::max(headerHeight,
+                                textHeight(f.header, table.headers[c], widths[c] - 2 * hp, textFlags) + 2 * hp);
     const auto header = [&](double y) {
         double x = left;
         p.setFont(f.header);
@@ -250,7 +283,7 @@ Result write(const TPdfTable &table, const TColorScheme &scheme, const std::func
     title.setPointSizeF(16);
     p.setFont(title);
     p.setPen(scheme.onSurfaceVariant.isValid() ? scheme.onSurfaceVariant : scheme.onSurface);
-    const double titleHeight = QFontMetricsF(title).height();
+    const double titleHeight = pageMetrics(title).height();
     p.drawText(QRectF(left, marginY, width, titleHeight), Qt::AlignLeft | Qt::AlignTop,
                QStringLiteral("Exported Data"));
     double y = header(marginY + titleHeight + 15);
@@ -261,7 +294,7 @@ Result write(const TPdfTable &table, const TColorScheme &scheme, const std::func
         const QList<TPdfCell> &row = table.rows[r];
         double height = 0;
         for (int c = 0; c < widths.size() && c < row.size(); ++c)
-            height = std::max(height, cellHeight(row[c], widths[c], f));
+            height = std::max(height, cellHeight(row[c], widths[c], f, textFlags));
         if (height <= bottom - y) {
             drawRow(row, y, height);
         } else if (height <= fullPage) {

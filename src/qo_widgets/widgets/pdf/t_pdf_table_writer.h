@@ -34,4 +34,8 @@ Result write(const TPdfTable &table, const TColorScheme &scheme,
 // The width of each column for a page width `available`.
 QList<double> columnWidths(const TPdfTable &table, double available);
 
+// How the cells' texts wrap at those widths: at blanks while every column holds its
+// longest word, else anywhere.
+int wrapFlags(const TPdfTable &table, double available);
+
 } // namespace TPdfTableWriter

@@ -70,6 +70,8 @@ private slots:
     void noRowsNoFile();
     void pdfPagesAndRepeatedHeader();
     void pdfWideColumnsShrink();
+    void pdfWordsBreakOnlyWhenTooWide_data();
+    void pdfWordsBreakOnlyWhenTooWide();
     void pdfTallRowIsSplit();
     void pdfPictureCells();
     void pictureFetchTimesOut();
@@ -256,6 +258,38 @@ void TstTableExport::pdfWideColumnsShrink()
     for (double w : TPdfTableWriter::columnWidths(table, available))
         narrow += w;
     QVERIFY(qAbs(narrow - available) < 0.01);
+}
+
+void TstTableExport::pdfWordsBreakOnlyWhenTooWide_data()
+{
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<int>("flags");
+    // A users' row: too wide for the page at its natural widths, yet every word has room
+    // once measured in the page's points.
+    QTest::newRow("columns shrink, words fit") << QStringList{QStringLiteral("Priya Nandakumar"),
+                                                              QStringLiteral("priya.nandakumar@example.com"),
+                                                              QStringLiteral("Some note about the person here"),
+                                                              QStringLiteral("+44 7700 900123"),
+                                                              QStringLiteral("Administrator Supervisor"),
+                                                              QStringLiteral("TP-000123")}
+                                               << int(Qt::TextWordWrap);
+    QTest::newRow("a word wider than its column")
+        << QStringList{QStringLiteral("x").repeated(400), QStringLiteral("short")} << int(Qt::TextWrapAnywhere);
+}
+
+void TstTableExport::pdfWordsBreakOnlyWhenTooWide()
+{
+    QFETCH(QStringList, cells);
+    QFETCH(int, flags);
+    TPdfTable table;
+    QList<TPdfCell> row;
+    for (const QString &cell : cells) {
+        table.headers << QStringLiteral("Heading");
+        row << TPdfCell{cell};
+    }
+    table.rows = {row};
+    const double available = TPdfTableWriter::pageWidth - 2 * TPdfTableWriter::marginX;
+    QCOMPARE(TPdfTableWriter::wrapFlags(table, available), flags);
 }
 
 void TstTableExport::pdfTallRowIsSplit()
