@@ -8,21 +8,6 @@
 
 namespace {
 
-NullableInternedText displayNameOf(const WorkOrderTempStockEntity &e)
-{
-    if (e.userName) {
-        // An empty user name does not fall back to the first and last names.
-        return e.userName.isEmpty() ? NullableInternedText() : e.userName;
-    }
-    QStringList parts;
-    for (const NullableInternedText *part : {&e.firstName, &e.lastName}) {
-        if (!part->isEmpty())
-            parts << part->text();
-    }
-    const QString name = parts.join(QLatin1Char(' '));
-    return name.isEmpty() ? NullableInternedText() : NullableInternedText(name);
-}
-
 QString formattedOrDash(const std::optional<QString> &iso)
 {
     if (!iso || iso->trimmed().isEmpty())
@@ -35,6 +20,20 @@ QString formattedOrDash(const std::optional<QString> &iso)
 }
 
 } // namespace
+
+NullableInternedText WorkOrderTempStockViewModel::namesOrNone(const WorkOrderTempStockFields &e)
+{
+    // Only a missing user name falls back to the first and last names, not an empty one.
+    if (e.userName)
+        return {};
+    QStringList parts;
+    for (const NullableInternedText *part : {&e.firstName, &e.lastName}) {
+        if (!part->isEmpty())
+            parts << part->text();
+    }
+    const QString name = parts.join(QLatin1Char(' '));
+    return name.isEmpty() ? NullableInternedText() : NullableInternedText(name);
+}
 
 WorkOrderTempStockViewModel WorkOrderTempStockViewModel::fromEntity(const WorkOrderTempStockEntity &e)
 {
