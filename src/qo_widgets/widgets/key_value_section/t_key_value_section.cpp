@@ -1,5 +1,7 @@
 #include "qo_widgets/widgets/key_value_section/t_key_value_section.h"
 
+#include "qo_widgets/helpers/wrapped_text.h"
+
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/plain_text_label.h"
 #include "qo_widgets/helpers/t_theme_watcher.h"
@@ -7,6 +9,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -15,7 +18,8 @@
 namespace {
 
 // A wrapping label that prefers its text on one line. A plain word-wrapped label
-// prefers a narrow two-line shape, so cells sized from it wrapped texts that fit.
+// prefers a narrow two-line shape, so cells sized from it wrapped texts that fit. It
+// also breaks a word wider than its cell, which a word-wrapped label cuts at the edge.
 class OneLineHintLabel : public QLabel
 {
 public:
@@ -23,9 +27,40 @@ public:
 
     QSize sizeHint() const override
     {
-        const QMargins m = contentsMargins();
-        const int w = fontMetrics().horizontalAdvance(text()) + m.left() + m.right() + 2 * margin() + 1;
+        const int w = fontMetrics().horizontalAdvance(text()) + frameWidth() + 1;
         return {std::max(w, QLabel::sizeHint().width()), heightForWidth(w)};
+    }
+    // No word's width is asked for: a long one breaks inside instead.
+    QSize minimumSizeHint() const override
+    {
+        return {fontMetrics().horizontalAdvance(QLatin1Char('W')) + frameWidth(),
+                fontMetrics().height() + frameHeight()};
+    }
+    int heightForWidth(int width) const override
+    {
+        return WrappedText::height(text(), font(), alignment(), std::max(1, width - frameWidth())) + frameHeight();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setFont(font());
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(QRectF(textRect()), text(), WrappedText::option(alignment()));
+    }
+
+private:
+    QRect textRect() const { return contentsRect().adjusted(margin(), margin(), -margin(), -margin()); }
+    int frameWidth() const
+    {
+        const QMargins m = contentsMargins();
+        return m.left() + m.right() + 2 * margin();
+    }
+    int frameHeight() const
+    {
+        const QMargins m = contentsMargins();
+        return m.top() + m.bottom() + 2 * margin();
     }
 };
 

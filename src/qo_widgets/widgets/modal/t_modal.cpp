@@ -7,6 +7,7 @@
 #include "qo_widgets/widgets/modal/t_modal_geometry.h"
 #include "qo_widgets/widgets/overlay/t_overlay_layer.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -81,6 +82,8 @@ TModal::TModal(const Config &config, std::function<void()> onClose, QWidget *win
     // No style sheet for this: one on an ancestor resets the palette of every control in the
     // body (a field's editor then paints the window's base colour over the field's fill).
     m_scroll->setAutoFillBackground(false);
+    // The scrolling frame is no stop of its own for Tab: its controls are.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->viewport()->setAutoFillBackground(false);
     m_mobileHeader = ViewContextX::isMobile(window);
     buildHeader();
@@ -205,6 +208,45 @@ void TModal::mousePressEvent(QMouseEvent *event)
     event->accept();
     if (!m_config.persistent)
         requestClose();
+}
+
+bool TModal::focusNextPrevChild(bool next)
+{
+    // Tab cycles through the dialog's own controls: the page behind it is out of reach
+    // while it is open, as it is for the pointer.
+    const auto isStop = [](QWidget *w) {
+        return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
+    };
+    QList<QWidget *> candidates;
+    for (QWidget *w : m_box->findChildren<QWidget *>())
+        if (isStop(w))
+            candidates.append(w);
+    // In the window's focus order where it links them (controls built apart and moved in
+    // may sit outside it), the rest in the order they were made.
+    QList<QWidget *> stops;
+    if (!candidates.isEmpty()) {
+        QWidget *w = candidates.first();
+        for (qsizetype guard = 0; guard < 100000; ++guard) {
+            if (candidates.contains(w) && !stops.contains(w))
+                stops.append(w);
+            w = w->nextInFocusChain();
+            if (!w || w == candidates.first())
+                break;
+        }
+        for (QWidget *c : candidates)
+            if (!stops.contains(c))
+                stops.append(c);
+    }
+    if (stops.isEmpty())
+        return true;
+    const qsizetype at = stops.indexOf(QApplication::focusWidget());
+    qsizetype to;
+    if (at < 0)
+        to = next ? 0 : stops.size() - 1;
+    else
+        to = (at + (next ? 1 : stops.size() - 1)) % stops.size();
+    stops.at(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void TModal::keyPressEvent(QKeyEvent *event)

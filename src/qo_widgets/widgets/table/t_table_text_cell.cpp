@@ -1,7 +1,8 @@
 #include "qo_widgets/widgets/table/t_table_text_cell.h"
 
+#include "qo_widgets/helpers/wrapped_text.h"
+
 #include <QFontMetrics>
-#include <QTextLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -14,25 +15,7 @@ TTableTextCell::TTableTextCell(QString text, QFont font, QColor color, Qt::Align
 
 QTextOption TTableTextCell::wrapOption() const
 {
-    // Breaks at words, and inside a word only when it is wider than the cell (an e-mail
-    // address, a long code): word wrap alone would cut such a word at the cell's edge.
-    QTextOption option(m_textAlign | Qt::AlignVCenter);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    return option;
-}
-
-int TTableTextCell::wrappedHeight(int width) const
-{
-    QTextLayout layout(m_text, m_font);
-    layout.setTextOption(wrapOption());
-    qreal height = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        height += line.height();
-    }
-    layout.endLayout();
-    return int(std::ceil(height));
+    return WrappedText::option(m_textAlign | Qt::AlignVCenter);
 }
 
 const QStaticText &TTableTextCell::staticText() const
@@ -82,7 +65,7 @@ int TTableTextCell::heightForWidth(int width) const
     // Most cells fit one line: their single-line width is known, skip the
     // wrapping layout.
     if (!fitsOneLine(width))
-        height = std::max(wrappedHeight(std::max(1, width)), height);
+        height = std::max(WrappedText::height(m_text, m_font, m_textAlign, std::max(1, width)), height);
     m_cachedWidth[m_nextSlot] = width;
     m_cachedHeight[m_nextSlot] = height;
     m_nextSlot = 1 - m_nextSlot;

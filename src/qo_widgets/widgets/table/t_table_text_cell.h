@@ -40,8 +40,6 @@ public:
     bool isEmpty() const override { return false; }
 
 private:
-    int wrappedHeight(int width) const;
-
     QString m_text;
     QFont m_font;
     QColor m_color;

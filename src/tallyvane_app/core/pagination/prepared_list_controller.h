@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/freed_memory.h"
 #include "core/utils/toast_sink.h"
 #include "qo_widgets/extensions/view_context.h"
 #include "qo_widgets/widgets/list/t_load_options.h"
@@ -195,12 +196,17 @@ private:
             // Another holder of the rows frees them itself.
             if (!spare || !rows->isDetached()) {
                 rows.reset();
+                FreedMemory::giveBack();
                 return;
             }
             rows->clear();
-            const QMutexLocker lock(&spare->mutex);
-            if (spare->rows.capacity() < rows->capacity())
-                spare->rows = std::move(*rows);
+            {
+                const QMutexLocker lock(&spare->mutex);
+                if (spare->rows.capacity() < rows->capacity())
+                    spare->rows = std::move(*rows);
+            }
+            rows.reset();
+            FreedMemory::giveBack();
         });
     }
 

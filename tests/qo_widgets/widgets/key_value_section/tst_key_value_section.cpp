@@ -17,6 +17,8 @@ private slots:
     void blankLabelGivesTheValueTheLine();
     void handedInControlSurvivesAFormChange();
     void gridCellsShareRowsAndTouch();
+    void longWordStaysInsideTheSection_data();
+    void longWordStaysInsideTheSection();
 };
 
 namespace {
@@ -91,6 +93,35 @@ void TstKeyValueSection::gridCellsShareRowsAndTouch()
     QCOMPARE(rects[1].x(), rects[0].right() + 1);
     QCOMPARE(rects[0].height(), rects[1].height());
     QCOMPARE(height, rects[0].height());
+}
+
+void TstKeyValueSection::longWordStaysInsideTheSection_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("lines") << 250;
+    QTest::newRow("grid") << 360;
+}
+
+void TstKeyValueSection::longWordStaysInsideTheSection()
+{
+    QFETCH(int, width);
+    // A user's card on a phone: the address has no blank to break at.
+    const QString email = QStringLiteral("chloe.walsh@quarrylane.example.long");
+    TKeyValueSection section({{.label = QStringLiteral("Username"), .value = QStringLiteral("chloe.walsh")},
+                              {.label = QStringLiteral("Email"), .value = email}});
+    section.resize(width, 300);
+    section.show();
+    QCoreApplication::processEvents();
+    QLabel *value = nullptr;
+    for (QLabel *label : section.form()->findChildren<QLabel *>())
+        if (label->text() == email)
+            value = label;
+    QVERIFY(value);
+    const QRect shown(value->mapTo(&section, QPoint()), value->size());
+    QVERIFY2(shown.right() < width, qPrintable(QStringLiteral("value ends at %1").arg(shown.right())));
+    // Broken inside the word, so every line fits and the label is as tall as its lines.
+    QVERIFY(value->height() >= value->heightForWidth(value->width()));
+    QVERIFY(value->heightForWidth(value->width()) > value->fontMetrics().height());
 }
 
 QTEST_MAIN(TstKeyValueSection)

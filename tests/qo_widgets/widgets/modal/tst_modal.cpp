@@ -10,7 +10,9 @@
 #include "qo_widgets/widgets/toast/t_toast_service.h"
 #include "support/manual_scheduler.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
@@ -56,6 +58,8 @@ private slots:
     void widthRules();
     void placement();
     void resultOfClose();
+    void tabStaysInsideTheDialog_data();
+    void tabStaysInsideTheDialog();
     void callerResumesOnlyOnceTheDialogIsGone_data();
     void callerResumesOnlyOnceTheDialogIsGone();
     void dismissal_data();
@@ -136,6 +140,61 @@ void TestModal::resultOfClose()
     QTRY_VERIFY(result.has_value());
     QCOMPARE(*result, std::optional<QString>(QStringLiteral("chosen")));
     QTRY_VERIFY(!openModal(&w.widget));
+}
+
+void TestModal::tabStaysInsideTheDialog_data()
+{
+    QTest::addColumn<bool>("backwards");
+    QTest::newRow("Tab") << false;
+    QTest::newRow("Shift+Tab") << true;
+}
+
+// A keyboard user cannot reach the page behind an open dialog (its sign-out, its rows),
+// and goes round the dialog's controls without a stop on its scrolling frame.
+void TestModal::tabStaysInsideTheDialog()
+{
+    QFETCH(bool, backwards);
+    Window w;
+    auto *behind = new QLineEdit(&w.widget);
+    behind->setObjectName(QStringLiteral("behind"));
+    behind->show();
+    w.widget.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.widget));
+    TModalOptions options;
+    options.title = QStringLiteral("Delete?");
+    options.showCloseButton = true;
+    auto task = TModalService::show<bool>(
+        ViewContext(&w.widget),
+        [](const TModalContext<bool> &) {
+            auto *body = new QWidget;
+            auto *row = new QHBoxLayout(body);
+            for (const char *text : {"One", "Two"}) {
+                TButtonConfig c;
+                c.text = QString::fromLatin1(text);
+                c.onTap = [] {};
+                auto *b = new TButton(c, body);
+                b->setObjectName(QString::fromLatin1(text));
+                row->addWidget(b);
+            }
+            return body;
+        },
+        options);
+    TModal *modal = openModal(&w.widget);
+    QVERIFY(modal);
+    QTRY_VERIFY(QApplication::focusWidget() == modal || modal->isAncestorOf(QApplication::focusWidget()));
+    QStringList visited;
+    for (int i = 0; i < 6; ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : modal, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        focus = QApplication::focusWidget();
+        QVERIFY2(focus && modal->box()->isAncestorOf(focus),
+                 qPrintable(focus ? focus->metaObject()->className() + QStringLiteral("#") + focus->objectName()
+                                  : QStringLiteral("no focus")));
+        QVERIFY(!qobject_cast<QScrollArea *>(focus));
+        visited << focus->objectName();
+    }
+    QVERIFY(visited.contains(QStringLiteral("One")));
+    QVERIFY(visited.contains(QStringLiteral("Two")));
 }
 
 void TestModal::callerResumesOnlyOnceTheDialogIsGone_data()

@@ -81,6 +81,7 @@ private slots:
     void cancelledPickerChangesNothing();
     void sendStaysOpenAndBusyUntilTheFlowEnds_data();
     void sendStaysOpenAndBusyUntilTheFlowEnds();
+    void keyboardReachesEveryControl();
     void cancelSendsNothing_data();
     void cancelSendsNothing();
 
@@ -117,6 +118,9 @@ void TestProcessingSendDialog::listsTheRowsAndTheFolder()
     QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("Work Order"));
     QCOMPARE(table->item(1, 0)->text(), QStringLiteral("—"));
     QVERIFY(table->maximumHeight() <= ProcessingSendDialog::tableMaxHeight);
+    QTest::qWait(50);
+    // Narrow columns still fill the table: no blank band at its right.
+    QVERIFY(table->horizontalHeader()->length() >= table->viewport()->width());
     // The folder: the toolkit's read-only field, its label above it, Browse inside it.
     auto *location = find<TTextField>(m_window.get(), "downloadLocation");
     QVERIFY(location);
@@ -289,6 +293,28 @@ void TestProcessingSendDialog::sendStaysOpenAndBusyUntilTheFlowEnds()
     QTRY_VERIFY(!openModal(m_window.get()));
     QTRY_COMPARE(answer, std::optional<bool>(flowAnswer));
     QCOMPARE(runs, 1);
+}
+
+// From the table, Tab goes on to Browse and the buttons, never into the page behind.
+void TestProcessingSendDialog::keyboardReachesEveryControl()
+{
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    auto task = ProcessingSendDialog::show(ViewContext(m_window.get()), spec());
+    QTRY_VERIFY(openModal(m_window.get()));
+    QTest::qWait(50); // the footer shows on the next turn
+    auto *table = find<QTableWidget>(m_window.get(), "sendTable");
+    table->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(table));
+    QStringList reached;
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus && openModal(m_window.get())->box()->isAncestorOf(focus));
+        reached << focus->objectName();
+    }
+    for (const char *name : {"browseButton", "cancelButton", "sendButton"})
+        QVERIFY2(reached.contains(QString::fromLatin1(name)), qPrintable(reached.join(',')));
 }
 
 void TestProcessingSendDialog::cancelSendsNothing_data()

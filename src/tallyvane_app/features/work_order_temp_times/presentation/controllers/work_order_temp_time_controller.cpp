@@ -1,6 +1,7 @@
 #include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_controller.h"
 
 #include "core/pagination/search_request.h"
+#include "core/utils/freed_memory.h"
 #include "core/utils/iso_date_time.h"
 #include "core/utils/session_owner.h"
 #include "core/utils/toast_sink.h"
@@ -113,6 +114,7 @@ WorkOrderTempTimeController::fetchAll(bool converted, bool keepFetched, ViewCont
                 [pages = std::move(pages), preparation = std::move(preparation)]() mutable {
                     pages = {};
                     preparation.reset();
+                    FreedMemory::giveBack();
                 });
             co_return fetched;
         }

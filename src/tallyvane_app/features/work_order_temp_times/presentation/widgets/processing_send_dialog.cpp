@@ -47,6 +47,8 @@ QTableWidget *buildTable(const ProcessingSendDialog::Spec &spec, const QWidget *
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
+    // Tab moves on to the folder and the buttons instead of from cell to cell.
+    table->setTabKeyNavigation(false);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Sizes are the toolkit's logical pixels, as everywhere else in the program.
@@ -67,6 +69,8 @@ QTableWidget *buildTable(const ProcessingSendDialog::Spec &spec, const QWidget *
         }
     }
     table->resizeColumnsToContents();
+    // The grid spans the dialog's width instead of ending in a blank band.
+    table->horizontalHeader()->setStretchLastSection(true);
     table->resizeRowsToContents();
     // As tall as its rows up to the limit: a few rows leave no empty box, many scroll.
     const int rowsHeight = table->verticalHeader()->length();
