@@ -1,6 +1,7 @@
 #include "features/work_order_temp_stocks/presentation/view_models/work_order_temp_stock_view_model.h"
 
 #include "core/utils/date_time_helper.h"
+#include "core/utils/prefetched_rows.h"
 #include "features/work_order_temp_stocks/domain/entities/work_order_temp_stock_entity.h"
 #include "features/work_order_temp_stocks/presentation/export/temp_stock_line_writer.h"
 
@@ -110,8 +111,7 @@ QByteArray toExportFile(const QList<WorkOrderTempStockViewModel> &rows)
     // A line of 56 characters and its line feed, and room for the longest line.
     bytes.reserve(rows.size() * 57 + TempStockLineWriter::roomPerLine);
     TempStockLineWriter writer(bytes, true);
-    for (const WorkOrderTempStockViewModel &row : rows)
-        writer.append(row);
+    forEachPrefetched(rows, [&writer](const WorkOrderTempStockViewModel &row) { writer.append(row); });
     writer.finish();
     return bytes;
 }

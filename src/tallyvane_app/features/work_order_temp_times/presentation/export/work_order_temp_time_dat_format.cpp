@@ -1,5 +1,6 @@
 #include "features/work_order_temp_times/presentation/export/work_order_temp_time_dat_format.h"
 
+#include "core/utils/prefetched_rows.h"
 #include "features/work_order_temp_times/presentation/export/temp_time_line_writer.h"
 #include "features/work_order_temp_times/presentation/view_models/work_order_temp_time_view_model.h"
 
@@ -22,8 +23,7 @@ QByteArray toDatFile(const QList<WorkOrderTempTimeViewModel> &rows)
     QByteArray bytes;
     bytes.reserve(rows.size() * 59 + TempTimeLineWriter::roomPerLine);
     TempTimeLineWriter writer(bytes);
-    for (const WorkOrderTempTimeViewModel &row : rows)
-        writer.append(row);
+    forEachPrefetched(rows, [&writer](const WorkOrderTempTimeViewModel &row) { writer.append(row); });
     writer.finish();
     return bytes;
 }
