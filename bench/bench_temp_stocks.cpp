@@ -97,7 +97,7 @@ TempStockLocalChanges someChanges()
     return changes;
 }
 
-// What the controller does with the fetched pages: rows made page by page into one
+// What the controller does with the fetched pages: rows built page by page in one
 // list (into room, the room of the list dropped before, when given), the local changes
 // laid over once all are in.
 QList<Row> prepare(QList<QList<Entity>> pages, qsizetype total, const TempStockLocalChanges &changes,
@@ -106,7 +106,7 @@ QList<Row> prepare(QList<QList<Entity>> pages, qsizetype total, const TempStockL
     QList<Row> prepared = std::move(room);
     prepared.reserve(total);
     for (QList<Entity> &page : pages)
-        prepared.append(TempStockLocalChanges::rowsOf(std::move(page)));
+        TempStockLocalChanges::appendRows(prepared, std::move(page));
     changes.overlay(prepared, false);
     return prepared;
 }

@@ -46,6 +46,14 @@ public:
     void clear() { m_marks.clear(); }
     void reserve(qsizetype size) { m_marks.reserve(size); }
 
+    // Every queued id with its flag, in no particular order.
+    template<class Visit>
+    void forEach(Visit &&visit) const
+    {
+        for (auto it = m_marks.cbegin(); it != m_marks.cend(); ++it)
+            visit(it.key(), it->sent);
+    }
+
     // The queued ids in the order they came in.
     QStringList ids() const
     {

@@ -2,43 +2,51 @@
 
 #include "features/work_order_temp_stocks/domain/entities/work_order_temp_stock_entity.h"
 
+void TempStockLocalChanges::appendRows(QList<Row> &rows, QList<WorkOrderTempStockEntity> entities)
+{
+    for (WorkOrderTempStockEntity &entity : entities) {
+        // Built where it stays: the name first, as the fields are moved out after.
+        NullableInternedText name = Row::displayNameOf(entity);
+        rows.emplace_back(std::move(static_cast<WorkOrderTempStockFields &>(entity)), name);
+    }
+}
+
 QList<WorkOrderTempStockViewModel> TempStockLocalChanges::rowsOf(QList<WorkOrderTempStockEntity> entities)
 {
     QList<Row> rows;
     rows.reserve(entities.size());
-    for (WorkOrderTempStockEntity &entity : entities)
-        rows.emplace_back(Row::fromEntity(std::move(entity)));
+    appendRows(rows, std::move(entities));
     return rows;
+}
+
+QHash<CompactId, TempStockLocalChanges::Change> TempStockLocalChanges::changesById() const
+{
+    QHash<CompactId, Change> changes;
+    changes.reserve(editedRows.size() + sendQueue.size());
+    for (auto it = editedRows.cbegin(); it != editedRows.cend(); ++it)
+        changes[it.key()].edited = &*it;
+    sendQueue.forEach([&changes](const CompactId &id, bool sent) { changes[id].queued = sent; });
+    return changes;
 }
 
 void TempStockLocalChanges::overlay(QList<Row> &rows, bool sentOnly) const
 {
-    if (editedRows.isEmpty() && sendQueue.isEmpty()) {
-        if (sentOnly)
-            rows.removeIf([](const Row &row) { return !row.sent; });
-        return;
+    if (!editedRows.isEmpty() || !sendQueue.isEmpty()) {
+        // Both kinds of change in one table, so a row costs one lookup.
+        const QHash<CompactId, Change> changes = changesById();
+        for (Row &row : rows) {
+            const auto change = changes.constFind(row.tempStockId);
+            if (change == changes.cend())
+                continue;
+            // An edited row's mark wins over the queue's.
+            if (change->edited)
+                merge(row, *change->edited);
+            else
+                row.sent = *change->queued;
+        }
     }
-    // The queue by compact id, once, so no row's id is made into a text.
-    QHash<CompactId, bool> queued;
-    queued.reserve(sendQueue.size());
-    for (const QString &id : sendQueue.ids())
-        queued.insert(CompactId(id), sendQueue.find(id)->sent);
-    for (Row &row : rows)
-        overlay(row, queued);
     if (sentOnly)
         rows.removeIf([](const Row &row) { return !row.sent; });
-}
-
-void TempStockLocalChanges::overlay(Row &row, const QHash<CompactId, bool> &queued) const
-{
-    const auto cached = editedRows.constFind(row.tempStockId);
-    if (cached != editedRows.cend())
-        merge(row, *cached);
-    if (const auto mark = queued.constFind(row.tempStockId); mark != queued.cend())
-        row.sent = *mark;
-    // The edited row is laid over once more after the queue, and its mark wins.
-    if (cached != editedRows.cend())
-        row.sent = cached->sent;
 }
 
 void TempStockLocalChanges::mergeEditedFields(Row &row) const

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 struct WorkOrderTempStockEntity;
 
 // What the user changed here and what every fetched list is prepared with: the rows
@@ -21,7 +23,8 @@ public:
     // Keyed by the row's compact id: a lookup hashes its bytes, with no text made.
     QHash<CompactId, Row> editedRows;
 
-    // The rows of fetched records, their texts moved over.
+    // The rows of fetched records built at the end of `rows`, their texts moved over.
+    static void appendRows(QList<Row> &rows, QList<WorkOrderTempStockEntity> entities);
     static QList<Row> rowsOf(QList<WorkOrderTempStockEntity> entities);
 
     // The changes over every row; the Sent list (sentOnly) then loses the rows
@@ -32,6 +35,13 @@ public:
     void mergeEditedFields(Row &row) const;
 
 private:
-    void overlay(Row &row, const QHash<CompactId, bool> &queued) const;
+    // What one id has here: an edited row, a send mark, or both.
+    struct Change
+    {
+        const Row *edited = nullptr;
+        std::optional<bool> queued;
+    };
+
+    QHash<CompactId, Change> changesById() const;
     static void merge(Row &row, const Row &edited);
 };

@@ -91,34 +91,17 @@ WorkOrderTempStockController::fetchAll(PageFetch fetch, Filters filters, ViewCon
     // thousands of rows is mapped and faulted in anew every time.
     QList<Row> rows = takeSpareStorage();
     for (int pageNumber = 1;; ++pageNumber) {
-        QCoro::Task<PaginatedResult<Row>> pending = fetchRows(fetch, pageNumber, filters, context);
-        PaginatedResult<Row> page = co_await std::move(pending);
+        auto request = wholeListPage<WorkOrderTempStockSearchRequest>(pageNumber, filters);
+        QCoro::Task<PaginatedResult<WorkOrderTempStockEntity>> pending = fetch(std::move(request), context);
+        PaginatedResult<WorkOrderTempStockEntity> page = co_await std::move(pending);
         // A count beyond reason is not trusted.
         if (pageNumber == 1)
             rows.reserve(std::clamp(page.totalCount, 0, maxReserved));
-        rows.append(std::move(page.items));
+        // Each page's records become rows as it arrives, built in the list itself.
+        TempStockLocalChanges::appendRows(rows, std::move(page.items));
         if (!page.hasNextPage)
             break;
     }
-    co_return rows;
-}
-
-// A page of rows: each page's records become rows as it arrives, so the whole list
-// is built once.
-QCoro::Task<PaginatedResult<WorkOrderTempStockViewModel>>
-WorkOrderTempStockController::fetchRows(const PageFetch &fetch, int pageNumber, const Filters &filters,
-                                        ViewContext context)
-{
-    auto request = wholeListPage<WorkOrderTempStockSearchRequest>(pageNumber, filters);
-    QCoro::Task<PaginatedResult<WorkOrderTempStockEntity>> pending = fetch(std::move(request), std::move(context));
-    PaginatedResult<WorkOrderTempStockEntity> page = co_await std::move(pending);
-    PaginatedResult<Row> rows;
-    rows.items = TempStockLocalChanges::rowsOf(std::move(page.items));
-    rows.pageNumber = page.pageNumber;
-    rows.totalPages = page.totalPages;
-    rows.totalCount = page.totalCount;
-    rows.hasPreviousPage = page.hasPreviousPage;
-    rows.hasNextPage = page.hasNextPage;
     co_return rows;
 }
 

@@ -81,8 +81,6 @@ private:
     UpdateWorkOrderTempStockRequestModel buildUpdateRequest(const Row &row) const;
 
     QCoro::Task<QList<Row>> fetchAll(PageFetch fetch, Filters filters, ViewContext context);
-    QCoro::Task<PaginatedResult<Row>> fetchRows(const PageFetch &fetch, int pageNumber, const Filters &filters,
-                                                ViewContext context);
 
     void rememberEdited(const Row &row);
     void cacheEditedRow(const Row &row);

@@ -1,27 +1,13 @@
 #include "features/work_order_temp_stocks/presentation/view_models/work_order_temp_stock_view_model.h"
 
 #include "core/utils/date_time_helper.h"
+#include "core/utils/prefetched_rows.h"
 #include "features/work_order_temp_stocks/domain/entities/work_order_temp_stock_entity.h"
 #include "features/work_order_temp_stocks/presentation/export/temp_stock_line_writer.h"
 
 #include <QStringList>
 
 namespace {
-
-NullableInternedText displayNameOf(const WorkOrderTempStockEntity &e)
-{
-    if (e.userName) {
-        // An empty user name does not fall back to the first and last names.
-        return e.userName.isEmpty() ? NullableInternedText() : e.userName;
-    }
-    QStringList parts;
-    for (const NullableInternedText *part : {&e.firstName, &e.lastName}) {
-        if (!part->isEmpty())
-            parts << part->text();
-    }
-    const QString name = parts.join(QLatin1Char(' '));
-    return name.isEmpty() ? NullableInternedText() : NullableInternedText(name);
-}
 
 QString formattedOrDash(const std::optional<QString> &iso)
 {
@@ -35,6 +21,20 @@ QString formattedOrDash(const std::optional<QString> &iso)
 }
 
 } // namespace
+
+NullableInternedText WorkOrderTempStockViewModel::namesOrNone(const WorkOrderTempStockFields &e)
+{
+    // Only a missing user name falls back to the first and last names, not an empty one.
+    if (e.userName)
+        return {};
+    QStringList parts;
+    for (const NullableInternedText *part : {&e.firstName, &e.lastName}) {
+        if (!part->isEmpty())
+            parts << part->text();
+    }
+    const QString name = parts.join(QLatin1Char(' '));
+    return name.isEmpty() ? NullableInternedText() : NullableInternedText(name);
+}
 
 WorkOrderTempStockViewModel WorkOrderTempStockViewModel::fromEntity(const WorkOrderTempStockEntity &e)
 {
@@ -111,8 +111,7 @@ QByteArray toExportFile(const QList<WorkOrderTempStockViewModel> &rows)
     // A line of 56 characters and its line feed, and room for the longest line.
     bytes.reserve(rows.size() * 57 + TempStockLineWriter::roomPerLine);
     TempStockLineWriter writer(bytes, true);
-    for (const WorkOrderTempStockViewModel &row : rows)
-        writer.append(row);
+    forEachPrefetched(rows, [&writer](const WorkOrderTempStockViewModel &row) { writer.append(row); });
     writer.finish();
     return bytes;
 }

@@ -22,6 +22,11 @@ struct WorkOrderTempStockViewModel : WorkOrderTempStockFields
     static WorkOrderTempStockViewModel fromEntity(const WorkOrderTempStockEntity &entity);
     // The same, the entity's texts moved over.
     static WorkOrderTempStockViewModel fromEntity(WorkOrderTempStockEntity &&entity);
+    // The name a row of these fields shows; inline for the common case of a user name.
+    static NullableInternedText displayNameOf(const WorkOrderTempStockFields &fields)
+    {
+        return fields.userName.isEmpty() ? namesOrNone(fields) : fields.userName;
+    }
 
     // What copyWith changes; a value left out keeps the field. notes = std::nullopt
     // leaves the notes alone, notes = std::optional<QString>() clears them.
@@ -47,6 +52,9 @@ struct WorkOrderTempStockViewModel : WorkOrderTempStockFields
     QString formattedSendTime() const;
 
     friend bool operator==(const WorkOrderTempStockViewModel &, const WorkOrderTempStockViewModel &) = default;
+
+private:
+    static NullableInternedText namesOrNone(const WorkOrderTempStockFields &fields);
 };
 
 // The "upload_stock.dat" line of a row.

@@ -1,11 +1,8 @@
 #include "features/work_order_temp_times/presentation/export/work_order_temp_time_dat_format.h"
 
+#include "core/utils/prefetched_rows.h"
 #include "features/work_order_temp_times/presentation/export/temp_time_line_writer.h"
 #include "features/work_order_temp_times/presentation/view_models/work_order_temp_time_view_model.h"
-
-namespace {
-constexpr qsizetype prefetchAhead = 6;
-} // namespace
 
 namespace WorkOrderTempTimeDatFormat {
 
@@ -26,18 +23,7 @@ QByteArray toDatFile(const QList<WorkOrderTempTimeViewModel> &rows)
     QByteArray bytes;
     bytes.reserve(rows.size() * 59 + TempTimeLineWriter::roomPerLine);
     TempTimeLineWriter writer(bytes);
-    const WorkOrderTempTimeViewModel *const begin = rows.constData();
-    const qsizetype count = rows.size();
-    for (qsizetype i = 0; i < count; ++i) {
-        // Each row is read once, in order, and spans several cache lines: ask for
-        // those of a row a few ahead, so the line being written does not wait on them.
-        if (i + prefetchAhead < count) {
-            const char *ahead = reinterpret_cast<const char *>(begin + i + prefetchAhead);
-            for (std::size_t offset = 0; offset < sizeof(WorkOrderTempTimeViewModel); offset += 64)
-                __builtin_prefetch(ahead + offset);
-        }
-        writer.append(begin[i]);
-    }
+    forEachPrefetched(rows, [&writer](const WorkOrderTempTimeViewModel &row) { writer.append(row); });
     writer.finish();
     return bytes;
 }
