@@ -252,7 +252,9 @@ void TestWorkOrderTempTimeDatFormat::charactersOutsideTheBasicPlane()
         for (int i = 0; i < field; ++i)
             at += widths[i];
         const QList<uint> fieldCharacters = characters.mid(at, QString(expected).toUcs4().size());
-        QCOMPARE(QString::fromUcs4(fieldCharacters.constData(), fieldCharacters.size()), expected);
+        QCOMPARE(QString::fromUcs4(reinterpret_cast<const char32_t *>(fieldCharacters.constData()),
+                                   fieldCharacters.size()),
+                 expected);
     }
 }
 
