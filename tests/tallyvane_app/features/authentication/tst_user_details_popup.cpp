@@ -76,7 +76,8 @@ UserDetailsBody *TestUserDetailsPopup::openPopup()
     m_backend->on("GET", "/api/User", ScriptedResponse::json(user));
     showUserDetails(m_window.get());
     UserDetailsBody *body = nullptr;
-    QTest::qWaitFor([&] { return (body = m_window->findChild<UserDetailsBody *>()) != nullptr; }, 3000);
+    if (!QTest::qWaitFor([&] { return (body = m_window->findChild<UserDetailsBody *>()) != nullptr; }, 3000))
+        return nullptr;
     return body;
 }
 

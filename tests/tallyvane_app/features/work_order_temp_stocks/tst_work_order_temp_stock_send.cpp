@@ -32,14 +32,6 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-QStringList ids(const QList<WorkOrderTempStockViewModel> &rows)
-{
-    QStringList out;
-    for (const auto &row : rows)
-        out << row.tempStockId;
-    return out;
-}
-
 QStringList ids(const SendMarks &queue)
 {
     return queue.ids();
