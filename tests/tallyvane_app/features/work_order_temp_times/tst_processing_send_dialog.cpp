@@ -58,7 +58,6 @@ ProcessingSendDialog::Spec spec()
     s.headings = {"Trades Person", "Work Order"};
     s.rows = {{"Ann", "12345"}, {"—", "777"}};
     s.type = DatDownloadType::times;
-    s.location = "/exports";
     return s;
 }
 } // namespace
@@ -93,6 +92,8 @@ private:
 void TestProcessingSendDialog::init()
 {
     m_preferences = std::make_unique<TestPreferences>();
+    PreferenceStore::instance()->setString(QStringLiteral("UPLOAD_DAT_DOWNLOAD_LOCATION"),
+                                           QStringLiteral("/exports"));
     m_window = std::make_unique<QWidget>();
     m_window->resize(1280, 800);
     m_window->show();
@@ -226,16 +227,13 @@ void TestProcessingSendDialog::browseStoresTheChosenFolder()
             titles << title;
             co_return QStringLiteral("/picked/folder");
         });
-    QString told;
     ProcessingSendDialog::Spec s = spec();
     s.type = DatDownloadType::stock;
-    s.onLocationChosen = [&told](const QString &path) { told = path; };
     auto task = ProcessingSendDialog::show(ViewContext(m_window.get()), s);
     QTRY_VERIFY(openModal(m_window.get()));
     press(find<TButton>(m_window.get(), "browseButton"));
     QTRY_COMPARE(shownFolder(m_window.get()), QStringLiteral("/picked/folder"));
     QCOMPARE(titles, QStringList{"Select folder for upload_stock.dat"});
-    QCOMPARE(told, QStringLiteral("/picked/folder"));
     QCOMPARE(PreferenceStore::instance()->getString("UPLOAD_STOCK_DAT_DOWNLOAD_LOCATION"),
              std::optional<QString>("/picked/folder"));
     QCOMPARE(toasts.lines(), QStringList{"success|-|Download location saved successfully."});
@@ -252,7 +250,8 @@ void TestProcessingSendDialog::cancelledPickerChangesNothing()
     QTest::qWait(50);
     QCOMPARE(shownFolder(m_window.get()), QStringLiteral("/exports"));
     QVERIFY(toasts.lines().isEmpty());
-    QVERIFY(!PreferenceStore::instance()->getString("UPLOAD_DAT_DOWNLOAD_LOCATION"));
+    QCOMPARE(PreferenceStore::instance()->getString("UPLOAD_DAT_DOWNLOAD_LOCATION"),
+             std::optional<QString>("/exports"));
 }
 
 void TestProcessingSendDialog::sendStaysOpenAndBusyUntilTheFlowEnds_data()

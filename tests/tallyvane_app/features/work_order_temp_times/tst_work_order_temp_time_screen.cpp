@@ -569,7 +569,6 @@ void TestWorkOrderTempTimeScreen::sendDialogListsTheMarkedRowsAndFolder()
                         record("unmarked", {{"hours", 9.0}, {"workOrderNumber", "WO-KEEP"}})};
     Screen &screen = open();
     QTRY_COMPARE(shownKeys(screen.activeList()), (QStringList{"marked", "unmarked"}));
-    QTRY_COMPARE(screen.downloadLocation(), m_fixture->prefsDir());
 
     QTest::mouseClick(buttonNamed(screen.table(), "sendButton"), Qt::LeftButton);
     QTRY_VERIFY(RecordScreenKit::openModal(&screen));

@@ -89,8 +89,6 @@ QCoro::Task<> browse(std::shared_ptr<DialogState> state, ViewContext context)
         co_return;
     co_await DatDownloadLocationService::setSavedPath(type, *path);
     state->location.setValue(*path);
-    if (state->spec.onLocationChosen)
-        state->spec.onLocationChosen(*path);
     if (context.isMounted())
         TToastService::success(context, QStringLiteral("Download location saved successfully."));
 }
@@ -130,7 +128,9 @@ QCoro::Task<bool> ProcessingSendDialog::show(ViewContext context, Spec spec)
 {
     auto state = std::make_shared<DialogState>();
     state->spec = std::move(spec);
-    state->location.setValue(state->spec.location);
+    // Read now, not when the screen was made: the profile may have changed it meanwhile.
+    auto saved = DatDownloadLocationService::getSavedPath(state->spec.type);
+    state->location.setValue(co_await saved);
     const int count = int(state->spec.rows.size());
 
     TModalService::Builder<bool> body = [state, count, context](const TModalContext<bool> &modal) {
