@@ -72,6 +72,7 @@ private slots:
     void cleanup();
 
     void listsTheRowsAndTheFolder();
+    void tableTakesTheToolkitsLook();
     void tableIsAsTallAsItsRowsUpToTheLimit_data();
     void tableIsAsTallAsItsRowsUpToTheLimit();
     void bodyLinesUpWithTheTitle_data();
@@ -154,6 +155,35 @@ void TestProcessingSendDialog::listsTheRowsAndTheFolder()
     QVERIFY(box.bottom() - (send->mapTo(modal->box(), QPoint(0, 0)).y() + send->height()) >= 12);
     press(find<TButton>(m_window.get(), "cancelButton"));
     QTRY_VERIFY(!openModal(m_window.get()));
+}
+
+void TestProcessingSendDialog::tableTakesTheToolkitsLook()
+{
+    ProcessingSendDialog::Spec s = spec();
+    s.headings = {"Trades Person", "Work Order", "Hours"};
+    s.rows = {{"Ann Lee", "240097", "7.50"}, {"—", "777", "1.00"}};
+    auto task = ProcessingSendDialog::show(ViewContext(m_window.get()), s);
+    QTRY_VERIFY(openModal(m_window.get()));
+    QTest::qWait(50);
+    auto *table = find<QTableWidget>(m_window.get(), "sendTable");
+    QVERIFY(table);
+    QVERIFY(!table->showGrid());
+    // Headings sit over their cells, aligned as the cells are.
+    QHeaderView *header = table->horizontalHeader();
+    QVERIFY(header->defaultAlignment() & Qt::AlignLeft);
+    QVERIFY(table->item(0, 0)->textAlignment() & Qt::AlignLeft);
+    // The room the contents leave is shared by the columns, not all given to the last.
+    QVERIFY(header->length() >= table->viewport()->width() - 1);
+    QList<double> stretch;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        int content = header->sectionSizeHint(c);
+        for (int r = 0; r < table->rowCount(); ++r)
+            content = std::max(content, table->sizeHintForIndex(table->model()->index(r, c)).width());
+        QVERIFY(header->sectionSize(c) >= content);
+        stretch.append(double(header->sectionSize(c)) / content);
+    }
+    for (double factor : stretch)
+        QVERIFY2(qAbs(factor - stretch.first()) < 0.05, qPrintable(QString::number(factor)));
 }
 
 void TestProcessingSendDialog::tableIsAsTallAsItsRowsUpToTheLimit_data()
