@@ -1,8 +1,8 @@
 #pragma once
 
+#include "features/processing/presentation/screens/processing_screen.h"
 #include "features/work_order_temp_stocks/presentation/forms/temp_stock_form.h"
 #include "features/work_order_temp_stocks/presentation/view_models/work_order_temp_stock_view_model.h"
-#include "features/work_order_temp_times/presentation/screens/processing_screen.h"
 #include "qo_widgets/widgets/crud_table/t_crud_table.h"
 #include "qo_widgets/widgets/list/t_list_controller.h"
 

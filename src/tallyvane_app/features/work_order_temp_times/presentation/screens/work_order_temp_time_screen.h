@@ -1,7 +1,7 @@
 #pragma once
 
+#include "features/processing/presentation/screens/processing_screen.h"
 #include "features/work_order_temp_times/presentation/forms/temp_time_form.h"
-#include "features/work_order_temp_times/presentation/screens/processing_screen.h"
 #include "features/work_order_temp_times/presentation/view_models/work_order_temp_time_view_model.h"
 #include "qo_widgets/widgets/crud_table/t_crud_table.h"
 #include "qo_widgets/widgets/list/t_list_controller.h"

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/enums/processing_row_tint.h"
-#include "core/utils/busy_gate.h"
 #include "core/utils/dat_download_location_service.h"
-#include "core/utils/processing_filter_state.h"
-#include "features/work_order_temp_times/presentation/widgets/processing_filter_row.h"
-#include "features/work_order_temp_times/presentation/widgets/processing_row_colors.h"
-#include "features/work_order_temp_times/presentation/widgets/processing_send_dialog.h"
+#include "features/processing/presentation/controllers/busy_gate.h"
+#include "features/processing/presentation/view_models/processing_filter_state.h"
+#include "features/processing/presentation/widgets/processing_filter_row.h"
+#include "features/processing/presentation/widgets/processing_row_colors.h"
+#include "features/processing/presentation/widgets/processing_send_dialog.h"
 #include "qo_widgets/configs/theme/t_palettes.h"
 #include "qo_widgets/extensions/view_context.h"
 #include "qo_widgets/extensions/view_context_x.h"

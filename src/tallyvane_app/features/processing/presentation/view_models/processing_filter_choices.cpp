@@ -1,4 +1,4 @@
-#include "features/work_order_temp_times/presentation/view_models/processing_filter_choices.h"
+#include "features/processing/presentation/view_models/processing_filter_choices.h"
 
 #include "features/trades_person/presentation/controllers/trades_person_controller.h"
 #include "features/work_centre/presentation/controllers/work_centre_controller.h"

@@ -1,4 +1,4 @@
-#include "features/work_order_temp_times/presentation/widgets/processing_row_colors.h"
+#include "features/processing/presentation/widgets/processing_row_colors.h"
 
 namespace {
 QColor withAlpha(QRgb rgb, int alpha)

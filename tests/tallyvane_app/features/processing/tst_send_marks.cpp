@@ -1,4 +1,4 @@
-#include "core/utils/send_marks.h"
+#include "features/processing/presentation/controllers/send_marks.h"
 
 #include <QtTest>
 

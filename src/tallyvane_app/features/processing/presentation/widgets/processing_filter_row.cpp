@@ -1,4 +1,4 @@
-#include "features/work_order_temp_times/presentation/widgets/processing_filter_row.h"
+#include "features/processing/presentation/widgets/processing_filter_row.h"
 
 #include "qo_widgets/configs/theme/t_theme_host.h"
 #include "qo_widgets/extensions/view_context_x.h"

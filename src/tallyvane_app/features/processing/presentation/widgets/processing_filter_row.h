@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/utils/processing_filter_state.h"
-#include "features/work_order_temp_times/presentation/view_models/processing_filter_choices.h"
+#include "features/processing/presentation/view_models/processing_filter_choices.h"
+#include "features/processing/presentation/view_models/processing_filter_state.h"
 
 #include "qo_widgets/widgets/list/t_load_options.h"
 #include "qo_widgets/widgets/list/t_load_result.h"

@@ -1,8 +1,8 @@
-#include "features/work_order_temp_times/presentation/screens/processing_screen.h"
+#include "features/processing/presentation/screens/processing_screen.h"
 
+#include "features/processing/presentation/widgets/processing_filter_row.h"
 #include "features/trades_person/presentation/controllers/trades_person_controller.h"
 #include "features/work_centre/presentation/controllers/work_centre_controller.h"
-#include "features/work_order_temp_times/presentation/widgets/processing_filter_row.h"
 #include "features/work_orders/presentation/controllers/work_order_controller.h"
 #include "injection_container.h"
 #include "qo_widgets/helpers/t_theme_watcher.h"

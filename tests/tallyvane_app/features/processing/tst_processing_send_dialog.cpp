@@ -1,6 +1,6 @@
 #include "core/utils/dat_download_location_service.h"
 #include "core/utils/preference_store.h"
-#include "features/work_order_temp_times/presentation/widgets/processing_send_dialog.h"
+#include "features/processing/presentation/widgets/processing_send_dialog.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/modal/t_modal_service.h"
 #include "qo_widgets/widgets/text_field/t_field_wrapper.h"

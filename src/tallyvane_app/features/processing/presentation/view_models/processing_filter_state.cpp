@@ -1,4 +1,4 @@
-#include "core/utils/processing_filter_state.h"
+#include "features/processing/presentation/view_models/processing_filter_state.h"
 
 namespace {
 template<class T>

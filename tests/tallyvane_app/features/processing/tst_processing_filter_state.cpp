@@ -1,5 +1,5 @@
 #include "core/pagination/search_request.h"
-#include "core/utils/processing_filter_state.h"
+#include "features/processing/presentation/view_models/processing_filter_state.h"
 #include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_filters.h"
 #include "support/test_fixtures.h"
 

@@ -1,4 +1,4 @@
-#include "core/utils/export_file_writer.h"
+#include "features/processing/presentation/export/export_file_writer.h"
 
 #include "core/utils/text_file_writer.h"
 #include "core/utils/toast_sink.h"
