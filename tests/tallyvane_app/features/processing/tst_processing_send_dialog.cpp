@@ -52,9 +52,9 @@ void press(TButton *button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-ProcessingSendDialog::Spec spec()
+ProcessingSendDialog::Batch batch()
 {
-    ProcessingSendDialog::Spec s;
+    ProcessingSendDialog::Batch s;
     s.headings = {"Trades Person", "Work Order"};
     s.rows = {{"Ann", "12345"}, {"—", "777"}};
     s.type = DatDownloadType::times;
@@ -108,7 +108,7 @@ void TestProcessingSendDialog::cleanup()
 
 void TestProcessingSendDialog::listsTheRowsAndTheFolder()
 {
-    auto task = ProcessingSendDialog::show(ViewContext(m_window.get()), spec());
+    auto task = ProcessingSendDialog::show(ViewContext(m_window.get()), batch());
     QTRY_VERIFY(openModal(m_window.get()));
     QCOMPARE(find<QLabel>(m_window.get(), "sendQuestion")->text(),
              QStringLiteral("Are you sure you want to send 2 record(s)?"));
@@ -165,7 +165,7 @@ void TestProcessingSendDialog::tableIsAsTallAsItsRowsUpToTheLimit_data()
 void TestProcessingSendDialog::tableIsAsTallAsItsRowsUpToTheLimit()
 {
     QFETCH(int, rows);
-    ProcessingSendDialog::Spec s = spec();
+    ProcessingSendDialog::Batch s = batch();
     s.rows.clear();
     for (int i = 0; i < rows; ++i)
         s.rows.append({QStringLiteral("Person %1").arg(i), QString::number(240000 + i)});
@@ -200,7 +200,7 @@ void TestProcessingSendDialog::bodyLinesUpWithTheTitle()
     QFETCH(int, windowWidth);
     m_window->resize(windowWidth, 800);
     QTest::qWait(20);
-    auto task = ProcessingSendDialog::show(ViewContext(m_window.get()), spec());
+    auto task = ProcessingSendDialog::show(ViewContext(m_window.get()), batch());
     QTRY_VERIFY(openModal(m_window.get()));
     TModal *modal = openModal(m_window.get());
     QTest::qWait(50);
@@ -227,7 +227,7 @@ void TestProcessingSendDialog::browseStoresTheChosenFolder()
             co_return QStringLiteral("/picked/folder");
         });
     QString told;
-    ProcessingSendDialog::Spec s = spec();
+    ProcessingSendDialog::Batch s = batch();
     s.type = DatDownloadType::stock;
     s.onLocationChosen = [&told](const QString &path) { told = path; };
     auto task = ProcessingSendDialog::show(ViewContext(m_window.get()), s);
@@ -246,7 +246,7 @@ void TestProcessingSendDialog::cancelledPickerChangesNothing()
     ToastRecorder toasts;
     DatDownloadLocationService::setDirectoryPicker(
         [](QString) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; });
-    auto task = ProcessingSendDialog::show(ViewContext(m_window.get()), spec());
+    auto task = ProcessingSendDialog::show(ViewContext(m_window.get()), batch());
     QTRY_VERIFY(openModal(m_window.get()));
     press(find<TButton>(m_window.get(), "browseButton"));
     QTest::qWait(50);
@@ -267,7 +267,7 @@ void TestProcessingSendDialog::sendStaysOpenAndBusyUntilTheFlowEnds()
     QFETCH(bool, flowAnswer);
     Gate gate;
     int runs = 0;
-    ProcessingSendDialog::Spec s = spec();
+    ProcessingSendDialog::Batch s = batch();
     s.send = [&gate, &runs, flowAnswer]() -> QCoro::Task<bool> {
         ++runs;
         co_await qCoro(&gate, &Gate::released);
@@ -300,7 +300,7 @@ void TestProcessingSendDialog::keyboardReachesEveryControl()
 {
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    auto task = ProcessingSendDialog::show(ViewContext(m_window.get()), spec());
+    auto task = ProcessingSendDialog::show(ViewContext(m_window.get()), batch());
     QTRY_VERIFY(openModal(m_window.get()));
     QTest::qWait(50); // the footer shows on the next turn
     auto *table = find<QTableWidget>(m_window.get(), "sendTable");
@@ -329,7 +329,7 @@ void TestProcessingSendDialog::cancelSendsNothing()
 {
     QFETCH(QString, how);
     int runs = 0;
-    ProcessingSendDialog::Spec s = spec();
+    ProcessingSendDialog::Batch s = batch();
     s.send = [&runs]() -> QCoro::Task<bool> {
         ++runs;
         co_return true;

@@ -139,16 +139,16 @@ void ProcessingScreen::nothingToSend(const QString &message)
     TToastService::error(context(), message, QStringLiteral("Nothing to send"));
 }
 
-QCoro::Task<> ProcessingScreen::confirmSend(ProcessingSendDialog::Spec spec)
+QCoro::Task<> ProcessingScreen::confirmSend(ProcessingSendDialog::Batch batch)
 {
     QPointer<ProcessingScreen> self(this);
-    spec.type = m_exportType;
-    spec.location = m_downloadLocation;
-    spec.onLocationChosen = [self](const QString &path) {
+    batch.type = m_exportType;
+    batch.location = m_downloadLocation;
+    batch.onLocationChosen = [self](const QString &path) {
         if (self)
             self->m_downloadLocation = path;
     };
-    const bool sent = co_await ProcessingSendDialog::show(context(), std::move(spec));
+    const bool sent = co_await ProcessingSendDialog::show(context(), std::move(batch));
     if (sent && self)
         self->refreshTables();
 }

@@ -260,12 +260,12 @@ protected:
             nothingToSend(nothingMarked);
             co_return;
         }
-        ProcessingSendDialog::Spec spec;
-        spec.headings = headings;
+        ProcessingSendDialog::Batch batch;
+        batch.headings = headings;
         for (const Row &row : rows)
-            spec.rows.append(cells(row));
-        spec.send = [controller, ctx]() { return controller->saveToUploadFile(ctx); };
-        co_await self->confirmSend(std::move(spec));
+            batch.rows.append(cells(row));
+        batch.send = [controller, ctx]() { return controller->saveToUploadFile(ctx); };
+        co_await self->confirmSend(std::move(batch));
     }
 
 private:
@@ -274,7 +274,7 @@ private:
     void onFilterChanged();
     void sendToggled(bool ok, const QString &workOrderNumber, bool sent);
     void nothingToSend(const QString &message);
-    QCoro::Task<> confirmSend(ProcessingSendDialog::Spec spec);
+    QCoro::Task<> confirmSend(ProcessingSendDialog::Batch batch);
 
     DatDownloadType m_exportType;
     QPointer<TListControllerBase> m_active;

@@ -28,7 +28,7 @@ int insetFor(const QWidget *context)
 // What the body and the footer share while the dialog is open.
 struct DialogState
 {
-    ProcessingSendDialog::Spec spec;
+    ProcessingSendDialog::Batch batch;
     // The folder shown; Browse moves it.
     TValueNotifier<std::optional<QString>> location;
     QPointer<TButton> browse;
@@ -39,11 +39,11 @@ struct DialogState
     bool running = false;
 };
 
-QTableWidget *buildTable(const ProcessingSendDialog::Spec &spec, const QWidget *context, QWidget *parent)
+QTableWidget *buildTable(const ProcessingSendDialog::Batch &batch, const QWidget *context, QWidget *parent)
 {
-    auto *table = new QTableWidget(int(spec.rows.size()), int(spec.headings.size()), parent);
+    auto *table = new QTableWidget(int(batch.rows.size()), int(batch.headings.size()), parent);
     table->setObjectName(QStringLiteral("sendTable"));
-    table->setHorizontalHeaderLabels(spec.headings);
+    table->setHorizontalHeaderLabels(batch.headings);
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
@@ -61,9 +61,9 @@ QTableWidget *buildTable(const ProcessingSendDialog::Spec &spec, const QWidget *
     table->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background: %1; color: %2; padding: 6px; border: none; }")
             .arg(shade.name(), scheme.onSurface.name()));
-    for (int r = 0; r < spec.rows.size(); ++r) {
-        for (int c = 0; c < spec.rows[r].size() && c < spec.headings.size(); ++c) {
-            auto *item = new QTableWidgetItem(spec.rows[r][c]);
+    for (int r = 0; r < batch.rows.size(); ++r) {
+        for (int c = 0; c < batch.rows[r].size() && c < batch.headings.size(); ++c) {
+            auto *item = new QTableWidgetItem(batch.rows[r][c]);
             item->setFont(cellFont);
             table->setItem(r, c, item);
         }
@@ -82,15 +82,15 @@ QTableWidget *buildTable(const ProcessingSendDialog::Spec &spec, const QWidget *
 
 QCoro::Task<> browse(std::shared_ptr<DialogState> state, ViewContext context)
 {
-    const DatDownloadType type = state->spec.type;
+    const DatDownloadType type = state->batch.type;
     const std::optional<QString> path = co_await DatDownloadLocationService::pickDirectory(
         DatDownloadLocationService::pickerTitle(type));
     if (!path)
         co_return;
     co_await DatDownloadLocationService::setSavedPath(type, *path);
     state->location.setValue(*path);
-    if (state->spec.onLocationChosen)
-        state->spec.onLocationChosen(*path);
+    if (state->batch.onLocationChosen)
+        state->batch.onLocationChosen(*path);
     if (context.isMounted())
         TToastService::success(context, QStringLiteral("Download location saved successfully."));
 }
@@ -115,7 +115,7 @@ QCoro::Task<> runSend(std::shared_ptr<DialogState> state, TModalContext<bool> mo
     setBusy(*state, true);
     bool ok = false;
     try {
-        ok = co_await state->spec.send();
+        ok = co_await state->batch.send();
     } catch (...) {
         ok = false; // the flow reports its own failures; nothing may keep the dialog stuck
     }
@@ -126,12 +126,12 @@ QCoro::Task<> runSend(std::shared_ptr<DialogState> state, TModalContext<bool> mo
 }
 } // namespace
 
-QCoro::Task<bool> ProcessingSendDialog::show(ViewContext context, Spec spec)
+QCoro::Task<bool> ProcessingSendDialog::show(ViewContext context, Batch batch)
 {
     auto state = std::make_shared<DialogState>();
-    state->spec = std::move(spec);
-    state->location.setValue(state->spec.location);
-    const int count = int(state->spec.rows.size());
+    state->batch = std::move(batch);
+    state->location.setValue(state->batch.location);
+    const int count = int(state->batch.rows.size());
 
     TModalService::Builder<bool> body = [state, count, context](const TModalContext<bool> &modal) {
         auto *root = new QWidget;
@@ -145,7 +145,7 @@ QCoro::Task<bool> ProcessingSendDialog::show(ViewContext context, Spec spec)
         question->setObjectName(QStringLiteral("sendQuestion"));
         layout->addWidget(question);
         layout->addSpacing(16);
-        layout->addWidget(buildTable(state->spec, modal.context(), root));
+        layout->addWidget(buildTable(state->batch, modal.context(), root));
         layout->addSpacing(20);
 
         TTextField::Config fieldConfig;

@@ -17,7 +17,7 @@
 class ProcessingSendDialog
 {
 public:
-    struct Spec
+    struct Batch
     {
         QStringList headings;
         QList<QStringList> rows;
@@ -29,7 +29,7 @@ public:
     };
 
     // True when Send was pressed and the flow answered true; false otherwise.
-    static QCoro::Task<bool> show(ViewContext context, Spec spec);
+    static QCoro::Task<bool> show(ViewContext context, Batch batch);
 
     static constexpr int tableMaxHeight = 420;
 };
