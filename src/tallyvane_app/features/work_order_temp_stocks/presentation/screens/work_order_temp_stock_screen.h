@@ -1,15 +1,15 @@
 #pragma once
 
 #include "features/processing/presentation/screens/processing_list_screen.h"
+#include "features/work_order_temp_stocks/presentation/controllers/work_order_temp_stock_controller.h"
 #include "features/work_order_temp_stocks/presentation/forms/temp_stock_form.h"
+#include "features/work_order_temp_stocks/presentation/view_models/temp_stock_columns.h"
+#include "features/work_order_temp_stocks/presentation/view_models/temp_stock_row_tint.h"
 #include "features/work_order_temp_stocks/presentation/view_models/work_order_temp_stock_view_model.h"
 
 #include <qcoro/qcorotask.h>
 
-class WorkOrderTempStockController;
-struct TempStockColumns;
-struct TempStockRowTint;
-
+// Processing stocks for the page template, whose members are made wherever the page is.
 struct TempStockKind
 {
     using Row = WorkOrderTempStockViewModel;

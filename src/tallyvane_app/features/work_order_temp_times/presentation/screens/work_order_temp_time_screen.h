@@ -1,7 +1,10 @@
 #pragma once
 
 #include "features/processing/presentation/screens/processing_list_screen.h"
+#include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_controller.h"
 #include "features/work_order_temp_times/presentation/forms/temp_time_form.h"
+#include "features/work_order_temp_times/presentation/view_models/temp_time_columns.h"
+#include "features/work_order_temp_times/presentation/view_models/temp_time_row_tint.h"
 #include "features/work_order_temp_times/presentation/view_models/work_order_temp_time_view_model.h"
 
 #include <qcoro/qcorotask.h>
@@ -9,10 +12,8 @@
 #include <memory>
 
 class ClassificationController;
-class WorkOrderTempTimeController;
-struct TempTimeColumns;
-struct TempTimeRowTint;
 
+// Processing times for the page template, whose members are made wherever the page is.
 struct TempTimeKind
 {
     using Row = WorkOrderTempTimeViewModel;
