@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QGraphicsOpacityEffect>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPropertyAnimation>
