@@ -8,7 +8,7 @@
 #include "features/authentication/domain/use_cases/change_password_use_case.h"
 #include "features/authentication/domain/use_cases/forgot_password_use_case.h"
 #include "features/authentication/domain/use_cases/get_auth_data_use_case.h"
-#include "features/authentication/domain/use_cases/get_logged_in_user_details_usecase.h"
+#include "features/authentication/domain/use_cases/get_logged_in_user_details_use_case.h"
 #include "features/authentication/domain/use_cases/get_user_use_case.h"
 #include "features/authentication/domain/use_cases/login_use_case.h"
 #include "features/authentication/domain/use_cases/logout_use_case.h"
