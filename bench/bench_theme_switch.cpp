@@ -73,10 +73,13 @@ TTableTheme theme()
     return t;
 }
 
+// Events, paints and the widgets a rebuild let go.
 void settle()
 {
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // Counts the widgets made while it lives.
@@ -101,6 +104,16 @@ int widgetCount(const QWidget &root)
     return int(root.findChildren<QWidget *>().size()) + 1;
 }
 
+// The table builds its rows over a few turns of the event loop: turn until it stops.
+void settleUntilBuilt(const QWidget &root)
+{
+    int count = -1;
+    for (int i = 0; i < 50 && count != widgetCount(root); ++i) {
+        count = widgetCount(root);
+        settle();
+    }
+}
+
 void BM_ThemeSwitchTablePage(benchmark::State &state)
 {
     TThemeHost &host = TThemeHost::instance();
@@ -110,7 +123,7 @@ void BM_ThemeSwitchTablePage(benchmark::State &state)
     Table table({.headers = headers(), .theme = theme(), .controller = source.get()});
     table.resize(1280, 800);
     table.show();
-    settle();
+    settleUntilBuilt(table);
     bool dark = false;
     WidgetCounter counter;
     for (auto _ : state) {
@@ -134,7 +147,7 @@ void BM_PaletteChangePlainTree(benchmark::State &state)
         Table table({.headers = headers(), .theme = theme(), .controller = source.get()});
         table.resize(1280, 800);
         table.show();
-        settle();
+        settleUntilBuilt(table);
         size = widgetCount(table);
     }
     QWidget root;

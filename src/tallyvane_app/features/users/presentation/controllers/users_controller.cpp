@@ -15,18 +15,15 @@
 #include "features/users/domain/use_cases/get_roles_use_case.h"
 #include "features/users/domain/use_cases/get_users_use_case.h"
 #include "features/users/domain/use_cases/update_users_use_case.h"
-
-#include <QLoggingCategory>
+#include "features/users/users_logging.h"
 
 namespace {
-Q_LOGGING_CATEGORY(lcUsersController, "tallyvane.users")
-
 const QString success = QStringLiteral("Success");
 const QString failed = QStringLiteral("Error");
 
 void report(const QString &message, const std::exception &error)
 {
-    qCWarning(lcUsersController).noquote() << message + QString::fromUtf8(error.what());
+    qCWarning(lcUsers).noquote() << message + QString::fromUtf8(error.what());
 }
 
 QList<RoleClaimViewModel> toClaims(const QList<RoleClaimEntity> &entities)
