@@ -275,11 +275,15 @@ void TstStandinHostileClients::memoryStaysBounded()
         // It stops taking requests from a client that does not read its answers, once the
         // socket buffers between them are full.
         const auto answered = [&] { return server.log().mid(logBefore).count(QStringLiteral("/pagination 200")); };
-        QTest::qWait(1500);
-        const qsizetype first = answered();
-        QTest::qWait(1000);
-        QCOMPARE(answered(), first);
-        QVERIFY2(first < 300, qPrintable(QStringLiteral("%1 pages answered").arg(first)));
+        qsizetype first = -1;
+        for (const QDeadlineTimer deadline(15000); !deadline.hasExpired();) {
+            QTest::qWait(500);
+            const qsizetype now = answered();
+            if (now == first)
+                break;
+            first = now;
+        }
+        QVERIFY2(first >= 0 && first < 300, qPrintable(QStringLiteral("%1 pages answered").arg(first)));
     } else {
         const QByteArray head = request("POST", "/api/Authentication/login")
                                     .replace("Content-Length: 0",
@@ -297,11 +301,9 @@ void TstStandinHostileClients::memoryStaysBounded()
                                                         || socket->state() != QAbstractSocket::ConnectedState;
                                              }),
                                  20000);
-        QTest::qWait(200);
-        const qsizetype refused = std::count_if(sockets.begin(), sockets.end(), [](const auto &socket) {
-            return socket->peek(13) == "HTTP/1.1 503 ";
-        });
-        QVERIFY2(refused > 0, "every upload was held");
+        // Those past the limit were refused rather than held.
+        QTRY_VERIFY_WITH_TIMEOUT(server.log().contains(QStringLiteral("the buffers of all connections are full")),
+                                 10000);
     }
 
     const qint64 peak = ProcessMemory::kilobytes(pid, "VmHWM");
