@@ -278,7 +278,7 @@ void TestWorkOrderTempTimeController::aShortRecordKeepsItsMark()
     ToastRecorder toasts;
     QCOMPARE(run(controller.toggleSent(shown, false, m_stack->context())).value, std::optional<bool>(false));
     QVERIFY(m_stack->bodies("PUT", "/api/WorkOrderTempTimes/t1").isEmpty());
-    QCOMPARE(toasts.lines(), QStringList{"warning|Send kept|Work order 12345 stays in the send queue: records "
+    QCOMPARE(toasts.lines(), QStringList{"warning|Send kept|Work order 12345 stays marked to send: records "
                                          "under 8 hours are always sent."});
     QVERIFY(controller.pipeline().sendQueue().find("t1")->sent);
     QVERIFY(run(load(1)).value->items[0].sent);

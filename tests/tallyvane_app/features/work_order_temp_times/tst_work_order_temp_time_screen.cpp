@@ -412,7 +412,7 @@ void TestWorkOrderTempTimeScreen::sendTick_data()
     // Marked by the rule on every load: clearing it would be undone, so it is not cleared.
     QTest::newRow("under 8 hours stays marked")
         << false << 6.0 << false
-        << "warning|Send kept|Work order 12345 stays in the send queue: records under 8 hours are always sent."
+        << "warning|Send kept|Work order 12345 stays marked to send: records under 8 hours are always sent."
         << true;
 }
 

@@ -196,7 +196,7 @@ bool WorkOrderTempTimeController::refusesSentChange(const Row &row, bool sent, c
         return false;
     ToastSink::warning(context,
                        QStringLiteral("Work order ") + row.workOrderNumber
-                           + QStringLiteral(" stays in the send queue: records under 8 hours are always sent."),
+                           + QStringLiteral(" stays marked to send: records under 8 hours are always sent."),
                        QStringLiteral("Send kept"));
     return true;
 }
