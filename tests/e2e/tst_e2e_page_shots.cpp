@@ -9,6 +9,7 @@
 #include "qo_widgets/widgets/crud_table/t_crud_top_bar.h"
 #include "qo_widgets/widgets/dropdown/t_dropdown.h"
 #include "qo_widgets/widgets/dropdown/t_dropdown_overlay_item.h"
+#include "qo_widgets/widgets/list/t_list_base.h"
 #include "qo_widgets/widgets/list/t_list_message.h"
 #include "qo_widgets/widgets/list/t_list_view.h"
 #include "qo_widgets/widgets/table/t_table_cells_row.h"
@@ -95,6 +96,10 @@ bool TstE2ePageShots::settle(QWidget *page)
                     continue;
                 if (view->builtRowCount() == 0 && !view->message())
                     return false;
+                // The rows' entrance has ended: a shot shows them where they stay.
+                if (const auto *list = qobject_cast<const TListBase *>(view->parentWidget()))
+                    if (view->builtRowCount() > 0 && list->animationValue() < 1)
+                        return false;
             }
             return true;
         },
