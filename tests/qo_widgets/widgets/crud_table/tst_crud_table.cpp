@@ -12,8 +12,8 @@
 #include <QCoroSignal>
 #include <QCoroTimer>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -662,7 +662,8 @@ void TstCrudTable::rowsFollowTheirHeaderWithoutABand()
     QVERIFY(first);
     const int bottom = above->mapTo(table, QPoint(0, above->height())).y();
     const int top = first->mapTo(table, QPoint()).y();
-    QVERIFY2(top - bottom >= 0 && top - bottom <= 1, qPrintable(QStringLiteral("band of %1 px").arg(top - bottom)));
+    QVERIFY2(top - bottom >= 0 && top - bottom <= 1,
+             qPrintable(QStringLiteral("band of %1 px").arg(top - bottom)));
     // What the header shows fills it: the top bar's space below is its own 20.
     const QWidget *part = table->list()->view()->viewport()->findChild<QWidget *>(QStringLiteral("list_header"));
     if (part)
