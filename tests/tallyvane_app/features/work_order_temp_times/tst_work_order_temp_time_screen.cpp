@@ -12,9 +12,11 @@
 #include "qo_widgets/widgets/select/t_select.h"
 #include "qo_widgets/widgets/table/t_table_row_card.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -151,6 +153,7 @@ private slots:
     void cleanup();
 
     void showsTheRowsAndTheirDailyTotals();
+    void csvLeavesTheSendTickOut();
     void filtersNarrowTheList_data();
     void filtersNarrowTheList();
     void filtersStartEmptyOnEachVisit();
@@ -223,6 +226,26 @@ void TestWorkOrderTempTimeScreen::showsTheRowsAndTheirDailyTotals()
     QVERIFY(!showsText(screen, QStringLiteral("WO-999"))); // on the Sent tab
     QVERIFY(buttonNamed(screen.table(), "sendButton"));
     QVERIFY(buttonNamed(screen.table(), "updateTotalsButton"));
+}
+
+// The Send column is only a tick: a CSV of "true"/"false" would not be what the page shows.
+void TestWorkOrderTempTimeScreen::csvLeavesTheSendTickOut()
+{
+    m_server->active = {record("a", {{"workOrderNumber", "WO-111"}})};
+    Screen &screen = open();
+    QTRY_COMPARE(shownKeys(screen.activeList()), QStringList{"a"});
+    QTemporaryDir dir;
+    screen.table()->setExportFolder(dir.path());
+    screen.table()->handleExportCsv();
+    QTRY_VERIFY(!screen.table()->lastExportPath().isEmpty());
+    QFile file(screen.table()->lastExportPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.first(), QByteArray(R"("Trades Person","Activity Type","Work Order","OP","Start time",)"
+                                       R"("End Time","Hours","Daily Total","Total")"));
+    QVERIFY(lines.at(1).contains("\"WO-111\""));
+    QVERIFY(!lines.at(1).contains("true") && !lines.at(1).contains("false"));
 }
 
 void TestWorkOrderTempTimeScreen::filtersNarrowTheList_data()

@@ -130,7 +130,7 @@ protected:
         send.minWidth = 48;
         send.maxWidth = 48;
         send.alignment = Qt::AlignCenter;
-        send.value = [](const Row &row) { return QVariant(row.sent); };
+        // A control alone: the exports leave it out of the CSV and empty in the PDF.
         send.builder = [page](const Item &item, int, QWidget *parent) -> QWidget * {
             auto *cell = new QWidget(parent);
             auto *box = new QHBoxLayout(cell);
