@@ -1,6 +1,7 @@
 #include "qo_widgets/widgets/checkbox/t_boolean_input.h"
 
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/t_theme_watcher.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -8,7 +9,11 @@
 TBooleanInput::TBooleanInput(const TBooleanInputConfig *config, QWidget *parent) : QWidget(parent), m_base(config)
 {
     setFocusPolicy(Qt::StrongFocus);
-    connect(&TThemeHost::instance(), &TThemeHost::changed, this, [this] { update(); });
+    // Its label is measured in the window's text scale, which follows the width.
+    new TThemeWatcher(this, [this] {
+        updateGeometry();
+        update();
+    });
 }
 
 TBooleanInput::~TBooleanInput()

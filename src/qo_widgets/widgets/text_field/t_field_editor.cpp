@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextCharFormat>
 
 TFieldEditor::TFieldEditor(QWidget *parent) : QLineEdit(parent)
@@ -50,6 +53,41 @@ void TFieldEditor::mousePressEvent(QMouseEvent *event)
     QLineEdit::mousePressEvent(event);
     if (onTap && event->button() == Qt::LeftButton)
         onTap();
+}
+
+QString TFieldEditor::paintedText() const
+{
+    const QString shown = displayText();
+    const bool editing = isEditing ? isEditing() : hasFocus();
+    if (editing || shown.isEmpty() || echoMode() != QLineEdit::Normal)
+        return shown;
+    return fontMetrics().elidedText(shown, Qt::ElideRight, textLineRect().width());
+}
+
+// Where the line edit draws its line of text (its contents, its text margins and the
+// 2 px it keeps on either side), vertically centred.
+QRect TFieldEditor::textLineRect() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents =
+        style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+    const int lineHeight = fontMetrics().height();
+    return QRect(contents.x() + 2, contents.y() + (contents.height() - lineHeight + 1) / 2, contents.width() - 4,
+                 lineHeight);
+}
+
+void TFieldEditor::paintEvent(QPaintEvent *event)
+{
+    const QString shown = paintedText();
+    if (shown == displayText()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    painter.drawText(textLineRect(), Qt::AlignLeft | Qt::AlignVCenter, shown);
 }
 
 void TFieldEditor::handleEdit(const QString &newText)

@@ -25,12 +25,20 @@ public:
 
     std::function<void(const QString &)> onChanged;
     std::function<void()> onTap;
+    // Whether the user is editing the text now; without it, while the editor has focus.
+    std::function<bool()> isEditing;
+
+    // The text as drawn: while not being edited, a text wider than the field shows its
+    // start, elided at the end (an editor scrolled to its caret would show the end).
+    QString paintedText() const;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void handleEdit(const QString &text);
+    QRect textLineRect() const;
     void syncFromController();
     void applyRuns();
 

@@ -1,5 +1,8 @@
 #include "qo_widgets/widgets/text_field/t_field_wrapper.h"
 
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 TFieldWrapper::TFieldWrapper(QWidget *field, QWidget *parent) : QWidget(parent), m_field(field)
@@ -12,6 +15,53 @@ TFieldWrapper::TFieldWrapper(QWidget *field, QWidget *parent) : QWidget(parent),
 }
 
 void TFieldWrapper::setParts(QWidget *labelRow, QWidget *helper, QWidget *errors)
+{
+    if (isVisible() && QGuiApplication::mouseButtons() != Qt::NoButton) {
+        // Made after the wrapper was shown, outside its layout: hidden until applied.
+        if (m_held) {
+            delete m_heldLabelRow;
+            delete m_heldHelper;
+            delete m_heldErrors;
+        } else {
+            qApp->installEventFilter(this);
+        }
+        m_held = true;
+        m_heldLabelRow = labelRow;
+        m_heldHelper = helper;
+        m_heldErrors = errors;
+        return;
+    }
+    if (m_held) {
+        // Newer views replace the held ones.
+        m_held = false;
+        qApp->removeEventFilter(this);
+        delete m_heldLabelRow;
+        delete m_heldHelper;
+        delete m_heldErrors;
+    }
+    applyParts(labelRow, helper, errors);
+}
+
+bool TFieldWrapper::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_held && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton) {
+        qApp->removeEventFilter(this);
+        // After the release has been delivered where it was aimed.
+        QTimer::singleShot(0, this, &TFieldWrapper::applyHeldParts);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFieldWrapper::applyHeldParts()
+{
+    if (!m_held)
+        return;
+    m_held = false;
+    applyParts(m_heldLabelRow, m_heldHelper, m_heldErrors);
+}
+
+void TFieldWrapper::applyParts(QWidget *labelRow, QWidget *helper, QWidget *errors)
 {
     delete m_labelRow;
     delete m_gap;

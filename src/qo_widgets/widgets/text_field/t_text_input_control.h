@@ -2,6 +2,7 @@
 
 #include "qo_widgets/configs/theme/t_theme_host.h"
 #include "qo_widgets/helpers/t_focus_node.h"
+#include "qo_widgets/helpers/t_theme_watcher.h"
 #include "qo_widgets/mixins/t_focus_mixin.h"
 #include "qo_widgets/mixins/t_input_field_mixin.h"
 #include "qo_widgets/mixins/t_input_validation_mixin.h"
@@ -70,7 +71,8 @@ protected:
         setFocusProxy(editor());
         this->focusNode()->attach(editor());
         this->startValue();
-        QObject::connect(&TThemeHost::instance(), &TThemeHost::changed, this, [this] {
+        // The theme, and the window's width: a narrow window scales every text.
+        new TThemeWatcher(this, [this] {
             invalidateTextField();
             rebuild();
         });

@@ -1,0 +1,164 @@
+#include "qo_widgets/widgets/text_field/t_field_editor.h"
+#include "qo_widgets/widgets/text_field/t_field_wrapper.h"
+#include "qo_widgets/widgets/text_field/t_input_decorator.h"
+#include "qo_widgets/widgets/text_field/t_text_field.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+const QString longValue = QStringLiteral("240097 - Cooling skid inspection and pressure test of the east loop");
+
+TTextField::Config labelled(const QString &label)
+{
+    TTextField::Config c;
+    c.label = label;
+    c.isRequired = true;
+    c.labelPosition = TLabelPosition::aboveField;
+    return c;
+}
+
+// Fields stacked as a form stacks them, in a window of the given width.
+struct Form
+{
+    QWidget window;
+    QList<TTextField *> fields;
+    explicit Form(int width, const QList<TTextField::Config> &configs)
+    {
+        auto *column = new QVBoxLayout(&window);
+        column->setAlignment(Qt::AlignTop);
+        for (const TTextField::Config &c : configs) {
+            fields.append(new TTextField(c, &window));
+            column->addWidget(fields.last());
+        }
+        window.resize(width, 600);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+};
+
+int labelPixelSize(TTextField *field)
+{
+    QWidget *row = field->wrapper()->labelRow();
+    if (!row)
+        return 0;
+    auto *label = qobject_cast<QLabel *>(row);
+    if (!label)
+        label = row->findChild<QLabel *>();
+    return label ? label->font().pixelSize() : 0;
+}
+
+// A hand's press and release, through the window, with time between them.
+void press(QWidget *target)
+{
+    QWidget *window = target->window();
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, target->mapTo(window, target->rect().center()));
+}
+
+void release(QWidget *target)
+{
+    QWidget *window = target->window();
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {},
+                        target->mapTo(window, target->rect().center()));
+}
+} // namespace
+
+class TestTextField : public QObject
+{
+    Q_OBJECT
+private slots:
+    void textFollowsTheWindowWidthBothWays();
+    void longValueShowsItsStartWhileNotEdited();
+    void errorLinesWaitForThePointer();
+};
+
+// Narrow windows draw every text 1.2 times its size; the fields' texts follow a
+// resize across that width in both directions, focused or not.
+void TestTextField::textFollowsTheWindowWidthBothWays()
+{
+    Form form(1280, {labelled(QStringLiteral("Name")), labelled(QStringLiteral("Email"))});
+    TTextField *name = form.fields[0];
+    TTextField *email = form.fields[1];
+    const auto sizes = [&] {
+        return QList<int>{labelPixelSize(name), labelPixelSize(email), name->editor()->font().pixelSize(),
+                          email->editor()->font().pixelSize()};
+    };
+    QCOMPARE(sizes(), (QList<int>{14, 14, 14, 14}));
+
+    form.window.resize(420, 600);
+    QTRY_COMPARE(sizes(), (QList<int>{17, 17, 17, 17}));
+    QTest::mouseClick(name->editor(), Qt::LeftButton);
+    QVERIFY(name->editor()->hasFocus());
+    QCOMPARE(sizes(), (QList<int>{17, 17, 17, 17}));
+
+    form.window.resize(1280, 600);
+    QTRY_COMPARE(sizes(), (QList<int>{14, 14, 14, 14}));
+    QTest::mouseClick(email->editor(), Qt::LeftButton);
+    QCOMPARE(sizes(), (QList<int>{14, 14, 14, 14}));
+}
+
+void TestTextField::longValueShowsItsStartWhileNotEdited()
+{
+    TTextField::Config c = labelled(QStringLiteral("Description"));
+    c.value = longValue;
+    Form form(400, {c, labelled(QStringLiteral("Other"))});
+    TFieldEditor *editor = form.fields[0]->editor();
+    form.fields[1]->editor()->setFocus();
+    const QString shown = editor->paintedText();
+    QVERIFY2(shown.startsWith(QStringLiteral("240097 - Cooling")) && shown.endsWith(QChar(0x2026)),
+             qPrintable(shown));
+    QVERIFY(shown.size() < longValue.size());
+
+    // Being edited, it is the whole text, scrolled to the caret as any editor does.
+    QTest::mouseClick(editor, Qt::LeftButton);
+    QCOMPARE(editor->paintedText(), longValue);
+    QTest::mouseClick(form.fields[1]->editor(), Qt::LeftButton);
+    QCOMPARE(editor->paintedText(), shown);
+
+    // A value that fits is drawn as it is.
+    form.fields[1]->setConfig([&] {
+        TTextField::Config other = labelled(QStringLiteral("Other"));
+        other.value = QStringLiteral("short");
+        return other;
+    }());
+    QCOMPARE(form.fields[1]->editor()->paintedText(), QStringLiteral("short"));
+}
+
+// An error line that comes or goes when a field loses focus to a press must not move
+// the fields below while the button is down: the click lands where it was aimed.
+void TestTextField::errorLinesWaitForThePointer()
+{
+    Form form(600, {labelled(QStringLiteral("Name")), labelled(QStringLiteral("Email"))});
+    TTextField *name = form.fields[0];
+    TTextField *email = form.fields[1];
+    name->editor()->setFocus();
+    QTRY_VERIFY(name->isFocused());
+    const QRect before = email->geometry();
+
+    press(email->editor()); // the empty required name loses focus: its error is due
+    QVERIFY(email->editor()->hasFocus());
+    QTRY_COMPARE(name->errorsNotifier.value(), QStringList{QStringLiteral("Name is required")});
+    QTest::qWait(20);
+    QCOMPARE(email->geometry(), before);
+    release(email->editor());
+    QTRY_VERIFY(email->geometry().top() > before.top()); // shown once the click is over
+    QVERIFY(name->wrapper()->errors() && name->wrapper()->errors()->isVisible());
+
+    // And it goes the same way.
+    const QRect shifted = email->geometry();
+    QTest::keyClicks(email->editor(), QStringLiteral("a"));
+    name->editor()->setFocus();
+    QTRY_VERIFY(name->isFocused());
+    QTest::keyClicks(name->editor(), QStringLiteral("North"));
+    press(email->editor());
+    QTRY_VERIFY(name->errorsNotifier.value().isEmpty());
+    QTest::qWait(20);
+    QCOMPARE(email->geometry(), shifted);
+    release(email->editor());
+    QTRY_COMPARE(email->geometry(), before);
+}
+
+QTEST_MAIN(TestTextField)
+#include "tst_text_field.moc"
