@@ -4,7 +4,7 @@
 
 TPopupLayoutInfo TPopupLayoutInfo::compute(const QSizeF &overlaySize, double keyboardInset, const QRectF &target,
                                            double contentMinWidth, double contentMaxWidth, double contentMaxHeight,
-                                           bool narrowScreen)
+                                           bool narrowScreen, std::optional<double> contentMinHeight)
 {
     const double w = overlaySize.width();
     const double h = overlaySize.height() - keyboardInset;
@@ -15,7 +15,7 @@ TPopupLayoutInfo TPopupLayoutInfo::compute(const QSizeF &overlaySize, double key
     // Below 100 of overlay the minimum of 100 stays: the placement clamp then pins the
     // panel to the top-left corner.
     info.constraints.minWidth = clampToRange(contentMinWidth, 100, w);
-    info.constraints.minHeight = clampToRange(contentMinWidth, 100, h);
+    info.constraints.minHeight = clampToRange(contentMinHeight.value_or(contentMinWidth), 100, h);
     info.constraints.maxWidth = clampToRange(contentMaxWidth, info.constraints.minWidth, w);
     info.constraints.maxHeight = clampToRange(contentMaxHeight, info.constraints.minHeight, h);
     info.alignment = narrowScreen ? QPointF(0, -0.9) : QPointF(0, -0.8);

@@ -5,6 +5,7 @@
 #include <QSizeF>
 
 #include <algorithm>
+#include <optional>
 
 struct TBoxConstraints
 {
@@ -35,5 +36,5 @@ struct TPopupLayoutInfo
     // Steps of the builder: sizes clamped to the overlay, the alignment for narrow screens.
     static TPopupLayoutInfo compute(const QSizeF &overlaySize, double keyboardInset, const QRectF &target,
                                     double contentMinWidth, double contentMaxWidth, double contentMaxHeight,
-                                    bool narrowScreen);
+                                    bool narrowScreen, std::optional<double> contentMinHeight = std::nullopt);
 };

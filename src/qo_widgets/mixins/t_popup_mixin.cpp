@@ -181,7 +181,7 @@ TPopupLayoutInfo TPopupMixin::popupLayoutInfo() const
     const QRectF targetRect = layer ? QRectF(layer->rectOf(target)) : QRectF(QPointF(), target->size());
     // A desktop window has no on-screen keyboard inset.
     return TPopupLayoutInfo::compute(overlay, 0, targetRect, contentMinWidth(), contentMaxWidth(),
-                                     contentMaxHeight(), ViewContextX::isMobile(target));
+                                     contentMaxHeight(), ViewContextX::isMobile(target), contentMinHeight());
 }
 
 double TPopupMixin::contentMaxWidth() const

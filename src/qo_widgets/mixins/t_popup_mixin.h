@@ -33,6 +33,8 @@ public:
     // Hooks.
     virtual QWidget *getContentWidget(QWidget *parent);
     virtual double contentMinWidth() const { return 100; }
+    // One minimum for both directions unless a control sets its own.
+    virtual double contentMinHeight() const { return contentMinWidth(); }
     virtual double contentMaxWidth() const;
     virtual double contentMaxHeight() const;
     virtual bool shouldCenteredOverlay() const;

@@ -6,11 +6,14 @@
 #include "qo_widgets/widgets/icon/t_icon.h"
 #include "qo_widgets/widgets/list/t_list.h"
 #include "qo_widgets/widgets/list/t_list_state_mixin.h"
+#include "qo_widgets/widgets/list/t_list_view.h"
+#include "qo_widgets/widgets/select/t_select_panel.h"
 #include "qo_widgets/widgets/text_field/t_input_decorator.h"
 #include "qo_widgets/widgets/text_field/t_text_field.h"
 #include "qo_widgets/widgets/text_field/t_text_input_control.h"
 
 #include <QKeyEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <type_traits>
@@ -53,6 +56,7 @@ public:
             nullptr, [this] { return buildController(); }, [this] { updateState(); });
         this->start(nullptr, m_arrow, true);
         this->editor()->installEventFilter(&m_keys);
+        this->editor()->isEditing = [this] { return isPopupOpen(); };
         m_keys.select = this;
         Controller *controller = listController();
         if (controller->isEmpty() && !controller->isFetching())
@@ -90,6 +94,7 @@ public:
         updateState();
         this->invalidateTextField();
         this->rebuild();
+        fitPopup();
     }
 
     void hidePopup() override
@@ -140,6 +145,9 @@ public:
         double height = rows * 40 + 20;
         if (ViewContextX::isMobile(this) && this->m_config.searchable)
             height += 62;
+        // The rule is the list's: the card around it adds its border and margin.
+        if (const QWidget *box = popupContentBox())
+            height += std::max(0, box->parentWidget()->sizeHint().height() - box->sizeHint().height());
         return height;
     }
 
@@ -149,9 +157,13 @@ public:
         return target ? target->width() : TPopupMixin::contentMaxWidth();
     }
 
+    // As wide as the field: a narrower list would wrap the items the field shows whole.
+    double contentMinWidth() const override { return contentMaxWidth(); }
+    double contentMinHeight() const override { return TPopupMixin::contentMinWidth(); }
+
     QWidget *getContentWidget(QWidget *parent) override
     {
-        auto *panel = new QWidget(parent);
+        auto *panel = new TSelectPanel(parent);
         auto *column = new QVBoxLayout(panel);
         column->setContentsMargins(6, 16, 6, 0);
         column->setSpacing(0);
@@ -173,8 +185,24 @@ public:
         options.itemTitle = [this](const T &item) { return itemText(item); };
         options.onTap = [this](const TListItem<T, K> &row) { selectItem(row); };
         options.cardTheme = this->m_config.cardTheme;
-        m_popupList = new TList<T, K>(listController(), listTheme().copyWith(true), options, panel);
+        TListTheme theme = listTheme().copyWith(true);
+        Controller *controller = listController();
+        theme.infiniteScrollFooterBuilder = [controller](QWidget *parent) {
+            return new TSelectListFooter(controller, parent);
+        };
+        m_popupList = new TList<T, K>(controller, theme, options, panel);
         column->addWidget(m_popupList, 1);
+        // The height of the rows as laid out now, with what stands above them.
+        panel->contentHeight = [panel, column, list = m_popupList.data()] {
+            const int above = column->contentsMargins().top() + column->contentsMargins().bottom();
+            int height = above + list->view()->contentHeight();
+            for (int i = 0; i < column->count(); ++i) {
+                QWidget *w = column->itemAt(i)->widget();
+                if (w && w != list)
+                    height += w->sizeHint().height() + column->spacing();
+            }
+            return height;
+        };
         return panel;
     }
 
@@ -255,10 +283,29 @@ private:
             return std::nullopt;
     }
 
+    // Once the list has laid out its new rows, the popup takes their height again.
+    void fitPopup()
+    {
+        if (!isPopupOpen() || m_fitPending)
+            return;
+        m_fitPending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_fitPending = false;
+            if (!isPopupOpen() || !m_popupList)
+                return;
+            // Every layout up to the popup holds its size hint from before.
+            for (QWidget *w = m_popupList->parentWidget(); w && w != this->overlayChild(); w = w->parentWidget())
+                if (w->layout())
+                    w->layout()->invalidate();
+            this->relayoutPopup();
+        });
+    }
+
     void updateState()
     {
         if (m_destroying)
             return;
+        fitPopup();
         Controller *c = listController();
         if (!c || !this->textController())
             return;
@@ -337,6 +384,7 @@ private:
     TListStateMixin<T, K> m_list;
     TIcon *m_arrow = nullptr;
     bool m_destroying = false;
+    bool m_fitPending = false;
     QPointer<TList<T, K>> m_popupList;
     Keys m_keys;
 };

@@ -5,6 +5,7 @@
 #include "qo_widgets/widgets/select/t_select.h"
 #include "support/manual_scheduler.h"
 
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -88,6 +89,9 @@ private slots:
     void clearLeavesThePopupAlone();
     void popupHeights_data();
     void popupHeights();
+    void popupFitsTheFieldAndItsRows_data();
+    void popupFitsTheFieldAndItsRows();
+    void longChoiceShowsItsStart();
     void escapeCloses();
     void arrowsMoveThroughTheEntries();
     void reactiveSelectorRebuildsOnANewObject();
@@ -274,6 +278,57 @@ void TestSelect::popupHeights()
     s->showPopup();
     QVERIFY(s->popupLayoutInfo().constraints.maxHeight >= 100);
     s->hidePopup();
+}
+
+void TestSelect::popupFitsTheFieldAndItsRows_data()
+{
+    QTest::addColumn<int>("items");
+    QTest::addColumn<int>("minHeight");
+    QTest::addColumn<int>("maxHeight");
+    QTest::addColumn<bool>("scrolls");
+    // The card around the list adds its border and bottom margin (10) to the list's rule.
+    QTest::newRow("two items: the popup's minimum") << 2 << 100 << 110 << false;
+    QTest::newRow("three items: their rows") << 3 << 3 * 40 + 16 << 150 << false;
+    QTest::newRow("more than a page: the limit") << 20 << 300 << 310 << true;
+}
+
+// Short item texts under a wide field: the list is the field's width, as tall as its
+// rows up to the limit, with nothing blank to scroll into when every row shows.
+void TestSelect::popupFitsTheFieldAndItsRows()
+{
+    QFETCH(int, items);
+    QFETCH(int, minHeight);
+    QFETCH(int, maxHeight);
+    QFETCH(bool, scrolls);
+    Window w(1280);
+    FruitSelect *s = w.add<FruitSelect>(fixed(items));
+    s->setGeometry(100, 100, 900, 60);
+    QTest::mouseClick(s->editor(), Qt::LeftButton);
+    QVERIFY(s->isPopupOpen());
+    QTRY_VERIFY(!rows(s).isEmpty());
+    QWidget *card = s->popupContentBox()->parentWidget();
+    QTRY_VERIFY2(card->height() >= minHeight && card->height() <= maxHeight,
+                 qPrintable(QString::number(card->height())));
+    QCOMPARE(card->width(), 900);
+    QTRY_COMPARE(s->popupList()->view()->verticalScrollBar()->maximum() > 0, scrolls);
+}
+
+void TestSelect::longChoiceShowsItsStart()
+{
+    Window w;
+    FruitSelect::Config c = fixed(0);
+    c.items = QList<Fruit>{
+        {1, QStringLiteral("240097 - Cooling skid inspection and pressure test of the east loop")}};
+    c.value = 1;
+    FruitSelect *s = w.add<FruitSelect>(c);
+    s->setGeometry(100, 100, 220, 60);
+    s->editor()->setFocus(); // a closed select shows its choice, focused or not
+    const QString shown = s->editor()->paintedText();
+    QVERIFY2(shown.startsWith(QStringLiteral("240097")) && shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    s->showPopup();
+    QCOMPARE(s->editor()->paintedText(), QString()); // the search, while open
+    s->hidePopup();
+    QCOMPARE(s->editor()->paintedText(), shown);
 }
 
 void TestSelect::escapeCloses()
