@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 TInputDecorator::TInputDecorator(QLineEdit *editor, QWidget *prefixIcon, QWidget *suffix, QWidget *parent)
     : QWidget(parent), m_editor(editor), m_suffix(suffix)
 {
@@ -47,10 +49,6 @@ void TInputDecorator::setDecoration(const TInputDecoration &d)
     m_decoration = d;
     const QMarginsF p = d.contentPadding;
     auto *layout = static_cast<QHBoxLayout *>(this->layout());
-    // The top inset is the floating label's room; without such a label (label above the
-    // field, or none) it would leave an empty band over the text and the hint.
-    const double top = d.label ? p.top() : p.bottom();
-    layout->setContentsMargins(0, int(top), 0, int(p.bottom()));
     m_prefixArea->setMinimumWidth(int(std::ceil(d.prefixMinWidth)));
     m_prefixArea->setContentsMargins(d.hasPrefix ? int(p.left()) : 0, 0, 0, 0);
     if (!d.hasPrefix)
@@ -79,6 +77,11 @@ void TInputDecorator::setDecoration(const TInputDecoration &d)
         m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_label->show();
     }
+    // The top inset is the floating label's room; without such a label (label above the
+    // field, or none) it would leave an empty band over the text and the hint. The room
+    // grows with the label's text, which a narrow window draws larger.
+    m_top = d.label ? int(std::lround(p.top() * ViewContextX::textScale(this))) : int(p.bottom());
+    layout->setContentsMargins(0, m_top, 0, int(p.bottom()));
     placeLabel();
     update();
 }
@@ -109,7 +112,7 @@ void TInputDecorator::placeLabel()
     const int width = std::max(0, m_editor->geometry().width());
     int y;
     if (isLabelFloated())
-        y = std::max(2, int(m_decoration.contentPadding.top()) - hint.height() - 1);
+        y = std::max(floatedLabelTop, m_top - hint.height() - 1);
     else
         y = (height() - hint.height()) / 2;
     m_label->setGeometry(x, y, std::min(width, std::max(hint.width(), width)), hint.height());

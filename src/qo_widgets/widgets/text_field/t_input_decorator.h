@@ -37,6 +37,8 @@ private:
     void placeLabel();
     void updateHint();
 
+    static constexpr int floatedLabelTop = 2;
+
     QLineEdit *m_editor;
     QWidget *m_prefixArea;
     QWidget *m_suffixArea;
@@ -47,4 +49,5 @@ private:
     QPointer<QWidget> m_label;
     TInputDecoration m_decoration;
     bool m_hasPostBuilder = false;
+    int m_top = 0;
 };

@@ -313,7 +313,7 @@ void TestForm::dialogPaddings()
     auto *grid = body->findChild<TFormBuilder *>();
     QVERIFY(grid);
     QTRY_VERIFY(buttons->isVisible());
-    QCOMPARE(grid->height(), grid->sizeHint().height());
+    QTRY_COMPARE(grid->height(), grid->sizeHint().height());
     QCOMPARE(buttons->geometry().top(), grid->geometry().bottom() + 1);
     tap(w.button(QStringLiteral("Cancel")));
 }

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <cmath>
+
 Q_DECLARE_METATYPE(TInputSize)
 Q_DECLARE_METATYPE(TLabelPosition)
 
@@ -12,11 +14,11 @@ struct Fixture
 {
     QWidget window;
     TTextField *field;
-    explicit Fixture(const TTextField::Config &config)
+    explicit Fixture(const TTextField::Config &config, int width = 400)
     {
         field = new TTextField(config, &window);
         field->setGeometry(10, 10, 300, 120);
-        window.resize(400, 200);
+        window.resize(width, 200);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
@@ -31,6 +33,7 @@ class TestInputDecorator : public QObject
 private slots:
     void textSitsInTheMiddleWithoutAFloatingLabel_data();
     void textSitsInTheMiddleWithoutAFloatingLabel();
+    void floatingLabelKeepsItsRoomAboveTheText_data();
     void floatingLabelKeepsItsRoomAboveTheText();
 };
 
@@ -69,16 +72,27 @@ void TestInputDecorator::textSitsInTheMiddleWithoutAFloatingLabel()
                             .arg(f.box()->height())));
 }
 
+void TestInputDecorator::floatingLabelKeepsItsRoomAboveTheText_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("room");
+    QTest::newRow("desktop") << 1280 << int(TInputSizeX::fieldPadding(TInputSize::md).top());
+    // A narrow window draws the label 1.2 times its size; its room grows alike.
+    QTest::newRow("narrow") << 400 << int(std::lround(TInputSizeX::fieldPadding(TInputSize::md).top() * 1.2));
+}
+
 void TestInputDecorator::floatingLabelKeepsItsRoomAboveTheText()
 {
+    QFETCH(int, width);
+    QFETCH(int, room);
     TTextField::Config config;
     config.label = QStringLiteral("Name");
     config.value = QStringLiteral("North");
-    Fixture f(config);
+    Fixture f(config, width);
     QVERIFY(f.box()->floatingLabel() != nullptr);
     const QRect label = f.box()->floatingLabel()->geometry();
     QVERIFY2(label.bottom() < f.editor().top(), "the floated label overlaps the text");
-    QCOMPARE(f.editor().top(), int(TInputSizeX::fieldPadding(TInputSize::md).top()));
+    QCOMPARE(f.editor().top(), room);
 }
 
 QTEST_MAIN(TestInputDecorator)
