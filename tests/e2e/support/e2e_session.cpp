@@ -204,14 +204,17 @@ bool E2eSession::hasMenuEntry(const QString &route) const
                        [&](const TSidebarItemWidget *row) { return row->item().containsRoute(route); });
 }
 
-bool E2eSession::shot(const QString &name)
+bool E2eSession::shot(const QString &name, const std::function<bool()> &ready)
 {
     QTest::qWait(700); // entrance, row and theme animations settle
+    // Saved all the same when it never settles: the picture shows what went wrong.
+    const bool settled = !ready || waitFor(ready, "the page to settle before its screenshot", 10000);
     const QString path = m_shots + QLatin1Char('/') + name + QStringLiteral(".png");
-    if (m_window->grab().save(path))
-        return true;
-    qWarning("e2e: could not save %s", qPrintable(path));
-    return false;
+    if (!m_window->grab().save(path)) {
+        qWarning("e2e: could not save %s", qPrintable(path));
+        return false;
+    }
+    return settled;
 }
 
 bool E2eSession::setDarkTheme(bool dark)

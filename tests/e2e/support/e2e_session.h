@@ -53,8 +53,9 @@ public:
     // Whether the sidebar's menu lists this route, at its top or in a group.
     bool hasMenuEntry(const QString &route) const;
     // Waits for entrances and theme changes to settle, then saves the window as
-    // <build>/tests/e2e-screenshots/<name>.png.
-    bool shot(const QString &name);
+    // <build>/tests/e2e-screenshots/<name>.png. With `ready`, the grab is taken at a moment
+    // it holds, so an entrance that began during the wait is not caught half-way.
+    bool shot(const QString &name, const std::function<bool()> &ready = {});
 
     // Switches the theme with the top bar's toggle (desktop width).
     bool setDarkTheme(bool dark);
