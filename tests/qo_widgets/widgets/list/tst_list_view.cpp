@@ -3,7 +3,7 @@
 
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/widgets/list/t_list.h"
-#include "qo_widgets/widgets/list/t_list_animation.h"
+#include "qo_widgets/configs/values/t_list_animation.h"
 #include "qo_widgets/widgets/list/t_list_auto_page_size.h"
 #include "qo_widgets/widgets/list/t_list_infinite_footer.h"
 #include "qo_widgets/widgets/list/t_list_message.h"

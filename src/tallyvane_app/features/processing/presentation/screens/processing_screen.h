@@ -10,7 +10,7 @@
 #include "qo_widgets/configs/theme/t_palettes.h"
 #include "qo_widgets/extensions/view_context.h"
 #include "qo_widgets/extensions/view_context_x.h"
-#include "qo_widgets/widgets/button/t_button_type.h"
+#include "qo_widgets/configs/theme/t_button_type.h"
 #include "qo_widgets/widgets/checkbox/t_checkbox.h"
 #include "qo_widgets/widgets/crud_table/t_crud_table.h"
 #include "qo_widgets/widgets/form/t_form_service.h"

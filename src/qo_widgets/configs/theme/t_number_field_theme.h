@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qo_widgets/widgets/text_field/t_text_field_theme.h"
+#include "qo_widgets/configs/theme/t_text_field_theme.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "qo_widgets/widgets/number_field/t_number_field_theme.h"
+#include "qo_widgets/configs/theme/t_number_field_theme.h"
 
 #include "qo_widgets/widgets/button/t_button.h"
 

@@ -1,4 +1,4 @@
-#include "qo_widgets/extensions/sidebar_item_list_x.h"
+#include "qo_widgets/layouts/sidebar_item_list_x.h"
 
 #include "qo_widgets/layouts/t_sidebar_items_resolver.h"
 #include "qo_widgets/widgets/placeholder/placeholder_page.h"

@@ -1,4 +1,4 @@
-#include "qo_widgets/mixins/t_popup_layout_info.h"
+#include "qo_widgets/configs/values/t_popup_layout_info.h"
 
 #include "qo_widgets/helpers/t_clamp.h"
 

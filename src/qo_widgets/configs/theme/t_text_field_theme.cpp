@@ -1,4 +1,4 @@
-#include "qo_widgets/widgets/text_field/t_text_field_theme.h"
+#include "qo_widgets/configs/theme/t_text_field_theme.h"
 
 #include "qo_widgets/extensions/view_context_x.h"
 

@@ -3,7 +3,7 @@
 #include "qo_widgets/configs/theme/t_color_scheme.h"
 #include "qo_widgets/configs/theme/t_swatch.h"
 #include "qo_widgets/configs/theme/t_text_style.h"
-#include "qo_widgets/widgets/button/t_button_type.h"
+#include "qo_widgets/configs/theme/t_button_type.h"
 
 #include <QMarginsF>
 
