@@ -3,7 +3,7 @@
 #include "core/utils/preference_store.h"
 #include "features/route/app_router.h"
 #include "qo_widgets/configs/theme/t_app_theme.h"
-#include "qo_widgets/configs/theme/t_theme_host.h"
+#include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/extensions/view_context.h"
 #include "qo_widgets/helpers/appearance/theme_notifier.h"
 #include "qo_widgets/helpers/router/t_router_view.h"

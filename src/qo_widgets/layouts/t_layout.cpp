@@ -1,6 +1,6 @@
 #include "qo_widgets/layouts/t_layout.h"
 
-#include "qo_widgets/configs/theme/t_theme_host.h"
+#include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/appearance/sidebar_notifier.h"
 #include "qo_widgets/helpers/appearance/theme_notifier.h"
@@ -8,7 +8,7 @@
 #include "qo_widgets/helpers/t_guarded_call.h"
 #include "qo_widgets/layouts/layout_box.h"
 #include "qo_widgets/layouts/layout_sidebar_overlay.h"
-#include "qo_widgets/layouts/t_sidebar_items_resolver.h"
+#include "qo_widgets/layouts/navigation/t_sidebar_items_resolver.h"
 #include "qo_widgets/layouts/widgets/sidebar/overlay/t_sidebar_overlay_controller.h"
 #include "qo_widgets/layouts/widgets/sidebar/sidebar.h"
 #include "qo_widgets/widgets/bottom_bar/t_bottom_bar.h"
