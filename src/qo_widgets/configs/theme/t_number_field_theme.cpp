@@ -1,27 +1,5 @@
 #include "qo_widgets/configs/theme/t_number_field_theme.h"
 
-#include "qo_widgets/widgets/button/t_button.h"
-
-#include <QHBoxLayout>
-
-namespace {
-TButton *stepButton(QWidget *parent, const QString &icon, double fieldFontSize, QColor color, bool enabled,
-                    std::function<void()> onTap)
-{
-    const TButtonSize size = TButtonSize::xs().copyWith(fieldFontSize + 2, fieldFontSize, fieldFontSize);
-    TButtonConfig config;
-    config.type = TButtonType::icon;
-    config.size = size;
-    config.icon = icon;
-    config.color = color;
-    if (enabled)
-        config.onTap = std::move(onTap);
-    auto *button = new TButton(config, parent);
-    button->setFocusPolicy(Qt::NoFocus); // stepping keeps the focus in the text
-    return button;
-}
-} // namespace
-
 TNumberFieldTheme TNumberFieldTheme::defaultTheme(const TColorScheme &scheme)
 {
     TNumberFieldTheme t;
@@ -29,19 +7,6 @@ TNumberFieldTheme TNumberFieldTheme::defaultTheme(const TColorScheme &scheme)
     t.autocorrect = false;
     t.enableSuggestions = false;
     t.decimalPlaces = 2;
-    const double fontSize = t.fieldFontSize();
-    const QColor color = scheme.onSurfaceVariant;
-    t.stepButtonsBuilder = [fontSize, color](QWidget *parent, std::function<void(int)> onStep, bool canIncrease,
-                                             bool canDecrease) -> QWidget * {
-        auto *row = new QWidget(parent);
-        auto *layout = new QHBoxLayout(row);
-        layout->setContentsMargins(0, 0, 8, 0);
-        layout->setSpacing(12);
-        layout->addWidget(
-            stepButton(row, QStringLiteral("remove"), fontSize, color, canDecrease, [onStep] { onStep(-1); }));
-        layout->addWidget(
-            stepButton(row, QStringLiteral("add"), fontSize, color, canIncrease, [onStep] { onStep(1); }));
-        return row;
-    };
+    t.stepButtonsBuilder = buildStepButtonsBuilder(t.fieldFontSize(), scheme.onSurfaceVariant);
     return t;
 }

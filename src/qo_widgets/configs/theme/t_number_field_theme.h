@@ -60,4 +60,6 @@ public:
     }
 
     static TNumberFieldTheme defaultTheme(const TColorScheme &scheme);
+    // The default theme's minus and plus buttons at a field's font size.
+    static StepButtonsBuilder buildStepButtonsBuilder(double fontSize, QColor color);
 };
