@@ -1,8 +1,8 @@
 #include "qo_widgets/layouts/t_layout.h"
 
-#include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/appearance/sidebar_notifier.h"
+#include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/helpers/appearance/theme_notifier.h"
 #include "qo_widgets/helpers/router/t_router.h"
 #include "qo_widgets/helpers/t_guarded_call.h"
