@@ -1,7 +1,7 @@
-#include "qo_widgets/configs/theme/t_theme_host.h"
 #include "qo_widgets/helpers/appearance/appearance_preferences.h"
 #include "qo_widgets/helpers/appearance/sidebar_notifier.h"
 #include "qo_widgets/helpers/appearance/t_key_value_store.h"
+#include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/helpers/appearance/theme_notifier.h"
 #include "qo_widgets/helpers/router/t_router.h"
 #include "qo_widgets/layouts/layout_sidebar_overlay.h"
