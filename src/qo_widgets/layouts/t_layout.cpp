@@ -17,6 +17,7 @@
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/button/t_wrap_layout.h"
 #include "qo_widgets/widgets/icon/t_icon.h"
+#include "qo_widgets/widgets/toast/t_toast_area.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -173,6 +174,7 @@ void TLayout::buildFace()
 
     m_topBar = buildTopBar();
     m_frameColumn->insertWidget(0, m_topBar);
+    TToastArea::keepClearOf(m_topBar);
     if (!m_compact) {
         m_sidebarHost = buildDesktopSidebar();
         m_body->insertWidget(0, m_sidebarHost);

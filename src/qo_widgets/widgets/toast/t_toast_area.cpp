@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QTimer>
 
 namespace {
 // The cards' elevation shadows, soft to their ends: painted inside a card they were cut
@@ -43,7 +44,61 @@ protected:
 private:
     QPointer<TToastArea> m_area;
 };
+QList<QPointer<QWidget>> &keptClear()
+{
+    static QList<QPointer<QWidget>> widgets;
+    return widgets;
+}
+
+// A kept-clear widget that appears, goes or changes its height after a toast was shown
+// (the shell replaces the sign-in page under "Login Successful") moves the toasts.
+class KeepClearWatcher : public QObject
+{
+public:
+    static KeepClearWatcher &instance()
+    {
+        static KeepClearWatcher watcher;
+        return watcher;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+            // A turn later: a window tearing down hides the bar while its toasts go.
+            if (auto *widget = qobject_cast<QWidget *>(watched))
+                for (TToastArea *area : widget->window()->findChildren<TToastArea *>(Qt::FindDirectChildrenOnly))
+                    QTimer::singleShot(0, area, &TToastArea::relayout);
+            break;
+        default: break;
+        }
+        return false;
+    }
+};
 } // namespace
+
+void TToastArea::keepClearOf(QWidget *widget)
+{
+    keptClear().removeIf([](const QPointer<QWidget> &w) { return w.isNull(); });
+    if (!widget || keptClear().contains(widget))
+        return;
+    keptClear().append(widget);
+    widget->installEventFilter(&KeepClearWatcher::instance());
+}
+
+int TToastArea::top() const
+{
+    int top = 8;
+    for (const QPointer<QWidget> &clear : std::as_const(keptClear())) {
+        if (clear && clear->isVisible() && clear->window() == m_window)
+            top = std::max(top, clear->mapTo(m_window, QPoint(0, clear->height())).y());
+    }
+    return top;
+}
 
 TToastArea *TToastArea::of(QWidget *window, Placement placement)
 {
@@ -132,7 +187,7 @@ void TToastArea::relayout()
         y += h;
     }
     const int x = m_placement == Placement::topRight ? windowWidth - width : (windowWidth - width) / 2;
-    setGeometry(x, 8, width, y);
+    setGeometry(x, top(), width, y);
     // A widget takes the pointer within its mask only.
     setMask(surfaces);
     m_shadows->setGeometry(geometry().adjusted(-shadowBleed, -shadowBleed, shadowBleed, shadowBleed));

@@ -18,6 +18,10 @@ public:
     enum class Placement { topRight, topCenter };
 
     static TToastArea *of(QWidget *window, Placement placement);
+    // While the widget is shown, the toasts of its window start below it: a shell's top
+    // bar stays reachable under a toast (a card over its buttons would also pause on the
+    // pointer that aims at them, and never go).
+    static void keepClearOf(QWidget *widget);
     ~TToastArea() override;
 
     Placement placement() const { return m_placement; }
@@ -31,10 +35,11 @@ public:
     QWidget *shadowLayer() const { return m_shadows; }
     // Every card, fading ones too, oldest first.
     QList<TToastCard *> allCards() const;
+    void relayout();
 
 private:
     TToastArea(QWidget *window, Placement placement);
-    void relayout();
+    int top() const;
 
     Placement m_placement;
     QWidget *m_window;
