@@ -45,6 +45,9 @@ private slots:
     void filterByASearchedWorkOrder();
     void onePressGivesDark();
     void sendShowsTheChosenFolder();
+    // Then on, as the first minutes go on.
+    void themeButtonTakesAClickUnderTheSendToast();
+    void returnPressesTheFocusedButton();
 
 private:
     QWindow *handle() const { return m_session.window()->windowHandle(); }
@@ -53,6 +56,8 @@ private:
     // and to whatever lies under the pointer.
     void type(const QString &text);
     void press(Qt::Key key);
+    // Presses Tab until the focus is on the widget; false when a round never reaches it.
+    bool tabTo(QWidget *widget);
     bool clickThrough(QWidget *widget, const char *what) { return m_session.clickThrough(widget, what); }
     TButton *profileButton() const;
     UserDetailsBody *profile() const { return m_session.window()->findChild<UserDetailsBody *>(); }
@@ -99,6 +104,16 @@ void TstE2eFirstVisit::type(const QString &text)
 void TstE2eFirstVisit::press(Qt::Key key)
 {
     QTest::keyClick(handle(), key);
+}
+
+bool TstE2eFirstVisit::tabTo(QWidget *widget)
+{
+    for (int step = 0; step < 40 && widget; ++step) {
+        if (QApplication::focusWidget() == widget)
+            return true;
+        press(Qt::Key_Tab);
+    }
+    return widget && QApplication::focusWidget() == widget;
 }
 
 TButton *TstE2eFirstVisit::profileButton() const
@@ -275,6 +290,31 @@ void TstE2eFirstVisit::sendShowsTheChosenFolder()
     QCOMPARE(file.readAll().count('\n'), marked.size());
     for (const QString &id : marked)
         QCOMPARE(m_db->value(QStringLiteral("SELECT converted FROM temp_times WHERE id = ?"), {id}).toInt(), 1);
+}
+
+void TstE2eFirstVisit::themeButtonTakesAClickUnderTheSendToast()
+{
+    QVERIFY(TThemeHost::instance().isDark());
+    QVERIFY2(!TToastService::shownToasts(m_session.window()).isEmpty(), "the send's toast is gone already");
+    QVERIFY(clickThrough(m_session.button(QStringLiteral("Switch theme")), "the theme toggle"));
+    QTRY_VERIFY(!TThemeHost::instance().isDark());
+}
+
+void TstE2eFirstVisit::returnPressesTheFocusedButton()
+{
+    QVERIFY(m_session.reach(profileButton(), "the profile button"));
+    QVERIFY(clickThrough(profileButton(), "the profile button"));
+    QTRY_VERIFY_WITH_TIMEOUT(profileOpen(), 5000);
+    TButton *edit = m_session.button(QStringLiteral("Edit Profile"), profile());
+    QVERIFY(tabTo(edit));
+    press(Qt::Key_Return);
+    QVERIFY(m_session.waitForDialog(QStringLiteral("Update User")));
+    TButton *cancel = m_session.button(QStringLiteral("Cancel"), m_session.dialog());
+    QVERIFY(tabTo(cancel));
+    press(Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(m_session.dialog(QStringLiteral("User Profile")), 5000);
+    press(Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(TModalService::openRoutes(m_session.window()).isEmpty(), 5000);
 }
 
 TALLYVANE_E2E_MAIN(TstE2eFirstVisit)

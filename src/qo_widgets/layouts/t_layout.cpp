@@ -174,7 +174,6 @@ void TLayout::buildFace()
 
     m_topBar = buildTopBar();
     m_frameColumn->insertWidget(0, m_topBar);
-    TToastArea::keepClearOf(m_topBar);
     if (!m_compact) {
         m_sidebarHost = buildDesktopSidebar();
         m_body->insertWidget(0, m_sidebarHost);
@@ -501,6 +500,12 @@ void TLayout::resizeEvent(QResizeEvent *event)
         m_compact = compact;
         buildFace();
     }
+    // A narrow window's toasts stand at its top centre: under the compact top bar they
+    // leave the breadcrumbs, the page's only title there, readable.
+    TToastArea::of(window(), TToastArea::Placement::topCenter)->keepClearOf(m_compact ? m_topBar.data() : nullptr);
+    // Wider, they stand at the top right, where a card over the profile, theme and sign-out
+    // buttons would also pause under the pointer aimed at them and never go.
+    TToastArea::of(window(), TToastArea::Placement::topRight)->keepClearOf(m_topBar.data());
 }
 
 void TLayout::showEvent(QShowEvent *event)

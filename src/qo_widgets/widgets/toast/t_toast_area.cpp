@@ -8,7 +8,6 @@
 #include <QEvent>
 #include <QPainter>
 #include <QRegion>
-#include <QTimer>
 
 namespace {
 // The cards' elevation shadows, soft to their ends: painted inside a card they were cut
@@ -44,61 +43,7 @@ protected:
 private:
     QPointer<TToastArea> m_area;
 };
-QList<QPointer<QWidget>> &keptClear()
-{
-    static QList<QPointer<QWidget>> widgets;
-    return widgets;
-}
-
-// A kept-clear widget that appears, goes or changes its height after a toast was shown
-// (the shell replaces the sign-in page under "Login Successful") moves the toasts.
-class KeepClearWatcher : public QObject
-{
-public:
-    static KeepClearWatcher &instance()
-    {
-        static KeepClearWatcher watcher;
-        return watcher;
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::Show:
-        case QEvent::Hide:
-        case QEvent::Move:
-        case QEvent::Resize:
-            // A turn later: a window tearing down hides the bar while its toasts go.
-            if (auto *widget = qobject_cast<QWidget *>(watched))
-                for (TToastArea *area : widget->window()->findChildren<TToastArea *>(Qt::FindDirectChildrenOnly))
-                    QTimer::singleShot(0, area, &TToastArea::relayout);
-            break;
-        default: break;
-        }
-        return false;
-    }
-};
 } // namespace
-
-void TToastArea::keepClearOf(QWidget *widget)
-{
-    keptClear().removeIf([](const QPointer<QWidget> &w) { return w.isNull(); });
-    if (!widget || keptClear().contains(widget))
-        return;
-    keptClear().append(widget);
-    widget->installEventFilter(&KeepClearWatcher::instance());
-}
-
-int TToastArea::top() const
-{
-    int top = 8;
-    for (const QPointer<QWidget> &clear : std::as_const(keptClear())) {
-        if (clear && clear->isVisible() && clear->window() == m_window)
-            top = std::max(top, clear->mapTo(m_window, QPoint(0, clear->height())).y());
-    }
-    return top;
-}
 
 TToastArea *TToastArea::of(QWidget *window, Placement placement)
 {
@@ -165,6 +110,43 @@ void TToastArea::addToast(TToastCard *card)
     relayout();
     TOverlayLayer::of(m_window)->restack();
     card->start();
+}
+
+void TToastArea::keepClearOf(QWidget *widget)
+{
+    if (m_clearOf == widget)
+        return;
+    if (m_clearOf)
+        m_clearOf->removeEventFilter(this);
+    m_clearOf = widget;
+    if (widget)
+        widget->installEventFilter(this);
+    relayout();
+}
+
+bool TToastArea::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_clearOf) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            if (!m_toasts.isEmpty())
+                relayout();
+            break;
+        default: break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+int TToastArea::top() const
+{
+    constexpr int margin = 8;
+    if (!m_clearOf || !m_clearOf->isVisible() || m_clearOf->window() != m_window)
+        return margin;
+    return std::max(margin, m_clearOf->mapTo(m_window, QPoint(0, m_clearOf->height())).y());
 }
 
 void TToastArea::relayout()

@@ -305,7 +305,8 @@ void TestToast::aKeptClearBarStaysReachable()
     auto *profile = new QPushButton(QStringLiteral("profile"), bar);
     profile->setGeometry(width - 100, 25, 40, 38);
     bar->setVisible(!barShownLater);
-    TToastArea::keepClearOf(bar);
+    const auto placement = width < 600 ? TToastArea::Placement::topCenter : TToastArea::Placement::topRight;
+    TToastArea::of(&w.widget, placement)->keepClearOf(bar);
     QSignalSpy clicked(profile, &QPushButton::clicked);
     TToastService::success(ViewContext(&w.widget), QStringLiteral("Login Successful"), QStringLiteral("Success"));
     QPointer<TToastCard> card = TToastService::shownToasts(&w.widget).first();
