@@ -503,6 +503,9 @@ void TLayout::resizeEvent(QResizeEvent *event)
     // A narrow window's toasts stand at its top centre: under the compact top bar they
     // leave the breadcrumbs, the page's only title there, readable.
     TToastArea::of(window(), TToastArea::Placement::topCenter)->keepClearOf(m_compact ? m_topBar.data() : nullptr);
+    // Wider, they stand at the top right, where a card over the profile, theme and sign-out
+    // buttons would also pause under the pointer aimed at them and never go.
+    TToastArea::of(window(), TToastArea::Placement::topRight)->keepClearOf(m_topBar.data());
 }
 
 void TLayout::showEvent(QShowEvent *event)

@@ -84,7 +84,12 @@ public:
     bool reach(QWidget *widget, const char *what);
     // Clicks the middle of a shown widget; false (after a warning) when it is not shown.
     bool click(QWidget *widget, const char *what);
-    // Opens a select, types the search text and clicks the offered item reading itemText.
+    // The same through the window system, as a hand does: the pointer moves onto the
+    // widget's middle, the button goes down there and comes up a moment later, each event
+    // going to whatever lies under the pointer then.
+    bool clickThrough(QWidget *widget, const char *what);
+    // Opens a select, types the search text and clicks the offered item reading itemText
+    // through the window.
     bool choose(QWidget *select, const QString &search, const QString &itemText);
     // Replaces the editor's text by typing, as a user who selected it all.
     bool type(QLineEdit *editor, const QString &text, const char *what);
