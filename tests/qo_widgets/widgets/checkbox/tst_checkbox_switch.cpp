@@ -2,6 +2,7 @@
 #include "qo_widgets/widgets/checkbox/t_checkbox.h"
 #include "qo_widgets/widgets/switch/t_switch.h"
 
+#include <QHBoxLayout>
 #include <QtTest>
 
 using Flag = std::optional<bool>;
@@ -24,6 +25,7 @@ private slots:
     void labelTapTogglesAndFocuses();
     void spaceToggles();
     void checkboxSizes();
+    void labelRoomFollowsTheWindowWidth();
     void switchTogglesUnlessDisabled();
     void switchSize();
 };
@@ -89,6 +91,29 @@ void TestCheckboxSwitch::checkboxSizes()
     QCOMPARE(box.size(), TInputSize::md);
     QCOMPARE(TCheckbox::scaleOf(box.size()), 1.2);
     QCOMPARE(TCheckbox::labelFontSize(box.size()), 14.0);
+}
+
+// A narrow window draws the label 1.2 times its size; the layout gives it that room, and
+// takes it back once the window is wide again.
+void TestCheckboxSwitch::labelRoomFollowsTheWindowWidth()
+{
+    QWidget window;
+    auto *row = new QHBoxLayout(&window);
+    TCheckbox::Config c;
+    c.label = QStringLiteral("Send to the work order");
+    auto *box = new TCheckbox(c, &window);
+    row->addWidget(box);
+    row->addStretch();
+    window.resize(1280, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const int wide = box->width();
+    QCOMPARE(wide, box->sizeHint().width());
+    window.resize(420, 200);
+    QTRY_VERIFY(box->width() > wide);
+    QCOMPARE(box->width(), box->sizeHint().width());
+    window.resize(1280, 200);
+    QTRY_COMPARE(box->width(), wide);
 }
 
 void TestCheckboxSwitch::switchTogglesUnlessDisabled()
