@@ -244,9 +244,8 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
         QStringList ids;
         for (const Row &row : rows)
             ids << row.tempStockId;
-        // Every line is checked before anything is written.
-        QByteArray file = WorkOrderTempStockExportFormat::toExportFile(rows);
-        const std::optional<QString> path = co_await writeToFile(std::move(file), context);
+        // A line refused leaves no file written: the file is replaced only once all are in.
+        const std::optional<QString> path = co_await writeToFile(rows, context);
         if (!path)
             co_return false;
         const QString count = QString::number(rows.size());
@@ -279,11 +278,14 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
     co_return false;
 }
 
-QCoro::Task<std::optional<QString>> WorkOrderTempStockController::writeToFile(QByteArray bytes,
-                                                                              ViewContext context)
+QCoro::Task<std::optional<QString>> WorkOrderTempStockController::writeToFile(QList<Row> rows, ViewContext context)
 {
-    const std::optional<QString> path = co_await ExportFileWriter::write(DatDownloadType::stock, std::move(bytes),
-                                                                         context);
+    const std::optional<QString> path = co_await ExportFileWriter::write(
+        DatDownloadType::stock,
+        [rows = std::move(rows)](const QString &path) {
+            return WorkOrderTempStockExportFormat::writeExportFile(path, rows);
+        },
+        context);
     if (!path)
         co_return std::nullopt;
     logger.i(QStringLiteral("Saved Work Order Temp Stocks to: ") + *path);

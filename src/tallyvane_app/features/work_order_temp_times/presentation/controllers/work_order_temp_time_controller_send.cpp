@@ -43,10 +43,14 @@ WorkOrderTimeRequestModel workOrderTimeRequest(const WorkOrderTempTimeViewModel 
 }
 } // namespace
 
-QCoro::Task<std::optional<QString>> WorkOrderTempTimeController::writeToFile(QByteArray bytes, ViewContext context)
+QCoro::Task<std::optional<QString>> WorkOrderTempTimeController::writeToFile(QList<Row> rows, ViewContext context)
 {
-    const std::optional<QString> file = co_await ExportFileWriter::write(DatDownloadType::times, std::move(bytes),
-                                                                         context);
+    const std::optional<QString> file = co_await ExportFileWriter::write(
+        DatDownloadType::times,
+        [rows = std::move(rows)](const QString &path) {
+            return WorkOrderTempTimeDatFormat::writeDatFile(path, rows);
+        },
+        context);
     if (file)
         qCInfo(lcWorkOrderTempTimes).noquote() << QStringLiteral("✅ Saved Work Order Temp Times to: ") + *file;
     co_return file;
@@ -79,8 +83,7 @@ QCoro::Task<bool> WorkOrderTempTimeController::saveToUploadFile(ViewContext cont
             co_return false;
         }
 
-        const std::optional<QString> path = co_await writeToFile(WorkOrderTempTimeDatFormat::toDatFile(marked),
-                                                                 context);
+        const std::optional<QString> path = co_await writeToFile(marked, context);
         if (!path)
             co_return false;
         ToastSink::success(
