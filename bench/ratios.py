@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Runs one bench binary pinned to one core with interleaved repetitions and prints the
-median wall and CPU time of each benchmark, the cost per row (the last number of its
+median wall and CPU time of each benchmark, the cost per row (the first number of its
 name), and the wall and CPU ratio of each pair asked for, with the load before and after.
 Both figures of a pair come from the same run, so a change of load hits them alike.
 
@@ -28,7 +28,8 @@ def load():
 
 
 def per_row(name):
-    match = re.search(r"/(\d+)(?:/[^/]*)*$", name)
+    # The first argument: "BM_X/5000" or "BM_X/rows:5000/warm:0".
+    match = re.search(r"/(?:[a-z_]+:)?(\d+)", name)
     return int(match.group(1)) if match else None
 
 
