@@ -245,7 +245,8 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
         for (const Row &row : rows)
             ids << row.tempStockId;
         // A line refused leaves no file written: the file is replaced only once all are in.
-        const std::optional<QString> path = co_await writeToFile(rows, context);
+        auto writing = writeToFile(rows, context);
+        const std::optional<QString> path = co_await writing;
         if (!path)
             co_return false;
         const QString count = QString::number(rows.size());
@@ -280,12 +281,12 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
 
 QCoro::Task<std::optional<QString>> WorkOrderTempStockController::writeToFile(QList<Row> rows, ViewContext context)
 {
-    const std::optional<QString> path = co_await ExportFileWriter::write(
-        DatDownloadType::stock,
-        [rows = std::move(rows)](const QString &path) {
-            return WorkOrderTempStockExportFormat::writeExportFile(path, rows);
-        },
-        context);
+    // Named, not a temporary inside the co_await: g++ 12 destroys such temporaries twice.
+    const ExportFileWriter::FileWrite writeFile = [rows = std::move(rows)](const QString &path) {
+        return WorkOrderTempStockExportFormat::writeExportFile(path, rows);
+    };
+    auto writing = ExportFileWriter::write(DatDownloadType::stock, writeFile, context);
+    const std::optional<QString> path = co_await writing;
     if (!path)
         co_return std::nullopt;
     logger.i(QStringLiteral("Saved Work Order Temp Stocks to: ") + *path);
