@@ -203,7 +203,12 @@ void TstE2ePageShots::everyPageReadsWhole()
     QVERIFY(m_session.resizeWidth(420));
     QTRY_VERIFY(m_session.layout()->isCompact());
     visitEveryPage(QStringLiteral("420-dark"));
-    QVERIFY2(m_faults.isEmpty(), qPrintable(m_faults.join(QLatin1Char('\n'))));
+    // Each on a line of its own: a failure message that long is cut short.
+    for (const QString &fault : std::as_const(m_faults))
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(m_faults.isEmpty(), qPrintable(QStringLiteral("%1 faults (listed above), the first: %2")
+                                                .arg(m_faults.size())
+                                                .arg(m_faults.value(0))));
 }
 
 TALLYVANE_E2E_MAIN(TstE2ePageShots)
