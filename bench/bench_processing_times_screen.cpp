@@ -3,6 +3,7 @@
 // records, beside the same table given page 1 ready made and a plain QTableView given
 // the same rows ready made. "ui_hold_ms" is the longest stretch the UI thread went
 // without handling events in any iteration.
+#include "features/processing/presentation/widgets/processing_row_colors.h"
 #include "features/work_order_temp_times/domain/repositories/work_order_temp_time_repository.h"
 #include "features/work_order_temp_times/domain/use_cases/bulk_update_use_case.h"
 #include "features/work_order_temp_times/domain/use_cases/get_converted_temp_times_use_case.h"
@@ -12,7 +13,6 @@
 #include "features/work_order_temp_times/presentation/forms/temp_time_form.h"
 #include "features/work_order_temp_times/presentation/view_models/temp_time_columns.h"
 #include "features/work_order_temp_times/presentation/view_models/temp_time_row_tint.h"
-#include "features/work_order_temp_times/presentation/widgets/processing_row_colors.h"
 #include "features/work_order_times/domain/use_cases/bulk_create_work_order_time_use_case.h"
 #include "features/work_order_times/domain/use_cases/create_work_order_time_use_case.h"
 #include "qo_widgets/configs/theme/t_palettes.h"

@@ -2,11 +2,11 @@
 
 #include "core/clients/api_client.h"
 #include "core/utils/preference_store.h"
-#include "features/authentication/auth_injection.h"
+#include "features/authentication/authentication_injection.h"
 #include "features/classification/classification_injection.h"
 #include "features/company/company_injection.h"
 #include "features/reader/reader_injection.h"
-#include "features/trade_person/trade_person_injection.h"
+#include "features/trades_person/trades_person_injection.h"
 #include "features/work_centre/work_centre_injection.h"
 
 // Feature module headers: one line each, in the order of the calls below.
@@ -15,18 +15,18 @@
 #include "features/operator_trades_person/operator_trades_person_injection.h"
 #include "features/operator_work_centre/operator_work_centre_injection.h"
 #include "features/option/option_injection.h"
-#include "features/products/product_injection.h"
+#include "features/products/products_injection.h"
 #include "features/reader_reading/reader_reading_injection.h"
 #include "features/reports/reports_injection.h"
-#include "features/securities/security_injection.h"
+#include "features/securities/securities_injection.h"
 #include "features/users/users_injection.h"
-#include "features/work_orders/work_order_injection.h"
+#include "features/work_orders/work_orders_injection.h"
 
-#include "features/work_order_temp_times/work_order_temp_time_injection.h"
+#include "features/work_order_temp_times/work_order_temp_times_injection.h"
 
-#include "features/work_order_temp_stocks/work_order_temp_stock_injection.h"
+#include "features/work_order_temp_stocks/work_order_temp_stocks_injection.h"
 
-#include "features/work_order_times/work_order_time_injection.h"
+#include "features/work_order_times/work_order_times_injection.h"
 
 ServiceLocator &sl()
 {

@@ -53,6 +53,8 @@ bool StandinProcess::start(const QStringList &extraArguments)
     if (!extraArguments.contains(QStringLiteral("--demo-password-file")))
         arguments << QStringLiteral("--demo-password") << password();
     arguments << extraArguments;
+    m_output.clear();
+    m_origin.clear();
     m_process.start(program, arguments);
     if (!m_process.waitForStarted(10000))
         return false;
@@ -78,6 +80,14 @@ QString StandinProcess::log()
 {
     m_log += QString::fromUtf8(m_process.readAllStandardError());
     return m_log;
+}
+
+void StandinProcess::kill()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.kill();
+    m_process.waitForFinished(5000);
 }
 
 void StandinProcess::stop()

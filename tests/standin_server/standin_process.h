@@ -21,6 +21,8 @@ public:
     // Starts the server with these extra arguments and waits for its listening line.
     bool start(const QStringList &extraArguments = {});
     void stop();
+    // Ends the server at once, as a crash or kill -9 would, leaving its files as they are.
+    void kill();
 
     QUrl origin() const { return m_origin; }
     QString databasePath() const;

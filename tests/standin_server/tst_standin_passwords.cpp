@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QtTest>
 
+#include <memory>
+
 using Json = StandinClient::Json;
 
 namespace {
@@ -42,6 +44,7 @@ private:
     QString newAccount();
 
     StandinProcess m_server;
+    std::unique_ptr<StandinProcess> m_restarted;
     QString m_adminToken;
     int m_accounts = 0;
 };
@@ -202,15 +205,36 @@ void TstStandinPasswords::tokensEndWithThePassword()
 void TstStandinPasswords::databaseFilesArePrivate_data()
 {
     QTest::addColumn<QString>("suffix");
-    QTest::newRow("database") << "";
-    QTest::newRow("write-ahead log") << "-wal";
-    QTest::newRow("shared memory index") << "-shm";
+    QTest::addColumn<bool>("loosenedBeforeRestart");
+    for (const bool restarted : {false, true}) {
+        const char *when = restarted ? ", opened to others before a restart" : "";
+        QTest::addRow("database%s", when) << "" << restarted;
+        QTest::addRow("write-ahead log%s", when) << "-wal" << restarted;
+        QTest::addRow("shared memory index%s", when) << "-shm" << restarted;
+    }
 }
 
 void TstStandinPasswords::databaseFilesArePrivate()
 {
     QFETCH(QString, suffix);
-    const QFileInfo file(m_server.databasePath() + suffix);
+    QFETCH(bool, loosenedBeforeRestart);
+    StandinProcess *server = &m_server;
+    if (loosenedBeforeRestart) {
+        if (!m_restarted) {
+            // Killed, so the -wal and -shm files are left behind for the next start to reuse.
+            m_restarted = std::make_unique<StandinProcess>();
+            QVERIFY(m_restarted->start({QStringLiteral("--no-demo-records")}));
+            m_restarted->kill();
+            for (const char *side : {"", "-wal", "-shm"}) {
+                QFile file(m_restarted->databasePath() + QLatin1String(side));
+                QVERIFY2(file.setPermissions(file.permissions() | QFile::ReadGroup | QFile::ReadOther),
+                         qPrintable(file.fileName()));
+            }
+            QVERIFY(m_restarted->start());
+        }
+        server = m_restarted.get();
+    }
+    const QFileInfo file(server->databasePath() + suffix);
     QVERIFY2(file.exists(), qPrintable(file.filePath()));
     const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
                                       | QFile::WriteOther | QFile::ExeOther;

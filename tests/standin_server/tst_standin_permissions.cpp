@@ -1,3 +1,4 @@
+#include "auth/permission_catalogue.h"
 #include "standin_server/standin_client.h"
 #include "standin_server/standin_process.h"
 
@@ -19,6 +20,8 @@ private slots:
     void usersAdministration();
     void noRoleAboveOwn_data();
     void noRoleAboveOwn();
+    void claimsCannotBeHandedOn_data();
+    void claimsCannotBeHandedOn();
     void companiesOfOtherRoles();
 
 private:
@@ -26,6 +29,8 @@ private:
                               const Json &body = Json::object());
 
     QString userId(const QString &userName);
+    QString roleId(const QString &roleName);
+    int setClaim(const QString &user, const QString &role, const QString &claim, bool selected);
 
     StandinProcess m_server;
     QHash<QString, QString> m_tokens;
@@ -227,7 +232,7 @@ void TstStandinPermissions::noRoleAboveOwn_data()
     };
     const QByteArray rename = R"({"firstName":"Renamed","lastName":null,"email":null,"phoneNumber":null})";
     const QByteArray claims =
-        R"({"roleId":"{roleId}","roleClaims":[{"type":"Permission","value":"Permissions.Users.Delete","selected":true}]})";
+        R"({"roleId":"{roleId}","roleClaims":[{"type":"Permission","value":"Permissions.Users.Delete","selected":false}]})";
 
     QTest::newRow("admin creates a super-user") << "admin" << QByteArray("POST") << "/api/Users/api/users"
                                                 << "" << account("rank.super", "SuperUser") << 403;
@@ -251,9 +256,9 @@ void TstStandinPermissions::noRoleAboveOwn_data()
                                             << "" << account("rank.peer", "Admin") << 200;
     QTest::newRow("admin edits a time admin") << "admin" << QByteArray("PUT") << "/api/Users/{id}"
                                               << "timeadmin" << rename << 200;
-    QTest::newRow("admin changes its own role's claims")
-        << "admin" << QByteArray("PUT") << "/api/Roles/Admin/Permissions"
-        << "Admin" << claims << 200;
+    QTest::newRow("admin changes the guest's claims")
+        << "admin" << QByteArray("PUT") << "/api/Roles/Guest/Permissions"
+        << "Guest" << claims << 200;
     QTest::newRow("super-user edits an admin") << "superuser" << QByteArray("PUT") << "/api/Users/{id}"
                                                << "admin" << rename << 200;
 }
@@ -301,6 +306,122 @@ void TstStandinPermissions::noRoleAboveOwn()
     QCOMPARE(reply.status, status);
     if (status == 403)
         QVERIFY2(reply.errorMessage().contains(QStringLiteral("higher role")), qPrintable(reply.errorMessage()));
+}
+
+QString TstStandinPermissions::roleId(const QString &roleName)
+{
+    for (const Json &role : call(QStringLiteral("superuser"), "GET", QStringLiteral("/api/Roles")).json()) {
+        if (role["name"] == roleName.toStdString())
+            return QString::fromStdString(role["id"].get<std::string>());
+    }
+    return {};
+}
+
+int TstStandinPermissions::setClaim(const QString &user, const QString &role, const QString &claim, bool selected)
+{
+    const Json body = {
+        {"roleId", roleId(role).toStdString()},
+        {"roleClaims",
+         Json::array({{{"type", "Permission"}, {"value", claim.toStdString()}, {"selected", selected}}})}};
+    return call(user, "PUT", QStringLiteral("/api/Roles/%1/Permissions").arg(role), body).status;
+}
+
+// A caller hands on only claims it holds itself, and never to its own role; each row starts
+// from the seeded claims, with "before" changed by the super-user.
+void TstStandinPermissions::claimsCannotBeHandedOn_data()
+{
+    QTest::addColumn<QString>("before"); // "Role:claim+" or "Role:claim-", or empty
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QString>("claim");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("admin selects a claim taken from its role") << "Admin:Permissions.Users.Delete-"
+                                                               << "admin"
+                                                               << "Guest"
+                                                               << "Permissions.Users.Delete" << true << 403;
+    QTest::newRow("admin changes its own role") << ""
+                                                << "admin"
+                                                << "Admin"
+                                                << "Permissions.Users.View" << false << 403;
+    QTest::newRow("time admin grants its own role delete") << "TimeAdmin:Permissions.Users.Modify+"
+                                                           << "timeadmin"
+                                                           << "TimeAdmin"
+                                                           << "Permissions.Users.Delete" << true << 403;
+    QTest::newRow("time admin hands products to a guest") << "TimeAdmin:Permissions.Users.Modify+"
+                                                          << "timeadmin"
+                                                          << "Guest"
+                                                          << "Permissions.Navigations.Products" << true << 403;
+    QTest::newRow("time admin hands on a claim it holds")
+        << "TimeAdmin:Permissions.Users.Modify+"
+        << "timeadmin"
+        << "Guest"
+        << "Permissions.Navigations.WorkOrderTimes" << true << 200;
+    // Taking a claim away hands nothing on.
+    QTest::newRow("time admin takes from a guest a claim it lacks")
+        << "Guest:Permissions.Navigations.Products+"
+        << "timeadmin"
+        << "Guest"
+        << "Permissions.Navigations.Products" << false << 200;
+}
+
+void TstStandinPermissions::claimsCannotBeHandedOn()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, user);
+    QFETCH(QString, role);
+    QFETCH(QString, claim);
+    QFETCH(bool, selected);
+    QFETCH(int, status);
+
+    // The time admin may change users throughout, so only the claims rule can refuse it.
+    QCOMPARE(setClaim(QStringLiteral("superuser"), QStringLiteral("TimeAdmin"), Permissions::usersModify, true),
+             200);
+    QList<std::pair<QString, QString>> restore = {{QStringLiteral("TimeAdmin"), Permissions::usersModify}};
+    if (!before.isEmpty()) {
+        const QString change = before.section(QLatin1Char(':'), 1);
+        const QString beforeRole = before.section(QLatin1Char(':'), 0, 0);
+        QCOMPARE(setClaim(QStringLiteral("superuser"), beforeRole, change.chopped(1), change.endsWith('+')), 200);
+        restore.append({beforeRole, change.chopped(1)});
+    }
+    const auto held = [this](const QString &ofRole, const QString &value) {
+        for (const Json &item :
+             call(QStringLiteral("superuser"), "GET", QStringLiteral("/api/Roles/%1/Permissions").arg(ofRole))
+                 .json()) {
+            if (item["value"] == value.toStdString())
+                return item["selected"].get<bool>();
+        }
+        return false;
+    };
+    const bool heldBefore = held(role, claim);
+
+    StandinClient::Reply reply;
+    {
+        const Json body = {
+            {"roleId", roleId(role).toStdString()},
+            {"roleClaims",
+             Json::array({{{"type", "Permission"}, {"value", claim.toStdString()}, {"selected", selected}}})}};
+        reply = call(user, "PUT", QStringLiteral("/api/Roles/%1/Permissions").arg(role), body);
+    }
+    const bool heldAfter = held(role, claim);
+
+    // Back to the seeded claims for the next row.
+    if (status == 200)
+        setClaim(QStringLiteral("superuser"), role, claim, heldBefore);
+    for (const auto &[restoreRole, restoreClaim] : restore) {
+        const bool seeded = [&] {
+            for (const PermissionCatalogue::RoleDefinition &definition : PermissionCatalogue::roles()) {
+                if (definition.name == restoreRole)
+                    return definition.claims.contains(restoreClaim);
+            }
+            return false;
+        }();
+        QCOMPARE(setClaim(QStringLiteral("superuser"), restoreRole, restoreClaim, seeded), 200);
+    }
+
+    QCOMPARE(reply.status, status);
+    QCOMPARE(heldAfter, status == 200 ? selected : heldBefore);
 }
 
 void TstStandinPermissions::companiesOfOtherRoles()

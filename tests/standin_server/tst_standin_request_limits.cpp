@@ -1,31 +1,12 @@
+#include "standin_server/process_memory.h"
 #include "standin_server/standin_process.h"
 
-#include <QFile>
 #include <QTcpSocket>
 #include <QtTest>
 
 namespace {
 
 constexpr qint64 uploadBytes = 48 * 1024 * 1024;
-
-// A figure in kB from the server's /proc status, such as "VmRSS" or "VmHWM".
-qint64 memoryKb(qint64 pid, const QByteArray &field)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
-bool resetPeakMemory(qint64 pid)
-{
-    QFile clear(QStringLiteral("/proc/%1/clear_refs").arg(pid));
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
-}
 
 // Sends the head, then the body pieces one after another until the server answers or stops
 // reading; answers what the server sent.
@@ -96,16 +77,16 @@ void TstStandinRequestLimits::oversizedRequestIsRefusedUnread()
     QFETCH(QByteArray, piece);
     QFETCH(QByteArray, statusLine);
     const qint64 pid = m_server.processId();
-    const qint64 before = memoryKb(pid, "VmRSS");
+    const qint64 before = ProcessMemory::kilobytes(pid, "VmRSS");
     QVERIFY(before > 0);
-    QVERIFY(resetPeakMemory(pid));
+    QVERIFY(ProcessMemory::resetPeak(pid));
 
     const QByteArray answer = sendRaw(m_server.origin(), head, piece, uploadBytes);
     QVERIFY2(answer.startsWith(statusLine), answer.left(200).constData());
     QVERIFY(answer.contains("\"errors\""));
 
     // Buffering the upload would cost its whole size; a few chunks are all it may hold.
-    const qint64 peak = memoryKb(pid, "VmHWM");
+    const qint64 peak = ProcessMemory::kilobytes(pid, "VmHWM");
     QVERIFY2(peak - before < 16 * 1024, qPrintable(QStringLiteral("peak grew by %1 kB").arg(peak - before)));
 
     // The server goes on serving.

@@ -126,8 +126,18 @@ void TstStandinSignIn::lockedAccountCannotSignIn()
     QCOMPARE(admin.get(QStringLiteral("/api/Users/%1/deactivate").arg(guestId)).status, 200);
     // The token issued before the lock stops working at once.
     QCOMPARE(guest.get(QStringLiteral("/api/User")).status, 401);
-    const Json refused = guest.signIn(QStringLiteral("guest"), StandinProcess::password());
-    QCOMPARE(refused["errors"][0]["message"], Json("This account is locked."));
+    // Whatever the password, a locked account reads as a wrong password: the answer never
+    // confirms a guess.
+    const auto attempt = [&server](const QString &password) {
+        return StandinClient(server.origin())
+            .post(QStringLiteral("/api/Authentication/login"),
+                  {{"username", "guest"}, {"password", password.toStdString()}, {"rememberMe", false}});
+    };
+    const StandinClient::Reply rightPassword = attempt(StandinProcess::password());
+    const StandinClient::Reply wrongPassword = attempt(QStringLiteral("Wrong-pass-0!"));
+    QCOMPARE(rightPassword.status, 401);
+    QCOMPARE(rightPassword.errorMessage(), QStringLiteral("Invalid username or password."));
+    QCOMPARE(rightPassword.body, wrongPassword.body);
 
     const StandinClient::Reply unlocked = admin.get(QStringLiteral("/api/Users/%1/activate").arg(guestId));
     QCOMPARE(unlocked.status, 200);

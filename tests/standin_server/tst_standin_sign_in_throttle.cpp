@@ -40,6 +40,7 @@ private slots:
     void nameIsPausedAfterFiveFailures();
     void pauseGrowsWithEachFurtherFailure();
     void addressIsCappedWhateverTheName();
+    void rememberedNamesAreBounded();
 
 private:
     StandinProcess m_server;
@@ -101,6 +102,19 @@ void TstStandinSignInThrottle::addressIsCappedWhateverTheName()
     QVERIFY(server.log().contains(QStringLiteral("sign-in refused from")));
     QTest::qWait(pauseMs + 200);
     QCOMPARE(signIn(server, QStringLiteral("admin"), StandinProcess::password()), 200);
+}
+
+void TstStandinSignInThrottle::rememberedNamesAreBounded()
+{
+    StandinProcess server;
+    QVERIFY(server.start(quickPause + QStringList{QStringLiteral("--throttle-records"), QStringLiteral("2")}));
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(signIn(server, QStringLiteral("guest"), wrongPassword), 401);
+    QCOMPARE(signIn(server, QStringLiteral("guest"), StandinProcess::password()), 401);
+    // Two newer names fill the table; the oldest record, the paused one, makes room.
+    QCOMPARE(signIn(server, QStringLiteral("someone"), wrongPassword), 401);
+    QCOMPARE(signIn(server, QStringLiteral("someone else"), wrongPassword), 401);
+    QCOMPARE(signIn(server, QStringLiteral("guest"), StandinProcess::password()), 200);
 }
 
 QTEST_MAIN(TstStandinSignInThrottle)

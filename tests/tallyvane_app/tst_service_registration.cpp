@@ -8,7 +8,7 @@
 #include "features/authentication/domain/use_cases/change_password_use_case.h"
 #include "features/authentication/domain/use_cases/forgot_password_use_case.h"
 #include "features/authentication/domain/use_cases/get_auth_data_use_case.h"
-#include "features/authentication/domain/use_cases/get_logged_in_user_details_usecase.h"
+#include "features/authentication/domain/use_cases/get_logged_in_user_details_use_case.h"
 #include "features/authentication/domain/use_cases/get_user_use_case.h"
 #include "features/authentication/domain/use_cases/login_use_case.h"
 #include "features/authentication/domain/use_cases/logout_use_case.h"
@@ -94,6 +94,7 @@ private slots:
     void lookupsReturnTheSameObject();
     void firstLoginServiceLookup();
     void firstUserControllerLookup();
+    void apiClientTakesTheTransportDefaults();
     void programmingErrors();
 
 private:
@@ -153,6 +154,13 @@ void TestServiceRegistration::firstUserControllerLookup()
              (QStringList{"PreferenceStore", "ApiClient", "AuthRemoteDataSource", "AuthenticationRepository",
                           "AuthenticationLocalDataSource", "UserRemoteDataSource", "UserRepository",
                           "UpdateUserUseCase", "ChangePasswordUseCase", "GetUserUseCase", "UserController"}));
+}
+
+void TestServiceRegistration::apiClientTakesTheTransportDefaults()
+{
+    const ApiClientOptions &options = sl().get<ApiClient>()->options();
+    QCOMPARE(options.connectTimeout, std::chrono::milliseconds(50'000));
+    QCOMPARE(options.receiveTimeout, std::chrono::milliseconds(30'000));
 }
 
 void TestServiceRegistration::programmingErrors()

@@ -1,4 +1,5 @@
 #include "auth/authenticator.h"
+#include "auth/password_check_queue.h"
 #include "auth/sign_in_throttle.h"
 #include "auth/token_service.h"
 #include "core/standin_http_server.h"
@@ -17,6 +18,9 @@
 #include <sodium.h>
 
 #include <cstdio>
+
+#include <malloc.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -63,15 +67,38 @@ QSslConfiguration tlsConfiguration(const StandinOptions &options)
     return configuration;
 }
 
+// Raises the open-file limit as far as allowed and answers the connections it leaves room
+// for: each takes three descriptors (the client and the two ends of its relay).
+int connectionsTheFileLimitAllows()
+{
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) != 0)
+        return 256;
+    if (files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &files);
+        ::getrlimit(RLIMIT_NOFILE, &files);
+    }
+    // Room for the database, the listener and the rest of the process.
+    constexpr rlim_t reserved = 64;
+    if (files.rlim_cur == RLIM_INFINITY)
+        return 100000;
+    return files.rlim_cur > reserved * 2 ? int(qMin<rlim_t>((files.rlim_cur - reserved) / 3, 100000)) : 16;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // Request and answer buffers above this size are mapped on their own, so they go back to
+    // the system when freed instead of staying in the heap.
+    ::mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("standin_server"));
     if (sodium_init() < 0)
         fail(QStringLiteral("libsodium failed to start"));
-    const StandinOptions options = StandinOptions::parse(app.arguments());
+    StandinOptions options = StandinOptions::parse(app.arguments());
+    options.limits.maxConnections = qMin(options.limits.maxConnections, connectionsTheFileLimitAllows());
 
     Database database(options.databasePath);
     if (database.isNew()) {
@@ -84,14 +111,16 @@ int main(int argc, char *argv[])
 
     const TokenService tokens(database.signingKey(), options.tokenLifetimeSeconds);
     const Authenticator authenticator(database.sql(), tokens);
-    SignInThrottle throttle(options.signInPauseMs);
-    const StandinApi api(database.sql(), tokens, throttle);
+    SignInThrottle throttle(options.signInPauseMs, {}, options.throttleRecords);
+    PasswordCheckQueue passwordChecks(2, options.signInQueue);
+    const StandinApi api(database.sql(), tokens, throttle, passwordChecks);
     StandinHttpServer server(api.router(), authenticator);
 
     const bool tls = !options.tlsCertificatePath.isEmpty();
     // Loopback only: the stand-in is for trying the client on this machine.
     const quint16 port = server.start(QHostAddress::LocalHost, options.port,
-                                      tls ? std::optional(tlsConfiguration(options)) : std::nullopt);
+                                      tls ? std::optional(tlsConfiguration(options)) : std::nullopt,
+                                      options.limits);
     if (port == 0)
         fail(QStringLiteral("cannot listen on 127.0.0.1:%1").arg(options.port));
     say(QStringLiteral("Listening on %1://127.0.0.1:%2")

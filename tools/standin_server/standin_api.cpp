@@ -17,8 +17,9 @@
 #include "work_orders/work_order_endpoints.h"
 #include "work_orders/work_order_time_endpoints.h"
 
-StandinApi::StandinApi(const Sql &sql, const TokenService &tokens, SignInThrottle &throttle)
-    : m_auth(std::make_unique<AuthEndpoints>(sql, tokens, throttle)),
+StandinApi::StandinApi(const Sql &sql, const TokenService &tokens, SignInThrottle &throttle,
+                       PasswordCheckQueue &passwordChecks)
+    : m_auth(std::make_unique<AuthEndpoints>(sql, tokens, throttle, passwordChecks)),
       m_currentUser(std::make_unique<CurrentUserEndpoints>(sql)),
       m_users(std::make_unique<UsersEndpoints>(sql)),
       m_roles(std::make_unique<RolesEndpoints>(sql)),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "auth/password_check_queue.h"
 #include "auth/sign_in_throttle.h"
 #include "auth/token_service.h"
 #include "core/router.h"
@@ -24,7 +25,8 @@ class RawTimeEndpoints;
 class StandinApi
 {
 public:
-    StandinApi(const Sql &sql, const TokenService &tokens, SignInThrottle &throttle);
+    StandinApi(const Sql &sql, const TokenService &tokens, SignInThrottle &throttle,
+               PasswordCheckQueue &passwordChecks);
     ~StandinApi();
 
     const Router &router() const { return m_router; }

@@ -33,7 +33,15 @@ StandinOptions StandinOptions::parse(const QStringList &arguments)
                        "  - the client's password rules on every new password and on --demo-password;\n"
                        "  - after 5 failed sign-ins for a user name, or 20 from one address, a pause\n"
                        "    (--sign-in-pause) that doubles with each further failure, logged;\n"
-                       "  - a database file and WAL readable by their owner only."));
+                       "  - a request head whole within --head-timeout, and no client silent, or not\n"
+                       "    reading its answers, past --idle-timeout; a TLS handshake within\n"
+                       "    --tls-handshake-timeout;\n"
+                       "  - at most --max-connections open, --max-connections-per-address from one\n"
+                       "    address, and --buffer-limit MiB held for all of them together;\n"
+                       "  - one request of a connection at a time; sign-in password checks off the\n"
+                       "    serving thread, at most --sign-in-queue waiting;\n"
+                       "  - the database file, its WAL and shared-memory files readable by their\n"
+                       "    owner only, set at every start."));
     parser.addHelpOption();
     const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port on 127.0.0.1; 0 picks a free one."),
                                   QStringLiteral("port"), QStringLiteral("0"));
@@ -62,7 +70,36 @@ StandinOptions StandinOptions::parse(const QStringList &arguments)
         QStringLiteral("Seconds a user name or address is first refused after too many failed "
                        "sign-ins; the pause doubles with each further failure."),
         QStringLiteral("seconds"), QStringLiteral("30"));
-    parser.addOptions({port, database, cert, key, password, passwordFile, noRecords, lifetime, pause});
+    const QCommandLineOption headTimeout(QStringLiteral("head-timeout"),
+                                         QStringLiteral("Seconds a request head may take to arrive."),
+                                         QStringLiteral("seconds"), QStringLiteral("10"));
+    const QCommandLineOption idleTimeout(
+        QStringLiteral("idle-timeout"),
+        QStringLiteral("Seconds a connection may stay silent, or leave its answers unread."),
+        QStringLiteral("seconds"), QStringLiteral("60"));
+    const QCommandLineOption handshakeTimeout(QStringLiteral("tls-handshake-timeout"),
+                                              QStringLiteral("Seconds a TLS handshake may take."),
+                                              QStringLiteral("seconds"), QStringLiteral("10"));
+    const QCommandLineOption maxConnections(QStringLiteral("max-connections"),
+                                            QStringLiteral("Connections open at once, in all."),
+                                            QStringLiteral("count"), QStringLiteral("512"));
+    const QCommandLineOption maxPerAddress(QStringLiteral("max-connections-per-address"),
+                                           QStringLiteral("Connections open at once from one address."),
+                                           QStringLiteral("count"), QStringLiteral("128"));
+    const QCommandLineOption bufferLimit(
+        QStringLiteral("buffer-limit"),
+        QStringLiteral("MiB of requests and unread answers held for all connections together."),
+        QStringLiteral("MiB"), QStringLiteral("64"));
+    const QCommandLineOption signInQueue(QStringLiteral("sign-in-queue"),
+                                         QStringLiteral("Sign-ins that may wait for their password check."),
+                                         QStringLiteral("count"), QStringLiteral("64"));
+    const QCommandLineOption throttleRecords(
+        QStringLiteral("throttle-records"),
+        QStringLiteral("User names, and addresses, whose failed sign-ins are remembered."),
+        QStringLiteral("count"), QStringLiteral("10000"));
+    parser.addOptions({port, database, cert, key, password, passwordFile, noRecords, lifetime, pause, headTimeout,
+                       idleTimeout, handshakeTimeout, maxConnections, maxPerAddress, bufferLimit, signInQueue,
+                       throttleRecords});
     parser.process(arguments);
 
     StandinOptions options;
@@ -100,5 +137,28 @@ StandinOptions StandinOptions::parse(const QStringList &arguments)
     if (!ok || pauseSeconds <= 0 || pauseSeconds > 3600)
         fail(QStringLiteral("--sign-in-pause takes a number of seconds up to 3600"));
     options.signInPauseMs = qint64(pauseSeconds * 1000);
+
+    const auto milliseconds = [&](const QCommandLineOption &option) {
+        bool valid = false;
+        const double seconds = parser.value(option).toDouble(&valid);
+        if (!valid || !(seconds > 0) || seconds > 3600)
+            fail(QStringLiteral("--%1 takes a number of seconds up to 3600").arg(option.names().first()));
+        return qMax(1, int(seconds * 1000));
+    };
+    const auto count = [&](const QCommandLineOption &option, int most) {
+        bool valid = false;
+        const int value = parser.value(option).toInt(&valid);
+        if (!valid || value < 1 || value > most)
+            fail(QStringLiteral("--%1 takes a number from 1 to %2").arg(option.names().first()).arg(most));
+        return value;
+    };
+    options.limits.connection.headTimeoutMs = milliseconds(headTimeout);
+    options.limits.connection.idleTimeoutMs = milliseconds(idleTimeout);
+    options.limits.connection.handshakeTimeoutMs = milliseconds(handshakeTimeout);
+    options.limits.maxConnections = count(maxConnections, 100000);
+    options.limits.maxConnectionsPerAddress = count(maxPerAddress, 100000);
+    options.limits.maxBufferedBytes = qint64(count(bufferLimit, 65536)) * 1024 * 1024;
+    options.signInQueue = count(signInQueue, 100000);
+    options.throttleRecords = count(throttleRecords, 10000000);
     return options;
 }

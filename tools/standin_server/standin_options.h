@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/gated_tcp_server.h"
+
 #include <QString>
 
 #include <optional>
@@ -15,6 +17,9 @@ struct StandinOptions
     bool withDemoRecords = true;
     qint64 tokenLifetimeSeconds = 12 * 60 * 60;
     qint64 signInPauseMs = 30 * 1000;
+    GatedTcpServer::Limits limits;
+    int signInQueue = 64;
+    int throttleRecords = 10000;
 
     // Exits with a message on a malformed command line.
     static StandinOptions parse(const QStringList &arguments);

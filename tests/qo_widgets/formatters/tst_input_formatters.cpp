@@ -79,6 +79,9 @@ void TestInputFormatters::decimalFormatter_data()
     QTest::newRow("lone minus") << "-" << true;
     QTest::newRow("minus point") << "-." << true;
     QTest::newRow("trailing point") << "1." << true;
+    QTest::newRow("point first, two places") << ".12" << true;
+    QTest::newRow("point first, three places") << ".123" << false;
+    QTest::newRow("minus point, three places") << "-.123" << false;
     QTest::newRow("two points") << "1.2.3" << false;
     QTest::newRow("letter") << "1a" << false;
     QTest::newRow("exponent") << "1e5" << false;
@@ -113,6 +116,16 @@ void TestInputFormatters::dateTimeTyping_data()
                                       << "01/02/YYYY HH:MM" << 6;
     QTest::newRow("hour 9 gives 09") << "010120249"
                                      << "01/01/2024 09:MM" << 14;
+    QTest::newRow("hour 2 waits for its second digit") << "010120242"
+                                                       << "01/01/2024 2H:MM" << 12;
+    QTest::newRow("hour 20") << "0101202420"
+                             << "01/01/2024 20:MM" << 14;
+    QTest::newRow("hour 23") << "0101202423"
+                             << "01/01/2024 23:MM" << 14;
+    QTest::newRow("hour 1 waits for its second digit") << "010120241"
+                                                       << "01/01/2024 1H:MM" << 12;
+    QTest::newRow("hour 3 gives 03") << "010120243"
+                                     << "01/01/2024 03:MM" << 14;
     QTest::newRow("minute 7 gives 07") << "01012024107"
                                        << "01/01/2024 10:07" << 16;
     QTest::newRow("full") << "251220241030"

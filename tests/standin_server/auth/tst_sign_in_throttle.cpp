@@ -22,6 +22,8 @@ private slots:
     void successClearsTheName();
     void quietRecordsAreForgotten();
     void addressIsPausedWhateverTheName();
+    void recordsPastTheBoundLoseTheOldest_data();
+    void recordsPastTheBoundLoseTheOldest();
 
 private:
     qint64 m_now = 0;
@@ -100,6 +102,45 @@ void TstSignInThrottle::addressIsPausedWhateverTheName()
     QVERIFY(throttle.allows(QStringLiteral("ann"), QStringLiteral("10.0.0.9")));
     m_now += basePause;
     QVERIFY(throttle.allows(QStringLiteral("ann"), address));
+}
+
+void TstSignInThrottle::recordsPastTheBoundLoseTheOldest_data()
+{
+    QTest::addColumn<bool>("byName"); // else by address
+    QTest::newRow("user names") << true;
+    QTest::newRow("addresses") << false;
+}
+
+void TstSignInThrottle::recordsPastTheBoundLoseTheOldest()
+{
+    QFETCH(bool, byName);
+    constexpr int bound = 3;
+    SignInThrottle throttle(
+        basePause, [this] { return m_now; }, bound);
+    // Paused names or addresses, one per millisecond, so each is older than the next.
+    const int failures = byName ? SignInThrottle::failuresPerName : SignInThrottle::failuresPerAddress;
+    const auto key = [](int i) { return QStringLiteral("10.0.0.%1").arg(i); };
+    const auto fail = [&](int i) {
+        for (int f = 0; f < failures; ++f) {
+            if (byName)
+                throttle.recordFailure(QStringLiteral("name%1").arg(i), key(100 + f));
+            else
+                throttle.recordFailure(QStringLiteral("name%1-%2").arg(i).arg(f), key(i));
+        }
+        m_now += 1;
+    };
+    const auto paused = [&](int i) {
+        return byName ? !throttle.allows(QStringLiteral("name%1").arg(i), key(99))
+                      : !throttle.allows(QStringLiteral("anyone"), key(i));
+    };
+    for (int i = 0; i < bound; ++i)
+        fail(i);
+    for (int i = 0; i < bound; ++i)
+        QVERIFY(paused(i));
+    fail(bound);
+    QVERIFY(!paused(0));
+    for (int i = 1; i <= bound; ++i)
+        QVERIFY2(paused(i), qPrintable(QString::number(i)));
 }
 
 QTEST_GUILESS_MAIN(TstSignInThrottle)

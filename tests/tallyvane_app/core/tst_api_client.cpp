@@ -44,6 +44,7 @@ private slots:
     void timeouts();
     void receiveTimeoutForEveryVerb_data();
     void receiveTimeoutForEveryVerb();
+    void defaultTimeouts();
 
 private:
     ApiClient client(std::chrono::milliseconds connect = std::chrono::milliseconds(50'000),
@@ -131,6 +132,14 @@ void TestApiClient::replies_data()
         << ScriptedResponse::json(Json{{"a", 1}}, 409) << "nothing" << QStringList{unexpected};
     QTest::newRow("503 empty") << ScriptedResponse::empty(503) << "nothing" << QStringList{unexpected};
     QTest::newRow("101-399 range: 304") << ScriptedResponse::empty(304) << "nothing" << QStringList{unexpected};
+    // Only 200..299 is a success: the edges on both sides, and a 3xx carrying a body.
+    QTest::newRow("299 is a success") << ScriptedResponse::json(Json{{"id", 1}}, 299) << R"({"id":1})"
+                                      << QStringList{};
+    QTest::newRow("300 is a failure") << ScriptedResponse::json(Json{{"id", 1}}, 300) << "nothing"
+                                      << QStringList{unexpected};
+    QTest::newRow("302 message") << ScriptedResponse::json(Json{{"message", "Moved"}}, 302) << "nothing"
+                                 << QStringList{"error|-|Error: Moved"};
+    QTest::newRow("399 errors") << ScriptedResponse::json(twoErrors, 399) << "nothing" << QStringList{"error|T|M"};
 }
 
 void TestApiClient::replies()
@@ -343,6 +352,16 @@ void TestApiClient::receiveTimeoutForEveryVerb()
     QCOMPARE(m_backend->requestsTo(path).size(), 1);
     QCOMPARE(recorder.lines(), QStringList{"error|-|Connection Error: The connection timed out. Please check your "
                                            "internet connection and try again."});
+}
+
+void TestApiClient::defaultTimeouts()
+{
+    using std::chrono::milliseconds;
+    const ApiClientOptions defaults;
+    QCOMPARE(defaults.connectTimeout, milliseconds(50'000));
+    QCOMPARE(defaults.receiveTimeout, milliseconds(30'000));
+    QCOMPARE(ApiClient::defaultOptions().connectTimeout, milliseconds(50'000));
+    QCOMPARE(ApiClient::defaultOptions().receiveTimeout, milliseconds(30'000));
 }
 
 QTEST_MAIN(TestApiClient)

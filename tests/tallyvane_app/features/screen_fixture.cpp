@@ -5,7 +5,7 @@
 #include "preference_store_key_value_adapter.h"
 #include "qo_widgets/helpers/appearance/appearance_preferences.h"
 
-#include "features/work_order_temp_times/presentation/widgets/processing_filter_row.h"
+#include "features/processing/presentation/widgets/processing_filter_row.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/crud_table/t_crud_row_actions.h"
 #include "qo_widgets/widgets/date_picker/t_date_picker.h"

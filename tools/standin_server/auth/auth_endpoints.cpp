@@ -16,9 +16,9 @@ namespace {
 
 constexpr qint64 resetTokenLifetimeMs = 60 * 60 * 1000;
 
-ApiError signInRefused(const QString &message)
+ApiError wrongPassword()
 {
-    return ApiError(401, message, QStringLiteral("Sign-in"));
+    return ApiError(401, QStringLiteral("Invalid username or password."), QStringLiteral("Sign-in"));
 }
 
 QByteArray randomText(int bytes)
@@ -58,9 +58,12 @@ Json orderedClaims(const QSet<QString> &held)
 
 } // namespace
 
-AuthEndpoints::AuthEndpoints(const Sql &sql, const TokenService &tokens, SignInThrottle &throttle)
-    : m_sql(sql), m_tokens(tokens), m_throttle(throttle)
+AuthEndpoints::AuthEndpoints(const Sql &sql, const TokenService &tokens, SignInThrottle &throttle,
+                             PasswordCheckQueue &passwordChecks)
+    : m_sql(sql), m_tokens(tokens), m_throttle(throttle), m_passwordChecks(passwordChecks)
 {
+    // Made here once, not by the first sign-in of an unknown name.
+    PasswordHasher::dummyHash();
 }
 
 void AuthEndpoints::registerRoutes(Router &router)
@@ -99,28 +102,44 @@ HttpReply AuthEndpoints::login(const ApiRequest &request) const
     body.boolean("rememberMe", false);
 
     // A paused name gets the same answer as a wrong password.
-    const ApiError wrong = signInRefused(QStringLiteral("Invalid username or password."));
     if (!m_throttle.allows(userName, request.clientAddress))
-        throw wrong;
+        throw wrongPassword();
 
+    const QByteArray stored =
+        m_sql.scalar(QStringLiteral("SELECT password_hash FROM users WHERE user_name = ?"), {userName})
+            .toByteArray();
+    const QString address = request.clientAddress;
+    return HttpReply::later([this, userName, password, address, stored](const HttpReply::Completion &complete) {
+        // An unknown name, or an account without a password, costs the same check as a known
+        // one, so the time of the answer does not tell which names exist.
+        const QByteArray checked = stored.isEmpty() ? PasswordHasher::dummyHash() : stored;
+        const bool queued = m_passwordChecks.submit(
+            checked, password, [this, complete, userName, address, stored](bool verified) {
+                complete([&] { return finishLogin(userName, address, stored, verified && !stored.isEmpty()); });
+            });
+        if (!queued) {
+            complete([]() -> HttpReply {
+                throw ApiError(503, QStringLiteral("The service is busy; try again shortly."),
+                               QStringLiteral("Busy"));
+            });
+        }
+    });
+}
+
+HttpReply AuthEndpoints::finishLogin(const QString &userName, const QString &address,
+                                     const QByteArray &checkedHash, bool verified) const
+{
+    // Read again: the account may have been locked, or its password changed, during the check.
     auto row = m_sql.first(QStringLiteral("SELECT u.id, u.user_name, u.password_hash, u.first_name, u.last_name, "
                                           "u.locked, u.company_id, r.id, r.name, u.security_stamp FROM users u "
                                           "JOIN roles r ON r.id = u.role_id WHERE u.user_name = ?"),
                            {userName});
-    const QByteArray stored = row ? row->value(2).toByteArray() : QByteArray();
-    // An unknown name, or an account without a password, costs the same check as a known one,
-    // so the time of the answer does not tell which names exist.
-    bool verified = false;
-    if (stored.isEmpty())
-        PasswordHasher::verify(PasswordHasher::dummyHash(), password);
-    else
-        verified = PasswordHasher::verify(stored, password);
-    if (!verified) {
-        m_throttle.recordFailure(userName, request.clientAddress);
-        throw wrong;
+    // A locked account answers as a wrong password does, after the same check, so the answer
+    // never confirms a guessed password.
+    if (!verified || !row || row->value(2).toByteArray() != checkedHash || row->value(5).toBool()) {
+        m_throttle.recordFailure(userName, address);
+        throw wrongPassword();
     }
-    if (row->value(5).toBool())
-        throw signInRefused(QStringLiteral("This account is locked."));
     m_throttle.recordSuccess(userName);
 
     TokenSubject subject;

@@ -18,9 +18,27 @@ SignInThrottle::Clock steadyClock()
 
 } // namespace
 
-SignInThrottle::SignInThrottle(qint64 basePauseMs, Clock clock)
-    : m_basePauseMs(basePauseMs), m_clock(clock ? std::move(clock) : steadyClock())
+SignInThrottle::SignInThrottle(qint64 basePauseMs, Clock clock, int maxRecords)
+    : m_basePauseMs(basePauseMs),
+      m_clock(clock ? std::move(clock) : steadyClock()),
+      m_maxRecords(qMax(1, maxRecords))
 {
+}
+
+SignInThrottle::Record &SignInThrottle::recordOf(QHash<QString, Record> &records, const QString &key)
+{
+    auto found = records.find(key);
+    if (found != records.end())
+        return *found;
+    if (records.size() >= m_maxRecords) {
+        auto oldest = records.begin();
+        for (auto it = records.begin(); it != records.end(); ++it) {
+            if (it->lastFailure < oldest->lastFailure)
+                oldest = it;
+        }
+        records.erase(oldest);
+    }
+    return records[key];
 }
 
 QString SignInThrottle::nameKey(const QString &userName)
@@ -58,11 +76,11 @@ void SignInThrottle::recordFailure(const QString &userName, const QString &addre
 {
     const qint64 now = m_clock();
     forgetQuiet(now);
-    Record &name = m_names[nameKey(userName)];
+    Record &name = recordOf(m_names, nameKey(userName));
     if (const qint64 pause = count(name, failuresPerName, now))
         qCWarning(lcStandin).nospace() << "sign-in refused for the user name " << userName.trimmed() << " for "
                                        << pause << " ms after " << name.failures << " failures";
-    Record &from = m_addresses[address];
+    Record &from = recordOf(m_addresses, address);
     if (const qint64 pause = count(from, failuresPerAddress, now))
         qCWarning(lcStandin).nospace() << "sign-in refused from " << address << " for " << pause << " ms after "
                                        << from.failures << " failures";

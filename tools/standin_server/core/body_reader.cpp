@@ -2,11 +2,24 @@
 
 #include "core/api_error.h"
 
+#include <cmath>
+
 namespace {
 
 QString quoted(const char *key)
 {
     return QLatin1Char('"') + QString::fromLatin1(key) + QLatin1Char('"');
+}
+
+// Characters as the client counts them: a surrogate pair is one.
+qsizetype characterCount(const QString &text)
+{
+    qsizetype count = 0;
+    for (const QChar c : text) {
+        if (!c.isLowSurrogate())
+            ++count;
+    }
+    return count;
 }
 
 } // namespace
@@ -39,7 +52,11 @@ std::optional<QString> BodyReader::optionalText(const char *key) const
         return std::nullopt;
     if (!value->is_string())
         throw ApiError::badRequest(quoted(key) + QStringLiteral(" must be a text."));
-    return fromStd(value->get<std::string>());
+    QString text = fromStd(value->get_ref<const std::string &>());
+    if (text.size() > maxTextLength && characterCount(text) > maxTextLength)
+        throw ApiError::badRequest(quoted(key)
+                                   + QStringLiteral(" is longer than %1 characters.").arg(maxTextLength));
+    return text;
 }
 
 QString BodyReader::text(const char *key) const
@@ -63,16 +80,31 @@ std::optional<double> BodyReader::optionalNumber(const char *key) const
         return std::nullopt;
     if (!value->is_number())
         throw ApiError::badRequest(quoted(key) + QStringLiteral(" must be a number."));
-    return value->get<double>();
+    const double number = value->get<double>();
+    if (!std::isfinite(number))
+        throw ApiError::badRequest(quoted(key) + QStringLiteral(" must be a finite number."));
+    return number;
 }
 
-qint64 BodyReader::integer(const char *key) const
+qint64 BodyReader::integer(const char *key, qint64 min, qint64 max) const
 {
     const Json *value = find(key);
     if (!value)
         throw ApiError::badRequest(quoted(key) + QStringLiteral(" is required."));
     if (!value->is_number_integer())
         throw ApiError::badRequest(quoted(key) + QStringLiteral(" must be a whole number."));
+    // Read as unsigned first: one past the signed range would otherwise wrap to a negative.
+    bool inRange = false;
+    if (value->is_number_unsigned()) {
+        const quint64 whole = value->get<quint64>();
+        inRange = max >= 0 && whole <= quint64(max) && (min <= 0 || whole >= quint64(min));
+    } else {
+        const qint64 whole = value->get<qint64>();
+        inRange = whole >= min && whole <= max;
+    }
+    if (!inRange)
+        throw ApiError::badRequest(quoted(key)
+                                   + QStringLiteral(" must be a whole number from %1 to %2.").arg(min).arg(max));
     return value->get<qint64>();
 }
 

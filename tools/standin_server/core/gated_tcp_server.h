@@ -1,29 +1,53 @@
 #pragma once
 
+#include "core/buffer_budget.h"
 #include "core/gated_connection.h"
 
+#include <QHash>
+#include <QPointer>
 #include <QSslConfiguration>
 #include <QTcpServer>
 
 #include <optional>
 
+class QTimer;
+
 // The listening socket handed to the HTTP server: each accepted client is relayed through a
 // GatedConnection, and the server is given the far end of that relay instead of the client.
+// Connections past the caps, in all or from one address, are closed as they come.
 class GatedTcpServer : public QTcpServer
 {
     Q_OBJECT
 
 public:
+    struct Limits
+    {
+        GatedConnection::Limits connection;
+        int maxConnections = 512;
+        int maxConnectionsPerAddress = 128;
+        qint64 maxBufferedBytes = 64 * 1024 * 1024;
+    };
+
     // The dynamic property of a relayed socket that names the client's address.
     static constexpr char peerAddressProperty[] = "standinPeerAddress";
 
-    GatedTcpServer(GatedConnection::Limits limits, std::optional<QSslConfiguration> tls,
-                   QObject *parent = nullptr);
+    GatedTcpServer(const Limits &limits, std::optional<QSslConfiguration> tls, QObject *parent = nullptr);
+
+    // The server has written an answer of this many bytes to the relayed socket.
+    void answered(QTcpSocket *served, qint64 bytes);
 
 protected:
     void incomingConnection(qintptr handle) override;
 
 private:
-    GatedConnection::Limits m_limits;
+    void refuseConnection(qintptr handle, const QString &address, const char *why);
+    void connectionEnded(const QString &address);
+
+    Limits m_limits;
     std::optional<QSslConfiguration> m_tls;
+    BufferBudget m_budget;
+    int m_open = 0;
+    QHash<QString, int> m_openByAddress;
+    QHash<QTcpSocket *, QPointer<GatedConnection>> m_gates;
+    QTimer *m_trim;
 };

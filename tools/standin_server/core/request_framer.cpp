@@ -30,10 +30,17 @@ RequestFramer::RequestFramer(qsizetype maxBodyBytes, qsizetype maxHeadBytes)
 {
 }
 
-RequestFramer::Verdict RequestFramer::feed(QByteArrayView bytes)
+RequestFramer::Verdict RequestFramer::feed(QByteArrayView bytes, qsizetype *requestEnd)
 {
+    if (requestEnd)
+        *requestEnd = -1;
     qsizetype i = 0;
     while (i < bytes.size()) {
+        if (requestEnd && m_ended) {
+            m_ended = false;
+            *requestEnd = i;
+            return Verdict::Pass;
+        }
         switch (m_state) {
         case State::Head: {
             const char c = bytes[i++];
@@ -54,8 +61,10 @@ RequestFramer::Verdict RequestFramer::feed(QByteArrayView bytes)
             const qint64 taken = qMin<qint64>(m_remaining, bytes.size() - i);
             i += taken;
             m_remaining -= taken;
-            if (m_remaining == 0)
+            if (m_remaining == 0) {
                 m_state = State::Head;
+                m_ended = true;
+            }
             break;
         }
         case State::ChunkSize:
@@ -72,6 +81,7 @@ RequestFramer::Verdict RequestFramer::feed(QByteArrayView bytes)
                     return Verdict::Malformed;
                 m_line.clear();
                 m_state = State::Head;
+                m_ended = true;
                 break;
             }
             const Verdict verdict = takeChunkSizeLine();
@@ -101,6 +111,12 @@ RequestFramer::Verdict RequestFramer::feed(QByteArrayView bytes)
             break;
         }
         }
+    }
+    if (requestEnd && m_ended) {
+        m_ended = false;
+        *requestEnd = i;
+    } else if (!requestEnd) {
+        m_ended = false;
     }
     return Verdict::Pass;
 }
@@ -150,6 +166,7 @@ RequestFramer::Verdict RequestFramer::takeHead()
         return Verdict::BodyTooLarge;
     m_remaining = length;
     m_state = length > 0 ? State::Body : State::Head;
+    m_ended = length == 0;
     return Verdict::Pass;
 }
 

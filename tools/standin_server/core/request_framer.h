@@ -16,8 +16,14 @@ public:
     RequestFramer(qsizetype maxBodyBytes, qsizetype maxHeadBytes);
 
     // Takes the next bytes of the stream; once it answers other than Pass, the connection
-    // is to be refused and nothing more is fed.
-    Verdict feed(QByteArrayView bytes);
+    // is to be refused and nothing more is fed. With requestEnd given, it stops just after the
+    // first request that ends in these bytes and sets it to the bytes taken; -1 when none ended.
+    Verdict feed(QByteArrayView bytes, qsizetype *requestEnd = nullptr);
+
+    // Whether a request has begun and not yet ended (blank lines between requests aside).
+    bool inRequest() const { return m_state != State::Head || !m_line.isEmpty(); }
+    // Whether the head of a request has begun and not yet ended.
+    bool inHead() const { return m_state == State::Head && !m_line.isEmpty(); }
 
 private:
     enum class State { Head, Body, ChunkSize, ChunkData, ChunkEnd, Trailer };
@@ -31,4 +37,5 @@ private:
     QByteArray m_line; // the head, or the chunk-size or trailer line, so far
     qint64 m_remaining = 0; // bytes left of the body or of the current chunk
     qint64 m_chunkedTotal = 0;
+    bool m_ended = false; // a request ended at the last byte taken
 };

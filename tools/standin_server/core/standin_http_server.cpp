@@ -5,7 +5,7 @@
 #include "storage/sql.h"
 
 #include <QHttpServerRequest>
-#include <QHttpServerResponder>
+#include <QPointer>
 #include <QUrl>
 
 Q_LOGGING_CATEGORY(lcStandin, "tallyvane.standin")
@@ -44,13 +44,17 @@ StandinHttpServer::StandinHttpServer(const Router &router, const Authenticator &
 {
 }
 
-quint16 StandinHttpServer::start(const QHostAddress &address, quint16 port, std::optional<QSslConfiguration> tls)
+quint16 StandinHttpServer::start(const QHostAddress &address, quint16 port, std::optional<QSslConfiguration> tls,
+                                 GatedTcpServer::Limits limits)
 {
-    auto *server = new GatedTcpServer({maxBodyBytes, maxHeadBytes}, std::move(tls), this);
+    limits.connection.maxBodyBytes = maxBodyBytes;
+    limits.connection.maxHeadBytes = maxHeadBytes;
+    auto *server = new GatedTcpServer(limits, std::move(tls), this);
     if (!server->listen(address, port)) {
         delete server;
         return 0;
     }
+    m_gate = server;
     bind(server);
     return server->serverPort();
 }
@@ -60,23 +64,53 @@ bool StandinHttpServer::handleRequest(const QHttpServerRequest &request, QTcpSoc
     const QString method = methodName(request.method());
     const QString path = request.url().path(QUrl::FullyEncoded);
     const QString clientAddress = socket->property(GatedTcpServer::peerAddressProperty).toString();
+    const bool close = request.value("Connection").toLower().contains("close");
     const HttpReply reply = dispatch(request, method, path, clientAddress);
-    // The path only: bodies and headers may carry passwords and tokens.
-    qCInfo(lcStandin).noquote() << method << path << reply.status;
-    respond(request, socket, reply);
+    if (!reply.deferred) {
+        // The path only: bodies and headers may carry passwords and tokens.
+        qCInfo(lcStandin).noquote() << method << path << reply.status;
+        respond(socket, reply, close);
+        return true;
+    }
+    // The gate passes no further request on this connection until this one is answered, so
+    // answers keep their order.
+    reply.deferred([this, socket = QPointer<QTcpSocket>(socket), method, path,
+                    close](const std::function<HttpReply()> &answer) {
+        const HttpReply late = guarded(answer);
+        qCInfo(lcStandin).noquote() << method << path << late.status;
+        if (socket)
+            respond(socket, late, close);
+    });
     return true;
 }
 
-void StandinHttpServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
+void StandinHttpServer::missingHandler(const QHttpServerRequest &, QTcpSocket *socket)
 {
-    respond(request, socket,
-            HttpReply::error(404, QStringLiteral("No such endpoint."), QStringLiteral("Not found")));
+    respond(socket, HttpReply::error(404, QStringLiteral("No such endpoint."), QStringLiteral("Not found")),
+            false);
+}
+
+HttpReply StandinHttpServer::guarded(const std::function<HttpReply()> &answer)
+{
+    try {
+        return answer();
+    } catch (const ApiError &error) {
+        return HttpReply::errors(error.status(), error.messages(), error.tag());
+    } catch (const SqlFailure &failure) {
+        if (failure.isConstraint())
+            return HttpReply::error(409, QStringLiteral("The change conflicts with other records."),
+                                    QStringLiteral("Conflict"));
+        qCWarning(lcStandin).noquote() << "database failure:" << failure.what();
+    } catch (const std::exception &failure) {
+        qCWarning(lcStandin).noquote() << "handler failure:" << failure.what();
+    }
+    return HttpReply::error(500, QStringLiteral("An internal error occurred."), QStringLiteral("Server error"));
 }
 
 HttpReply StandinHttpServer::dispatch(const QHttpServerRequest &request, const QString &method,
                                       const QString &path, const QString &clientAddress) const
 {
-    try {
+    return guarded([&] {
         if (request.body().size() > maxBodyBytes)
             return HttpReply::error(413, QStringLiteral("The request body is too large."),
                                     QStringLiteral("Bad request"));
@@ -105,26 +139,15 @@ HttpReply StandinHttpServer::dispatch(const QHttpServerRequest &request, const Q
         if (route.options.readsBody)
             apiRequest.body = parseBody(request.body());
         return route.handler(apiRequest);
-    } catch (const ApiError &error) {
-        return HttpReply::errors(error.status(), error.messages(), error.tag());
-    } catch (const SqlFailure &failure) {
-        if (failure.isConstraint())
-            return HttpReply::error(409, QStringLiteral("The change conflicts with other records."),
-                                    QStringLiteral("Conflict"));
-        qCWarning(lcStandin).noquote() << "database failure:" << failure.what();
-    } catch (const std::exception &failure) {
-        qCWarning(lcStandin).noquote() << "handler failure:" << failure.what();
-    }
-    return HttpReply::error(500, QStringLiteral("An internal error occurred."), QStringLiteral("Server error"));
+    });
 }
 
-void StandinHttpServer::respond(const QHttpServerRequest &request, QTcpSocket *socket, const HttpReply &reply)
+void StandinHttpServer::respond(QTcpSocket *socket, const HttpReply &reply, bool close)
 {
-    QHttpServerResponder responder = makeResponder(request, socket);
-    const auto status = QHttpServerResponder::StatusCode(reply.status);
-    if (reply.contentType.isEmpty() && reply.body.isEmpty()) {
-        responder.write(QHttpServerResponder::HeaderList{}, status);
-        return;
-    }
-    responder.write(reply.body, reply.contentType, status);
+    const QByteArray wire = reply.wire(close);
+    socket->write(wire);
+    if (m_gate)
+        m_gate->answered(socket, wire.size());
+    if (close)
+        socket->disconnectFromHost();
 }

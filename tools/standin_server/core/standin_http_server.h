@@ -1,6 +1,7 @@
 #pragma once
 
 #include "auth/authenticator.h"
+#include "core/gated_tcp_server.h"
 #include "core/http_reply.h"
 #include "core/router.h"
 
@@ -26,8 +27,12 @@ public:
     StandinHttpServer(const Router &router, const Authenticator &authenticator, QObject *parent = nullptr);
 
     // Listens through the request gate, with TLS when a configuration is given; answers the
-    // port, or 0 when it cannot listen.
-    quint16 start(const QHostAddress &address, quint16 port, std::optional<QSslConfiguration> tls);
+    // port, or 0 when it cannot listen. The body and head sizes of the limits are this class's.
+    quint16 start(const QHostAddress &address, quint16 port, std::optional<QSslConfiguration> tls,
+                  GatedTcpServer::Limits limits = {});
+
+    // What answer makes, or the error answer of what it throws.
+    static HttpReply guarded(const std::function<HttpReply()> &answer);
 
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
@@ -36,7 +41,9 @@ protected:
 private:
     HttpReply dispatch(const QHttpServerRequest &request, const QString &method, const QString &path,
                        const QString &clientAddress) const;
-    void respond(const QHttpServerRequest &request, QTcpSocket *socket, const HttpReply &reply);
+    void respond(QTcpSocket *socket, const HttpReply &reply, bool close);
+
+    GatedTcpServer *m_gate = nullptr;
 
     const Router &m_router;
     const Authenticator &m_authenticator;

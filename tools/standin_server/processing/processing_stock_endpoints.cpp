@@ -9,8 +9,10 @@
 #include "core/route_group.h"
 #include "core/sql_values.h"
 #include "core/wire_time.h"
+
 #include "processing/bulk_sent_update.h"
 #include "processing/processing_filters.h"
+#include <climits>
 
 using namespace JsonValues;
 
@@ -123,7 +125,9 @@ HttpReply ProcessingStockEndpoints::update(const ApiRequest &request) const
     m_sql.run(QStringLiteral("UPDATE temp_stocks SET work_order_id = ?, part_number = ?, "
                              "quantity = ?, status = ?, scan_time = ?, scan_ms = ?, sent = ?, "
                              "notes = ? WHERE id = ?"),
-              {workOrderId, body.requiredText("partNumber"), body.integer("quantity"), status, scan->text,
-               scan->epochMs, body.boolean("sent", false) ? 1 : 0, orNull(body.optionalText("notes")), id});
+              // The client holds a quantity as a 32-bit whole number.
+              {workOrderId, body.requiredText("partNumber"), body.integer("quantity", INT_MIN, INT_MAX), status,
+               scan->text, scan->epochMs, body.boolean("sent", false) ? 1 : 0, orNull(body.optionalText("notes")),
+               id});
     return HttpReply::json(fetch(id));
 }

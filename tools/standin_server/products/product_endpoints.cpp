@@ -147,6 +147,9 @@ HttpReply ProductEndpoints::changeStock(const ApiRequest &request, int sign) con
     if (current.isNull())
         throw ApiError::notFound(QStringLiteral("Product"));
     const double stock = current.toDouble() + sign * quantity;
+    // Past the largest double the sum is infinite, which SQLite stores as NULL.
+    if (!std::isfinite(stock))
+        throw ApiError::badRequest(QStringLiteral("The stock would be out of range."));
     if (stock < 0)
         throw ApiError::badRequest(QStringLiteral("Only %1 in stock.").arg(current.toDouble()));
     m_sql.run(QStringLiteral("UPDATE products SET stock = ? WHERE id = ?"), {stock, id});

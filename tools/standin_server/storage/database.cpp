@@ -9,15 +9,18 @@
 
 #include <sodium.h>
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// The file holds password hashes and the token signing key: only its owner may read it.
-// SQLite gives the -wal and -shm files the mode of the database file.
-void makePrivateFile(const QString &path)
+// The files hold password hashes and the token signing key: only their owner may read them.
+// SQLite gives new -wal and -shm files the mode of the database file, but reuses ones left
+// by an earlier run as they are, so those are set too.
+void makePrivateFiles(const QString &path)
 {
     const QByteArray native = QFile::encodeName(path);
     const int fd = ::open(native.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
@@ -25,11 +28,25 @@ void makePrivateFile(const QString &path)
         throw SqlFailure(QStringLiteral("cannot create ") + path);
     ::fchmod(fd, 0600);
     ::close(fd);
+    for (const char *suffix : {"-wal", "-shm"}) {
+        const QByteArray side = native + suffix;
+        const int sideFd = ::open(side.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (sideFd < 0) {
+            if (errno == ENOENT)
+                continue;
+            throw SqlFailure(QStringLiteral("cannot open ") + QFile::decodeName(side));
+        }
+        const bool made = ::fchmod(sideFd, 0600) == 0;
+        ::close(sideFd);
+        if (!made)
+            throw SqlFailure(QStringLiteral("cannot make ") + QFile::decodeName(side)
+                             + QStringLiteral(" private"));
+    }
 }
 
 QSqlDatabase openConnection(const QString &connection, const QString &path)
 {
-    makePrivateFile(path);
+    makePrivateFiles(path);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
     db.setDatabaseName(path);
     if (!db.open())

@@ -85,15 +85,25 @@ HttpReply RolesEndpoints::updateClaims(const ApiRequest &request) const
 {
     const QString roleName = request.param(QStringLiteral("role"));
     const QString roleId = roleIdByName(roleName);
-    RoleGuard::requireRole(m_sql, request.caller(), roleName);
+    const Principal &caller = request.caller();
+    RoleGuard::requireRole(m_sql, caller, roleName);
+    // A role that could widen its own claims would hold every claim the moment it held Modify.
+    if (roleName == caller.role)
+        throw ApiError::forbidden(QStringLiteral("No role may change its own claims."));
     const BodyReader body(request.body);
     if (body.requiredText("roleId") != roleId)
         throw ApiError::badRequest(QStringLiteral("\"roleId\" is not the id of the role ") + roleName
                                    + QLatin1Char('.'));
 
+    struct Change
+    {
+        QString claim;
+        bool selected;
+    };
     const QStringList known = PermissionCatalogue::claims();
-    Transaction transaction(m_sql.database());
-    Json stored = Json::array();
+    const QSet<QString> held = Authenticator::claimsOfRole(m_sql, roleId);
+    QList<Change> changes;
+    QStringList notHeld;
     for (const Json &item : body.array("roleClaims")) {
         if (!item.is_object())
             throw ApiError::badRequest(QStringLiteral("Every role claim must be an object."));
@@ -102,6 +112,19 @@ HttpReply RolesEndpoints::updateClaims(const ApiRequest &request) const
         if (!known.contains(claim))
             throw ApiError::badRequest(QStringLiteral("There is no claim ") + claim + QLatin1Char('.'));
         const bool selected = claimBody.boolean("selected", false);
+        // Otherwise a claim could be handed to a lower role and used through an account of it.
+        if (selected && !caller.has(claim) && !held.contains(claim) && !notHeld.contains(claim))
+            notHeld.append(claim);
+        changes.append({claim, selected});
+    }
+    if (!notHeld.isEmpty())
+        throw ApiError::forbidden(QStringLiteral("The role ") + caller.role
+                                  + QStringLiteral(" cannot grant a claim it does not hold: ")
+                                  + notHeld.join(QStringLiteral(", ")) + QLatin1Char('.'));
+
+    Transaction transaction(m_sql.database());
+    Json stored = Json::array();
+    for (const auto &[claim, selected] : changes) {
         if (selected)
             m_sql.run(QStringLiteral("INSERT OR IGNORE INTO role_claims (role_id, claim) VALUES (?, ?)"),
                       {roleId, claim});

@@ -6,15 +6,18 @@ QList<int> TPaginationPages::visible(int totalPages, int current, int maxVisible
 {
     const int n = totalPages;
     const int m = std::max(maxVisible, 5);
-    const int half = m / 2;
+    // A window of m pages around the current one; an even count leaves one page more
+    // after it than before it.
+    const int before = (m - 1) / 2;
+    const int after = m - 1 - before;
     int start = 1;
     int end = n;
     if (n > m) {
-        if (current <= half) {
+        if (current <= before) {
             end = m;
-        } else if (current + half < n) {
-            start = current - half;
-            end = current + half;
+        } else if (current + after < n) {
+            start = current - before;
+            end = current + after;
         } else {
             start = n - m + 1;
         }

@@ -1,8 +1,8 @@
 #include "features/classification/classification_injection.h"
 
 #include "core/records/record_injection.h"
-#include "features/classification/data/data_sources/classification_remote_datasource_impl.h"
-#include "features/classification/data/repositories/classification_repo_impl.h"
+#include "features/classification/data/data_sources/classification_remote_data_source_impl.h"
+#include "features/classification/data/repositories/classification_repository_impl.h"
 #include "features/classification/presentation/controllers/classification_controller.h"
 
 void iniClassificationModuleInjection(ServiceLocator &sl)

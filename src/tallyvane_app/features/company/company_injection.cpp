@@ -1,7 +1,7 @@
 #include "features/company/company_injection.h"
 
 #include "core/records/record_injection.h"
-#include "features/company/data/data_sources/company_remote_datasource_impl.h"
+#include "features/company/data/data_sources/company_remote_data_source_impl.h"
 #include "features/company/data/repositories/company_repository_impl.h"
 #include "features/company/presentation/controllers/company_controller.h"
 

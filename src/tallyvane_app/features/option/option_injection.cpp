@@ -2,7 +2,7 @@
 
 #include "core/clients/api_client.h"
 #include "core/utils/service_locator.h"
-#include "features/option/data/data_sources/option_remote_datasource_impl.h"
+#include "features/option/data/data_sources/option_remote_data_source_impl.h"
 #include "features/option/data/repositories/option_repository_impl.h"
 #include "features/option/domain/use_cases/option_use_cases.h"
 #include "features/option/presentation/controllers/option_controller.h"

@@ -1,7 +1,7 @@
 #include "features/work_centre/work_centre_injection.h"
 
 #include "core/records/record_injection.h"
-#include "features/work_centre/data/data_sources/work_centre_remote_datasource_impl.h"
+#include "features/work_centre/data/data_sources/work_centre_remote_data_source_impl.h"
 #include "features/work_centre/data/repositories/work_centre_repository_impl.h"
 #include "features/work_centre/presentation/controllers/work_centre_controller.h"
 

@@ -66,6 +66,7 @@ private slots:
     void csvCell();
     void csvOfRows();
     void saverNeverOverwrites();
+    void repeatedSavesKeepEveryFile();
     void exportsTheShownTab();
     void noRowsNoFile();
     void pdfPagesAndRepeatedHeader();
@@ -157,6 +158,22 @@ void TstTableExport::saverNeverOverwrites()
              QString());
 }
 
+void TstTableExport::repeatedSavesKeepEveryFile()
+{
+    QTemporaryDir dir;
+    const QStringList names{"report.csv", "report (1).csv", "report (2).csv", "report (3).csv", "report (4).csv"};
+    for (int i = 0; i < names.size(); ++i) {
+        const QString path = TFileSaver::saveToDownloads(QByteArray::number(i), QStringLiteral("report"),
+                                                         QStringLiteral("csv"), dir.path());
+        QCOMPARE(QFileInfo(path).fileName(), names.at(i));
+    }
+    for (int i = 0; i < names.size(); ++i) {
+        QFile f(dir.filePath(names.at(i)));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray::number(i));
+    }
+}
+
 void TstTableExport::exportsTheShownTab()
 {
     QTemporaryDir dir;
@@ -177,10 +194,16 @@ void TstTableExport::exportsTheShownTab()
     QCoreApplication::processEvents();
     table->setCurrentTab(2);
     sent.handlePageChange(2);
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
     table->handleExportCsv();
+    const qint64 after = QDateTime::currentMSecsSinceEpoch();
     QFile f(table->lastExportPath());
     QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(table->lastExportPath()));
-    QVERIFY(QFileInfo(f).fileName().startsWith(QStringLiteral("export_")));
+    // "export_" and the moment of saving in milliseconds since the epoch.
+    const QRegularExpressionMatch name =
+        QRegularExpression(QStringLiteral("^export_(\\d+)\\.csv$")).match(QFileInfo(f).fileName());
+    QVERIFY2(name.hasMatch(), qPrintable(QFileInfo(f).fileName()));
+    QVERIFY(name.captured(1).toLongLong() >= before && name.captured(1).toLongLong() <= after);
     const QList<QByteArray> lines = f.readAll().split('\n');
     // The page shown (rows 6 to 10), with the table's own columns.
     QCOMPARE(lines.size(), 6);
@@ -189,6 +212,9 @@ void TstTableExport::exportsTheShownTab()
 
     table->handleExportPdf();
     QTRY_VERIFY(table->lastExportPath().endsWith(QStringLiteral(".pdf")));
+    QVERIFY(QFileInfo(table->lastExportPath())
+                .fileName()
+                .contains(QRegularExpression(QStringLiteral("^export_\\d{13,}\\.pdf$"))));
     QFile pdf(table->lastExportPath());
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.readAll().startsWith("%PDF"));

@@ -1,7 +1,7 @@
 #include "auth_test_kit.h"
 
 #include "core/enums/user_role.h"
-#include "features/authentication/data/jwt_decoder.h"
+#include "features/authentication/data/data_sources/jwt_decoder.h"
 #include "features/authentication/data/models/auth_model.h"
 #include "features/authentication/data/models/role_claim_model.h"
 #include "features/authentication/data/models/role_claim_request_model.h"

@@ -48,6 +48,7 @@ private slots:
     void phoneRules();
     void emailRules_data();
     void emailRules();
+    void emptyFieldsShowMessagesAndSendNothing_data();
     void emptyFieldsShowMessagesAndSendNothing();
     void textIsSentAsTyped();
     void busyWhileTheSignInRuns();
@@ -163,18 +164,47 @@ void TestLoginPage::emailRules()
     QCOMPARE(outcomes(ValidationRules::emailRules(), value), messages);
 }
 
+void TestLoginPage::emptyFieldsShowMessagesAndSendNothing_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("userMessage"); // "-" for none
+    QTest::addColumn<QString>("passwordMessage");
+    QTest::newRow("both empty") << ""
+                                << ""
+                                << "Please enter your username"
+                                << "Please enter your password";
+    QTest::newRow("only the user name") << "ada"
+                                        << ""
+                                        << "-"
+                                        << "Please enter your password";
+    QTest::newRow("only the password") << ""
+                                       << "secret"
+                                       << "Please enter your username"
+                                       << "-";
+}
+
 void TestLoginPage::emptyFieldsShowMessagesAndSendNothing()
 {
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QString, userMessage);
+    QFETCH(QString, passwordMessage);
+    const auto shown = [](QLabel *error) { return error->isVisible() ? error->text() : QStringLiteral("-"); };
+
+    QTest::keyClicks(m_page->usernameField(), user);
+    QTest::keyClicks(m_page->passwordField(), password);
     QTest::mouseClick(m_page->loginButton(), Qt::LeftButton);
-    QVERIFY(m_page->usernameError()->isVisible());
-    QCOMPARE(m_page->usernameError()->text(), QString("Please enter your username"));
-    QCOMPARE(m_page->passwordError()->text(), QString("Please enter your password"));
+    QCOMPARE(shown(m_page->usernameError()), userMessage);
+    QCOMPARE(shown(m_page->passwordError()), passwordMessage);
     QVERIFY(!m_page->isBusy());
     QTest::qWait(50);
     QVERIFY(m_backend->requests().isEmpty());
     // Messages are recomputed at the next press, not while typing.
-    QTest::keyClicks(m_page->usernameField(), "ada");
-    QVERIFY(m_page->usernameError()->isVisible());
+    if (user.isEmpty()) {
+        QTest::keyClicks(m_page->usernameField(), "ada");
+        QVERIFY(m_page->usernameError()->isVisible());
+    }
 }
 
 void TestLoginPage::textIsSentAsTyped()

@@ -1,6 +1,6 @@
 #include "core/utils/preference_store.h"
 #include "core/utils/service_locator.h"
-#include "features/authentication/data/auth_preference_keys.h"
+#include "features/authentication/data/data_sources/auth_preference_keys.h"
 #include "features/authentication/data/data_sources/authentication_local_data_source.h"
 #include "features/users/presentation/controllers/users_controller.h"
 #include "features/users/presentation/services/role_permissions_state.h"

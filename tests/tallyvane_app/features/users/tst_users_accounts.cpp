@@ -1,6 +1,6 @@
 #include "core/utils/preference_store.h"
 #include "core/utils/service_locator.h"
-#include "features/authentication/data/auth_preference_keys.h"
+#include "features/authentication/data/data_sources/auth_preference_keys.h"
 #include "features/authentication/data/data_sources/authentication_local_data_source.h"
 #include "features/users/presentation/controllers/users_controller.h"
 #include "features/users/presentation/forms/password_rules.h"
@@ -333,6 +333,17 @@ void TestUsersAccounts::passwordRules_data()
     QTest::newRow("a double quote counts") << "Abcdefg1\"" << QStringList{};
     QTest::newRow("a dash does not") << "Abcdefg1-"
                                      << QStringList{"Password must contain at least 1 special character"};
+    // Each rule at its edge.
+    QTest::newRow("seven characters") << "Abcde1!" << QStringList{"Password must be at least 8 characters long"};
+    QTest::newRow("eight characters") << "Abcdef1!" << QStringList{};
+    QTest::newRow("Z and 9 count") << "zbcdeZ9!" << QStringList{};
+    QTest::newRow("A and 0 count") << "abcdeA0!" << QStringList{};
+    QTest::newRow("@ and [ are no upper-case letters")
+        << "@bcde[1!" << QStringList{"Password must contain at least 1 uppercase letter"};
+    QTest::newRow("/ and : are no digits") << "Abcde/:!" << QStringList{"Password must contain at least 1 number"};
+    QTest::newRow("an accented capital is no A to Z")
+        << QString(QChar(0xC9)) + QStringLiteral("bcdef1!")
+        << QStringList{"Password must contain at least 1 uppercase letter"};
 }
 
 void TestUsersAccounts::passwordRules()

@@ -1,6 +1,6 @@
 #include "core/utils/preference_store.h"
 #include "core/utils/service_locator.h"
-#include "features/authentication/data/auth_preference_keys.h"
+#include "features/authentication/data/data_sources/auth_preference_keys.h"
 #include "features/company/presentation/view_models/company_view_model.h"
 #include "features/users/presentation/forms/reset_password_form.h"
 #include "features/users/presentation/forms/users_form.h"

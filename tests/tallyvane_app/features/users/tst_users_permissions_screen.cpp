@@ -1,5 +1,5 @@
 #include "core/utils/preference_store.h"
-#include "features/authentication/data/auth_preference_keys.h"
+#include "features/authentication/data/data_sources/auth_preference_keys.h"
 #include "features/users/presentation/screens/users_permissions_screen.h"
 #include "features/users/presentation/widgets/claim_switch_card.h"
 #include "injection_container.h"

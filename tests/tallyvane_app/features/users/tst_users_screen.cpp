@@ -1,5 +1,5 @@
 #include "core/utils/preference_store.h"
-#include "features/authentication/data/auth_preference_keys.h"
+#include "features/authentication/data/data_sources/auth_preference_keys.h"
 #include "features/authentication/data/data_sources/authentication_local_data_source.h"
 #include "features/users/presentation/controllers/users_controller.h"
 #include "features/users/presentation/screens/users_screen.h"

@@ -5,7 +5,7 @@
 #include "core/utils/preference_store.h"
 #include "core/utils/service_locator.h"
 #include "features/work_order_temp_stocks/presentation/controllers/work_order_temp_stock_controller.h"
-#include "features/work_order_temp_stocks/work_order_temp_stock_injection.h"
+#include "features/work_order_temp_stocks/work_order_temp_stocks_injection.h"
 
 namespace TempStockTest {
 

@@ -49,6 +49,8 @@ private slots:
     void autoSendNeverClearsTheBox();
     void typingHoldsSendUntilTheEntryIsFinished();
     void valuesCarryTheEdits();
+    void savedValuesSendUnderEightHours_data();
+    void savedValuesSendUnderEightHours();
 
 private:
     std::unique_ptr<ScopedTimeZone> m_tz;
@@ -127,6 +129,10 @@ void TestTempTimeEditState::hoursEntryMovesTheEnd_data()
     // Start 06:00 local, end 15:00 (9 h), box not ticked.
     QTest::newRow("9 h: end 15:00, box unchanged") << "9"
                                                    << "2024-03-05 15:00" << false << "9.00";
+    QTest::newRow("exactly 8 h: box unchanged") << "8"
+                                                << "2024-03-05 14:00" << false << "8.00";
+    QTest::newRow("7.99 h: ticked") << "7.99"
+                                    << "2024-03-05 13:59" << true << "7.99";
     QTest::newRow("7.25 h: 435 minutes, ticked") << "7.25"
                                                  << "2024-03-05 13:15" << true << "7.25";
     QTest::newRow("7.5 shows 7.50") << " 7.5 "
@@ -257,6 +263,24 @@ void TestTempTimeEditState::valuesCarryTheEdits()
     QCOMPARE(values.endDate, local("2024-03-05 14:30"));
     QCOMPARE(values.hours, 8.5);
     QCOMPARE(values.sent, false);
+}
+
+void TestTempTimeEditState::savedValuesSendUnderEightHours_data()
+{
+    QTest::addColumn<double>("hours");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("8 h") << 8.0 << false;
+    QTest::newRow("7.99 h") << 7.99 << true;
+}
+
+void TestTempTimeEditState::savedValuesSendUnderEightHours()
+{
+    QFETCH(double, hours);
+    QFETCH(bool, sent);
+    TempTimeEditState state(
+        rowFrom(QStringLiteral("2024-03-05T05:00:00Z"), QStringLiteral("2024-03-05T14:00:00Z")));
+    QVERIFY(state.enterHours(hours));
+    QCOMPARE(state.values().sent, sent);
 }
 
 QTEST_GUILESS_MAIN(TestTempTimeEditState)

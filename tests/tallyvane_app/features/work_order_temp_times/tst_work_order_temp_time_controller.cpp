@@ -273,6 +273,12 @@ void TestWorkOrderTempTimeController::editSaves_data()
     QTest::newRow("9 hours keep the box as it is")
         << Json::object() << 9.0 << false << 200 << false
         << QStringList{updated, "success|Created|Work order time created for operation 20."};
+    QTest::newRow("exactly 8 hours keep the box as it is")
+        << Json::object() << 8.0 << false << 200 << false
+        << QStringList{updated, "success|Created|Work order time created for operation 20."};
+    QTest::newRow("7.99 hours: saved as sent")
+        << Json::object() << 7.99 << false << 200 << true
+        << QStringList{updated, "success|Created|Work order time created for operation 20."};
     QTest::newRow("operator number stands in for the operation")
         << Json{{"operationNumber", " "}, {"operatorNumber", " 7 "}} << 9.0 << true << 200 << true
         << QStringList{updated, "success|Created|Work order time created for operation 7."};

@@ -100,6 +100,8 @@ private slots:
 
     void sendsMarkedRecords();
     void missingFolderIsCreatedAndTheFileReplaced();
+    void operatorNumberStandsInForAMissingOperation_data();
+    void operatorNumberStandsInForAMissingOperation();
     void failures_data();
     void failures();
     void oneSendAtATime();
@@ -194,6 +196,51 @@ void TestWorkOrderTempTimeSend::missingFolderIsCreatedAndTheFileReplaced()
     m_stack->active = {scenario()[1]};
     QVERIFY(*run(m_stack->controller().saveToUploadFile(m_stack->context())).value);
     QCOMPARE(readFile(nested + "/upload.dat"), scenarioFile.mid(59, 59));
+}
+
+void TestWorkOrderTempTimeSend::operatorNumberStandsInForAMissingOperation_data()
+{
+    QTest::addColumn<Json>("operationNumber");
+    QTest::addColumn<QString>("operatorNumber");
+    QTest::addColumn<QString>("sent"); // the operation number the send uses
+    QTest::newRow("empty operation") << Json("") << " 7 "
+                                     << "7";
+    QTest::newRow("blank operation") << Json("  ") << "8"
+                                     << "8";
+    QTest::newRow("no operation") << Json(nullptr) << "9"
+                                  << "9";
+    QTest::newRow("own operation wins") << Json("30") << "7"
+                                        << "30";
+}
+
+void TestWorkOrderTempTimeSend::operatorNumberStandsInForAMissingOperation()
+{
+    QFETCH(Json, operationNumber);
+    QFETCH(QString, operatorNumber);
+    QFETCH(QString, sent);
+    // Three hours: marked to send by the under-8-hours rule.
+    m_stack->active = {record("a", {{"operationNumber", operationNumber},
+                                    {"operatorNumber", operatorNumber.toStdString()},
+                                    {"startTime", "2024-03-05T07:00:00Z"},
+                                    {"endTime", "2024-03-05T10:00:00Z"},
+                                    {"hours", 3.0}})};
+    ToastRecorder toasts;
+    QCOMPARE(run(m_stack->controller().saveToUploadFile(m_stack->context())).value, std::optional<bool>(true));
+
+    const QList<Json> creates = m_stack->bodies("POST", TempTimeStack::bulkCreatePath);
+    QCOMPARE(creates.size(), 1);
+    QCOMPARE(QString::fromStdString(creates[0]["items"][0]["OperationNumber"].get<std::string>()), sent);
+    QCOMPARE(readFile(file()), "0000012345" + sent.rightJustified(4, QLatin1Char('0')).toLatin1()
+                                   + "WC1 "
+                                     "       "
+                                     "00042"
+                                     "05032024"
+                                     "110000"
+                                     "    "
+                                     "03.0"
+                                     "ASM   "
+                                     "\n");
+    QCOMPARE(m_stack->requestLines({TempTimeStack::bulkSentPath}).size(), 1);
 }
 
 void TestWorkOrderTempTimeSend::failures_data()

@@ -11,7 +11,7 @@
 #include "features/work_order_times/domain/use_cases/unarchive_work_order_time_use_case.h"
 #include "features/work_order_times/domain/use_cases/update_work_order_time_use_case.h"
 #include "features/work_order_times/presentation/controllers/work_order_time_controller.h"
-#include "features/work_order_times/work_order_time_injection.h"
+#include "features/work_order_times/work_order_times_injection.h"
 #include "support/test_backend.h"
 #include "support/test_fixtures.h"
 #include "support/toast_recorder.h"

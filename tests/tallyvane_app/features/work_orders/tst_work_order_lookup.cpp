@@ -11,7 +11,7 @@
 #include "features/work_orders/domain/use_cases/unarchive_work_order_use_case.h"
 #include "features/work_orders/domain/use_cases/update_work_order_use_case.h"
 #include "features/work_orders/presentation/controllers/work_order_controller.h"
-#include "features/work_orders/work_order_injection.h"
+#include "features/work_orders/work_orders_injection.h"
 #include "support/test_backend.h"
 #include "support/test_fixtures.h"
 #include "support/toast_recorder.h"

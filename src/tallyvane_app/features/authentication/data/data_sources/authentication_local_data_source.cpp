@@ -3,8 +3,8 @@
 #include "core/utils/data_protector.h"
 #include "core/utils/date_time_helper.h"
 #include "core/utils/preference_store.h"
-#include "features/authentication/data/auth_preference_keys.h"
-#include "features/authentication/data/jwt_decoder.h"
+#include "features/authentication/data/data_sources/auth_preference_keys.h"
+#include "features/authentication/data/data_sources/jwt_decoder.h"
 
 #include <stdexcept>
 #include <utility>

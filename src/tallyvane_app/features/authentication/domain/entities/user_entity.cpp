@@ -4,6 +4,5 @@
 
 UserEntity UserEntity::fromModel(const UserModel &model)
 {
-    return UserEntity{model.id,          model.firstName, model.lastName,   model.userName, model.email,
-                      model.phoneNumber, model.role,      model.licenseeId, model.tenantId};
+    return UserEntity{static_cast<const UserFields &>(model)};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/authentication/domain/entities/user_fields.h"
+
 #include <QString>
 
 #include <optional>
@@ -7,17 +9,7 @@
 struct UserModel;
 
 // The signed-in user in the domain.
-struct UserEntity
+struct UserEntity : UserFields
 {
-    std::optional<QString> id;
-    std::optional<QString> firstName;
-    std::optional<QString> lastName;
-    std::optional<QString> userName;
-    std::optional<QString> email;
-    std::optional<QString> phoneNumber;
-    std::optional<QString> role;
-    std::optional<QString> licenseeId;
-    std::optional<QString> tenantId;
-
     static UserEntity fromModel(const UserModel &model);
 };

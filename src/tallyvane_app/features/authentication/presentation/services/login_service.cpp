@@ -4,7 +4,7 @@
 #include "core/utils/logger.h"
 #include "core/utils/preference_store.h"
 #include "core/utils/toast_sink.h"
-#include "features/authentication/data/auth_preference_keys.h"
+#include "features/authentication/data/data_sources/auth_preference_keys.h"
 #include "features/authentication/data/data_sources/authentication_local_data_source.h"
 #include "features/authentication/domain/use_cases/login_use_case.h"
 #include "features/authentication/domain/use_cases/logout_use_case.h"

@@ -4,8 +4,7 @@
 
 UserViewModel UserViewModel::fromEntity(const UserEntity &entity)
 {
-    return UserViewModel{entity.id,          entity.firstName, entity.lastName,   entity.userName, entity.email,
-                         entity.phoneNumber, entity.role,      entity.licenseeId, entity.tenantId};
+    return UserViewModel{static_cast<const UserFields &>(entity)};
 }
 
 Json UserViewModel::toJson() const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/records/record_repository_impl.h"
-#include "features/company/data/data_sources/company_remote_datasource.h"
+#include "features/company/data/data_sources/company_remote_data_source.h"
 #include "features/company/domain/repositories/company_repository.h"
 
 class CompanyRepositoryImpl

@@ -1,32 +1,6 @@
 #include "features/company/presentation/forms/company_form.h"
 
-#include "qo_widgets/widgets/form/t_form_field.h"
-
 CompanyForm::CompanyForm(bool isEditMode, std::optional<CompanyViewModel> entity)
-    : name(entity ? entity->name : QString(), true),
-      code(entity ? entity->code : QString(), true),
-      description(entity ? entity->description.value_or(QString()) : QString(), true),
-      m_isEditMode(isEditMode)
+    : CodeNameForm(isEditMode, entity, {QStringLiteral("Edit Company"), QStringLiteral("Add New Company")})
 {
-}
-
-QList<TFormField> CompanyForm::fields()
-{
-    const std::optional<QString> required = QStringLiteral("Required");
-    return {
-        TFormField::text(name, QStringLiteral("Name"), {.autoFocus = true, .isRequired = true, .tag = required})
-            .size(6),
-        TFormField::text(code, QStringLiteral("Code"), {.isRequired = true, .tag = required}).size(6),
-        TFormField::text(description, QStringLiteral("Description")).size(12)};
-}
-
-QString CompanyForm::formTitle() const
-{
-    return m_isEditMode ? QStringLiteral("Edit Company") : QStringLiteral("Add New Company");
-}
-
-CompanyFormValues CompanyForm::values() const
-{
-    return {name.value().value_or(QString()), code.value().value_or(QString()),
-            description.value().value_or(QString())};
 }

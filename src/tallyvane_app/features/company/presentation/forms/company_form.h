@@ -2,24 +2,12 @@
 
 #include "features/company/presentation/forms/company_form_values.h"
 #include "features/company/presentation/view_models/company_view_model.h"
-#include "qo_widgets/widgets/form/t_field_prop.h"
-#include "qo_widgets/widgets/form/t_form_base.h"
+#include "features/records/presentation/forms/code_name_form.h"
 
-class CompanyForm : public TFormBase
+class CompanyForm : public CodeNameForm
 {
 public:
     explicit CompanyForm(bool isEditMode = false, std::optional<CompanyViewModel> entity = std::nullopt);
 
-    TFieldProp<std::optional<QString>> name;
-    TFieldProp<std::optional<QString>> code;
-    TFieldProp<std::optional<QString>> description;
-
-    QList<TFormField> fields() override;
-    QString formTitle() const override;
-    double formWidth() const override { return 600; }
-
-    CompanyFormValues values() const;
-
-private:
-    bool m_isEditMode;
+    CompanyFormValues values() const { return valuesAs<CompanyFormValues>(); }
 };

@@ -2,12 +2,9 @@
 
 #include "core/clients/api_client.h"
 #include "core/clients/api_path.h"
-
-#include <QLoggingCategory>
+#include "features/users/users_logging.h"
 
 namespace {
-Q_LOGGING_CATEGORY(lcUsers, "tallyvane.users")
-
 void report(const QString &message, const std::exception &error)
 {
     qCWarning(lcUsers).noquote() << message + QString::fromUtf8(error.what());

@@ -4,6 +4,5 @@
 
 UsersEntity UsersEntity::fromModel(const UsersModel &m)
 {
-    return {m.id,        m.firstName, m.lastName,   m.userName, m.email, m.phoneNumber, m.isLockoutEnabled,
-            m.companyId, m.role,      m.licenseeId, m.tenantId};
+    return UsersEntity{static_cast<const UsersFields &>(m)};
 }

@@ -1,13 +1,10 @@
 #include "features/users/domain/use_cases/users_log.h"
 
-#include <QLoggingCategory>
-#include <QString>
+#include "features/users/users_logging.h"
 
-namespace {
-Q_LOGGING_CATEGORY(lcUsersUseCases, "tallyvane.users")
-}
+#include <QString>
 
 void UsersLog::error(const std::exception &error)
 {
-    qCWarning(lcUsersUseCases).noquote() << QStringLiteral("Error: ") + QString::fromUtf8(error.what());
+    qCWarning(lcUsers).noquote() << QStringLiteral("Error: ") + QString::fromUtf8(error.what());
 }

@@ -4,9 +4,9 @@
 #include "core/utils/toast_sink.h"
 #include "features/authentication/domain/use_cases/forgot_password_use_case.h"
 #include "features/authentication/domain/use_cases/reset_password_use_case.h"
-#include "features/users/domain/use_cases/activate_user_usecase.h"
+#include "features/users/domain/use_cases/activate_user_use_case.h"
 #include "features/users/domain/use_cases/create_user_use_case.h"
-#include "features/users/domain/use_cases/deactivate_user_usecase.h"
+#include "features/users/domain/use_cases/deactivate_user_use_case.h"
 #include "features/users/domain/use_cases/delete_user_use_case.h"
 #include "features/users/domain/use_cases/enable_or_disable_permission_use_case.h"
 #include "features/users/domain/use_cases/get_policies_use_case.h"
@@ -15,18 +15,15 @@
 #include "features/users/domain/use_cases/get_roles_use_case.h"
 #include "features/users/domain/use_cases/get_users_use_case.h"
 #include "features/users/domain/use_cases/update_users_use_case.h"
-
-#include <QLoggingCategory>
+#include "features/users/users_logging.h"
 
 namespace {
-Q_LOGGING_CATEGORY(lcUsersController, "tallyvane.users")
-
 const QString success = QStringLiteral("Success");
 const QString failed = QStringLiteral("Error");
 
 void report(const QString &message, const std::exception &error)
 {
-    qCWarning(lcUsersController).noquote() << message + QString::fromUtf8(error.what());
+    qCWarning(lcUsers).noquote() << message + QString::fromUtf8(error.what());
 }
 
 QList<RoleClaimViewModel> toClaims(const QList<RoleClaimEntity> &entities)

@@ -4,8 +4,7 @@
 
 UsersViewModel UsersViewModel::fromEntity(const UsersEntity &e)
 {
-    return {e.id,   e.firstName,  e.lastName, e.userName,         e.email,    e.phoneNumber,
-            e.role, e.licenseeId, e.tenantId, e.isLockoutEnabled, e.companyId};
+    return UsersViewModel{static_cast<const UsersFields &>(e)};
 }
 
 Json UsersViewModel::toJson() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/utils/json.h"
+#include "features/users/domain/entities/users_fields.h"
 
 #include <QString>
 
@@ -9,20 +10,8 @@
 struct UsersEntity;
 
 // A user account as a row and as a select's item; equal when all eleven values are.
-struct UsersViewModel
+struct UsersViewModel : UsersFields
 {
-    std::optional<QString> id;
-    std::optional<QString> firstName;
-    std::optional<QString> lastName;
-    std::optional<QString> userName;
-    std::optional<QString> email;
-    std::optional<QString> phoneNumber;
-    std::optional<QString> role;
-    std::optional<QString> licenseeId;
-    std::optional<QString> tenantId;
-    bool isLockoutEnabled = false;
-    std::optional<qint64> companyId;
-
     static UsersViewModel fromEntity(const UsersEntity &entity);
     Json toJson() const;
     // Each value given replaces the row's; none keeps it.

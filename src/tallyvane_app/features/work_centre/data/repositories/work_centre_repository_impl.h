@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/records/record_repository_impl.h"
-#include "features/work_centre/data/data_sources/work_centre_remote_datasource.h"
+#include "features/work_centre/data/data_sources/work_centre_remote_data_source.h"
 #include "features/work_centre/domain/repositories/work_centre_repository.h"
 
 class WorkCentreRepositoryImpl

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/send_marks.h"
+#include "features/processing/presentation/controllers/send_marks.h"
 #include "features/work_order_temp_stocks/presentation/view_models/work_order_temp_stock_view_model.h"
 
 #include <QHash>

@@ -2,10 +2,10 @@
 
 #include "core/pagination/paginated_result.h"
 #include "core/utils/date_time_helper.h"
-#include "core/utils/export_file_writer.h"
 #include "core/utils/logger.h"
 #include "core/utils/session_owner.h"
 #include "core/utils/toast_sink.h"
+#include "features/processing/presentation/export/export_file_writer.h"
 #include "features/work_order_temp_stocks/data/models/update_work_order_temp_stock_request_model.h"
 #include "features/work_order_temp_stocks/domain/entities/work_order_temp_stock_entity.h"
 #include "features/work_order_temp_stocks/domain/use_cases/bulk_update_temp_stock_use_case.h"

@@ -3,7 +3,7 @@
 #include "core/pagination/prepared_list_controller.h"
 #include "core/pagination/prepared_list_use_cases.h"
 #include "core/pagination/search_request.h"
-#include "core/utils/send_marks.h"
+#include "features/processing/presentation/controllers/send_marks.h"
 #include "features/work_order_temp_stocks/presentation/controllers/temp_stock_local_changes.h"
 #include "features/work_order_temp_stocks/presentation/controllers/work_order_temp_stock_filters.h"
 #include "features/work_order_temp_stocks/presentation/forms/temp_stock_form_values.h"

@@ -6,47 +6,15 @@
 #include "features/work_order_temp_stocks/presentation/view_models/temp_stock_row_tint.h"
 #include "injection_container.h"
 
-#include <QVBoxLayout>
-
-namespace {
-using Row = WorkOrderTempStockViewModel;
-} // namespace
-
 WorkOrderTempStockScreen::WorkOrderTempStockScreen(QWidget *parent)
-    : ProcessingScreen(DatDownloadType::stock, parent),
-      m_tempStockController(sl().get<WorkOrderTempStockController>())
+    : ProcessingListScreen(DatDownloadType::stock, sl().get<WorkOrderTempStockController>(), parent)
 {
     // The filter fields start empty, so the lists must not keep an unseen filter.
     applyFilters();
-
-    makeLists<Row>(
-        m_tempStockController, [](const Row &row) { return row.tempStockId; }, m_listController,
-        m_convertedController);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_table = new Table(makeConfig(), this);
-    layout->addWidget(m_table);
+    buildTable();
 }
 
-WorkOrderTempStockScreen::~WorkOrderTempStockScreen()
-{
-    delete m_table; // the tables go before the lists they show
-    m_table = nullptr;
-    m_listController->dispose();
-    m_convertedController->dispose();
-}
-
-WorkOrderTempStockScreen::Table::Config WorkOrderTempStockScreen::makeConfig()
-{
-    TableParts<Row> parts;
-    parts.columns = textHeaders<Row>(TempStockColumns::shared());
-    parts.sentColumns = textHeaders<Row>(QList<TempStockColumns::Column>{TempStockColumns::sentTime()});
-    parts.active = m_listController.get();
-    parts.sent = m_convertedController.get();
-    parts.tint = &TempStockRowTint::of;
-    return tableConfig<TempStockForm>(this, std::move(parts));
-}
+WorkOrderTempStockScreen::~WorkOrderTempStockScreen() = default;
 
 QList<ProcessingScreen::Action> WorkOrderTempStockScreen::actions()
 {
@@ -61,39 +29,21 @@ QList<ProcessingScreen::Action> WorkOrderTempStockScreen::actions()
              }}};
 }
 
-void WorkOrderTempStockScreen::rebuild()
-{
-    if (m_table)
-        m_table->setConfig(makeConfig());
-}
-
 void WorkOrderTempStockScreen::applyFilters()
 {
-    m_tempStockController->setFilters(m_filters.toScanFilters<WorkOrderTempStockController::Filters>());
-}
-
-void WorkOrderTempStockScreen::resetEditedHighlights()
-{
-    m_tempStockController->resetEditedHighlights();
-}
-
-QCoro::Task<> WorkOrderTempStockScreen::toggleSent(Row row, bool sent)
-{
-    return toggleRow(m_tempStockController, std::move(row), sent);
+    m_controller->setFilters(m_filters.toScanFilters<WorkOrderTempStockController::Filters>());
 }
 
 QCoro::Task<> WorkOrderTempStockScreen::editRow(Row row)
 {
-    const auto controller = m_tempStockController;
+    const auto controller = m_controller;
     const ViewContext ctx = context();
     auto form = std::make_unique<TempStockForm>(row);
-    const QString id = row.tempStockId;
     std::function<QCoro::Task<std::optional<Row>>(TempStockForm &)> save = [controller, row,
                                                                             ctx](TempStockForm &form) {
         return controller->updateWorkOrderTempStock(form.values(), row, ctx);
     };
-    return editInDialog(std::move(row), id, std::move(form), std::move(save), m_listController.get(),
-                        m_convertedController.get());
+    return editRowWith(std::move(row), std::move(form), std::move(save));
 }
 
 QCoro::Task<> WorkOrderTempStockScreen::send()
@@ -109,6 +59,6 @@ QCoro::Task<> WorkOrderTempStockScreen::send()
                            ProcessingTimeText::display(row.scanTime),
                            QString::number(row.quantity)};
     };
-    return sendMarked(m_tempStockController, QStringLiteral("No processing stocks are marked to send."), headings,
+    return sendMarked(m_controller, QStringLiteral("No processing stocks are marked to send."), headings,
                       std::move(cells));
 }

@@ -1,50 +1,38 @@
 #pragma once
 
+#include "features/processing/presentation/screens/processing_list_screen.h"
+#include "features/work_order_temp_stocks/presentation/controllers/work_order_temp_stock_controller.h"
 #include "features/work_order_temp_stocks/presentation/forms/temp_stock_form.h"
+#include "features/work_order_temp_stocks/presentation/view_models/temp_stock_columns.h"
+#include "features/work_order_temp_stocks/presentation/view_models/temp_stock_row_tint.h"
 #include "features/work_order_temp_stocks/presentation/view_models/work_order_temp_stock_view_model.h"
-#include "features/work_order_temp_times/presentation/screens/processing_screen.h"
-#include "qo_widgets/widgets/crud_table/t_crud_table.h"
-#include "qo_widgets/widgets/list/t_list_controller.h"
 
 #include <qcoro/qcorotask.h>
 
-#include <memory>
-
-class WorkOrderTempStockController;
+// Processing stocks for the page template, whose members are made wherever the page is.
+struct TempStockKind
+{
+    using Row = WorkOrderTempStockViewModel;
+    using Form = TempStockForm;
+    using Controller = WorkOrderTempStockController;
+    using Columns = TempStockColumns;
+    using Tint = TempStockRowTint;
+    static QString key(const Row &row) { return row.tempStockId; }
+};
 
 // The processing-stocks page: Active and Sent lists with filters, row colours, the
 // Send ticks, the edit form and the send.
-class WorkOrderTempStockScreen : public ProcessingScreen
+class WorkOrderTempStockScreen : public ProcessingListScreen<TempStockKind>
 {
     Q_OBJECT
 public:
-    using Row = WorkOrderTempStockViewModel;
-    using ListController = TListController<Row, QString>;
-    using Table = TCrudTable<Row, QString, TempStockForm>;
-
     explicit WorkOrderTempStockScreen(QWidget *parent = nullptr);
     ~WorkOrderTempStockScreen() override;
 
-    ListController *activeList() const { return m_listController.get(); }
-    ListController *sentList() const { return m_convertedController.get(); }
-    Table *table() const { return m_table; }
-
-    // The row actions, as the table's controls run them.
-    QCoro::Task<> toggleSent(Row row, bool sent);
-    QCoro::Task<> editRow(Row row);
+    QCoro::Task<> editRow(Row row) override;
     QCoro::Task<> send();
 
 protected:
-    void rebuild() override;
     void applyFilters() override;
-    void resetEditedHighlights() override;
     QList<Action> actions() override;
-
-private:
-    Table::Config makeConfig();
-
-    std::shared_ptr<WorkOrderTempStockController> m_tempStockController;
-    std::unique_ptr<ListController> m_listController;
-    std::unique_ptr<ListController> m_convertedController;
-    Table *m_table = nullptr;
 };

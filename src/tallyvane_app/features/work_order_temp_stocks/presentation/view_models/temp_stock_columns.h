@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/processing_column.h"
+#include "features/processing/presentation/view_models/processing_column.h"
 
 #include <QList>
 

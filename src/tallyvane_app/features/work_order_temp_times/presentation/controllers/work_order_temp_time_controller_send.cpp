@@ -2,9 +2,9 @@
 // and the sent marks.
 #include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_controller.h"
 
-#include "core/utils/export_file_writer.h"
 #include "core/utils/iso_date_time.h"
 #include "core/utils/toast_sink.h"
+#include "features/processing/presentation/export/export_file_writer.h"
 #include "features/work_order_temp_times/domain/use_cases/bulk_update_use_case.h"
 #include "features/work_order_temp_times/presentation/export/work_order_temp_time_dat_format.h"
 #include "features/work_order_temp_times/work_order_temp_times_logging.h"

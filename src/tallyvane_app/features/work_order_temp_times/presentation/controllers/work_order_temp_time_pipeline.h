@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/send_marks.h"
+#include "features/processing/presentation/controllers/send_marks.h"
 #include "features/work_order_temp_times/domain/entities/work_order_temp_time_entity.h"
 #include "features/work_order_temp_times/presentation/view_models/work_order_temp_time_view_model.h"
 

@@ -7,11 +7,7 @@
 #include "injection_container.h"
 #include "qo_widgets/widgets/toast/t_toast_service.h"
 
-#include <QVBoxLayout>
-
 namespace {
-using Row = WorkOrderTempTimeViewModel;
-
 TempTimeForm::ActivityLoader activityLoader(std::shared_ptr<ClassificationController> controller,
                                             ViewContext context)
 {
@@ -20,43 +16,17 @@ TempTimeForm::ActivityLoader activityLoader(std::shared_ptr<ClassificationContro
 } // namespace
 
 WorkOrderTempTimeScreen::WorkOrderTempTimeScreen(QWidget *parent)
-    : ProcessingScreen(DatDownloadType::times, parent),
-      m_tempTimeController(sl().get<WorkOrderTempTimeController>()),
+    : ProcessingListScreen(DatDownloadType::times, sl().get<WorkOrderTempTimeController>(), parent),
       m_classificationController(sl().get<ClassificationController>())
 {
     // Records without an end are shown ending now, until the page is opened again.
-    m_tempTimeController->setDefaultEndTime(QDateTime::currentDateTime());
+    m_controller->setDefaultEndTime(QDateTime::currentDateTime());
     // The filter fields start empty, so the lists must not keep an unseen filter.
     applyFilters();
-
-    makeLists<Row>(
-        m_tempTimeController, [](const Row &row) { return row.tempTimeId; }, m_listController,
-        m_convertedController);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_table = new Table(makeConfig(), this);
-    layout->addWidget(m_table);
+    buildTable();
 }
 
-WorkOrderTempTimeScreen::~WorkOrderTempTimeScreen()
-{
-    delete m_table; // the tables go before the lists they show
-    m_table = nullptr;
-    m_listController->dispose();
-    m_convertedController->dispose();
-}
-
-WorkOrderTempTimeScreen::Table::Config WorkOrderTempTimeScreen::makeConfig()
-{
-    TableParts<Row> parts;
-    parts.columns = textHeaders<Row>(TempTimeColumns::shared());
-    parts.sentColumns = textHeaders<Row>(QList<TempTimeColumns::Column>{TempTimeColumns::sentTime()});
-    parts.active = m_listController.get();
-    parts.sent = m_convertedController.get();
-    parts.tint = &TempTimeRowTint::of;
-    return tableConfig<TempTimeForm>(this, std::move(parts));
-}
+WorkOrderTempTimeScreen::~WorkOrderTempTimeScreen() = default;
 
 QList<ProcessingScreen::Action> WorkOrderTempTimeScreen::actions()
 {
@@ -80,39 +50,21 @@ QList<ProcessingScreen::Action> WorkOrderTempTimeScreen::actions()
              }}};
 }
 
-void WorkOrderTempTimeScreen::rebuild()
-{
-    if (m_table)
-        m_table->setConfig(makeConfig());
-}
-
 void WorkOrderTempTimeScreen::applyFilters()
 {
-    m_tempTimeController->setFilters(m_filters.toTimeFilters<WorkOrderTempTimeFilters>());
-}
-
-void WorkOrderTempTimeScreen::resetEditedHighlights()
-{
-    m_tempTimeController->resetEditedHighlights();
-}
-
-QCoro::Task<> WorkOrderTempTimeScreen::toggleSent(Row row, bool sent)
-{
-    return toggleRow(m_tempTimeController, std::move(row), sent);
+    m_controller->setFilters(m_filters.toTimeFilters<WorkOrderTempTimeFilters>());
 }
 
 QCoro::Task<> WorkOrderTempTimeScreen::editRow(Row row)
 {
-    const auto controller = m_tempTimeController;
+    const auto controller = m_controller;
     const ViewContext ctx = context();
     auto form = std::make_unique<TempTimeForm>(row, activityLoader(m_classificationController, ctx));
-    const QString id = row.tempTimeId;
     std::function<QCoro::Task<std::optional<Row>>(TempTimeForm &)> save = [controller, row,
                                                                            ctx](TempTimeForm &form) {
         return controller->updateWorkOrderTempTime(form.values(), row, ctx);
     };
-    return editInDialog(std::move(row), id, std::move(form), std::move(save), m_listController.get(),
-                        m_convertedController.get());
+    return editRowWith(std::move(row), std::move(form), std::move(save));
 }
 
 QCoro::Task<> WorkOrderTempTimeScreen::updateTotals()
@@ -121,7 +73,7 @@ QCoro::Task<> WorkOrderTempTimeScreen::updateTotals()
     if (!busy)
         co_return;
     QPointer<WorkOrderTempTimeScreen> self(this);
-    const auto controller = m_tempTimeController;
+    const auto controller = m_controller;
     const ViewContext ctx = context();
     UpdateTotalsResult result;
     try {
@@ -164,6 +116,6 @@ QCoro::Task<> WorkOrderTempTimeScreen::send()
             texts[0] = QStringLiteral("—");
         return texts;
     };
-    return sendMarked(m_tempTimeController, QStringLiteral("No processing times are marked to send."), headings,
+    return sendMarked(m_controller, QStringLiteral("No processing times are marked to send."), headings,
                       std::move(cells));
 }

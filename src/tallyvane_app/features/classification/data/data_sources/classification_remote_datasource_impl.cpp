@@ -1,8 +1,0 @@
-#include "features/classification/data/data_sources/classification_remote_datasource_impl.h"
-
-ClassificationRemoteDatasourceImpl::ClassificationRemoteDatasourceImpl(std::shared_ptr<ApiClient> apiClient)
-    : RecordRemoteDataSourceImpl(std::move(apiClient), RecordApi{.base = QStringLiteral("/api/Classifications"),
-                                                                 .plural = QStringLiteral("Classifications"),
-                                                                 .singular = QStringLiteral("Classification")})
-{
-}

@@ -1,0 +1,154 @@
+#include "features/processing/presentation/screens/processing_screen.h"
+
+#include "features/processing/presentation/widgets/processing_filter_row.h"
+#include "features/trades_person/presentation/controllers/trades_person_controller.h"
+#include "features/work_centre/presentation/controllers/work_centre_controller.h"
+#include "features/work_orders/presentation/controllers/work_order_controller.h"
+#include "injection_container.h"
+#include "qo_widgets/helpers/t_theme_watcher.h"
+#include "qo_widgets/widgets/button/t_button.h"
+#include "qo_widgets/widgets/list/t_list_controller_base.h"
+#include "qo_widgets/widgets/toast/t_toast_service.h"
+
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+// The filter selects' loaders over the record features.
+ProcessingFilterRow::Loaders filterLoaders(ViewContext context)
+{
+    return {ProcessingFilterChoices::workCentres(sl().get<WorkCentreController>(), context),
+            ProcessingFilterChoices::workOrders(sl().get<WorkOrderController>(), context),
+            ProcessingFilterChoices::tradesPersons(sl().get<TradesPersonController>(), context)};
+}
+} // namespace
+
+ProcessingScreen::ProcessingScreen(DatDownloadType exportType, QWidget *parent)
+    : QWidget(parent), m_exportType(exportType)
+{
+    connect(&m_busy, &BusyGate::busyChanged, this, [this] { rebuild(); });
+    // The table's theme is a copy made at each build, so a theme switch builds it again.
+    new TThemeWatcher(this, [this] { rebuild(); });
+
+    QPointer<ProcessingScreen> self(this);
+    QTimer::singleShot(0, this, [self, exportType]() -> void {
+        [](QPointer<ProcessingScreen> self, DatDownloadType type) -> QCoro::Task<> {
+            const QString path = co_await DatDownloadLocationService::getSavedPath(type);
+            if (self)
+                self->m_downloadLocation = path;
+        }(self, exportType);
+    });
+}
+
+void ProcessingScreen::setLists(TListControllerBase *active, TListControllerBase *sent)
+{
+    m_active = active;
+    m_sent = sent;
+}
+
+QWidget *ProcessingScreen::buildHeader(QWidget *parent)
+{
+    auto *column = new QWidget(parent);
+    auto *box = new QVBoxLayout(column);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(8);
+    if (m_currentTab == 0)
+        box->addWidget(buildActionRow(column));
+    // One filter row for the whole visit, moved into each new header: a new row would
+    // load its three lists again on every rebuild of the table and close an open select.
+    if (!m_filterRow) {
+        QPointer<ProcessingScreen> self(this);
+        m_filterRow = new ProcessingFilterRow(
+            &m_filters, filterLoaders(context()),
+            [self] {
+                if (self)
+                    self->onFilterChanged();
+            },
+            column);
+    }
+    box->addWidget(m_filterRow);
+    m_filterRow->show();
+    return column;
+}
+
+QWidget *ProcessingScreen::buildActionRow(QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *box = new QHBoxLayout(row);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(8);
+    const bool busy = m_busy.isBusy();
+    for (const Action &action : actions()) {
+        TButton::Config c;
+        c.type = action.type;
+        c.icon = action.icon;
+        c.text = action.text;
+        // No handler while a send or an update runs: the buttons show disabled.
+        if (!busy)
+            c.onTap = action.run;
+        auto *button = new TButton(c, row);
+        button->setObjectName(action.objectName);
+        box->addWidget(button);
+    }
+    box->addStretch(1);
+    return row;
+}
+
+void ProcessingScreen::onFilterChanged()
+{
+    applyFilters();
+    refreshTables();
+}
+
+void ProcessingScreen::refreshTables()
+{
+    resetEditedHighlights();
+    // After the current handler, whose state changes must be complete first.
+    QPointer<ProcessingScreen> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (!self)
+            return;
+        if (self->m_active)
+            self->m_active->handleRefresh();
+        if (self->m_sent)
+            self->m_sent->handleRefresh();
+        emit self->tablesRefreshed();
+    });
+}
+
+void ProcessingScreen::sendToggled(bool ok, const QString &workOrderNumber, bool sent)
+{
+    if (!ok) {
+        rebuild(); // the box goes back to what the list holds
+        return;
+    }
+    refreshTables();
+    if (sent)
+        TToastService::success(
+            context(), QStringLiteral("Work order ") + workOrderNumber + QStringLiteral(" added to send queue."),
+            QStringLiteral("Marked to send"));
+    else
+        TToastService::success(context(),
+                               QStringLiteral("Work order ") + workOrderNumber
+                                   + QStringLiteral(" removed from send queue."),
+                               QStringLiteral("Send cleared"));
+}
+
+void ProcessingScreen::nothingToSend(const QString &message)
+{
+    TToastService::error(context(), message, QStringLiteral("Nothing to send"));
+}
+
+QCoro::Task<> ProcessingScreen::confirmSend(ProcessingSendDialog::Batch batch)
+{
+    QPointer<ProcessingScreen> self(this);
+    batch.type = m_exportType;
+    batch.location = m_downloadLocation;
+    batch.onLocationChosen = [self](const QString &path) {
+        if (self)
+            self->m_downloadLocation = path;
+    };
+    const bool sent = co_await ProcessingSendDialog::show(context(), std::move(batch));
+    if (sent && self)
+        self->refreshTables();
+}

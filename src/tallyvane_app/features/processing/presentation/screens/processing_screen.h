@@ -1,0 +1,290 @@
+#pragma once
+
+#include "core/enums/processing_row_tint.h"
+#include "core/utils/dat_download_location_service.h"
+#include "features/processing/presentation/controllers/busy_gate.h"
+#include "features/processing/presentation/view_models/processing_filter_state.h"
+#include "features/processing/presentation/widgets/processing_filter_row.h"
+#include "features/processing/presentation/widgets/processing_row_colors.h"
+#include "features/processing/presentation/widgets/processing_send_dialog.h"
+#include "qo_widgets/configs/theme/t_palettes.h"
+#include "qo_widgets/extensions/view_context.h"
+#include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/widgets/button/t_button_type.h"
+#include "qo_widgets/widgets/checkbox/t_checkbox.h"
+#include "qo_widgets/widgets/crud_table/t_crud_table.h"
+#include "qo_widgets/widgets/form/t_form_service.h"
+#include "qo_widgets/widgets/list/t_list_controller.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class TListControllerBase;
+
+// What the processing-times and processing-stocks pages share: the Active and Sent
+// lists under an action row and a filter row, the filters, the tab and edit marks, one
+// long action at a time, the Send ticks, the edit dialog and the send dialog.
+class ProcessingScreen : public QWidget
+{
+    Q_OBJECT
+public:
+    const ProcessingFilterState &filterState() const { return m_filters; }
+    ProcessingFilterRow *filterRow() const { return m_filterRow; }
+    const QString &downloadLocation() const { return m_downloadLocation; }
+    const std::optional<QString> &editingRowId() const { return m_editingRowId; }
+    int currentTab() const { return m_currentTab; }
+    bool isBusy() const { return m_busy.isBusy(); }
+
+signals:
+    // Both lists were asked to reload (after a filter change, a tick or a send).
+    void tablesRefreshed();
+
+protected:
+    struct Action
+    {
+        QString objectName;
+        QString text;
+        QString icon;
+        TButtonType type = TButtonType::solid;
+        std::function<void()> run;
+    };
+
+    template<class Row>
+    struct TableParts
+    {
+        using Header = TTableHeader<Row, QString>;
+        QList<Header> columns; // after the Send column, on both tabs
+        QList<Header> sentColumns; // then these on the Sent tab
+        TListController<Row, QString> *active = nullptr;
+        TListController<Row, QString> *sent = nullptr;
+        std::function<ProcessingRowTint(const Row &, const std::optional<QString> &editingRowId)> tint;
+    };
+
+    ProcessingScreen(DatDownloadType exportType, QWidget *parent);
+
+    ViewContext context() { return ViewContext(this); }
+
+    // The table anew from the current state.
+    virtual void rebuild() = 0;
+    // The filter state into the controller's filters.
+    virtual void applyFilters() = 0;
+    virtual void resetEditedHighlights() = 0;
+    // The buttons above the Active list.
+    virtual QList<Action> actions() = 0;
+
+    void setLists(TListControllerBase *active, TListControllerBase *sent);
+    // The Active and Sent lists over a processing controller, ten rows a page, handed to
+    // setLists; the screen keeps them and disposes them after its table.
+    template<class Row, class Source>
+    void makeLists(std::shared_ptr<Source> source, std::function<QString(const Row &)> key,
+                   std::unique_ptr<TListController<Row, QString>> &active,
+                   std::unique_ptr<TListController<Row, QString>> &sent)
+    {
+        const ViewContext ctx = context();
+        active = std::make_unique<TListController<Row, QString>>(
+            key, [source, ctx](TLoadOptions options) { return source->loadMore(options, ctx); },
+            TListControllerOptions<Row>{.itemsPerPage = 10});
+        sent = std::make_unique<TListController<Row, QString>>(
+            key, [source, ctx](TLoadOptions options) { return source->loadConverted(options, ctx); },
+            TListControllerOptions<Row>{.itemsPerPage = 10});
+        setLists(active.get(), sent.get());
+    }
+    void refreshTables();
+    std::optional<BusyGate::Scope> enterBusy() { return m_busy.enter(); }
+
+    template<class Row, class Column>
+    static QList<TTableHeader<Row, QString>> textHeaders(const QList<Column> &columns)
+    {
+        QList<TTableHeader<Row, QString>> headers;
+        for (const Column &column : columns) {
+            TTableHeader<Row, QString> h;
+            h.title = column.title;
+            const auto text = column.text;
+            h.value = [text](const Row &row) { return QVariant(text(row)); };
+            if (column.minWidth > 0)
+                h.minWidth = column.minWidth;
+            headers.append(h);
+        }
+        return headers;
+    }
+
+    // The table of a page whose Send ticks and Edit action run its toggleSent and editRow.
+    template<class Form, class Screen, class Row>
+    typename TCrudTable<Row, QString, Form>::Config tableConfig(Screen *screen, TableParts<Row> parts)
+    {
+        using Header = TTableHeader<Row, QString>;
+        using Item = TListItem<Row, QString>;
+        QPointer<ProcessingScreen> self(this);
+        QPointer<Screen> page(screen);
+        typename TCrudTable<Row, QString, Form>::Config config;
+
+        Header send;
+        send.title = QStringLiteral("Send");
+        send.minWidth = 48;
+        send.maxWidth = 48;
+        send.alignment = Qt::AlignCenter;
+        send.value = [](const Row &row) { return QVariant(row.sent); };
+        send.builder = [page](const Item &item, int, QWidget *parent) -> QWidget * {
+            auto *cell = new QWidget(parent);
+            auto *box = new QHBoxLayout(cell);
+            box->setContentsMargins(0, 0, 0, 0);
+            TCheckbox::Config c;
+            c.value = item.data().sent;
+            c.size = TInputSize::sm;
+            const Row row = item.data();
+            // The third state counts as not sent.
+            c.onValueChanged = [page, row](const std::optional<bool> &value) {
+                if (page)
+                    page->toggleSent(row, value.value_or(false));
+            };
+            auto *checkbox = new TCheckbox(c, cell);
+            checkbox->setObjectName(QStringLiteral("sendCheckbox"));
+            box->addWidget(checkbox, 0, Qt::AlignCenter);
+            return cell;
+        };
+
+        QList<Header> active{send};
+        active.append(parts.columns);
+        QList<Header> converted = active;
+        converted.append(parts.sentColumns);
+
+        config.headers = active;
+        config.controller = parts.active;
+        config.config.tabs = QList<TTab>{{0, QStringLiteral("Active")}, {2, QStringLiteral("Sent")}};
+        config.config.contents = {{converted, parts.sent}};
+        config.config.archiveItemsPerPage = 10;
+        config.config.customActions = {{.label = QStringLiteral("Edit"),
+                                        .icon = QStringLiteral("edit"),
+                                        .color = TPalettes::info(),
+                                        .onPressed = [page](const Row &row) -> QCoro::Task<> {
+                                            if (page)
+                                                return page->editRow(row);
+                                            return []() -> QCoro::Task<> { co_return; }();
+                                        }}};
+        config.config.actionButtonWidth = 50;
+        config.config.onTabChanged = [self](int tab) {
+            if (!self)
+                return;
+            self->m_currentTab = tab;
+            self->rebuild();
+        };
+        TTableTheme theme = ViewContextX::theme(this).tableTheme;
+        theme.dense = true;
+        theme.listTheme.headerBuilder = [self](QWidget *parent) -> QWidget * {
+            return self ? self->buildHeader(parent) : nullptr;
+        };
+        config.theme = theme;
+        const auto tint = parts.tint;
+        config.rowColor = [self, tint](const Item &item, int) -> std::optional<QColor> {
+            if (!self)
+                return std::nullopt;
+            return ProcessingRowColors::of(tint(item.data(), self->m_editingRowId),
+                                           ViewContextX::isDarkMode(self));
+        };
+        return config;
+    }
+
+    // A tick of the Send box: on success both lists reload and a toast tells; a refusal
+    // (already reported) puts the box back.
+    template<class Controller, class Row>
+    QCoro::Task<> toggleRow(std::shared_ptr<Controller> controller, Row row, bool sent)
+    {
+        QPointer<ProcessingScreen> self(this);
+        const bool ok = co_await controller->toggleSent(row, sent, context());
+        if (self)
+            self->sendToggled(ok, row.workOrderNumber, sent);
+    }
+
+    // The edit dialog over one row, which shows the edited colour while it is open. A
+    // saved form replaces the row in the list of the tab being shown.
+    template<class Form, class Row>
+    QCoro::Task<> editInDialog(Row row, QString rowId, std::unique_ptr<Form> form,
+                               std::function<QCoro::Task<std::optional<Row>>(Form &)> save,
+                               TListController<Row, QString> *active, TListController<Row, QString> *sent)
+    {
+        QPointer<ProcessingScreen> self(this);
+        const ViewContext ctx = context();
+        m_editingRowId = rowId;
+        rebuild();
+        // Clears the mark however the flow ends. The form dialog answers only once its
+        // widgets are gone, so the form may go at once.
+        const auto done = qScopeGuard([self, &form] {
+            form->dispose();
+            if (self) {
+                self->m_editingRowId.reset();
+                self->rebuild();
+            }
+        });
+        Form *saved = co_await TFormService::show(ctx, form.get());
+        if (!self || !saved)
+            co_return;
+        const std::optional<Row> updated = co_await save(*saved);
+        if (!self || !updated)
+            co_return;
+        TListController<Row, QString> *list = self->m_currentTab != 0 ? sent : active;
+        try {
+            list->updateItem(row, *updated);
+        } catch (const std::exception &) {
+            // The row left the list meanwhile (a reload); the next load shows it.
+        }
+    }
+
+    // The marked rows in the send dialog, which runs the controller's send. Nothing
+    // marked: an error toast and no dialog.
+    template<class Controller, class Row>
+    QCoro::Task<> sendMarked(std::shared_ptr<Controller> controller, QString nothingMarked, QStringList headings,
+                             std::function<QStringList(const Row &)> cells)
+    {
+        std::optional<BusyGate::Scope> busy = enterBusy();
+        if (!busy)
+            co_return;
+        QPointer<ProcessingScreen> self(this);
+        const ViewContext ctx = context();
+        QList<Row> rows;
+        try {
+            rows = co_await controller->getMarkedForSendItems(ctx);
+        } catch (const std::exception &) {
+            co_return; // a failed fetch: the API client has reported it
+        }
+        if (!self)
+            co_return;
+        if (rows.isEmpty()) {
+            nothingToSend(nothingMarked);
+            co_return;
+        }
+        ProcessingSendDialog::Batch batch;
+        batch.headings = headings;
+        for (const Row &row : rows)
+            batch.rows.append(cells(row));
+        batch.send = [controller, ctx]() { return controller->saveToUploadFile(ctx); };
+        co_await self->confirmSend(std::move(batch));
+    }
+
+private:
+    QWidget *buildHeader(QWidget *parent);
+    QWidget *buildActionRow(QWidget *parent);
+    void onFilterChanged();
+    void sendToggled(bool ok, const QString &workOrderNumber, bool sent);
+    void nothingToSend(const QString &message);
+    QCoro::Task<> confirmSend(ProcessingSendDialog::Batch batch);
+
+    DatDownloadType m_exportType;
+    QPointer<TListControllerBase> m_active;
+    QPointer<TListControllerBase> m_sent;
+    QPointer<ProcessingFilterRow> m_filterRow;
+    QString m_downloadLocation;
+    int m_currentTab = 0;
+    std::optional<QString> m_editingRowId;
+    BusyGate m_busy;
+
+protected:
+    ProcessingFilterState m_filters;
+};
