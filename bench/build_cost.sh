@@ -76,8 +76,8 @@ breakdown "$build"
 echo "build folder: $(size "$build") MiB"
 
 # An edit of one file: touched and rebuilt without the cache, as a changed source would be.
-toolkit="${TALLYVANE_COST_TOOLKIT_FILE:-$(find src/qo_widgets/widgets -name '*.cpp' | sort | head -1)}"
-feature="${TALLYVANE_COST_FEATURE_FILE:-$(find src/tallyvane_app/features -path '*/domain/use_cases/*.cpp' | sort | head -1)}"
+toolkit="${TALLYVANE_COST_TOOLKIT_FILE:-$(find src/qo_widgets/widgets -name '*.cpp' | sort | sed -n 1p)}"
+feature="${TALLYVANE_COST_FEATURE_FILE:-$(find src/tallyvane_app/features -path '*/domain/use_cases/*.cpp' | sort | sed -n 1p)}"
 for f in "$toolkit" "$feature"; do
     touch "$f"
     r="$(CCACHE_DISABLE=1 timed cmake --build "$build" --parallel "$jobs")"
