@@ -1,3 +1,4 @@
+#include "command_line.h"
 #include "my_app.h"
 #include "startup.h"
 
@@ -7,19 +8,6 @@
 #include <qcoro/qcorotask.h>
 
 #include <cstdio>
-
-namespace {
-void describe(QCommandLineParser &parser)
-{
-    parser.setApplicationDescription(
-        QStringLiteral("Tallyvane: review and send labour times and stock of work orders."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOption(QCommandLineOption(
-        QStringLiteral("server"), QStringLiteral("The back end's origin (https; http only on this machine)."),
-        QStringLiteral("URL")));
-}
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -32,10 +20,10 @@ int main(int argc, char *argv[])
         for (int i = 0; i < argc; ++i)
             arguments.append(QString::fromLocal8Bit(argv[i]));
         QCommandLineParser early;
-        describe(early);
+        CommandLine::describe(early);
         early.parse(arguments);
         if (early.isSet(QStringLiteral("help"))) {
-            std::fputs(qPrintable(early.helpText()), stdout);
+            std::fputs(qPrintable(CommandLine::helpText(early)), stdout);
             return 0;
         }
         if (early.isSet(QStringLiteral("version"))) {
@@ -46,7 +34,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QCommandLineParser parser;
-    describe(parser);
+    CommandLine::describe(parser);
     // Qt's own options (-platform and the like) are gone from the arguments by now.
     parser.process(app);
 

@@ -11,11 +11,15 @@
 
 #include <QCloseEvent>
 #include <QGraphicsOpacityEffect>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPropertyAnimation>
+#include <QScreen>
 #include <QSettings>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 QSettings windowSettings()
@@ -59,8 +63,7 @@ MyApp::MyApp(QWidget *parent) : QMainWindow(parent)
     timer.step("first page");
 
     resize(1280, 800);
-    QSettings settings = windowSettings();
-    restoreGeometry(settings.value(geometryKey()).toByteArray());
+    restorePlace();
     timer.step("window geometry");
 }
 
@@ -73,7 +76,36 @@ MyApp::~MyApp()
 
 QString MyApp::geometryKey()
 {
-    return QStringLiteral("geometry");
+    return QStringLiteral("normalGeometry");
+}
+
+QString MyApp::maximizedKey()
+{
+    return QStringLiteral("maximized");
+}
+
+void MyApp::restorePlace()
+{
+    // The client area is kept and given back as it was. restoreGeometry() would push a
+    // window at the top of the screen down by a title bar's height to keep a title bar it
+    // assumes on screen, and on an X server without a window manager there is none: the
+    // window crept down on every start.
+    QSettings settings = windowSettings();
+    const QRect place = settings.value(geometryKey()).toRect();
+    if (place.isValid()) {
+        // A place on a screen that has gone (a monitor unplugged) is not restored.
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        const bool onScreen = std::any_of(screens.cbegin(), screens.cend(), [&place](const QScreen *screen) {
+            const QRect seen = screen->availableGeometry().intersected(place);
+            return seen.width() >= 100 && seen.height() >= 50;
+        });
+        if (onScreen)
+            setGeometry(place);
+        else
+            resize(place.size());
+    }
+    if (settings.value(maximizedKey(), false).toBool())
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void MyApp::applyThemeMode()
@@ -102,7 +134,8 @@ void MyApp::applyThemeMode()
 void MyApp::saveGeometryNow()
 {
     QSettings settings = windowSettings();
-    settings.setValue(geometryKey(), saveGeometry());
+    settings.setValue(geometryKey(), normalGeometry());
+    settings.setValue(maximizedKey(), isMaximized());
 }
 
 bool MyApp::event(QEvent *event)

@@ -20,6 +20,7 @@ public:
 
     // The window's place is kept outside the preference store: signing out keeps it.
     static QString geometryKey();
+    static QString maximizedKey();
 
 protected:
     bool event(QEvent *event) override;
@@ -27,6 +28,7 @@ protected:
 
 private:
     void applyThemeMode();
+    void restorePlace();
     void saveGeometryNow();
 
     TRouterView *m_view;

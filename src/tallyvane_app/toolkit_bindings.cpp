@@ -4,7 +4,9 @@
 #include "core/utils/toast_sink.h"
 #include "qo_widgets/widgets/toast/t_toast_service.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QPointer>
 
 namespace {
 void showToast(const ViewContext &context, const TToastRecord &toast)
@@ -18,7 +20,12 @@ void showToast(const ViewContext &context, const TToastRecord &toast)
 
 QCoro::Task<std::optional<QString>> pickSystemDirectory(QString title)
 {
-    const QString chosen = QFileDialog::getExistingDirectory(nullptr, title);
+    QPointer<QWidget> window = QApplication::activeWindow();
+    const QString chosen = QFileDialog::getExistingDirectory(window, title);
+    // Closed, the dialog leaves no window active unless the system hands the activation
+    // back (it does not without a window manager), and keys then reach nothing.
+    if (window && window->isVisible() && !window->isActiveWindow())
+        window->activateWindow();
     if (chosen.isEmpty())
         co_return std::nullopt;
     co_return chosen;

@@ -155,13 +155,11 @@ void TstE2eShell::signInWalkEveryPageAndSignOut()
         m_window->childAt(layout()->themeToggle()->mapTo(m_window, layout()->themeToggle()->rect().center()))
             == layout()->themeToggle(),
         8000);
-    // From the system mode the first press chooses light; the next one dark.
+    // No stored mode and a light desktop: one press gives dark, and the toggle says so.
+    QVERIFY(!TThemeHost::instance().isDark());
     QTest::mouseClick(layout()->themeToggle(), Qt::LeftButton);
-    if (!TThemeHost::instance().isDark()) {
-        QTest::qWait(1100); // the button's press guard
-        QTest::mouseClick(layout()->themeToggle(), Qt::LeftButton);
-    }
     QTRY_VERIFY(TThemeHost::instance().isDark());
+    QVERIFY(layout()->themeToggle()->isActive());
     QCOMPARE(location(), before);
     shot(QStringLiteral("desktop-dark"));
 

@@ -1,5 +1,6 @@
 #include "core/utils/preference_store.h"
 #include "preference_store_key_value_adapter.h"
+#include "qo_widgets/configs/theme/t_theme_host.h"
 #include "qo_widgets/helpers/appearance/appearance_preferences.h"
 #include "qo_widgets/helpers/appearance/sidebar_notifier.h"
 #include "qo_widgets/helpers/appearance/t_key_value_store.h"
@@ -138,16 +139,21 @@ void TestAppearancePreferences::initialSidebar()
 void TestAppearancePreferences::themeToggles_data()
 {
     QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("systemDark");
     QTest::addColumn<QStringList>("states"); // after each of three toggles
-    QTest::newRow("from system") << "-" << QStringList{"light", "dark", "light"};
-    QTest::newRow("from dark") << "dark" << QStringList{"light", "dark", "light"};
-    QTest::newRow("from light") << "light" << QStringList{"dark", "light", "dark"};
+    // System mode shows the desktop's brightness; the first press gives the other one.
+    QTest::newRow("from system, light desktop") << "-" << false << QStringList{"dark", "light", "dark"};
+    QTest::newRow("from system, dark desktop") << "-" << true << QStringList{"light", "dark", "light"};
+    QTest::newRow("from dark") << "dark" << false << QStringList{"light", "dark", "light"};
+    QTest::newRow("from light") << "light" << true << QStringList{"dark", "light", "dark"};
 }
 
 void TestAppearancePreferences::themeToggles()
 {
     QFETCH(QString, start);
+    QFETCH(bool, systemDark);
     QFETCH(QStringList, states);
+    TThemeHost::instance().setSystemDarkForTesting(systemDark);
     if (start != QLatin1String("-"))
         m_store->strings.insert(QStringLiteral("qo_theme_mode"), start);
     QCoro::waitFor(initializeApp(m_store));
@@ -160,6 +166,7 @@ void TestAppearancePreferences::themeToggles()
         seen << name(notifier.state());
         written << QStringLiteral("qo_theme_mode=") + states.at(i);
     }
+    TThemeHost::instance().setSystemDarkForTesting(std::nullopt);
     QCOMPARE(seen, states);
     QCOMPARE(spy.count(), states.size());
     QCOMPARE(m_store->writes, written);
@@ -182,6 +189,7 @@ void TestAppearancePreferences::sidebarToggles()
 
 void TestAppearancePreferences::failedWritesKeepTheNewState()
 {
+    m_store->strings.insert(QStringLiteral("qo_theme_mode"), QStringLiteral("dark"));
     QCoro::waitFor(initializeApp(m_store));
     m_store->failWrites = true;
     themeNotifierProvider().toggleTheme();

@@ -1,8 +1,21 @@
 #include "qo_widgets/helpers/wrapped_text.h"
 
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QTextLayout>
 
 #include <cmath>
+
+namespace {
+
+constexpr QChar breakChance(0x200B); // zero width space
+
+bool naturalBreak(QChar c)
+{
+    return c == QLatin1Char('@') || c == QLatin1Char('.') || c == QLatin1Char('-');
+}
+
+} // namespace
 
 QTextOption WrappedText::option(Qt::Alignment alignment)
 {
@@ -11,9 +24,39 @@ QTextOption WrappedText::option(Qt::Alignment alignment)
     return option;
 }
 
-int WrappedText::height(const QString &text, const QFont &font, Qt::Alignment alignment, int width)
+QString WrappedText::prepared(const QString &text, const QFont &font, qreal width, QPaintDevice *device)
 {
-    QTextLayout layout(text, font);
+    QString out = text;
+    out.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    const QFontMetricsF fm = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
+    // Most values have no word wider than their cell: leave them as they are.
+    if (fm.horizontalAdvance(out) <= width)
+        return out;
+    QString broken;
+    broken.reserve(out.size() + 8);
+    qsizetype start = 0;
+    while (start < out.size()) {
+        qsizetype end = start;
+        while (end < out.size() && !out.at(end).isSpace())
+            ++end;
+        const QStringView word = QStringView(out).mid(start, end - start);
+        const bool tooWide = word.size() > 1 && fm.horizontalAdvance(word.toString()) > width;
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            broken += word.at(i);
+            if (tooWide && naturalBreak(word.at(i)) && i + 1 < word.size())
+                broken += breakChance;
+        }
+        while (end < out.size() && out.at(end).isSpace())
+            broken += out.at(end++);
+        start = end;
+    }
+    return broken;
+}
+
+qreal WrappedText::heightF(const QString &text, const QFont &font, Qt::Alignment alignment, qreal width,
+                           QPaintDevice *device)
+{
+    QTextLayout layout(prepared(text, font, width, device), font, device);
     layout.setTextOption(option(alignment));
     qreal total = 0;
     layout.beginLayout();
@@ -22,5 +65,15 @@ int WrappedText::height(const QString &text, const QFont &font, Qt::Alignment al
         total += line.height();
     }
     layout.endLayout();
-    return int(std::ceil(total));
+    return total;
+}
+
+int WrappedText::height(const QString &text, const QFont &font, Qt::Alignment alignment, int width)
+{
+    return int(std::ceil(heightF(text, font, alignment, width)));
+}
+
+void WrappedText::draw(QPainter &painter, const QRectF &rect, const QString &text, Qt::Alignment alignment)
+{
+    painter.drawText(rect, prepared(text, painter.font(), rect.width(), painter.device()), option(alignment));
 }

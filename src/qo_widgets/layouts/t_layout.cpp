@@ -6,6 +6,7 @@
 #include "qo_widgets/helpers/appearance/theme_notifier.h"
 #include "qo_widgets/helpers/router/t_router.h"
 #include "qo_widgets/helpers/t_guarded_call.h"
+#include "qo_widgets/helpers/t_reading_order.h"
 #include "qo_widgets/layouts/layout_box.h"
 #include "qo_widgets/layouts/layout_sidebar_overlay.h"
 #include "qo_widgets/layouts/t_sidebar_items_resolver.h"
@@ -17,6 +18,7 @@
 #include "qo_widgets/widgets/button/t_wrap_layout.h"
 #include "qo_widgets/widgets/icon/t_icon.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QTimer>
@@ -452,6 +454,35 @@ void TLayout::onMinifiedChanged(bool minified)
         toggle.icon = minified ? QStringLiteral("chevron_right_rounded") : QStringLiteral("chevron_left_rounded");
         m_minifyToggle->setConfig(toggle);
     }
+}
+
+bool TLayout::focusNextPrevChild(bool next)
+{
+    QWidget *current = QApplication::focusWidget();
+    if (!current || !isAncestorOf(current))
+        return QWidget::focusNextPrevChild(next);
+    QList<QWidget *> regions;
+    if (m_overlay->isOpen())
+        regions = {m_overlay};
+    else
+        regions = {m_topBar, m_sidebarHost, m_content, m_bottomBar};
+    QList<QWidget *> stops;
+    bool placed = false;
+    for (QWidget *region : std::as_const(regions)) {
+        if (!region)
+            continue;
+        QList<QWidget *> own = TReadingOrder::tabStops(region);
+        // A control focused by a click but out of Tab's reach still marks where Tab goes on.
+        if (region->isAncestorOf(current) && !own.contains(current))
+            own.append(current);
+        placed = placed || own.contains(current);
+        stops += TReadingOrder::sorted(own);
+    }
+    QWidget *to = TReadingOrder::step(stops, placed ? current : nullptr, next);
+    if (!to || to == current)
+        return QWidget::focusNextPrevChild(next);
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void TLayout::paintEvent(QPaintEvent *)

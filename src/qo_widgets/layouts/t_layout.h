@@ -74,6 +74,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // Tab follows reading order: the top bar, the sidebar, then the page, each from top to
+    // bottom and left to right; inside the open slide-in panel, the panel only.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildFace();

@@ -158,7 +158,7 @@ void TPopupMixin::rebuildChild()
     m_child = m_centred ? buildCenteredOverlayChild(layout) : buildAnchoredOverlayChild(layout);
     if (!m_child)
         return;
-    layer->add(m_child);
+    layer->add(m_child, TOverlayLayer::Level::normal, stacksWithTarget() ? popupTarget() : nullptr);
     m_child->relayout(layout);
 }
 

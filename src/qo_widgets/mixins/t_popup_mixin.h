@@ -37,6 +37,9 @@ public:
     virtual double contentMaxHeight() const;
     virtual bool shouldCenteredOverlay() const;
     virtual TPopupAlignment popupAlignment() const { return TPopupAlignment::bottomLeft; }
+    // True: the overlay is stacked right above the overlay holding its target (a dialog
+    // opened later covers it); false: above every overlay open now.
+    virtual bool stacksWithTarget() const { return false; }
     virtual TPopupOverlayChild *buildAnchoredOverlayChild(const TPopupLayoutInfo &layout);
     virtual TPopupOverlayChild *buildCenteredOverlayChild(const TPopupLayoutInfo &layout);
     // The panel: a card holding the content and a close icon at its top-right corner.

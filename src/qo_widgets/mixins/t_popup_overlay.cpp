@@ -42,8 +42,11 @@ void TPopupOverlay::relayout(const TPopupLayoutInfo &layout)
 
 void TPopupOverlay::mousePressEvent(QMouseEvent *event)
 {
-    // The press reaches the barrier only outside the panel.
     event->accept();
+    // A press inside the panel that no control there took (padding, a row that acts on
+    // release) comes up to the barrier too; only a press outside closes.
+    if (m_panel && m_panel->isVisible() && m_panel->geometry().contains(event->position().toPoint()))
+        return;
     if (m_onBarrierTap) {
         const auto onTap = m_onBarrierTap;
         onTap();

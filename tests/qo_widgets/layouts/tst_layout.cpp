@@ -1,6 +1,8 @@
+#include "qo_widgets/configs/theme/t_theme_host.h"
 #include "qo_widgets/helpers/appearance/appearance_preferences.h"
 #include "qo_widgets/helpers/appearance/sidebar_notifier.h"
 #include "qo_widgets/helpers/appearance/t_key_value_store.h"
+#include "qo_widgets/helpers/appearance/theme_notifier.h"
 #include "qo_widgets/helpers/router/t_router.h"
 #include "qo_widgets/layouts/layout_sidebar_overlay.h"
 #include "qo_widgets/layouts/t_layout.h"
@@ -11,8 +13,15 @@
 #include "qo_widgets/widgets/bottom_bar/t_bottom_bar.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/icon/t_icon.h"
+#include "support/manual_scheduler.h"
 
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
 #include <QtTest>
 
 #include <qcoro/qcorotask.h>
@@ -76,6 +85,9 @@ private slots:
     void moreOpensTheSlideInSidebar();
     void groupSlotOpensThePanelListingIt();
     void minifyToggleSwitchesTheSidebarWidth();
+    void themeToggleAgreesWithTheThemeFromTheFirstPress_data();
+    void themeToggleAgreesWithTheThemeFromTheFirstPress();
+    void tabFollowsReadingOrder();
     void badMenuFailsWithTheResolverMessage();
     void throwingCallbacksAreLoggedAndTheShellCarriesOn();
 
@@ -144,7 +156,8 @@ void TestLayout::queryTextSelectsNoBottomSlot()
     QCOMPARE(TLayout::selectedBottomIndex(resolved, bottom, "/b?page=2"), -1);
 
     TBottomBar::Config config;
-    config.items = {{"home", "Home"}, {"star", "A very long label that cannot fit"}};
+    config.items = {{"home", "Home"},
+                    {"star", "A very long label that cannot fit into the bar, however it is cut"}};
     config.selectedIndex = -1;
     TBottomBar bar(config);
     QVERIFY(bar.shownLabel(0).isEmpty() && bar.shownLabel(1).isEmpty());
@@ -154,7 +167,11 @@ void TestLayout::queryTextSelectsNoBottomSlot()
     bar.setConfig(config);
     bar.resize(420, bar.sizeHint().height());
     bar.show();
-    QCOMPARE(bar.shownLabel(1), config.items.at(1).label);
+    bar.selectionAnimation()->setCurrentTime(TBottomBar::selectionMs);
+    // Too long for the room the bar has: cut with an ellipsis, on one line.
+    const QString shown = bar.shownLabel(1);
+    QVERIFY2(shown.endsWith(QChar(0x2026)) && config.items.at(1).label.startsWith(shown.chopped(1)),
+             qPrintable(shown));
     QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.slotRects().at(0).center().toPoint());
     QCOMPARE(taps, QList<int>{0});
 }
@@ -254,6 +271,117 @@ void TestLayout::minifyToggleSwitchesTheSidebarWidth()
     QTest::mouseClick(layout->minifyToggle(), Qt::LeftButton);
     QCOMPARE(SidebarNotifier::instance().state(), !before);
     QCOMPARE(layout->sidebar()->width(), before ? 275 : 80);
+}
+
+void TestLayout::themeToggleAgreesWithTheThemeFromTheFirstPress_data()
+{
+    QTest::addColumn<QString>("stored"); // "" for no stored mode (first run, after sign-out)
+    QTest::addColumn<bool>("systemDark");
+    QTest::newRow("nothing stored, light desktop") << "" << false;
+    QTest::newRow("nothing stored, dark desktop") << "" << true;
+    QTest::newRow("light stored") << "light" << true;
+    QTest::newRow("dark stored") << "dark" << false;
+}
+
+void TestLayout::themeToggleAgreesWithTheThemeFromTheFirstPress()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, systemDark);
+    // A fresh start with this store, the theme host following the notifier as the app wires it.
+    AppearancePreferences::resetForTesting();
+    auto store = std::make_shared<MemoryStore>();
+    if (!stored.isEmpty())
+        store->setString(AppearancePreferences::themeModeKey, stored);
+    QCoro::waitFor(initializeApp(store));
+    TThemeHost &host = TThemeHost::instance();
+    host.setSystemDarkForTesting(systemDark);
+    host.setMode(ThemeNotifier::instance().state());
+    QObject wiring;
+    connect(&ThemeNotifier::instance(), &ThemeNotifier::stateChanged, &wiring,
+            [&host](TThemeMode mode) { host.setMode(mode); });
+    const auto restore = qScopeGuard([&host] {
+        host.setMode(TThemeMode::light);
+        host.setSystemDarkForTesting(std::nullopt);
+    });
+    ManualScheduler clock;
+
+    QMainWindow window;
+    window.resize(1280, 800);
+    TLayout::Config config;
+    config.items = {item("A", "/a"), item("B", "/b")};
+    auto *layout = new TLayout(config);
+    window.setCentralWidget(layout);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TButton *toggle = layout->themeToggle();
+    QVERIFY(toggle);
+    bool dark = host.isDark();
+    QCOMPARE(toggle->isActive(), dark);
+    for (int press = 1; press <= 2; ++press) {
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QCOMPARE(host.isDark(), !dark);
+        dark = !dark;
+        QCOMPARE(toggle->isActive(), dark);
+        QCOMPARE(toggle->shownIcon(), dark ? QStringLiteral("nights_stay") : QStringLiteral("wb_sunny"));
+        QCOMPARE(store->getString(AppearancePreferences::themeModeKey),
+                 dark ? QStringLiteral("dark") : QStringLiteral("light"));
+        clock.advance(TButton::pressGuardMs);
+    }
+}
+
+void TestLayout::tabFollowsReadingOrder()
+{
+    // A page whose parts were made out of reading order, as a page that rebuilds does:
+    // the table with its row button first, then the action row and the filters above it.
+    auto *page = new QWidget;
+    auto *column = new QVBoxLayout(page);
+    auto *table = new QWidget(page);
+    table->setObjectName("table");
+    table->setFocusPolicy(Qt::StrongFocus);
+    table->setMinimumHeight(300);
+    auto *rows = new QVBoxLayout(table);
+    auto *edit = new QPushButton("Edit", table);
+    edit->setObjectName("edit");
+    rows->addWidget(edit);
+    column->addWidget(table);
+    auto *send = new QPushButton("Send", page);
+    send->setObjectName("send");
+    column->insertWidget(0, send);
+    auto *filters = new QWidget(page);
+    auto *filterRow = new QHBoxLayout(filters);
+    auto *workOrder = new QLineEdit(filters);
+    workOrder->setObjectName("workOrder");
+    auto *person = new QLineEdit(filters);
+    person->setObjectName("person");
+    filterRow->addWidget(workOrder);
+    filterRow->addWidget(person);
+    column->insertWidget(1, filters);
+
+    QMainWindow window;
+    window.resize(1280, 800);
+    TLayout::Config config;
+    config.items = {item("A", "/a"), item("B", "/b")};
+    auto *layout = new TLayout(config);
+    window.setCentralWidget(layout);
+    layout->setChild(page);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    send->setFocus();
+
+    const auto walk = [](Qt::Key key, int steps) {
+        QStringList seen;
+        for (int i = 0; i < steps; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            seen << QApplication::focusWidget()->objectName();
+        }
+        return seen;
+    };
+    QCOMPARE(walk(Qt::Key_Tab, 4), (QStringList{"workOrder", "person", "table", "edit"}));
+    // Past the page's last control Tab goes round to the top bar.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(window.findChild<QWidget *>("topBar")->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(walk(Qt::Key_Backtab, 4), (QStringList{"table", "person", "workOrder", "send"}));
 }
 
 void TestLayout::badMenuFailsWithTheResolverMessage()

@@ -46,9 +46,14 @@ bool TThemeHost::isDark() const
     switch (m_mode) {
     case TThemeMode::light: return false;
     case TThemeMode::dark: return true;
-    case TThemeMode::system: return m_systemDarkOverride.value_or(systemPrefersDark());
+    case TThemeMode::system: return systemIsDark();
     }
     return false;
+}
+
+bool TThemeHost::systemIsDark() const
+{
+    return m_systemDarkOverride.value_or(systemPrefersDark());
 }
 
 bool TThemeHost::systemPrefersDark()

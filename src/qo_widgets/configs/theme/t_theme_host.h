@@ -24,6 +24,8 @@ public:
 
     // Brightness of the operating system (read once; used in system mode).
     static bool systemPrefersDark();
+    // The same, with the test override applied: what system mode shows.
+    bool systemIsDark() const;
     // Overrides the system answer (tests and the gallery).
     void setSystemDarkForTesting(std::optional<bool> dark);
 

@@ -1,5 +1,6 @@
 #include "qo_widgets/helpers/appearance/theme_notifier.h"
 
+#include "qo_widgets/configs/theme/t_theme_host.h"
 #include "qo_widgets/helpers/appearance/appearance_preferences.h"
 #include "qo_widgets/helpers/appearance/t_key_value_store.h"
 
@@ -30,7 +31,11 @@ void ThemeNotifier::resetForTesting()
 
 void ThemeNotifier::toggleTheme()
 {
-    m_state = m_state == TThemeMode::light ? TThemeMode::dark : TThemeMode::light;
+    // The toggle shows the brightness in use, so in system mode a press leaves the system's
+    // brightness for the other one: a light desktop gets dark at once.
+    const bool darkNow = m_state == TThemeMode::dark
+                         || (m_state == TThemeMode::system && TThemeHost::instance().systemIsDark());
+    m_state = darkNow ? TThemeMode::light : TThemeMode::dark;
     emit stateChanged(m_state);
     saveThemeMode(m_state);
 }

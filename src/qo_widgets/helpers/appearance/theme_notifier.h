@@ -12,7 +12,8 @@ class ThemeNotifier : public QObject
 public:
     TThemeMode state() const { return m_state; }
 
-    // light becomes dark; dark and system become light. Stores the new mode's name.
+    // The brightness in use flips: light becomes dark, dark light, and system the
+    // opposite of the system's brightness. Stores the new mode's name.
     void toggleTheme();
 
     // The one notifier of the run, made on first use from the start-up value.

@@ -111,12 +111,18 @@ QSize TAlignedRowLayout::sizeHint() const
 
 QSize TAlignedRowLayout::minimumSize() const
 {
+    // The height follows the width given (heightForWidth): the rows at the narrowest width
+    // as a minimum made the row as tall as that everywhere, a band under its last row.
     int width = 0;
+    int height = 0;
     for (const Entry &entry : m_entries) {
-        if (!entry.item->isEmpty())
-            width = std::max(width, entry.item->minimumSize().width());
+        if (entry.item->isEmpty())
+            continue;
+        const QSize least = entry.item->minimumSize();
+        width = std::max(width, least.width());
+        height = std::max(height, least.height());
     }
-    return QSize(width, heightForWidth(std::max(width, 1)));
+    return QSize(width, height);
 }
 
 int TAlignedRowLayout::heightForWidth(int width) const

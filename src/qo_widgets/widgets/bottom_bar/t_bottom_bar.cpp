@@ -12,10 +12,13 @@
 #include <QPainterPath>
 #include <QVariantAnimation>
 
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
 namespace {
 constexpr double iconSize = 24;
 constexpr double labelGap = 6;
-constexpr double maxLabelWidth = 120;
 } // namespace
 
 TBottomBar::TBottomBar(const Config &config, QWidget *parent) : QWidget(parent), m_config(config)
@@ -59,7 +62,15 @@ QString TBottomBar::shownLabel(int index) const
 {
     if (index != m_config.selectedIndex || index < 0 || index >= m_config.items.size())
         return {};
-    return m_config.items.at(index).label;
+    const QString &label = m_config.items.at(index).label;
+    const QFontMetricsF metrics(ViewContextX::font(this, 11, QFont::Normal));
+    // While the pill grows the label keeps its final cut; the pill uncovers it.
+    double width = std::ceil(metrics.horizontalAdvance(label));
+    if (m_handover >= 1) {
+        const QRectF inner = slotRects().at(index).marginsRemoved(m_config.itemInsets);
+        width = inner.width() - iconSize - labelGap;
+    }
+    return metrics.elidedText(label, Qt::ElideRight, width);
 }
 
 double TBottomBar::slotWidth(int index) const
@@ -67,9 +78,9 @@ double TBottomBar::slotWidth(int index) const
     double width = m_config.itemInsets.left() + iconSize + m_config.itemInsets.right();
     const double amount = selectionAmount(index);
     if (amount > 0 && index >= 0 && index < m_config.items.size()) {
-        const QFontMetrics metrics(ViewContextX::font(this, 11, QFont::Normal));
+        const QFontMetricsF metrics(ViewContextX::font(this, 11, QFont::Normal));
         const QString &label = m_config.items.at(index).label;
-        width += amount * (labelGap + std::min(maxLabelWidth, double(metrics.horizontalAdvance(label))));
+        width += amount * (labelGap + std::ceil(metrics.horizontalAdvance(label)));
     }
     return width;
 }
@@ -81,11 +92,20 @@ QList<QRectF> TBottomBar::slotRects() const
     if (count == 0)
         return out;
     const QRectF row = QRectF(rect()).marginsRemoved(m_config.insets);
+    // The icon-only slots need little: the room they leave goes to the selected one, so
+    // its label is cut only when the bar really lacks the space. Narrowest first, each
+    // slot takes its width or an equal share of what is left, whichever is less.
+    QList<double> widths(count);
+    QList<int> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return slotWidth(a) < slotWidth(b); });
+    double left = std::max(0.0, row.width());
     double total = 0;
-    QList<double> widths;
-    for (int i = 0; i < count; ++i) {
-        widths.append(std::min(slotWidth(i), row.width() / count));
-        total += widths.last();
+    for (int k = 0; k < count; ++k) {
+        const int i = order.at(k);
+        widths[i] = std::min(slotWidth(i), left / (count - k));
+        left -= widths.at(i);
+        total += widths.at(i);
     }
     // Equal space around every slot.
     const double space = std::max(0.0, (row.width() - total) / count);
@@ -149,14 +169,9 @@ void TBottomBar::paintEvent(QPaintEvent *)
         if (!label.isEmpty()) {
             const QFont font = ViewContextX::font(this, 11, QFont::Normal);
             painter.setFont(font);
-            const QFontMetrics metrics(font);
-            double width = inner.right() - icon.right() - labelGap;
-            // While the pill grows the label keeps its final cut; the pill uncovers it.
-            if (m_handover < 1)
-                width = std::min(maxLabelWidth, double(metrics.horizontalAdvance(label)));
-            const QRectF text(icon.right() + labelGap, inner.top(), width, inner.height());
-            painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
-                             metrics.elidedText(label, Qt::ElideRight, int(text.width())));
+            const QRectF text(icon.right() + labelGap, inner.top(),
+                              QFontMetricsF(font).horizontalAdvance(label) + 1, inner.height());
+            painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, label);
         }
         painter.restore();
     }

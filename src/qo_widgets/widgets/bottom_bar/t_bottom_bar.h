@@ -38,7 +38,8 @@ public:
 
     // The slot boxes in widget coordinates, in order.
     QList<QRectF> slotRects() const;
-    // The label text drawn on a slot; empty when the slot shows its icon alone.
+    // The label text drawn on a slot, cut to its room; empty when the slot shows its icon
+    // alone.
     QString shownLabel(int index) const;
     // How far a slot wears the pill, 0 to 1: a moved selection hands it over in 200 ms,
     // the fill, border and width of both slots changing together.

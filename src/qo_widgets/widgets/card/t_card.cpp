@@ -94,13 +94,22 @@ void TCard::paintEvent(QPaintEvent *)
     const QRectF r = surfaceRect();
     if (r.isEmpty())
         return;
-    const double radius = resolvedRadius();
-    const QColor shadow = resolvedShadowColor();
     if (m_config.elevation > 0) {
         p.setRenderHint(QPainter::Antialiasing);
-        TShadowPainter::paintElevation(p, r, radius, m_config.elevation, shadow);
+        TShadowPainter::paintElevation(p, r, resolvedRadius(), m_config.elevation, resolvedShadowColor());
     }
+    paintSurface(p);
+}
+
+void TCard::paintSurface(QPainter &painter) const
+{
+    const QRectF r = surfaceRect();
+    if (r.isEmpty())
+        return;
     // The box shadow is offset (0, 1), without blur or spread.
-    TCardFrame::paint(
-        p, r, {.radius = radius, .fill = resolvedColor(), .border = resolvedBorderColor(), .shadow = shadow});
+    TCardFrame::paint(painter, r,
+                      {.radius = resolvedRadius(),
+                       .fill = resolvedColor(),
+                       .border = resolvedBorderColor(),
+                       .shadow = resolvedShadowColor()});
 }

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QPainter;
 class QVBoxLayout;
 class TThemeWatcher;
 
@@ -48,6 +49,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // The fill, border and box shadow, without the elevation's shadow around them.
+    void paintSurface(QPainter &painter) const;
 
 private:
     void applyMargins();

@@ -5,6 +5,7 @@
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/plain_text_label.h"
 #include "qo_widgets/helpers/t_theme_watcher.h"
+#include "qo_widgets/widgets/key_value_section/t_key_value_columns.h"
 #include "qo_widgets/widgets/key_value_section/t_key_value_grid_layout.h"
 
 #include <QHBoxLayout>
@@ -47,7 +48,7 @@ protected:
         QPainter painter(this);
         painter.setFont(font());
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(QRectF(textRect()), text(), WrappedText::option(alignment()));
+        WrappedText::draw(painter, QRectF(textRect()), text(), alignment());
     }
 
 private:
@@ -147,6 +148,7 @@ void TKeyValueSection::build(bool grid)
         }
     } else {
         auto *cells = new TKeyValueGridLayout(m_theme, m_items, m_form);
+        cells->setColumns(m_columns);
         for (const TKeyValue &pair : std::as_const(m_items)) {
             auto *cell = new QWidget(m_form);
             auto *box = new QVBoxLayout(cell);
@@ -173,6 +175,23 @@ void TKeyValueSection::build(bool grid)
         old->hide();
         old->deleteLater();
     }
+    updateGeometry();
+}
+
+void TKeyValueSection::setColumns(std::shared_ptr<TKeyValueColumns> columns)
+{
+    if (m_columns)
+        disconnect(m_columns.get(), nullptr, this, nullptr);
+    m_columns = std::move(columns);
+    if (m_columns)
+        connect(m_columns.get(), &TKeyValueColumns::changed, this, [this] {
+            if (m_grid) {
+                m_form->layout()->invalidate();
+                updateGeometry();
+            }
+        });
+    if (auto *cells = qobject_cast<TKeyValueGridLayout *>(m_form->layout()))
+        cells->setColumns(m_columns);
     updateGeometry();
 }
 

@@ -6,7 +6,10 @@
 #include <QList>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
+
+class TKeyValueColumns;
 
 // Label/value pairs: one line per pair (label left, value right) up to the theme's
 // grid breakpoint, a balanced grid of small label-over-value cells beyond it.
@@ -18,6 +21,8 @@ public:
     explicit TKeyValueSection(QList<TKeyValue> items, QWidget *parent = nullptr,
                               std::optional<TKeyValueTheme> theme = std::nullopt);
 
+    // Lines its grid cells up with the other sections sharing these columns.
+    void setColumns(std::shared_ptr<TKeyValueColumns> columns);
     bool isGridForm() const { return m_grid; }
     QWidget *form() const { return m_form; }
     bool hasHeightForWidth() const override { return true; }
@@ -32,6 +37,7 @@ private:
     QWidget *content(const TKeyValue &pair, QWidget *parent, const QFont &font, const QColor &color);
 
     QList<TKeyValue> m_items;
+    std::shared_ptr<TKeyValueColumns> m_columns;
     TKeyValueTheme m_theme;
     QWidget *m_form = nullptr;
     bool m_grid = false;

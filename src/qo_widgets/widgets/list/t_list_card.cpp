@@ -120,6 +120,16 @@ void TListCard::paintEvent(QPaintEvent *)
     }
 }
 
+void TListCard::mousePressEvent(QMouseEvent *event)
+{
+    // The tap is the row's: the press must not go on to whatever holds the list (a
+    // popup's barrier closes on it).
+    if (event->button() == Qt::LeftButton && m_config.onTap)
+        event->accept();
+    else
+        QWidget::mousePressEvent(event);
+}
+
 void TListCard::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_config.onTap)

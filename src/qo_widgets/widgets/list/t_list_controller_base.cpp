@@ -64,6 +64,13 @@ void TListControllerBase::handleSearchChange(const QString &text)
     });
 }
 
+void TListControllerBase::clearSearch()
+{
+    m_debouncer.cancel();
+    if (!m_disposed && !paging().search.isEmpty())
+        executePaginationAction(1, std::nullopt, QString(), std::nullopt, false);
+}
+
 void TListControllerBase::goToNextPage()
 {
     if (canGoToNextPage())

@@ -40,6 +40,8 @@ public:
     void handlePageChange(int page);
     void handleItemsPerPageChange(int itemsPerPage);
     void handleSearchChange(const QString &text);
+    // Drops a pending search and, when a search is applied, shows page 1 without it.
+    void clearSearch();
     void goToNextPage();
     void goToPreviousPage();
 

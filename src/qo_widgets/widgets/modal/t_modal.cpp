@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -89,6 +90,11 @@ TModal::TModal(const Config &config, std::function<void()> onClose, QWidget *win
     buildHeader();
     m_boxLayout->addWidget(m_scroll, 1);
     connect(TOverlayLayer::of(window), &TOverlayLayer::resized, this, &TModal::relayout);
+    window->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (!now)
+            QTimer::singleShot(0, this, &TModal::reclaimFocus);
+    });
     new TThemeWatcher(this, [this] {
         // Crossing the mobile width changes the header's form.
         if (ViewContextX::isMobile(m_window) != m_mobileHeader) {
@@ -184,6 +190,39 @@ void TModal::relayout()
     const QSizeF box = TModalGeometry::boxSize(window, width, contentH, m_config.fullscreen);
     const QPointF pos = TModalGeometry::boxPosition(window, box, ViewContextX::isDesktop(m_window));
     m_box->setGeometry(QRectF(pos, box).toRect());
+}
+
+bool TModal::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::WindowActivate)
+        QTimer::singleShot(0, this, &TModal::reclaimFocus);
+    return false;
+}
+
+bool TModal::isTopmostDialog() const
+{
+    const QList<QWidget *> entries = TOverlayLayer::of(m_window)->entries();
+    for (auto it = entries.crbegin(); it != entries.crend(); ++it)
+        if (auto *modal = qobject_cast<TModal *>(*it); modal && modal->isVisible())
+            return modal == this;
+    return false;
+}
+
+void TModal::reclaimFocus()
+{
+    if (!isVisible() || !m_window->isActiveWindow() || !isTopmostDialog())
+        return;
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && (focus == this || isAncestorOf(focus)))
+        return;
+    // A popup or a toast opened above the dialog keeps what it took.
+    if (focus && focus->window() == m_window) {
+        const QList<QWidget *> entries = TOverlayLayer::of(m_window)->entries();
+        for (qsizetype i = entries.indexOf(this) + 1; i < entries.size(); ++i)
+            if (entries[i] == focus || entries[i]->isAncestorOf(focus))
+                return;
+    }
+    setFocus(Qt::OtherFocusReason);
 }
 
 void TModal::requestClose()

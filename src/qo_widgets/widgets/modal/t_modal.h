@@ -47,6 +47,7 @@ public:
     void relayout();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -55,6 +56,10 @@ protected:
 private:
     void buildHeader();
     void requestClose();
+    // Takes the keyboard back when it went nowhere: the focused control was rebuilt, or
+    // the window was activated again after another window (a system dialog) closed.
+    void reclaimFocus();
+    bool isTopmostDialog() const;
 
     Config m_config;
     std::function<void()> m_onClose;

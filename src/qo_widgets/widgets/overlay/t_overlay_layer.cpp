@@ -33,11 +33,20 @@ QRect TOverlayLayer::rectOf(const QWidget *widget) const
     return QRect(widget->mapTo(m_window, QPoint(0, 0)), widget->size());
 }
 
-void TOverlayLayer::add(QWidget *entry, Level level)
+void TOverlayLayer::add(QWidget *entry, Level level, const QWidget *anchor)
 {
     remove(entry);
     entry->setParent(m_window);
-    m_entries.append({entry, level});
+    qsizetype at = m_entries.size();
+    if (anchor) {
+        at = 0;
+        for (qsizetype i = 0; i < m_entries.size(); ++i) {
+            const QWidget *w = m_entries[i].widget;
+            if (w && (w == anchor || w->isAncestorOf(anchor)))
+                at = i + 1;
+        }
+    }
+    m_entries.insert(at, {entry, level});
     connect(entry, &QObject::destroyed, this, [this](QObject *gone) {
         m_entries.removeIf([gone](const Entry &e) { return e.widget.isNull() || e.widget == gone; });
     });

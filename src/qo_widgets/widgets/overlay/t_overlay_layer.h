@@ -24,7 +24,9 @@ public:
     // A widget's rectangle in overlay coordinates.
     QRect rectOf(const QWidget *widget) const;
 
-    void add(QWidget *entry, Level level = Level::normal);
+    // With an anchor, the entry goes right above the entry holding the anchor (above the
+    // page's content when no entry holds it) instead of above every entry.
+    void add(QWidget *entry, Level level = Level::normal, const QWidget *anchor = nullptr);
     void remove(QWidget *entry);
     QList<QWidget *> entries() const;
     void restack();

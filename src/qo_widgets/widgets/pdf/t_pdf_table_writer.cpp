@@ -1,5 +1,6 @@
 #include "qo_widgets/widgets/pdf/t_pdf_table_writer.h"
 
+#include "qo_widgets/helpers/wrapped_text.h"
 #include "qo_widgets/widgets/pdf/t_pdf_table_decoration.h"
 
 #include <QBuffer>
@@ -10,6 +11,7 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -18,19 +20,24 @@ namespace TPdfTableWriter {
 
 namespace {
 
-constexpr int alignFlags = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment alignFlags = Qt::AlignLeft | Qt::AlignTop;
 constexpr double captionGap = 8;
 
 // Texts are measured on a page's own device, one unit a point: the screen's metrics are
 // a third larger at 96 dpi, so columns and rows came out wider and taller than their texts.
-QFontMetricsF pageMetrics(const QFont &font)
+QPdfWriter *pageDevice()
 {
     static QPdfWriter *const device = [] {
         auto *w = new QPdfWriter(new QBuffer); // kept for the process: metrics only
         w->setResolution(72);
         return w;
     }();
-    return QFontMetricsF(font, device);
+    return device;
+}
+
+QFontMetricsF pageMetrics(const QFont &font)
+{
+    return QFontMetricsF(font, pageDevice());
 }
 
 QFont fontOf(const TTextStyle &style)
@@ -56,13 +63,17 @@ Fonts fonts(const TColorScheme &scheme)
     return f;
 }
 
+// A laid-out line is a unit wider than its advance: a column of the advance alone broke
+// its last letter onto a line of its own.
+constexpr double lineSlack = 1;
+
 double textWidth(const QFont &font, const QString &text)
 {
     const QFontMetricsF m = pageMetrics(font);
     double w = 0;
     for (const QString &line : text.split(QLatin1Char('\n')))
         w = std::max(w, m.horizontalAdvance(line));
-    return w;
+    return w + lineSlack;
 }
 
 double longestWord(const QFont &font, const QString &text)
@@ -72,14 +83,16 @@ double longestWord(const QFont &font, const QString &text)
     static const QRegularExpression space(QStringLiteral("\\s+"));
     for (const QString &word : text.split(space, Qt::SkipEmptyParts))
         w = std::max(w, m.horizontalAdvance(word));
-    return w;
+    return w + lineSlack;
 }
 
-double textHeight(const QFont &font, const QString &text, double width, int flags)
+// Texts wrap at blanks; a word wider than its column breaks after its '@', '.' and '-'
+// first, then anywhere.
+double textHeight(const QFont &font, const QString &text, double width)
 {
     if (text.isEmpty())
         return pageMetrics(font).height();
-    return pageMetrics(font).boundingRect(QRectF(0, 0, std::max(1.0, width), 1e9), flags, text).height();
+    return WrappedText::heightF(text, font, alignFlags, std::max(1.0, width), pageDevice());
 }
 
 double imageWidth(const TPdfImageCell &image, const Fonts &f)
@@ -87,18 +100,17 @@ double imageWidth(const TPdfImageCell &image, const Fonts &f)
     return image.width + (image.caption ? captionGap + textWidth(f.caption, *image.caption) : 0);
 }
 
-double cellHeight(const TPdfCell &cell, double width, const Fonts &f, int flags)
+double cellHeight(const TPdfCell &cell, double width, const Fonts &f)
 {
     const QMarginsF p = TPdfTableDecoration::cellPadding;
     const double inner = width - p.left() - p.right();
     if (cell.image) {
         double h = cell.image->height;
         if (cell.image->caption)
-            h = std::max(h, textHeight(f.caption, *cell.image->caption, inner - cell.image->width - captionGap,
-                                       Qt::TextWrapAnywhere));
+            h = std::max(h, textHeight(f.caption, *cell.image->caption, inner - cell.image->width - captionGap));
         return h + p.top() + p.bottom();
     }
-    return textHeight(f.cell, cell.text, inner, flags) + p.top() + p.bottom();
+    return textHeight(f.cell, cell.text, inner) + p.top() + p.bottom();
 }
 
 void drawImage(QPainter &p, const TPdfImageCell &image, const QRectF &area, const TColorScheme &scheme,
@@ -135,17 +147,11 @@ void drawImage(QPainter &p, const TPdfImageCell &image, const QRectF &area, cons
         p.setPen(scheme.onSurface);
         const QRectF text(box.right() + captionGap, area.top(), area.right() - box.right() - captionGap,
                           area.height());
-        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWrapAnywhere, *image.caption);
+        WrappedText::draw(p, text, *image.caption, Qt::AlignLeft | Qt::AlignVCenter);
     }
 }
 
-struct Columns
-{
-    QList<double> widths;
-    bool wordsFit = true;
-};
-
-Columns layColumns(const TPdfTable &table, double available)
+QList<double> layColumns(const TPdfTable &table, double available)
 {
     const Fonts f = fonts(TColorScheme());
     const int n = int(table.headers.size());
@@ -171,23 +177,23 @@ Columns layColumns(const TPdfTable &table, double available)
         sumNatural += natural[c];
         sumLeast += least[c];
     }
-    Columns out{QList<double>(n, 0), sumLeast <= available};
+    QList<double> out(n, 0);
     if (n == 0)
         return out;
     if (sumNatural <= available) {
         // Stretched to the full width, each column by its share.
         for (int c = 0; c < n; ++c)
-            out.widths[c] = sumNatural > 0 ? natural[c] * available / sumNatural : available / n;
+            out[c] = sumNatural > 0 ? natural[c] * available / sumNatural : available / n;
     } else if (sumLeast <= available) {
         // Too wide: every column keeps its longest word, the rest is shared by need.
         const double spare = available - sumLeast;
         const double want = sumNatural - sumLeast;
         for (int c = 0; c < n; ++c)
-            out.widths[c] = least[c] + (want > 0 ? spare * (natural[c] - least[c]) / want : 0);
+            out[c] = least[c] + (want > 0 ? spare * (natural[c] - least[c]) / want : 0);
     } else {
         // Even the words do not fit: they break anywhere.
         for (int c = 0; c < n; ++c)
-            out.widths[c] = least[c] * available / sumLeast;
+            out[c] = least[c] * available / sumLeast;
     }
     return out;
 }
@@ -196,14 +202,30 @@ Columns layColumns(const TPdfTable &table, double available)
 
 QList<double> columnWidths(const TPdfTable &table, double available)
 {
-    return layColumns(table, available).widths;
+    return layColumns(table, available);
 }
 
-int wrapFlags(const TPdfTable &table, double available)
+QStringList cellLines(const TPdfTable &table, double available, int row, int column)
 {
-    // Breaking anywhere would split names that have room ("Nandak umar"): only words wider
-    // than their column may break.
-    return layColumns(table, available).wordsFit ? Qt::TextWordWrap : Qt::TextWrapAnywhere;
+    const QList<double> widths = columnWidths(table, available);
+    const bool header = row < 0;
+    const QString text = header ? table.headers.value(column) : table.rows.value(row).value(column).text;
+    const Fonts f = fonts(TColorScheme());
+    const QFont &font = header ? f.header : f.cell;
+    const QMarginsF cp = TPdfTableDecoration::cellPadding;
+    const double inner = widths.value(column)
+                         - (header ? 2 * TPdfTableDecoration::headerPadding : cp.left() + cp.right());
+    const QString laidOut = WrappedText::prepared(text, font, inner, pageDevice());
+    QTextLayout layout(laidOut, font, pageDevice());
+    layout.setTextOption(WrappedText::option(alignFlags));
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(inner);
+        lines << laidOut.mid(line.textStart(), line.textLength()).remove(QChar(0x200B));
+    }
+    layout.endLayout();
+    return lines;
 }
 
 Result write(const TPdfTable &table, const TColorScheme &scheme, const std::function<void(int, int)> &progress)
@@ -222,7 +244,6 @@ Result write(const TPdfTable &table, const TColorScheme &scheme, const std::func
     const double width = pageWidth - 2 * marginX;
     const double bottom = pageHeight - marginY;
     const QList<double> widths = columnWidths(table, width);
-    const int textFlags = alignFlags | wrapFlags(table, width);
     const QMarginsF cp = TPdfTableDecoration::cellPadding;
     const double hp = TPdfTableDecoration::headerPadding;
     const QColor border = TPdfTableDecoration::getBorder(scheme);
@@ -241,15 +262,14 @@ Result write(const TPdfTable &table, const TColorScheme &scheme, const std::func
     };
     double headerHeight = 0;
     for (int c = 0; c < widths.size(); ++c)
-        headerHeight = std::max(headerHeight,
-                                textHeight(f.header, table.headers[c], widths[c] - 2 * hp, textFlags) + 2 * hp);
+        headerHeight = std::max(headerHeight, textHeight(f.header, table.headers[c], widths[c] - 2 * hp) + 2 * hp);
     const auto header = [&](double y) {
         double x = left;
         p.setFont(f.header);
         p.setPen(headerColor);
         for (int c = 0; c < widths.size(); ++c) {
-            p.drawText(QRectF(x + hp, y + hp, widths[c] - 2 * hp, headerHeight - 2 * hp), textFlags,
-                       table.headers[c]);
+            WrappedText::draw(p, QRectF(x + hp, y + hp, widths[c] - 2 * hp, headerHeight - 2 * hp),
+                              table.headers[c], alignFlags);
             x += widths[c];
         }
         rule(y + headerHeight);
@@ -266,7 +286,8 @@ Result write(const TPdfTable &table, const TColorScheme &scheme, const std::func
             } else {
                 p.setFont(f.cell);
                 p.setPen(cellColor);
-                p.drawText(QRectF(inner.left(), inner.top(), inner.width(), 1e6), textFlags, row[c].text);
+                WrappedText::draw(p, QRectF(inner.left(), inner.top(), inner.width(), 1e6), row[c].text,
+                                  alignFlags);
             }
             x += widths[c];
         }
@@ -294,7 +315,7 @@ Result write(const TPdfTable &table, const TColorScheme &scheme, const std::func
         const QList<TPdfCell> &row = table.rows[r];
         double height = 0;
         for (int c = 0; c < widths.size() && c < row.size(); ++c)
-            height = std::max(height, cellHeight(row[c], widths[c], f, textFlags));
+            height = std::max(height, cellHeight(row[c], widths[c], f));
         if (height <= bottom - y) {
             drawRow(row, y, height);
         } else if (height <= fullPage) {

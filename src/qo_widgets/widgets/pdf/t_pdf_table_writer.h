@@ -4,6 +4,7 @@
 #include "qo_widgets/widgets/pdf/t_pdf_table.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 #include <functional>
 
@@ -34,8 +35,8 @@ Result write(const TPdfTable &table, const TColorScheme &scheme,
 // The width of each column for a page width `available`.
 QList<double> columnWidths(const TPdfTable &table, double available);
 
-// How the cells' texts wrap at those widths: at blanks while every column holds its
-// longest word, else anywhere.
-int wrapFlags(const TPdfTable &table, double available);
+// The lines a cell's text is broken into at those widths (`row` -1: the header). Texts
+// wrap at blanks; a word wider than its column breaks after its '@', '.' and '-' first.
+QStringList cellLines(const TPdfTable &table, double available, int row, int column);
 
 } // namespace TPdfTableWriter

@@ -97,6 +97,10 @@ public:
         if (!isPopupOpen())
             return;
         TPopupMixin::hidePopup();
+        // A closed select forgets its search: the next one starts afresh, not appended
+        // to text the field no longer shows.
+        if (this->m_config.searchable)
+            listController()->clearSearch();
         updateState();
         this->invalidateTextField();
         this->rebuild();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "qo_widgets/configs/theme/t_table_theme.h"
+#include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/widgets/key_value_section/t_key_value.h"
+#include "qo_widgets/widgets/key_value_section/t_key_value_columns.h"
 #include "qo_widgets/widgets/list/t_list.h"
 #include "qo_widgets/widgets/list/t_list_view.h"
 #include "qo_widgets/widgets/table/t_table_header.h"
@@ -10,6 +12,8 @@
 #include "qo_widgets/widgets/table/t_table_row_header.h"
 #include "qo_widgets/widgets/table/t_table_view_mode.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -154,8 +158,60 @@ private:
                                           m_theme.listTheme.grid.has_value(), double(width()), requiredWidth());
     }
 
+    // The shared widths: a flexible column's title and its widest shown text, on one line.
+    QList<TTableColumnWidth> columnWidths(const TTableTheme &wTheme) const
+    {
+        QList<TTableColumnWidth> widths = TTableTheme::calculateColumnWidths(m_headers, selectable(), false);
+        // Where columns are tight their widths give way before a title is cut.
+        const QFontMetrics titles(ViewContextX::font(this, wTheme.headerTheme.textStyle));
+        const QFontMetrics texts(ViewContextX::font(this, wTheme.rowCardTheme.textStyle));
+        const qsizetype first = widths.size() - m_headers.size();
+        const auto &items = m_controller->state().displayItems;
+        constexpr int pad = 2 * TTableCellsLayout::cellPadding + 1;
+        for (qsizetype i = 0; i < m_headers.size(); ++i) {
+            TTableColumnWidth &w = widths[first + i];
+            const Header &h = m_headers[i];
+            if (w.fixed)
+                continue;
+            w.least = titles.horizontalAdvance(h.title) + pad;
+            if (h.builder)
+                continue;
+            int widest = 0;
+            for (qsizetype r = 0; r < items.size() && r < 200; ++r)
+                for (const QString &line : h.getValue(items[r].data()).split(QLatin1Char('\n')))
+                    widest = std::max(widest, texts.horizontalAdvance(line));
+            w.content = widest + pad;
+        }
+        return widths;
+    }
+
+    // New rows may need other widths: the header and the rows shown take them.
+    void updateWidths()
+    {
+        if (!m_list || m_cards)
+            return;
+        const QList<TTableColumnWidth> widths = columnWidths(m_theme.effective());
+        if (widths == m_widths)
+            return;
+        m_widths = widths;
+        if (m_rowHeader)
+            m_rowHeader->cells()->setWidths(widths);
+        for (QObject *row : m_list->view()->viewport()->children()) {
+            if (auto *card = qobject_cast<TTableRowCard *>(row)) {
+                card->cells()->setWidths(widths);
+                continue;
+            }
+            for (QObject *inner : row->children())
+                if (auto *card = qobject_cast<TTableRowCard *>(inner))
+                    card->cells()->setWidths(widths);
+        }
+        // Measured again: a text may now take fewer lines, or more.
+        QCoreApplication::postEvent(m_list->view()->viewport(), new QEvent(QEvent::LayoutRequest));
+    }
+
     void onStateChanged()
     {
+        updateWidths();
         if (m_rowHeader && m_controller)
             m_rowHeader->setTristate(m_controller->selectionTristate());
         if (m_current >= rowCount())
@@ -191,7 +247,8 @@ private:
         listTheme.headerSticky = wTheme.headerSticky.value_or(false);
         listTheme.footerSticky = wTheme.footerSticky.value_or(false);
         listTheme.infiniteScroll = wTheme.infiniteScroll.value_or(false);
-        const QList<TTableColumnWidth> widths = TTableTheme::calculateColumnWidths(m_headers, selectable(), false);
+        m_widths = columnWidths(wTheme);
+        const QList<TTableColumnWidth> widths = m_widths;
         typename TList<T, K>::Options listOptions;
         if (!m_cards) {
             auto ownHeader = listTheme.headerBuilder;
@@ -217,12 +274,13 @@ private:
                 box->addWidget(m_rowHeader);
                 return column;
             };
-            listOptions.itemBuilder = [this, widths, wTheme](const Item &row, int index, QWidget *parent) {
-                return wrap(row, index, buildRowCard(row, index, widths, wTheme, parent), parent);
+            listOptions.itemBuilder = [this, wTheme](const Item &row, int index, QWidget *parent) {
+                return wrap(row, index, buildRowCard(row, index, m_widths, wTheme, parent), parent);
             };
         } else {
-            listOptions.itemBuilder = [this, wTheme](const Item &row, int index, QWidget *parent) {
-                return wrap(row, index, buildMobileCard(row, index, wTheme, parent), parent);
+            auto columns = std::make_shared<TKeyValueColumns>();
+            listOptions.itemBuilder = [this, wTheme, columns](const Item &row, int index, QWidget *parent) {
+                return wrap(row, index, buildMobileCard(row, index, wTheme, columns, parent), parent);
             };
         }
         m_list = new TList<T, K>(m_controller, listTheme, listOptions, this);
@@ -274,7 +332,8 @@ private:
         return card;
     }
 
-    QWidget *buildMobileCard(const Item &row, int index, const TTableTheme &t, QWidget *parent) const
+    QWidget *buildMobileCard(const Item &row, int index, const TTableTheme &t,
+                             const std::shared_ptr<TKeyValueColumns> &columns, QWidget *parent) const
     {
         QList<TKeyValue> pairs;
         for (const Header &h : m_headers) {
@@ -290,7 +349,8 @@ private:
                                            .selectable = selectable(),
                                            .selected = row.isSelected(),
                                            .onSelect = selectCallback(row),
-                                           .color = colorOf(row, index)},
+                                           .color = colorOf(row, index),
+                                           .columns = columns},
                                           parent);
         card->setCurrent(index == m_current && hasFocus());
         return card;
@@ -348,6 +408,7 @@ private:
     QVBoxLayout *m_layout = nullptr;
     TList<T, K> *m_list = nullptr;
     TTableRowHeader *m_rowHeader = nullptr;
+    QList<TTableColumnWidth> m_widths;
     bool m_cards = false;
     bool m_marked = false; // a row may show the current-row outline
     int m_current = -1;

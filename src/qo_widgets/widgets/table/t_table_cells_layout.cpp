@@ -52,6 +52,14 @@ QLayoutItem *TTableCellsLayout::takeAt(int index)
     return m_items.takeAt(index);
 }
 
+void TTableCellsLayout::setWidths(QList<TTableColumnWidth> widths)
+{
+    if (widths == m_widths)
+        return;
+    m_widths = std::move(widths);
+    invalidate();
+}
+
 QList<QPair<int, int>> TTableCellsLayout::columnRects(int width) const
 {
     const QList<int> px = TTableColumnWidths::resolve(m_widths, width);

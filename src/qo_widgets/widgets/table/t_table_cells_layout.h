@@ -31,6 +31,9 @@ public:
     // A cell that is no control (a painted text); the layout takes it over.
     void addCellItem(QLayoutItem *item, const Cell &cell);
 
+    // New column widths (the shown rows' contents changed): the row lays out again.
+    void setWidths(QList<TTableColumnWidth> widths);
+
     // The left edge and width of every column for a row of `width`.
     QList<QPair<int, int>> columnRects(int width) const;
 

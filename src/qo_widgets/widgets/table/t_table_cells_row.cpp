@@ -1,5 +1,6 @@
 #include "qo_widgets/widgets/table/t_table_cells_row.h"
 
+#include "qo_widgets/helpers/wrapped_text.h"
 #include "qo_widgets/widgets/table/t_table_text_cell.h"
 
 #include <QApplication>
@@ -53,7 +54,7 @@ void TTableCellsRow::paintEvent(QPaintEvent *event)
         p.setFont(t->font());
         p.setPen(t->color());
         if (!t->fitsOneLine(r.width())) {
-            p.drawText(QRectF(r), t->text(), t->wrapOption());
+            WrappedText::draw(p, QRectF(r), t->text(), t->textAlign() | Qt::AlignVCenter);
             continue;
         }
         const QStaticText &text = t->staticText();

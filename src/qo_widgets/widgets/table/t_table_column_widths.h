@@ -16,6 +16,10 @@ struct TTableColumnWidth
 {
     bool fixed = false;
     double value = 1; // pixels when fixed, else the flex factor
+    // A flexible column's least width while the row has room for it (its title on one line).
+    double least = 0;
+    // The width its widest shown text needs on one line; given where the row has room.
+    double content = 0;
 
     friend bool operator==(const TTableColumnWidth &, const TTableColumnWidth &) = default;
 };
@@ -45,7 +49,11 @@ double totalRequired(const QList<TTableColumnSpec> &columns, bool selectable, bo
 // else a minimum above 0 as a fixed width, else flex 1.
 QList<TTableColumnWidth> columns(const QList<TTableColumnSpec> &columns, bool selectable, bool expandable);
 // Pixel widths for a row of `width`: fixed columns get their width, flexible ones
-// share the rest (never below 0). The widths cover `width` exactly when any column flexes.
+// share the rest (never below 0), each at least its `least` where the rest has room for
+// every least, the others sharing what remains. The columns of the narrowest contents
+// get their whole content first, as far as the row has room, so short values (a time)
+// stay on one line and only the long ones wrap. The widths cover `width` exactly when any
+// column flexes.
 QList<int> resolve(const QList<TTableColumnWidth> &widths, int width);
 
 } // namespace TTableColumnWidths

@@ -33,6 +33,7 @@ TTableMobileCard::TTableMobileCard(Config config, QWidget *parent)
     }
     pairs.append(config.pairs);
     m_section = new TKeyValueSection(pairs, body, ViewContextX::theme(this).keyValueTheme);
+    m_section->setColumns(config.columns);
     column->addWidget(m_section);
     setChild(body);
 }

@@ -5,9 +5,11 @@
 #include "qo_widgets/widgets/key_value_section/t_key_value.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
+class TKeyValueColumns;
 class TKeyValueSection;
 
 // One row of the card view: the row's columns as label/value pairs on a card, with
@@ -26,6 +28,8 @@ public:
         bool selected = false;
         std::function<void()> onSelect;
         std::optional<QColor> color;
+        // Shared by the cards of one list, so their cells line up.
+        std::shared_ptr<TKeyValueColumns> columns;
     };
 
     explicit TTableMobileCard(Config config, QWidget *parent = nullptr);

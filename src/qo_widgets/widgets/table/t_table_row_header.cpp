@@ -35,6 +35,8 @@ TTableRowHeader::TTableRowHeader(Config config, QWidget *parent) : QWidget(paren
         pal.setColor(QPalette::WindowText, m_config.theme.textStyle.color);
         label->setPalette(pal);
         label->setAlignment(c.textAlign | Qt::AlignVCenter);
+        // Narrower than its title after every column gave way: it wraps, never cut.
+        label->setWordWrap(true);
         m_cells->addCell(label, c.cell);
     }
     outer->addWidget(row);

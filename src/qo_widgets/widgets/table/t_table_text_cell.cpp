@@ -13,11 +13,6 @@ TTableTextCell::TTableTextCell(QString text, QFont font, QColor color, Qt::Align
 {
 }
 
-QTextOption TTableTextCell::wrapOption() const
-{
-    return WrappedText::option(m_textAlign | Qt::AlignVCenter);
-}
-
 const QStaticText &TTableTextCell::staticText() const
 {
     if (!m_prepared) {

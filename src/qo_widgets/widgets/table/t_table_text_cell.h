@@ -5,7 +5,6 @@
 #include <QLayoutItem>
 #include <QStaticText>
 #include <QString>
-#include <QTextOption>
 
 // A plain-text cell of a table row, laid out like a word-wrapped label but
 // painted by its row: a page of rows would otherwise cost a label (and its text
@@ -26,8 +25,6 @@ public:
     // laid-out form.
     bool fitsOneLine(int width) const;
     const QStaticText &staticText() const;
-    // How a text that does not fit one line is broken into lines.
-    QTextOption wrapOption() const;
 
     QSize sizeHint() const override;
     QSize minimumSize() const override;

@@ -3,7 +3,47 @@
 #include "qo_widgets/widgets/overlay/t_overlay_layer.h"
 #include "qo_widgets/widgets/toast/t_toast_card.h"
 
+#include "qo_widgets/helpers/t_shadow_painter.h"
+
 #include <QEvent>
+#include <QPainter>
+#include <QRegion>
+
+namespace {
+// The cards' elevation shadows, soft to their ends: painted inside a card they were cut
+// at its narrow margins. Presses pass through it.
+class ToastShadows : public QWidget
+{
+public:
+    ToastShadows(TToastArea *area, QWidget *window) : QWidget(window), m_area(area)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_TranslucentBackground);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!m_area)
+            return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QPoint origin = m_area->pos() - pos();
+        for (TToastCard *card : m_area->allCards()) {
+            if (!card->isVisible())
+                continue;
+            QColor shadow = card->resolvedShadowColor();
+            shadow.setAlphaF(shadow.alphaF() * card->opacity());
+            const QRectF surface = card->surfaceRect().translated(card->pos() + origin);
+            TShadowPainter::paintElevation(p, surface, card->resolvedRadius(), card->config().elevation, shadow);
+        }
+    }
+
+private:
+    QPointer<TToastArea> m_area;
+};
+} // namespace
 
 TToastArea *TToastArea::of(QWidget *window, Placement placement)
 {
@@ -21,6 +61,11 @@ TToastArea::TToastArea(QWidget *window, Placement placement)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     TOverlayLayer *layer = TOverlayLayer::of(window);
+    // Added first, so the layer keeps it right below the area.
+    m_shadows = new ToastShadows(this, window);
+    layer->add(m_shadows, TOverlayLayer::Level::topmost);
+    m_shadows->hide();
+    connect(this, &QObject::destroyed, m_shadows, &QObject::deleteLater);
     layer->add(this, TOverlayLayer::Level::topmost);
     connect(layer, &TOverlayLayer::resized, this, &TToastArea::relayout);
     hide();
@@ -32,6 +77,15 @@ TToastArea::~TToastArea()
     for (const auto &t : std::as_const(m_toasts))
         if (t)
             disconnect(t, nullptr, this, nullptr);
+}
+
+QList<TToastCard *> TToastArea::allCards() const
+{
+    QList<TToastCard *> out;
+    for (const auto &t : m_toasts)
+        if (t)
+            out.append(t);
+    return out;
 }
 
 QList<TToastCard *> TToastArea::toasts() const
@@ -51,6 +105,7 @@ void TToastArea::addToast(TToastCard *card)
         m_toasts.removeIf([](const QPointer<TToastCard> &t) { return t.isNull(); });
         relayout();
     });
+    connect(card, &TToastCard::opacityChanged, m_shadows, qOverload<>(&QWidget::update));
     card->show();
     relayout();
     TOverlayLayer::of(m_window)->restack();
@@ -62,19 +117,27 @@ void TToastArea::relayout()
     m_toasts.removeIf([](const QPointer<TToastCard> &t) { return t.isNull(); });
     if (m_toasts.isEmpty()) {
         hide();
+        m_shadows->hide();
         return;
     }
     const int windowWidth = m_window->width();
     const int width = m_placement == Placement::topRight ? std::min(desktopWidth, windowWidth)
                                                          : std::min(windowWidth - 16, 480);
     int y = 0;
+    QRegion surfaces;
     for (const auto &toast : std::as_const(m_toasts)) {
         const int h = toast->hasHeightForWidth() ? toast->heightForWidth(width) : toast->sizeHint().height();
         toast->setGeometry(0, y, width, h);
+        surfaces += toast->surfaceRect().toAlignedRect().translated(0, y);
         y += h;
     }
     const int x = m_placement == Placement::topRight ? windowWidth - width : (windowWidth - width) / 2;
     setGeometry(x, 8, width, y);
+    // A widget takes the pointer within its mask only.
+    setMask(surfaces);
+    m_shadows->setGeometry(geometry().adjusted(-shadowBleed, -shadowBleed, shadowBleed, shadowBleed));
+    m_shadows->show();
+    m_shadows->update();
     show();
     raise();
 }

@@ -7,7 +7,10 @@
 class TToastCard;
 
 // The toasts of one placement of a window (top right, or top centre on mobile), stacked
-// newest last. It lives in the window's overlay layer above everything else.
+// newest last. It lives in the window's overlay layer above everything else. Only the
+// cards themselves take the pointer: the margins around and between them let presses
+// through to what lies below (the top bar's buttons). The cards' shadows are painted
+// below the area by a layer of their own, which the pointer passes through.
 class TToastArea : public QWidget
 {
     Q_OBJECT
@@ -22,6 +25,12 @@ public:
     QList<TToastCard *> toasts() const;
 
     static constexpr int desktopWidth = 400;
+    // Room around the cards for their shadows.
+    static constexpr int shadowBleed = 16;
+
+    QWidget *shadowLayer() const { return m_shadows; }
+    // Every card, fading ones too, oldest first.
+    QList<TToastCard *> allCards() const;
 
 private:
     TToastArea(QWidget *window, Placement placement);
@@ -29,5 +38,6 @@ private:
 
     Placement m_placement;
     QWidget *m_window;
+    QWidget *m_shadows;
     QList<QPointer<TToastCard>> m_toasts;
 };

@@ -4,12 +4,14 @@
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/plain_text_label.h"
 #include "qo_widgets/helpers/t_scheduler.h"
+#include "qo_widgets/helpers/wrapping_label.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/icon/t_icon.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -28,10 +30,11 @@ TCard::Config cardConfig(const TWidgetTheme &theme, bool mobile, bool hasTitle)
     return c;
 }
 
-// Messages come from the server: never interpreted as markup.
+// Messages come from the server: never interpreted as markup. A long one wraps, and a
+// word wider than the card (a claim's dotted name) breaks instead of being cut.
 QLabel *plainLabel(const QString &text, const QFont &font, const QColor &color, QWidget *parent)
 {
-    return plainTextLabel(text, font, color, parent);
+    return setUpPlainTextLabel(new WrappingLabel(parent), text, font, color);
 }
 } // namespace
 
@@ -77,8 +80,16 @@ TToastCard::TToastCard(const Content &content, bool mobile, QWidget *parent)
 
     m_opacity->setOpacity(0);
     setGraphicsEffect(m_opacity);
-    connect(m_fade, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant &v) { m_opacity->setOpacity(v.toDouble()); });
+    connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+        m_opacity->setOpacity(v.toDouble());
+        emit opacityChanged();
+    });
+}
+
+void TToastCard::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    paintSurface(p);
 }
 
 TToastCard::~TToastCard()

@@ -49,8 +49,11 @@ public:
 
 signals:
     void dismissed();
+    void opacityChanged();
 
 protected:
+    // The surface only: the area paints the shadow, which reaches beyond the card.
+    void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
 

@@ -62,18 +62,19 @@ void TTooltipBubble::relayout(const TPopupLayoutInfo &layout)
     const QSizeF window = layout.screenSize;
     m_slide = TTooltipPlacement::resolveAutoPosition(control, window);
     // Measured above or below first; a bubble that goes beside the control is measured
-    // again within the width limit of that side.
-    QSizeF measured = measure(m_config.maxWidth, TArrowDirection::down);
-    m_placement = TTooltipPlacement::place(control, window, measured, m_config.margin, m_config.offset,
-                                           m_config.maxWidth);
+    // again with that side's arrow and width limit. The arrow makes it wider: where it
+    // then no longer fits beside, it goes where the wider bubble does, measured for
+    // that side, and never keeps a size measured for another arrow (its text was cut).
+    const QMarginsF &margin = m_config.margin;
+    const double offset = m_config.offset;
+    const double maxWidth = m_config.maxWidth;
+    QSizeF measured = measure(maxWidth, TArrowDirection::down);
+    m_placement = TTooltipPlacement::place(control, window, measured, margin, offset, maxWidth);
     if (horizontal(m_placement.arrow)) {
-        measured = measure(m_placement.widthLimit, m_placement.arrow);
-        const auto again = TTooltipPlacement::place(control, window, measured, m_config.margin, m_config.offset,
-                                                    m_config.maxWidth);
-        if (horizontal(again.arrow))
-            m_placement = again;
-        else
-            measured = measure(m_config.maxWidth, TArrowDirection::down);
+        const QSizeF beside = measure(m_placement.widthLimit, m_placement.arrow);
+        const auto again = TTooltipPlacement::place(control, window, beside, margin, offset, maxWidth);
+        measured = again.side == m_placement.side ? beside : measure(again.widthLimit, again.arrow);
+        m_placement = TTooltipPlacement::placeOn(again.side, control, window, measured, margin, offset, maxWidth);
     }
     m_bubble = QRectF(m_placement.position, measured);
     applyGeometry();

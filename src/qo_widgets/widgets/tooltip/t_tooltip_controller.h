@@ -49,6 +49,7 @@ public:
     void showPopup() override;
     void hidePopup() override;
     bool shouldCenteredOverlay() const override { return false; }
+    bool stacksWithTarget() const override { return true; }
     TPopupOverlayChild *buildAnchoredOverlayChild(const TPopupLayoutInfo &layout) override;
 
     static constexpr int animationMs = 250;

@@ -37,18 +37,31 @@ Result place(const QRectF &r, const QSizeF &window, const QSizeF &measured, cons
     const double left = r.left() - m.left();
     const double right = W - r.right() - m.right();
 
-    Result out;
+    TTooltipResolvedPosition side;
     if (above >= h + o)
-        out.side = TTooltipResolvedPosition::top;
+        side = TTooltipResolvedPosition::top;
     else if (right >= wClamped + o + 10)
-        out.side = TTooltipResolvedPosition::right;
+        side = TTooltipResolvedPosition::right;
     else if (left >= wClamped + o + 10)
-        out.side = TTooltipResolvedPosition::left;
+        side = TTooltipResolvedPosition::left;
     else if (below > above)
-        out.side = TTooltipResolvedPosition::bottom;
+        side = TTooltipResolvedPosition::bottom;
     else
-        out.side = TTooltipResolvedPosition::top;
+        side = TTooltipResolvedPosition::top;
+    return placeOn(side, r, window, measured, m, o, maxWidth);
+}
 
+Result placeOn(TTooltipResolvedPosition side, const QRectF &r, const QSizeF &window, const QSizeF &measured,
+               const QMarginsF &m, double o, double maxWidth)
+{
+    const double W = window.width();
+    const double H = window.height();
+    const double w = measured.width();
+    const double h = measured.height();
+    const double wClamped = clampToRange(w, 0, maxWidth);
+
+    Result out;
+    out.side = side;
     double x = 0;
     double y = 0;
     double width = wClamped;

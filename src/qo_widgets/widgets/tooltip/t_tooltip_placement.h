@@ -27,6 +27,9 @@ struct Result
 // bubble pins it to the top-left margin.
 Result place(const QRectF &control, const QSizeF &window, const QSizeF &measured, const QMarginsF &margin,
              double offset, double maxWidth = 250);
+// The same on a side already chosen.
+Result placeOn(TTooltipResolvedPosition side, const QRectF &control, const QSizeF &window, const QSizeF &measured,
+               const QMarginsF &margin, double offset, double maxWidth = 250);
 
 // The arrow's box: 16 x 8 pointing up or down, 8 x 16 pointing left or right.
 QSizeF arrowSize(TArrowDirection direction);

@@ -63,6 +63,8 @@ public:
     QCoro::Task<bool> toggleSent(Row row, bool sent, ViewContext context)
     {
         beforeAnswering();
+        if (refusesSentChange(row, sent, context))
+            co_return false;
         try {
             const Row changed = row.copyWith({.sent = sent});
             const bool saved = co_await saveRow(changed, context);
@@ -96,6 +98,9 @@ protected:
     virtual QCoro::Task<bool> saveRow(const Row &row, ViewContext context) = 0;
     // After a saved change of the send mark: the send queue and the edited rows follow.
     virtual void sentChanged(const Row &row) = 0;
+    // A change the lists would undo on their next load is refused before anything is
+    // sent; true after telling the user why.
+    virtual bool refusesSentChange(const Row &, bool, const ViewContext &) { return false; }
     virtual void logFailure(const QString &what, const std::exception &error) const = 0;
 
     QCoro::Task<QList<Row>> getPrepared(List list, ViewContext context, bool force)

@@ -4,6 +4,7 @@
 #include "qo_widgets/widgets/tooltip/t_tooltip_controller.h"
 #include "support/manual_scheduler.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QtTest>
 
@@ -54,6 +55,8 @@ private slots:
     void pressGuardOfOneSecond_data();
     void pressGuardOfOneSecond();
     void guardRunsOnTheMonotonicClock();
+    void keysPressAFocusedButton_data();
+    void keysPressAFocusedButton();
     void loadingSwallowsPressesAndRestartsTheWindow();
     void callbacksRunInOrder();
     void withoutCallbacksTheButtonIsDisabled();
@@ -129,6 +132,38 @@ void TestButton::guardRunsOnTheMonotonicClock()
     clock.advance(1000);
     click(&b);
     QCOMPARE(count, 2);
+}
+
+void TestButton::keysPressAFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("runs");
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 1;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1;
+    QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << 1;
+    QTest::newRow("Ctrl+Return is not a press")
+        << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
+}
+
+void TestButton::keysPressAFocusedButton()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, runs);
+    ManualScheduler clock;
+    Page page;
+    int count = 0;
+    TButtonConfig c;
+    c.text = QStringLiteral("Save");
+    c.onTap = [&] { ++count; };
+    TButton *b = page.add(c);
+    page.widget.show();
+    QVERIFY(QTest::qWaitForWindowActive(&page.widget));
+    b->setFocus();
+    QVERIFY(b->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    QCOMPARE(count, runs);
 }
 
 void TestButton::loadingSwallowsPressesAndRestartsTheWindow()

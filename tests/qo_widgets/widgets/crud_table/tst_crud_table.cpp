@@ -12,6 +12,7 @@
 #include <QCoroSignal>
 #include <QCoroTimer>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -253,6 +254,8 @@ private slots:
     void pressAsksPermissionAgain();
     void samePredicateShapesKeepOwnAnswers();
     void viewSwitchCycles();
+    void rowsFollowTheirHeaderWithoutABand_data();
+    void rowsFollowTheirHeaderWithoutABand();
     void returnOpensEdit();
     void buttonsHaveAccessibleNames();
     void exportMenuByKeyboard_data();
@@ -625,6 +628,46 @@ void TstCrudTable::viewSwitchCycles()
         QCOMPARE(s.table->tableAt(0)->table()->isCardView(), cards[i]);
     }
     QCOMPARE(s.table->tableAt(0)->findChildren<TTableRowCard *>().size(), 3);
+}
+
+void TstCrudTable::rowsFollowTheirHeaderWithoutABand_data()
+{
+    QTest::addColumn<int>("viewMode");
+    QTest::addColumn<int>("width");
+    QTest::newRow("table") << 0 << 1100;
+    QTest::newRow("cards") << 1 << 1100;
+    QTest::newRow("cards, narrow") << 1 << 420;
+}
+
+// The first row starts where the column titles (or, over cards, the top bar and its space
+// below) end: the header is as tall as what it shows.
+void TstCrudTable::rowsFollowTheirHeaderWithoutABand()
+{
+    QFETCH(int, viewMode);
+    QFETCH(int, width);
+    Screen s;
+    s.show(s.config());
+    s.table->setViewMode(viewMode);
+    s.window.resize(width, 800);
+    s.table->resize(width, 800);
+    settle();
+    TTable<Row, int> *table = s.table->tableAt(0)->table();
+    QWidget *above = viewMode == 0 ? static_cast<QWidget *>(table->rowHeader()) : s.table->topBar();
+    QVERIFY(above);
+    QWidget *first = nullptr;
+    for (QWidget *row : table->list()->view()->viewport()->findChildren<QWidget *>(
+             QRegularExpression(QStringLiteral("^list_item_")), Qt::FindDirectChildrenOnly))
+        if (!first || row->y() < first->y())
+            first = row;
+    QVERIFY(first);
+    const int bottom = above->mapTo(table, QPoint(0, above->height())).y();
+    const int top = first->mapTo(table, QPoint()).y();
+    QVERIFY2(top - bottom >= 0 && top - bottom <= 1,
+             qPrintable(QStringLiteral("band of %1 px").arg(top - bottom)));
+    // What the header shows fills it: the top bar's space below is its own 20.
+    const QWidget *part = table->list()->view()->viewport()->findChild<QWidget *>(QStringLiteral("list_header"));
+    if (part)
+        QCOMPARE(part->height(), part->layout()->totalHeightForWidth(part->width()));
 }
 
 void TstCrudTable::returnOpensEdit()

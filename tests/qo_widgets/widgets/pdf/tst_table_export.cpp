@@ -73,6 +73,7 @@ private slots:
     void pdfWideColumnsShrink();
     void pdfWordsBreakOnlyWhenTooWide_data();
     void pdfWordsBreakOnlyWhenTooWide();
+    void pdfLongWordBreaksAnywhere();
     void pdfTallRowIsSplit();
     void pdfPictureCells();
     void pictureFetchTimesOut();
@@ -289,24 +290,30 @@ void TstTableExport::pdfWideColumnsShrink()
 void TstTableExport::pdfWordsBreakOnlyWhenTooWide_data()
 {
     QTest::addColumn<QStringList>("cells");
-    QTest::addColumn<int>("flags");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("breaksAfter"); // what a line but the last may end with
     // A users' row: too wide for the page at its natural widths, yet every word has room
-    // once measured in the page's points.
-    QTest::newRow("columns shrink, words fit") << QStringList{QStringLiteral("Priya Nandakumar"),
-                                                              QStringLiteral("priya.nandakumar@example.com"),
-                                                              QStringLiteral("Some note about the person here"),
-                                                              QStringLiteral("+44 7700 900123"),
-                                                              QStringLiteral("Administrator Supervisor"),
-                                                              QStringLiteral("TP-000123")}
-                                               << int(Qt::TextWordWrap);
-    QTest::newRow("a word wider than its column")
-        << QStringList{QStringLiteral("x").repeated(400), QStringLiteral("short")} << int(Qt::TextWrapAnywhere);
+    // once measured in the page's points; the address stays whole.
+    const QStringList users{QStringLiteral("Priya Nandakumar"),
+                            QStringLiteral("priya.nandakumar@example.com"),
+                            QStringLiteral("Some note about the person here"),
+                            QStringLiteral("+44 7700 900123"),
+                            QStringLiteral("Administrator Supervisor"),
+                            QStringLiteral("TP-000123")};
+    QTest::newRow("columns shrink, words fit") << users << 1 << QString();
+    QTest::newRow("names break at blanks") << users << 0 << QStringLiteral(" ");
+    // No room for every word: an address breaks after its '@' and dots, not mid-word.
+    QStringList crowded{QStringLiteral("felix.andersen@quarrylane.example")};
+    for (int i = 0; i < 9; ++i)
+        crowded << QStringLiteral("Supervisor%1").arg(i);
+    QTest::newRow("an address wider than its column") << crowded << 0 << QStringLiteral("@.");
 }
 
 void TstTableExport::pdfWordsBreakOnlyWhenTooWide()
 {
     QFETCH(QStringList, cells);
-    QFETCH(int, flags);
+    QFETCH(int, column);
+    QFETCH(QString, breaksAfter);
     TPdfTable table;
     QList<TPdfCell> row;
     for (const QString &cell : cells) {
@@ -315,7 +322,23 @@ void TstTableExport::pdfWordsBreakOnlyWhenTooWide()
     }
     table.rows = {row};
     const double available = TPdfTableWriter::pageWidth - 2 * TPdfTableWriter::marginX;
-    QCOMPARE(TPdfTableWriter::wrapFlags(table, available), flags);
+    const QStringList shown = TPdfTableWriter::cellLines(table, available, 0, column);
+    QCOMPARE(shown.join(QString()), cells.at(column));
+    if (breaksAfter.isEmpty())
+        QCOMPARE(shown.size(), 1);
+    for (int i = 0; i + 1 < shown.size(); ++i)
+        QVERIFY2(breaksAfter.contains(shown.at(i).back()), qPrintable(shown.join(QLatin1Char('|'))));
+}
+
+void TstTableExport::pdfLongWordBreaksAnywhere()
+{
+    TPdfTable table;
+    table.headers = {QStringLiteral("Code"), QStringLiteral("Id")};
+    table.rows = {{{QStringLiteral("x").repeated(400)}, {QStringLiteral("short")}}};
+    const double available = TPdfTableWriter::pageWidth - 2 * TPdfTableWriter::marginX;
+    const QStringList shown = TPdfTableWriter::cellLines(table, available, 0, 0);
+    QVERIFY(shown.size() > 1);
+    QCOMPARE(shown.join(QString()), table.rows[0][0].text);
 }
 
 void TstTableExport::pdfTallRowIsSplit()

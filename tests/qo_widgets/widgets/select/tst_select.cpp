@@ -58,6 +58,17 @@ struct Window
     }
 };
 
+// A hand's press and release are apart, through the window: whatever the press sets off
+// (a focus change, a deferred deletion) runs in between.
+void handClick(QWidget *target, std::optional<QPoint> point = std::nullopt)
+{
+    QWidget *window = target->window();
+    const QPoint at = target->mapTo(window, point.value_or(target->rect().center()));
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, at);
+    QTest::qWait(30);
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, at);
+}
+
 QList<TListCard *> rows(FruitSelect *s)
 {
     return s->popupList() ? s->popupList()->findChildren<TListCard *>() : QList<TListCard *>();
@@ -71,6 +82,8 @@ private slots:
     void fixedItemsPageLocallyAndSearch();
     void loaderLoadsTheFirstPageOnce();
     void tapSelectsReportsAndCloses();
+    void clickOnASearchedItemSelectsIt_data();
+    void clickOnASearchedItemSelectsIt();
     void outsideValueMatchesTheSelection();
     void clearLeavesThePopupAlone();
     void popupHeights_data();
@@ -95,11 +108,18 @@ void TestSelect::fixedItemsPageLocallyAndSearch()
     QCOMPARE(s->listController()->state().search, QString());
     w.clock.advance(1);
     QCOMPARE(s->listController()->state().search, QStringLiteral("Fruit 1"));
+    QCOMPARE(s->listController()->state().displayItems.size(), 7); // Fruit 1, 10..15
     s->hidePopup();
     QCOMPARE(s->editor()->text(), QString());
     s->showPopup();
-    QCOMPARE(s->editor()->text(), QStringLiteral("Fruit 1")); // the search is kept
+    QCOMPARE(s->editor()->text(), QString()); // closing forgot the search
+    QCOMPARE(s->listController()->state().search, QString());
+    QCOMPARE(s->listController()->state().totalItems, 20);
+    // Nor does a search still waiting for its delay come back after the close.
+    QTest::keyClicks(s->editor(), QStringLiteral("Fruit 2"));
     s->hidePopup();
+    w.clock.advance(750);
+    QCOMPARE(s->listController()->state().search, QString());
 }
 
 void TestSelect::loaderLoadsTheFirstPageOnce()
@@ -131,12 +151,60 @@ void TestSelect::tapSelectsReportsAndCloses()
     FruitSelect *s = w.add<FruitSelect>(c);
     s->showPopup();
     QTRY_COMPARE(rows(s).size(), 3);
-    TListCard *second = rows(s).at(1);
-    QTest::mouseClick(second, Qt::LeftButton, {}, second->rect().center());
+    // The panel's top padding: a press no control there takes, and the popup stays open.
+    handClick(s->popupContentBox(), QPoint(s->popupContentBox()->width() / 2, 8));
+    QVERIFY(s->isPopupOpen());
+    handClick(rows(s).at(1));
     QVERIFY(!s->isPopupOpen());
     QCOMPARE(reported, (QList<std::optional<int>>{2}));
     QCOMPARE(s->editor()->text(), QStringLiteral("Fruit 2"));
     QCOMPARE(s->value(), std::optional<int>(2));
+}
+
+void TestSelect::clickOnASearchedItemSelectsIt_data()
+{
+    QTest::addColumn<bool>("loader");
+    QTest::newRow("fixed items") << false;
+    QTest::newRow("page loader") << true;
+}
+
+// As a user does it: click into the field, type, wait for the search, click the one row.
+void TestSelect::clickOnASearchedItemSelectsIt()
+{
+    QFETCH(bool, loader);
+    Window w;
+    QList<std::optional<int>> reported;
+    FruitSelect::Config c = fixed(20);
+    c.isRequired = true;
+    c.onValueChanged = [&](const std::optional<int> &v) { reported.append(v); };
+    if (loader) {
+        c.items.reset();
+        c.onLoad = [](TLoadOptions options) -> QCoro::Task<TLoadResult<Fruit>> {
+            QList<Fruit> all = fruits(20);
+            if (options.search)
+                all.removeIf([&](const Fruit &f) { return f.name != *options.search; });
+            co_return TLoadResult<Fruit>{all.mid((options.page - 1) * options.itemsPerPage, options.itemsPerPage),
+                                         int(all.size())};
+        };
+    }
+    FruitSelect *s = w.add<FruitSelect>(c);
+    QTRY_VERIFY(!s->listController()->isFetching());
+    for (const QString &search : {QStringLiteral("Fruit 12"), QStringLiteral("Fruit 7")}) {
+        QTest::mouseClick(s->editor(), Qt::LeftButton, {}, s->editor()->rect().center());
+        QVERIFY(s->isPopupOpen());
+        QCOMPARE(s->editor()->text(), QString()); // a closed select forgot the last search
+        QTest::keyClicks(s->editor(), search);
+        w.clock.advance(2500);
+        QTRY_COMPARE(rows(s).size(), 1);
+        handClick(rows(s).first());
+        QVERIFY(!s->isPopupOpen());
+        QVERIFY(s->editor()->hasFocus()); // the list never took it: no check on leaving
+        QCOMPARE(s->editor()->text(), search);
+        QCOMPARE(reported.last(), std::optional<int>(search.mid(6).toInt()));
+    }
+    QCOMPARE(reported.size(), 2);
+    w.clock.advance(1500);
+    QVERIFY(s->errorsNotifier.value().isEmpty());
 }
 
 void TestSelect::outsideValueMatchesTheSelection()

@@ -1,6 +1,7 @@
 #include "table_test_row.h"
 
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/wrapped_text.h"
 #include "qo_widgets/widgets/key_value_section/t_key_value_section.h"
 #include "qo_widgets/widgets/table/t_table.h"
 #include "qo_widgets/widgets/table/t_table_text_cell.h"
@@ -74,6 +75,10 @@ private slots:
     void columnWidths_data();
     void columnWidths();
     void resolvedWidthsFillTheRow();
+    void flexibleWidthsGiveWayToTitles_data();
+    void flexibleWidthsGiveWayToTitles();
+    void titlesShowWhole();
+    void shortValuesKeepOneLine();
     void actionsColumnClamp_data();
     void actionsColumnClamp();
     void textAlign_data();
@@ -157,6 +162,107 @@ void TstTable::resolvedWidthsFillTheRow()
     QVERIFY(std::abs(px[1] - px[3]) <= 1);
     // Too narrow: the flexible columns get nothing, never a negative width.
     QCOMPARE(TTableColumnWidths::resolve({{true, 120}, {false, 1}}, 100), (QList<int>{120, 0}));
+}
+
+void TstTable::flexibleWidthsGiveWayToTitles_data()
+{
+    QTest::addColumn<QList<TTableColumnWidth>>("widths");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QList<int>>("px");
+    QTest::newRow("every share above its least")
+        << QList<TTableColumnWidth>{{false, 1, 50}, {false, 1, 50}} << 200 << QList<int>{100, 100};
+    // The long title keeps its width; the others share what is left.
+    QTest::newRow("one least above its share")
+        << QList<TTableColumnWidth>{{true, 48}, {false, 1, 120}, {false, 1, 40}, {false, 1, 40}} << 348
+        << QList<int>{48, 120, 90, 90};
+    QTest::newRow("a held column leaves another below its least")
+        << QList<TTableColumnWidth>{{false, 1, 130}, {false, 1, 95}, {false, 1, 10}} << 300
+        << QList<int>{130, 95, 75};
+    // A time keeps its one line; the long notes take what is left and wrap.
+    QTest::newRow("the narrowest content whole first")
+        << QList<TTableColumnWidth>{{false, 1, 40, 150}, {false, 1, 40, 600}} << 250 << QList<int>{150, 100};
+    QTest::newRow("no room for a whole content: titles only")
+        << QList<TTableColumnWidth>{{false, 1, 40, 300}, {false, 1, 40, 300}} << 250 << QList<int>{125, 125};
+    QTest::newRow("no room for every least: in proportion")
+        << QList<TTableColumnWidth>{{true, 50}, {false, 1, 200}, {false, 1, 100}} << 200
+        << QList<int>{50, 100, 50};
+}
+
+void TstTable::flexibleWidthsGiveWayToTitles()
+{
+    QFETCH(QList<TTableColumnWidth>, widths);
+    QFETCH(int, width);
+    QFETCH(QList<int>, px);
+    QCOMPARE(TTableColumnWidths::resolve(widths, width), px);
+}
+
+// Many columns in a table just wide enough for them: the long title shows on one line,
+// and the rows keep the header's columns.
+void TstTable::titlesShowWhole()
+{
+    auto c = controller(2);
+    QList<Header> columns{{.title = QStringLiteral("Trades Person Number"),
+                           .value = [](const TableTestRow &r) { return QVariant(r.name); }}};
+    for (int i = 0; i < 8; ++i)
+        columns.append({.title = QStringLiteral("C%1").arg(i),
+                        .value = [](const TableTestRow &r) { return QVariant(r.id); }});
+    Table table(columns, plainTheme(), c.get());
+    table.resize(int(table.requiredWidth()), 500);
+    table.show();
+    settle();
+    QVERIFY(!table.isCardView());
+    const auto titles = table.rowHeader()->findChildren<QLabel *>();
+    QCOMPARE(titles.size(), columns.size());
+    for (const QLabel *title : titles) {
+        QVERIFY2(title->width() >= title->fontMetrics().horizontalAdvance(title->text()),
+                 qPrintable(title->text()));
+        QCOMPARE(title->height(), title->heightForWidth(title->width()));
+        QCOMPARE(title->height(), title->fontMetrics().height());
+    }
+    const auto header = table.rowHeader()->cells();
+    const auto card = table.findChildren<TTableRowCard *>().first()->cells();
+    QCOMPARE(card->columnRects(card->geometry().width()).at(0).second,
+             header->columnRects(header->geometry().width()).at(0).second);
+}
+
+// Columns too tight for every text: a scan time keeps its "PM" on its line while a long
+// note wraps, and a new page of longer times widens the column.
+void TstTable::shortValuesKeepOneLine()
+{
+    QString time = QStringLiteral("02-11-2026 02:45 PM");
+    auto c = controller(3);
+    QList<Header> columns{
+        {.title = QStringLiteral("Scan Time"), .value = [&time](const TableTestRow &) { return QVariant(time); }},
+        {.title = QStringLiteral("Notes"), .value = [](const TableTestRow &) {
+             return QVariant(QStringLiteral("Returned after the shift because the part was the wrong size"));
+         }}};
+    for (int i = 0; i < 4; ++i)
+        columns.append({.title = QStringLiteral("C%1").arg(i),
+                        .value = [](const TableTestRow &r) { return QVariant(r.id); }});
+    Table table(columns, plainTheme(), c.get());
+    table.resize(int(table.requiredWidth()) + 20, 500);
+    table.show();
+    settle();
+    QVERIFY(!table.isCardView());
+    const auto firstRow = [&table] {
+        auto cards = table.findChildren<TTableRowCard *>();
+        std::sort(cards.begin(), cards.end(), [](auto *a, auto *b) { return a->index() < b->index(); });
+        return cards.first()->cellsRow();
+    };
+    const TTableTextCell *scan = firstRow()->textAt(0);
+    const QFontMetrics fm(scan->font());
+    QCOMPARE(scan->geometry().height(), scan->heightForWidth(scan->geometry().width()));
+    QCOMPARE(scan->heightForWidth(scan->geometry().width()), fm.height());
+    QVERIFY(firstRow()->textAt(1)->heightForWidth(firstRow()->textAt(1)->geometry().width()) > fm.height());
+
+    time = QStringLiteral("Wednesday 02-11-2026 02:45 PM");
+    c->updateItem(c->state().displayItems.first().data(),
+                  TableTestRow{1, QStringLiteral("C1"), QStringLiteral("x")});
+    settle();
+    QTRY_COMPARE(firstRow()->textAt(0)->text(), time);
+    const TTableTextCell *longer = firstRow()->textAt(0);
+    QTRY_COMPARE(longer->heightForWidth(longer->geometry().width()), fm.height());
+    QCOMPARE(longer->geometry().height(), fm.height());
 }
 
 void TstTable::actionsColumnClamp_data()
@@ -327,37 +433,48 @@ void TstTable::textCellLines_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("fitsIn"); // the cell is as wide as this text
-    QTest::addColumn<int>("lines");
+    QTest::addColumn<QStringList>("lines");
     QTest::newRow("fits") << "Assembly"
-                          << "Assembly" << 1;
+                          << "Assembly" << QStringList{"Assembly"};
     QTest::newRow("breaks at the blank") << "Final assembly"
-                                         << "assembly" << 2;
-    // No blank to break at: without breaking inside it the address is cut at the edge.
-    QTest::newRow("e-mail wider than the cell") << "felix.andersen@quarrylane.example"
-                                                << "felix.andersen@" << 3;
+                                         << "assembly" << QStringList{"Final ", "assembly"};
+    // No blank to break at: the address breaks after its '@' and dots, not at the edge.
+    QTest::newRow("e-mail wider than the cell")
+        << "felix.andersen@quarrylane.example"
+        << "felix.andersen@" << QStringList{"felix.andersen@", "quarrylane.", "example"};
+    QTest::newRow("code wider than the cell") << "ab-cd-ef"
+                                              << "ab-cd-" << QStringList{"ab-cd-", "ef"};
+    QTest::newRow("word wider than the cell, no natural point") << "abcdefgh"
+                                                                << "abcd" << QStringList{"abcd", "efgh"};
+    // A date over its time: both lines show, however wide the cell.
+    QTest::newRow("two-line value") << "16 Dec 2026\n08:00"
+                                    << "16 Dec 2026 08:00 and more" << QStringList{"16 Dec 2026", "08:00"};
 }
 
 void TstTable::textCellLines()
 {
     QFETCH(QString, text);
     QFETCH(QString, fitsIn);
-    QFETCH(int, lines);
+    QFETCH(QStringList, lines);
     const QFont font = ViewContextX::font(nullptr, 14, QFont::Normal);
     const TTableTextCell cell(text, font, Qt::black, Qt::AlignLeft);
     const QFontMetrics fm(font);
     const int width = fm.horizontalAdvance(fitsIn) + 2;
-    QCOMPARE(qRound(double(cell.heightForWidth(width)) / fm.height()), lines);
+    QCOMPARE(qRound(double(cell.heightForWidth(width)) / fm.height()), lines.size());
     // What is painted is laid out the same way: every line within the cell.
-    QTextLayout layout(text, font);
-    layout.setTextOption(cell.wrapOption());
+    const QString laidOut = WrappedText::prepared(text, font, width);
+    QTextLayout layout(laidOut, font);
+    layout.setTextOption(WrappedText::option(Qt::AlignLeft));
     layout.beginLayout();
-    int count = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++count) {
+    QStringList shown;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
         QVERIFY(line.naturalTextWidth() <= width);
+        shown
+            << laidOut.mid(line.textStart(), line.textLength()).remove(QChar(0x200B)).remove(QChar::LineSeparator);
     }
     layout.endLayout();
-    QCOMPARE(count, lines);
+    QCOMPARE(shown, lines);
 }
 
 void TstTable::cardsShowLabelledValues()

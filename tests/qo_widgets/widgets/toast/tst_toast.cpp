@@ -1,6 +1,7 @@
 #include "qo_widgets/configs/theme/color_x.h"
 #include "qo_widgets/configs/theme/t_palettes.h"
 #include "qo_widgets/configs/theme/t_theme_host.h"
+#include "qo_widgets/helpers/wrapped_text.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/toast/t_toast_area.h"
 #include "qo_widgets/widgets/toast/t_toast_card.h"
@@ -10,6 +11,9 @@
 #include "support/toast_recorder.h"
 
 #include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTextLayout>
 #include <QtTest>
 
 namespace {
@@ -42,6 +46,11 @@ private slots:
     void goneScreenFallsBackToTheMainWindowOrIsDropped();
     void messagesArePlainText();
     void staysAboveLaterContent();
+    void pressesBesideTheCardsReachWhatLiesBelow_data();
+    void pressesBesideTheCardsReachWhatLiesBelow();
+    void longMessagesWrapWithinTheCard_data();
+    void longMessagesWrapWithinTheCard();
+    void shadowFadesOutBelowTheCard();
 };
 
 void TestToast::cleanup()
@@ -227,6 +236,124 @@ void TestToast::staysAboveLaterContent()
     later->setGeometry(w.widget.rect());
     later->show();
     QTRY_COMPARE(w.widget.children().last(), static_cast<QObject *>(area));
+}
+
+void TestToast::pressesBesideTheCardsReachWhatLiesBelow_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("reachesBelow");
+    QTest::newRow("right of a card") << "right" << true;
+    QTest::newRow("between two cards") << "between" << true;
+    QTest::newRow("on a card") << "card" << false;
+    QTest::newRow("on a card, mobile") << "mobile card" << false;
+    QTest::newRow("between two cards, mobile") << "mobile between" << true;
+}
+
+void TestToast::pressesBesideTheCardsReachWhatLiesBelow()
+{
+    QFETCH(QString, where);
+    QFETCH(bool, reachesBelow);
+    const bool mobile = where.startsWith(QLatin1String("mobile"));
+    Window w(mobile ? 420 : 1200);
+    // The top bar's buttons lie under the toasts.
+    auto *below = new QPushButton(QStringLiteral("below"), &w.widget);
+    below->setGeometry(0, 0, w.widget.width(), 300);
+    below->show();
+    QSignalSpy clicked(below, &QPushButton::clicked);
+    TToastService::success(ViewContext(&w.widget), QStringLiteral("Saved"));
+    TToastService::error(ViewContext(&w.widget), QStringLiteral("Failed"), QStringLiteral("Error"));
+    const auto cards = TToastService::shownToasts(&w.widget);
+    QCOMPARE(cards.size(), 2);
+    const auto surface = [&w](TToastCard *card) {
+        return QRect(card->mapTo(&w.widget, QPoint(0, 0)), card->size())
+            .intersected(card->surfaceRect().toRect().translated(card->mapTo(&w.widget, QPoint(0, 0))));
+    };
+    const QRect first = surface(cards[0]);
+    const QRect second = surface(cards[1]);
+    QPoint at;
+    if (where == QLatin1String("right"))
+        at = QPoint(first.right() + 15, first.center().y());
+    else if (where.endsWith(QLatin1String("between")))
+        at = QPoint(first.center().x(), (first.bottom() + second.top()) / 2);
+    else
+        at = first.center();
+    QVERIFY(!first.contains(at) || !reachesBelow);
+    QVERIFY(QRect(cards[0]->parentWidget()->geometry()).adjusted(-8, 0, 8, 0).contains(at) || !reachesBelow);
+    QTest::mouseClick(w.widget.windowHandle(), Qt::LeftButton, {}, at);
+    QCOMPARE(clicked.size(), reachesBelow ? 1 : 0);
+}
+
+void TestToast::longMessagesWrapWithinTheCard_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("width");
+    QTest::newRow("sentence") << QStringLiteral("The service could not be reached. Check the connection and try "
+                                                "again in a moment, or ask the administrator for help.")
+                              << 1200;
+    QTest::newRow("long word") << QStringLiteral("The role Guest does not hold "
+                                                 "Permissions.WorkOrderTempTimes.ViewAndModifyEverything.")
+                               << 1200;
+    QTest::newRow("long word, mobile") << QStringLiteral("The role Guest does not hold "
+                                                         "Permissions.WorkOrderTempTimes.ViewAndModifyEverything.")
+                                       << 420;
+}
+
+void TestToast::longMessagesWrapWithinTheCard()
+{
+    QFETCH(QString, message);
+    QFETCH(int, width);
+    Window w(width);
+    TToastService::error(ViewContext(&w.widget), message, QStringLiteral("Forbidden"));
+    TToastCard *card = TToastService::shownToasts(&w.widget).first();
+    QLabel *label = card->messageLabel();
+    QTRY_VERIFY(label->isVisible());
+    // Within the card's surface, less its padding.
+    const QRectF surface = card->surfaceRect();
+    const QRect at(label->mapTo(card, QPoint(0, 0)), label->size());
+    QVERIFY2(at.right() <= surface.right() - 12, qPrintable(QString::number(at.right())));
+    // As tall as its lines at that width, which are more than one.
+    QTextLayout layout(message, label->font());
+    layout.setTextOption(WrappedText::option(label->alignment()));
+    int lines = 0;
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        height += line.height();
+        ++lines;
+    }
+    layout.endLayout();
+    QVERIFY(lines > 1);
+    QVERIFY2(label->height() >= int(height),
+             qPrintable(QStringLiteral("%1 < %2").arg(label->height()).arg(height)));
+    QVERIFY(at.bottom() <= surface.bottom());
+}
+
+void TestToast::shadowFadesOutBelowTheCard()
+{
+    Window w;
+    QPalette palette = w.widget.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    w.widget.setPalette(palette);
+    w.widget.setAutoFillBackground(true);
+    TToastService::success(ViewContext(&w.widget), QStringLiteral("Saved"));
+    TToastCard *card = TToastService::shownToasts(&w.widget).first();
+    QTRY_COMPARE(card->opacity(), 1.0);
+    const QImage image = w.widget.grab().toImage();
+    const QRectF surface = card->surfaceRect().translated(card->mapTo(&w.widget, QPoint(0, 0)));
+    const int x = int(surface.center().x());
+    const int bottom = int(std::ceil(surface.bottom()));
+    // From the card's edge the shadow lightens pixel by pixel to the page's colour: no
+    // band where it stops at once.
+    int previous = 0;
+    for (int dy = 2; dy <= 20; ++dy) {
+        const int lightness = qGray(image.pixel(x, bottom + dy));
+        QVERIFY2(lightness >= previous, qPrintable(QStringLiteral("at +%1").arg(dy)));
+        QVERIFY2(previous == 0 || lightness - previous <= 8, qPrintable(QStringLiteral("step at +%1").arg(dy)));
+        previous = lightness;
+    }
+    QVERIFY(qGray(image.pixel(x, bottom + 5)) < 255);
+    QCOMPARE(qGray(image.pixel(x, bottom + 20)), 255);
 }
 
 QTEST_MAIN(TestToast)

@@ -1,4 +1,6 @@
 #include "qo_widgets/widgets/button/t_button.h"
+#include "qo_widgets/widgets/modal/t_modal.h"
+#include "qo_widgets/widgets/modal/t_modal_service.h"
 #include "qo_widgets/widgets/overlay/t_overlay_layer.h"
 #include "qo_widgets/widgets/tooltip/measure_size.h"
 #include "qo_widgets/widgets/tooltip/t_tooltip.h"
@@ -27,6 +29,9 @@ private slots:
     void longMessageWrapsWithin250();
     void buttonTooltipShowsAboveTheContent();
     void measureSizeReportsOnlyChanges();
+    void bubbleShowsItsWholeTextInsideTheWindow();
+    void neverAboveALaterDialog_data();
+    void neverAboveALaterDialog();
 };
 
 void TestTooltip::slideDirection_data()
@@ -200,6 +205,80 @@ void TestTooltip::buttonTooltipShowsAboveTheContent()
     const QRectF r = bubble->bubbleRect();
     const QColor inside = image.pixelColor(r.center().toPoint() + QPoint(int(r.width() / 2) - 4, 0));
     QCOMPARE(inside.name(), QStringLiteral("#f0f9fb"));
+}
+
+void TestTooltip::bubbleShowsItsWholeTextInsideTheWindow()
+{
+    // A top bar's button at the window's right edge, a little more room to its right
+    // than the bubble needs without an arrow and a little less than with one.
+    ManualScheduler clock;
+    QWidget window;
+    window.resize(1280, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *target = new QWidget(&window);
+    target->show();
+    TTooltipController tooltip(target, {.message = QStringLiteral("Profile")});
+    for (int room = 40; room <= 110; ++room) {
+        target->setGeometry(1280 - room - 36, 12, 36, 36);
+        hoverEnter(target);
+        clock.advance(100);
+        TTooltipBubble *bubble = tooltip.bubble();
+        QVERIFY(bubble);
+        const QRectF r = bubble->bubbleRect();
+        const QString at = QStringLiteral("room %1").arg(room);
+        // As wide as its text with the arrow it has, on one line.
+        const QSizeF needed = bubble->measure(1000, bubble->placement().arrow);
+        QVERIFY2(r.width() >= needed.width() && r.height() <= needed.height(), qPrintable(at));
+        QVERIFY2(QRectF(0, 0, 1280, 800).contains(r), qPrintable(at));
+        QVERIFY2(!r.intersects(QRectF(target->geometry())), qPrintable(at));
+        hoverLeave(target);
+        clock.advance(50);
+        QTRY_VERIFY(!tooltip.bubble());
+    }
+}
+
+void TestTooltip::neverAboveALaterDialog_data()
+{
+    QTest::addColumn<bool>("insideDialog");
+    QTest::addColumn<bool>("shownFirst");
+    QTest::newRow("page control, shown before the dialog") << false << true;
+    // The pointer rested on the control as a press opened the dialog over it.
+    QTest::newRow("page control, shown after the dialog opened") << false << false;
+    QTest::newRow("control in the dialog") << true << false;
+}
+
+void TestTooltip::neverAboveALaterDialog()
+{
+    QFETCH(bool, insideDialog);
+    QFETCH(bool, shownFirst);
+    ManualScheduler clock;
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *pageControl = new QWidget(&window);
+    pageControl->setGeometry(100, 100, 80, 30);
+    pageControl->show();
+    TTooltipController pageTooltip(pageControl, {.message = QStringLiteral("Edit")});
+    hoverEnter(pageControl);
+    if (shownFirst)
+        clock.advance(100);
+    TModalRoute *route = TModalService::open(ViewContext(&window), {});
+    QVERIFY(route);
+    auto *dialogControl = new QWidget(route->modal()->box());
+    dialogControl->setGeometry(10, 10, 80, 30);
+    dialogControl->show();
+    TTooltipController dialogTooltip(dialogControl, {.message = QStringLiteral("Browse")});
+    if (insideDialog)
+        hoverEnter(dialogControl);
+    clock.advance(100);
+    TTooltipController &shown = insideDialog ? dialogTooltip : pageTooltip;
+    QVERIFY(shown.bubble());
+    const QObjectList order = window.children();
+    const bool above = order.indexOf(shown.bubble()) > order.indexOf(route->modal());
+    QCOMPARE(above, insideDialog);
+    route->close();
 }
 
 void TestTooltip::measureSizeReportsOnlyChanges()

@@ -12,11 +12,13 @@
 #include "support/toast_recorder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <qcoro/qcorotask.h>
@@ -51,6 +53,8 @@ private slots:
     void emptyFieldsShowMessagesAndSendNothing_data();
     void emptyFieldsShowMessagesAndSendNothing();
     void textIsSentAsTyped();
+    void signInFromTheKeyboardAlone_data();
+    void signInFromTheKeyboardAlone();
     void busyWhileTheSignInRuns();
     void returnWhileSigningInStartsNoSecondSignIn();
     void wrongCredentialsKeepThePage();
@@ -222,6 +226,58 @@ void TestLoginPage::textIsSentAsTyped()
     const auto body = m_backend->requestsTo(loginPath).first().json();
     QCOMPARE(QString::fromStdString(body["username"].get<std::string>()), QString("   "));
     QCOMPARE(QString::fromStdString(body["password"].get<std::string>()), QString(" pw "));
+    QTRY_COMPARE(m_navigations, QStringList{"/processing-time"});
+}
+
+void TestLoginPage::signInFromTheKeyboardAlone_data()
+{
+    QTest::addColumn<bool>("addedToAShownWindow");
+    QTest::newRow("first page of the window") << false;
+    QTest::newRow("after a sign-out, into the shown window") << true;
+}
+
+void TestLoginPage::signInFromTheKeyboardAlone()
+{
+    QFETCH(bool, addedToAShownWindow);
+    answerSlowly();
+    m_page.reset();
+    // As the router places it: a page made on its own, then put into the window.
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    window.resize(1000, 700);
+    auto *page = new LoginPage;
+    if (addedToAShownWindow) {
+        auto *before = new QLineEdit(&window); // what had the focus before
+        column->addWidget(before);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        before->setFocus();
+        delete before;
+        page->setParent(&window);
+        column->addWidget(page);
+        page->show();
+    } else {
+        page->setParent(&window);
+        column->addWidget(page);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+    QCOMPARE(QApplication::focusWidget(), page->usernameField());
+
+    QTest::keyClicks(QApplication::focusWidget(), "ada");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), page->passwordField());
+    QTest::keyClicks(QApplication::focusWidget(), "pw");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), page->rememberMeBox());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), page->loginButton());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(m_backend->requestsTo(loginPath).size(), 1);
+    const auto body = m_backend->requestsTo(loginPath).first().json();
+    QCOMPARE(QString::fromStdString(body.dump()),
+             QString(R"({"username":"ada","password":"pw","rememberMe":true})"));
     QTRY_COMPARE(m_navigations, QStringList{"/processing-time"});
 }
 

@@ -115,6 +115,8 @@ void TestSessionRestore::startupDecision()
     QCOMPARE(LoginService::authState(), signedIn ? AuthState::authenticated : AuthState::initial);
     QCOMPARE(store->getBool(QStringLiteral("isAuthenticated")), std::optional<bool>(signedIn));
     QVERIFY2(log.contains(consoleLine), qPrintable(log.lines().join(QLatin1Char('\n'))));
+    QVERIFY(log.contains(signedIn ? QStringLiteral("Starting signed in with the stored sign-in")
+                                  : QStringLiteral("Starting signed out: no valid stored sign-in")));
     QCOMPARE(service.currentUserName(), QStringLiteral("ada"));
     QVERIFY(!log.contains(plainToken.section(QLatin1Char('.'), 1, 1)));
 }

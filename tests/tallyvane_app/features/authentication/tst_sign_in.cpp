@@ -164,6 +164,7 @@ void TestSignIn::unusableRepliesStoreNothing_data()
 {
     QTest::addColumn<ScriptedResponse>("response");
     QTest::addColumn<QStringList>("toasts");
+    QTest::addColumn<QString>("reason"); // the console's reason, where it matters
 
     const Json good = claims();
     auto withClaims = [](Json c) { return ScriptedResponse::json(reply(jwt(c))); };
@@ -172,70 +173,78 @@ void TestSignIn::unusableRepliesStoreNothing_data()
     {
         Json r = reply(jwt(good));
         r.erase("token");
-        QTest::newRow("no token") << ScriptedResponse::json(r) << QStringList{};
+        QTest::newRow("no token") << ScriptedResponse::json(r) << QStringList{} << QString();
     }
     {
         Json r = reply(jwt(good));
         r["token"] = nullptr;
-        QTest::newRow("null token") << ScriptedResponse::json(r) << QStringList{};
+        QTest::newRow("null token") << ScriptedResponse::json(r) << QStringList{} << QString();
     }
-    QTest::newRow("token of two parts") << withToken(QStringLiteral("abc.def")) << QStringList{};
-    QTest::newRow("token of four parts") << withToken(jwt(good) + QStringLiteral(".x")) << QStringList{};
-    QTest::newRow("payload not base64url") << withToken(QStringLiteral("a.!!!.c")) << QStringList{};
+    QTest::newRow("token of two parts") << withToken(QStringLiteral("abc.def")) << QStringList{} << QString();
+    QTest::newRow("token of four parts")
+        << withToken(jwt(good) + QStringLiteral(".x")) << QStringList{} << QString();
+    QTest::newRow("payload not base64url") << withToken(QStringLiteral("a.!!!.c")) << QStringList{} << QString();
     QTest::newRow("payload not JSON") << withToken(QStringLiteral("a.")
                                                    + QString::fromLatin1(QByteArray("{nope").toBase64()) + ".c")
-                                      << QStringList{};
-    QTest::newRow("payload an array") << withClaims(Json::array({1})) << QStringList{};
+                                      << QStringList{} << QString();
+    QTest::newRow("payload an array") << withClaims(Json::array({1})) << QStringList{} << QString();
     {
         Json c = good;
         c[roleClaim] = Json::array({"Admin", "Guest"});
-        QTest::newRow("role claim a list") << withClaims(c) << QStringList{};
+        QTest::newRow("role claim a list") << withClaims(c) << QStringList{} << QString();
     }
     {
         Json c = good;
         c["CompanyId"] = 3;
-        QTest::newRow("company a number") << withClaims(c) << QStringList{};
+        QTest::newRow("company a number") << withClaims(c) << QStringList{} << QString();
     }
     {
         Json c = good;
         c["exp"] = "1735689600";
-        QTest::newRow("exp as text") << withClaims(c) << QStringList{};
+        QTest::newRow("exp as text") << withClaims(c) << QStringList{} << QString();
     }
     {
         Json c = good;
         c["exp"] = 1735689600.5;
-        QTest::newRow("exp with a fraction") << withClaims(c) << QStringList{};
+        QTest::newRow("exp with a fraction") << withClaims(c) << QStringList{} << QString();
     }
     {
         Json c = good;
         c["exp"] = 9'000'000'000'000'000LL;
-        QTest::newRow("exp out of range") << withClaims(c) << QStringList{};
+        QTest::newRow("exp out of range") << withClaims(c) << QStringList{} << QString();
     }
     {
         Json r = reply(jwt(good));
         r["userId"] = 17;
-        QTest::newRow("userId a number") << ScriptedResponse::json(r) << QStringList{};
+        QTest::newRow("userId a number") << ScriptedResponse::json(r) << QStringList{} << QString();
     }
     {
         Json r = reply(jwt(good));
         r["permissions"] = Json::array({"a", 2});
-        QTest::newRow("permission not text") << ScriptedResponse::json(r) << QStringList{};
+        QTest::newRow("permission not text") << ScriptedResponse::json(r) << QStringList{} << QString();
     }
-    QTest::newRow("reply is text") << ScriptedResponse::text("ok") << QStringList{};
-    QTest::newRow("reply is an array") << ScriptedResponse::json(Json::array()) << QStringList{};
-    QTest::newRow("refused by the server") << ScriptedResponse::json(
-        Json{{"errors", Json::array({Json{{"message", "Invalid credentials"}, {"tag", "Login"}}})}}, 401)
-                                           << QStringList{"error|Login|Invalid credentials"};
+    QTest::newRow("reply is text") << ScriptedResponse::text("ok") << QStringList{}
+                                   << "Login error: The sign-in reply is not an object";
+    QTest::newRow("reply is an array") << ScriptedResponse::json(Json::array()) << QStringList{} << QString();
+    QTest::newRow("refused by the server")
+        << ScriptedResponse::json(
+               Json{{"errors", Json::array({Json{{"message", "Invalid credentials"}, {"tag", "Login"}}})}}, 401)
+        << QStringList{"error|Login|Invalid credentials"}
+        << "Login error: the service refused the sign-in or could not be reached";
 }
 
 void TestSignIn::unusableRepliesStoreNothing()
 {
     QFETCH(ScriptedResponse, response);
     QFETCH(QStringList, toasts);
+    QFETCH(QString, reason);
     m_backend->on("POST", loginPath, response);
     const QStringList before = sortedKeys(*m_prefs->store());
     ToastRecorder recorder;
+    LogCapture log;
     QCOMPARE(signIn(request(true)), AuthState::failed);
+    if (!reason.isEmpty())
+        QVERIFY2(log.contains(reason), qPrintable(log.lines().join(QLatin1Char('\n'))));
     QCOMPARE(LoginService::authState(), AuthState::failed);
     QCOMPARE(recorder.lines(), toasts);
     QCOMPARE(sortedKeys(*m_prefs->store()), before);

@@ -7,12 +7,18 @@
 #include "injection_container.h"
 #include "preference_store_key_value_adapter.h"
 #include "qo_widgets/helpers/appearance/appearance_preferences.h"
+#include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/modal/t_modal_service.h"
 #include "qo_widgets/widgets/text_field/t_text_field.h"
 #include "support/test_backend.h"
 #include "support/test_fixtures.h"
 #include "support/toast_recorder.h"
+#include "toolkit_bindings.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMainWindow>
 #include <QtTest>
@@ -36,6 +42,8 @@ private slots:
     void cleanup();
     void detailsAndEmptyFolders();
     void browsingStoresTheFolderTrimmed();
+    void popupComesBackWholeAfterTheFolderDialog_data();
+    void popupComesBackWholeAfterTheFolderDialog();
     void unreachableServerOpensNoPopup();
 
 private:
@@ -112,6 +120,68 @@ void TestUserDetailsPopup::browsingStoresTheFolderTrimmed()
              QString("/tmp/exports"));
     QCOMPARE(body->state().timesFolder, QString());
     QVERIFY(toasts.lines().contains("success|-|Download folder saved."));
+}
+
+void TestUserDetailsPopup::popupComesBackWholeAfterTheFolderDialog_data()
+{
+    QTest::addColumn<bool>("systemDialog");
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("system dialog, Escape") << true << true;
+    QTest::newRow("system dialog, press outside") << true << false;
+    // As the system's dialog where the system hands the activation back at once.
+    QTest::newRow("picker answering at once, Escape") << false << true;
+    QTest::newRow("picker answering at once, press outside") << false << false;
+}
+
+void TestUserDetailsPopup::popupComesBackWholeAfterTheFolderDialog()
+{
+    QFETCH(bool, systemDialog);
+    QFETCH(bool, byEscape);
+    ToastRecorder toasts;
+    // The program's own folder picker, the system's dialog: a window of its own, modal,
+    // in a nested event loop that runs inside the press on Browse.
+    if (systemDialog) {
+        bindToolkit();
+    } else {
+        DatDownloadLocationService::setDirectoryPicker(
+            [](QString) -> QCoro::Task<std::optional<QString>> { co_return QStringLiteral("/tmp/picked"); });
+    }
+    QTimer chooser;
+    chooser.setInterval(50);
+    connect(&chooser, &QTimer::timeout, this, [] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            dialog->setDirectory(QDir::tempPath());
+            static_cast<QDialog *>(dialog)->accept();
+        }
+    });
+    chooser.start();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    UserDetailsBody *body = openPopup();
+    QVERIFY(body);
+    auto *browse = body->findChild<TButton *>(QStringLiteral("browse Times upload.dat folder"));
+    QVERIFY(browse);
+    QTRY_VERIFY(browse->isVisible());
+    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {},
+                      browse->mapTo(m_window.get(), browse->rect().center()));
+    QTRY_VERIFY(toasts.lines().contains("success|-|Download folder saved."));
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(TModalService::openRoutes(m_window.get()).size(), 1);
+    TModal *modal = TModalService::openRoutes(m_window.get()).first()->modal();
+    // The dimmed page is still there, over the whole window.
+    QVERIFY(modal->isVisible());
+    QCOMPARE(modal->geometry(), m_window->rect());
+    // The keyboard is back in the popup.
+    QTRY_VERIFY(m_window->isActiveWindow());
+    QTRY_VERIFY(modal->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == modal);
+    if (byEscape) {
+        QTest::keyClick(m_window->windowHandle(), Qt::Key_Escape);
+    } else {
+        const QPoint outside(5, m_window->height() - 5);
+        QVERIFY(!modal->box()->geometry().contains(outside));
+        QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, outside);
+    }
+    QTRY_VERIFY(TModalService::openRoutes(m_window.get()).isEmpty());
 }
 
 void TestUserDetailsPopup::unreachableServerOpensNoPopup()

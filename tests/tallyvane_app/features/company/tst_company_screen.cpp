@@ -8,6 +8,7 @@
 #include "features/route/app_router.h"
 #include "injection_container.h"
 #include "preference_store_key_value_adapter.h"
+#include "qo_widgets/configs/theme/t_theme_host.h"
 #include "qo_widgets/helpers/appearance/appearance_preferences.h"
 #include "qo_widgets/helpers/router/t_router.h"
 #include "qo_widgets/helpers/router/t_router_view.h"
@@ -18,6 +19,9 @@
 #include "support/toast_recorder.h"
 
 #include <QMainWindow>
+#include <QPainter>
+#include <QScopeGuard>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <nlohmann/json.hpp>
@@ -68,6 +72,8 @@ private slots:
     void descriptionRows_data();
     void descriptionRows();
     void widthDecidesTheArrangement();
+    void pageShowsBehindTheCards_data();
+    void pageShowsBehindTheCards();
     void updateShowsTheOldNameThenTheNew();
 
 private:
@@ -255,6 +261,47 @@ void TestCompanyScreen::widthDecidesTheArrangement()
     m_screen->resize(1100, 700);
     settle();
     QCOMPARE(m_backend->requests().size(), 2);
+}
+
+void TestCompanyScreen::pageShowsBehindTheCards_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void TestCompanyScreen::pageShowsBehindTheCards()
+{
+    QFETCH(bool, dark);
+    // The shell paints the page's surface; the screen adds no colour of its own around
+    // its cards, in either theme.
+    class Surface : public QWidget
+    {
+    protected:
+        void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), QColor(0xFF00FF)); }
+    };
+    TThemeHost::instance().setMode(dark ? TThemeMode::dark : TThemeMode::light);
+    const auto restore = qScopeGuard([] { TThemeHost::instance().setMode(TThemeMode::light); });
+    storeCompanyId(QStringLiteral("c-3"));
+    Surface page;
+    auto *column = new QVBoxLayout(&page);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *screen = new CompanyScreen(&page);
+    column->addWidget(screen);
+    page.resize(1280, 700);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QTRY_VERIFY(screen->company());
+    settle();
+    auto *profile = screen->findChild<QWidget *>(QStringLiteral("profileCard"));
+    auto *details = screen->findChild<QWidget *>(QStringLiteral("detailsCard"));
+    QVERIFY(profile && details);
+    const QImage shot = page.grab().toImage();
+    const auto at = [&](QWidget *w, QPoint p) { return shot.pixelColor(w->mapTo(&page, p)); };
+    const QColor marker(0xFF00FF);
+    QCOMPARE(at(profile, QPoint(profile->width() + 8, profile->height() / 2)), marker); // between the cards
+    QCOMPARE(at(details, QPoint(details->width() / 2, details->height() + 4)), marker); // below them
+    QCOMPARE(at(profile, QPoint(0, 0)), marker); // outside a rounded corner
 }
 
 void TestCompanyScreen::updateShowsTheOldNameThenTheNew()

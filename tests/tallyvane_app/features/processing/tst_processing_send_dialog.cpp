@@ -58,7 +58,6 @@ ProcessingSendDialog::Batch batch()
     s.headings = {"Trades Person", "Work Order"};
     s.rows = {{"Ann", "12345"}, {"—", "777"}};
     s.type = DatDownloadType::times;
-    s.location = "/exports";
     return s;
 }
 } // namespace
@@ -73,6 +72,7 @@ private slots:
     void cleanup();
 
     void listsTheRowsAndTheFolder();
+    void tableTakesTheToolkitsLook();
     void tableIsAsTallAsItsRowsUpToTheLimit_data();
     void tableIsAsTallAsItsRowsUpToTheLimit();
     void bodyLinesUpWithTheTitle_data();
@@ -93,6 +93,8 @@ private:
 void TestProcessingSendDialog::init()
 {
     m_preferences = std::make_unique<TestPreferences>();
+    PreferenceStore::instance()->setString(QStringLiteral("UPLOAD_DAT_DOWNLOAD_LOCATION"),
+                                           QStringLiteral("/exports"));
     m_window = std::make_unique<QWidget>();
     m_window->resize(1280, 800);
     m_window->show();
@@ -153,6 +155,35 @@ void TestProcessingSendDialog::listsTheRowsAndTheFolder()
     QVERIFY(box.bottom() - (send->mapTo(modal->box(), QPoint(0, 0)).y() + send->height()) >= 12);
     press(find<TButton>(m_window.get(), "cancelButton"));
     QTRY_VERIFY(!openModal(m_window.get()));
+}
+
+void TestProcessingSendDialog::tableTakesTheToolkitsLook()
+{
+    ProcessingSendDialog::Batch s = batch();
+    s.headings = {"Trades Person", "Work Order", "Hours"};
+    s.rows = {{"Ann Lee", "240097", "7.50"}, {"—", "777", "1.00"}};
+    auto task = ProcessingSendDialog::show(ViewContext(m_window.get()), s);
+    QTRY_VERIFY(openModal(m_window.get()));
+    QTest::qWait(50);
+    auto *table = find<QTableWidget>(m_window.get(), "sendTable");
+    QVERIFY(table);
+    QVERIFY(!table->showGrid());
+    // Headings sit over their cells, aligned as the cells are.
+    QHeaderView *header = table->horizontalHeader();
+    QVERIFY(header->defaultAlignment() & Qt::AlignLeft);
+    QVERIFY(table->item(0, 0)->textAlignment() & Qt::AlignLeft);
+    // The room the contents leave is shared by the columns, not all given to the last.
+    QVERIFY(header->length() >= table->viewport()->width() - 1);
+    QList<double> stretch;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        int content = header->sectionSizeHint(c);
+        for (int r = 0; r < table->rowCount(); ++r)
+            content = std::max(content, table->sizeHintForIndex(table->model()->index(r, c)).width());
+        QVERIFY(header->sectionSize(c) >= content);
+        stretch.append(double(header->sectionSize(c)) / content);
+    }
+    for (double factor : stretch)
+        QVERIFY2(qAbs(factor - stretch.first()) < 0.05, qPrintable(QString::number(factor)));
 }
 
 void TestProcessingSendDialog::tableIsAsTallAsItsRowsUpToTheLimit_data()
@@ -226,16 +257,13 @@ void TestProcessingSendDialog::browseStoresTheChosenFolder()
             titles << title;
             co_return QStringLiteral("/picked/folder");
         });
-    QString told;
     ProcessingSendDialog::Batch s = batch();
     s.type = DatDownloadType::stock;
-    s.onLocationChosen = [&told](const QString &path) { told = path; };
     auto task = ProcessingSendDialog::show(ViewContext(m_window.get()), s);
     QTRY_VERIFY(openModal(m_window.get()));
     press(find<TButton>(m_window.get(), "browseButton"));
     QTRY_COMPARE(shownFolder(m_window.get()), QStringLiteral("/picked/folder"));
     QCOMPARE(titles, QStringList{"Select folder for upload_stock.dat"});
-    QCOMPARE(told, QStringLiteral("/picked/folder"));
     QCOMPARE(PreferenceStore::instance()->getString("UPLOAD_STOCK_DAT_DOWNLOAD_LOCATION"),
              std::optional<QString>("/picked/folder"));
     QCOMPARE(toasts.lines(), QStringList{"success|-|Download location saved successfully."});
@@ -252,7 +280,8 @@ void TestProcessingSendDialog::cancelledPickerChangesNothing()
     QTest::qWait(50);
     QCOMPARE(shownFolder(m_window.get()), QStringLiteral("/exports"));
     QVERIFY(toasts.lines().isEmpty());
-    QVERIFY(!PreferenceStore::instance()->getString("UPLOAD_DAT_DOWNLOAD_LOCATION"));
+    QCOMPARE(PreferenceStore::instance()->getString("UPLOAD_DAT_DOWNLOAD_LOCATION"),
+             std::optional<QString>("/exports"));
 }
 
 void TestProcessingSendDialog::sendStaysOpenAndBusyUntilTheFlowEnds_data()

@@ -11,6 +11,8 @@
 #include "support/test_fixtures.h"
 #include "support/toast_recorder.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <nlohmann/json.hpp>
@@ -47,6 +49,7 @@ private slots:
     void init();
     void cleanup();
     void rowsShowStockAndAReadOnlyFlag();
+    void csvLeavesTheFlagOut();
     void deleteAsksAsADelete_data();
     void deleteAsksAsADelete();
     void stockInAndOut_data();
@@ -128,6 +131,21 @@ void TestProductScreen::rowsShowStockAndAReadOnlyFlag()
     QVERIFY(flags.first()->isOn());
     QVERIFY(m_backend->requests().isEmpty());
     QVERIFY(toasts.lines().isEmpty());
+}
+
+// The Active column is only a switch: the CSV ends with the stock.
+void TestProductScreen::csvLeavesTheFlagOut()
+{
+    open();
+    QTemporaryDir dir;
+    m_screen->table()->setExportFolder(dir.path());
+    m_screen->table()->handleExportCsv();
+    QTRY_VERIFY(!m_screen->table()->lastExportPath().isEmpty());
+    QFile file(m_screen->table()->lastExportPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("\"Name\",\"Description\",\"Tags\",\"Stock\"\n"
+                                        "\"Bolt\",\"M8\",\"steel\",\"12.0\"\n"
+                                        "\"Nut\",\"M8\",\"steel\",\"3.5\""));
 }
 
 void TestProductScreen::deleteAsksAsADelete_data()

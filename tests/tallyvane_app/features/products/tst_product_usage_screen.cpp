@@ -7,10 +7,12 @@
 #include "qo_widgets/helpers/appearance/appearance_preferences.h"
 #include "qo_widgets/widgets/crud_table/t_crud_table.h"
 #include "qo_widgets/widgets/select/t_select.h"
+#include "qo_widgets/widgets/text_field/t_input_decorator.h"
 #include "support/test_backend.h"
 #include "support/test_fixtures.h"
 #include "support/toast_recorder.h"
 
+#include <QLineEdit>
 #include <QtTest>
 
 #include <nlohmann/json.hpp>
@@ -69,6 +71,7 @@ private slots:
     void cleanup();
     void nothingAskedBeforeAChoice();
     void usagePerWorkOrder();
+    void clearingTheChoiceShowsTheHintAgain();
     void cellsOfARecord_data();
     void cellsOfARecord();
     void aWorkOrderWithoutIdAsksTheBarePath();
@@ -180,6 +183,42 @@ void TestProductUsageScreen::usagePerWorkOrder()
     choose(QStringLiteral("w2"));
     QTest::qWait(100);
     QCOMPARE(usageRequests().size(), asked);
+}
+
+// The first work order taken from the open list with the keys, then the select's clear
+// control clicked.
+void TestProductUsageScreen::clearingTheChoiceShowsTheHintAgain()
+{
+    open();
+    const QString hint = QStringLiteral("Select a work order to view product usage");
+    QLineEdit *editor = m_screen->workOrderSelect()->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    settle(); // the new select builds its field after a turn of the loop
+    const auto pickFirst = [&] {
+        click(editor);
+        QTRY_VERIFY(m_screen->workOrderSelect()->isPopupOpen());
+        QTest::keyClick(editor, Qt::Key_Down);
+        QTest::keyClick(editor, Qt::Key_Return);
+        settle();
+    };
+    pickFirst();
+    QCOMPARE(m_screen->selectedWorkOrder(), std::optional<QString>("w1"));
+    QTRY_VERIFY(showsText(*m_screen, QStringLiteral("Bolt")));
+
+    TIcon *clear = m_screen->workOrderSelect()->decorator()->clearIcon();
+    QTRY_VERIFY(clear->isVisible());
+    click(clear);
+    QCOMPARE(m_screen->selectedWorkOrder(), std::nullopt);
+    QTRY_VERIFY(showsText(*m_screen, hint));
+    QVERIFY(!showsText(*m_screen, QStringLiteral("Bolt")));
+    QVERIFY(m_screen->activeList()->state().displayItems.isEmpty());
+
+    // The same work order again shows its rows again, from page 1.
+    pickFirst();
+    QTRY_VERIFY(showsText(*m_screen, QStringLiteral("Bolt")));
+    QVERIFY(!showsText(*m_screen, hint));
+    QCOMPARE(m_backend->requestsTo(usagePath + "w1").size(), 2);
+    QCOMPARE(m_backend->requestsTo(usagePath + "w1").last().json()["pageNumber"], Json(1));
 }
 
 void TestProductUsageScreen::cellsOfARecord_data()

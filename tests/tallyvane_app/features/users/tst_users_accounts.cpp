@@ -51,6 +51,7 @@ private slots:
     void createAndUpdateBodies();
     void actionsUnderClaims_data();
     void actionsUnderClaims();
+    void createAndUpdateWithoutModifyAskTheService();
     void lockReplies_data();
     void lockReplies();
     void aSecondLockTapWhileOneRunsSendsNothing();
@@ -170,8 +171,6 @@ void TestUsersAccounts::actionsUnderClaims_data()
         << QStringList{deleteClaim} << "archive" << QStringList{"DELETE /api/Users/u%201/delete"};
     QTest::newRow("delete without it") << QStringList{modify, UsersRowActions::viewClaim} << "archive"
                                        << QStringList{};
-    QTest::newRow("create needs modify") << QStringList{deleteClaim} << "create" << QStringList{};
-    QTest::newRow("update needs modify") << QStringList{deleteClaim} << "update" << QStringList{};
     QTest::newRow("lock needs modify") << QStringList{deleteClaim} << "lock" << QStringList{};
     QTest::newRow("reset needs modify") << QStringList{deleteClaim} << "reset" << QStringList{};
     QTest::newRow("lock with modify") << all << "lock" << QStringList{"GET /api/Users/u%201/deactivate"};
@@ -206,6 +205,26 @@ void TestUsersAccounts::actionsUnderClaims()
     QCOMPARE(m_backend->requestLines(), requests);
     if (requests.isEmpty())
         QVERIFY(recorder.toasts().isEmpty());
+}
+
+// The service holds the claims too: without the modify claim create and update still go
+// out, and its refusal is what the user reads.
+void TestUsersAccounts::createAndUpdateWithoutModifyAskTheService()
+{
+    grant({deleteClaim, UsersRowActions::viewClaim});
+    const Json refusal{
+        {"errors", Json::array({Json{{"message", "The role Guest does not hold " + modify.toStdString() + "."},
+                                     {"tag", "Forbidden"}}})}};
+    m_backend->setFallback([refusal](const ReceivedRequest &) { return ScriptedResponse::json(refusal, 403); });
+    ToastRecorder recorder;
+    UsersFormValues form{"Ann", "Lee", "ann", "a@x.io", "", "Secret#1", "Secret#1", "Guest", ""};
+
+    QVERIFY(!await(actions().create(form, {})));
+    QVERIFY(!await(actions().update(ann(false), form, {})));
+
+    QCOMPARE(m_backend->requestLines(), (QStringList{"POST /api/Users/api/users", "PUT /api/Users/u%201"}));
+    const QString refused = "error|Forbidden|The role Guest does not hold " + modify + ".";
+    QCOMPARE(recorder.lines(), (QStringList{refused, refused}));
 }
 
 void TestUsersAccounts::lockReplies_data()

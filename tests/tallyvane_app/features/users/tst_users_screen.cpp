@@ -8,6 +8,7 @@
 #include "qo_widgets/widgets/alert/t_alert_service.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/crud_table/t_crud_table.h"
+#include "qo_widgets/widgets/list/t_list_card.h"
 #include "qo_widgets/widgets/modal/t_modal_service.h"
 #include "qo_widgets/widgets/switch/t_switch.h"
 #include "support/test_backend.h"
@@ -15,6 +16,7 @@
 #include "support/toast_recorder.h"
 #include "tallyvane_app/core/records/record_feature_probe.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
@@ -89,6 +91,7 @@ private slots:
     void lockSwitch();
     void aSecondLockTapWhileOneRunsIsIgnored();
     void changePasswordThroughItsDialog();
+    void addNewWithoutModifyAsksTheService();
 
 private:
     void grant(const QStringList &claims);
@@ -352,6 +355,62 @@ void TestUsersScreen::changePasswordThroughItsDialog()
                  R"({"userName":"Ann","token":"tok-1","newPassword":"Secret#12","conformPassword":"Secret#12"})"));
     QTRY_VERIFY(recorder.lines().contains("success|Success|Password changed successfully"));
     QTRY_VERIFY(!openModal(screen.get()));
+}
+
+// "Add New" is on the page for everyone; the service decides and its refusal is shown.
+void TestUsersScreen::addNewWithoutModifyAsksTheService()
+{
+    grant({view});
+    m_backend->on("GET", "/api/Roles",
+                  ScriptedResponse::json(Json::array({Json{{"id", "r1"}, {"name", "Guest"}, {"priority", 5}}})));
+    const std::string message = "The role Guest does not hold " + modify.toStdString() + ".";
+    m_backend->on("POST", "/api/Users/api/users",
+                  ScriptedResponse::json(
+                      Json{{"errors", Json::array({Json{{"message", message}, {"tag", "Forbidden"}}})}}, 403));
+    const auto screen = shown();
+    QVERIFY(screen);
+    ToastRecorder recorder;
+    tap(buttonIn(screen.get(), QStringLiteral("Add New")));
+    TModal *modal = nullptr;
+    QTRY_VERIFY((modal = openModal(screen.get())));
+    QCOMPARE(modal->config().title, std::optional<QString>("Add New User"));
+
+    const auto field = [&](const QString &label) -> QLineEdit * {
+        for (QLineEdit *e : modal->findChildren<QLineEdit *>())
+            if (e->accessibleName() == label && e->isVisibleTo(modal))
+                return e;
+        return nullptr;
+    };
+    const QList<std::pair<QString, QString>> typed{{"First Name", "Ann"},
+                                                   {"Username", "ann"},
+                                                   {"Email", "ann@x.io"},
+                                                   {"Password", "Secret#12"},
+                                                   {"Confirm Password", "Secret#12"}};
+    for (const auto &[label, text] : typed) {
+        QLineEdit *editor = field(label);
+        QVERIFY2(editor, qPrintable(label));
+        tap(editor);
+        QTest::keyClicks(editor, text);
+    }
+    tap(field(QStringLiteral("Role")));
+    const auto guest = []() -> TListCard * {
+        for (QWidget *widget : QApplication::allWidgets()) {
+            auto *label = qobject_cast<QLabel *>(widget);
+            if (label && label->isVisible() && label->text() == QStringLiteral("Guest"))
+                if (auto *card = qobject_cast<TListCard *>(label->parentWidget()))
+                    return card;
+        }
+        return nullptr;
+    };
+    QTRY_VERIFY(guest());
+    tap(guest());
+    QTRY_COMPARE(field(QStringLiteral("Role"))->text(), QStringLiteral("Guest"));
+
+    tap(buttonIn(modal, QStringLiteral("Save")));
+    QTRY_COMPARE(m_backend->requestsTo("/api/Users/api/users").size(), 1);
+    QCOMPARE(m_backend->requestsTo("/api/Users/api/users").first().json().at("username"), Json("ann"));
+    QTRY_VERIFY(recorder.lines().contains("error|Forbidden|" + QString::fromStdString(message)));
+    QCOMPARE(screen->activeList()->flatItems().size(), 2);
 }
 
 QTEST_MAIN(TestUsersScreen)

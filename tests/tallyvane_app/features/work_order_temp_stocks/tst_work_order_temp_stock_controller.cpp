@@ -218,7 +218,8 @@ void TestWorkOrderTempStockController::failedFetchRaisesAndKeepsThePreparedList(
     await(c().loadMore(page(1, 1), {}));
     m_env->server().activeFailure = ScriptedResponse::json(Json{{"message", "down"}}, 500);
     ToastRecorder recorder;
-    QVERIFY(await(TempStockTest::failureOf(c().loadMore(page(1, 1), {}))));
+    QCOMPARE(await(TempStockTest::failureOf(c().loadMore(page(1, 1), {}))),
+             QStringLiteral("The service did not send the records. Try again in a moment."));
     QCOMPARE(recorder.lines(), QStringList{"error|-|Error: down"});
     QVERIFY(await(TempStockTest::failureOf(c().loadConverted(page(1, 1), {}))));
     QVERIFY(c().hasPreparedActive());

@@ -1,6 +1,7 @@
 #include "tallyvane_app/features/screen_fixture.h"
 #include "temp_stock_test_env.h"
 
+#include "core/utils/dat_download_location_service.h"
 #include "features/work_order_temp_stocks/presentation/screens/work_order_temp_stock_screen.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/modal/t_modal_service.h"
@@ -9,6 +10,8 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <qcoro/qcorotask.h>
 
 namespace {
 using namespace ScreenTest;
@@ -63,6 +66,7 @@ private slots:
     void editSavedThroughTheForm();
     void cancelledEditFreesTheFormAfterItsDialog();
     void sendListsTheMarkedStocksAndStaysBusy();
+    void sendShowsTheFolderSavedDuringTheVisit();
 
 private:
     std::unique_ptr<TempStockTest::StockServer> m_server;
@@ -233,6 +237,24 @@ void TestWorkOrderTempStockScreen::sendListsTheMarkedStocksAndStaysBusy()
     QTRY_VERIFY(!RecordScreenKit::openModal(&screen));
     QTRY_VERIFY(buttonNamed(screen.table(), "sendButton")->isEnabled());
     QVERIFY(m_server->requestsTo(bulkPath).isEmpty());
+}
+
+void TestWorkOrderTempStockScreen::sendShowsTheFolderSavedDuringTheVisit()
+{
+    m_server->active = {TempStockTest::stock("s1", {{"workOrderNumber", "WO-111"}, {"sent", true}})};
+    Screen &screen = m_fixture->open<Screen>();
+    QTRY_COMPARE(shownKeys(screen), (QStringList{"s1"}));
+    // Chosen in the profile while the page is open.
+    QCoro::waitFor(
+        DatDownloadLocationService::setSavedPath(DatDownloadType::stock, QStringLiteral("/from/profile")));
+
+    QTest::mouseClick(buttonNamed(screen.table(), "sendButton"), Qt::LeftButton);
+    QTRY_VERIFY(RecordScreenKit::openModal(&screen));
+    auto *field = RecordScreenKit::openModal(&screen)->findChild<QWidget *>(QStringLiteral("downloadLocation"));
+    QVERIFY(field);
+    QTRY_COMPARE(field->findChild<QLineEdit *>()->text(), QStringLiteral("/from/profile"));
+    QTest::mouseClick(RecordScreenKit::openModal(&screen)->findChild<TButton *>("cancelButton"), Qt::LeftButton);
+    QTRY_VERIFY(!RecordScreenKit::openModal(&screen));
 }
 
 QTEST_MAIN(TestWorkOrderTempStockScreen)

@@ -87,6 +87,8 @@ private slots:
     void filtersAreTakenOnceAtTheStartOfAFetch();
     void toggleSent();
     void toggleSentFailure();
+    void aShortRecordKeepsItsMark_data();
+    void aShortRecordKeepsItsMark();
     void editSaves_data();
     void editSaves();
     void editedRowOverlaysLaterLoads();
@@ -255,6 +257,32 @@ void TestWorkOrderTempTimeController::toggleSentFailure()
     QCOMPARE(toasts.lines(), (QStringList{"error|-|Error: Not found",
                                           "error|Error|Something went wrong while updating send status."}));
     QVERIFY(!m_stack->controller().pipeline().sendQueue().contains("gone"));
+}
+
+void TestWorkOrderTempTimeController::aShortRecordKeepsItsMark_data()
+{
+    QTest::addColumn<Json>("fields");
+    QTest::newRow("finished under 8 hours") << Json{{"hours", 6.0}};
+    QTest::newRow("open, ending at the default end") << Json{{"endTime", nullptr}, {"hours", 0.0}};
+}
+
+void TestWorkOrderTempTimeController::aShortRecordKeepsItsMark()
+{
+    QFETCH(Json, fields);
+    m_stack->active = {record("t1", fields)};
+    auto &controller = m_stack->controller();
+    controller.setDefaultEndTime(localAt(5, 11)); // three hours after the start
+    const Row shown = run(load(1)).value->items[0];
+    QVERIFY(shown.sent);
+
+    ToastRecorder toasts;
+    QCOMPARE(run(controller.toggleSent(shown, false, m_stack->context())).value, std::optional<bool>(false));
+    QVERIFY(m_stack->bodies("PUT", "/api/WorkOrderTempTimes/t1").isEmpty());
+    QCOMPARE(toasts.lines(), QStringList{"warning|Send kept|Work order 12345 stays marked to send: records "
+                                         "under 8 hours are always sent."});
+    QVERIFY(controller.pipeline().sendQueue().find("t1")->sent);
+    QVERIFY(run(load(1)).value->items[0].sent);
+    QCOMPARE(ids(run(controller.getMarkedForSendItems(m_stack->context())).value.value()), QStringList{"t1"});
 }
 
 void TestWorkOrderTempTimeController::editSaves_data()

@@ -432,10 +432,16 @@ void TestWorkOrderTempTimeRecords::failedRequestsRaise()
     auto repo = repository();
     ToastRecorder toasts;
 
-    QVERIFY(run(repo->getWorkOrderTempTimes({}, {})).error);
-    QVERIFY(run(repo->update("t1", {}, {})).error);
+    // The failure's text is what the list shows under "An error occurred": words for the
+    // user, the details on the console.
+    const QString noAnswer = QStringLiteral("The service did not send the records. Try again in a moment.");
+    QCOMPARE(run(repo->getWorkOrderTempTimes({}, {})).error, noAnswer);
+    QCOMPARE(run(repo->update("t1", {}, {})).error, noAnswer);
     // A record that breaks the reading rules fails the page.
-    QVERIFY(run(repo->getConvertedTempTimes({}, {})).error);
+    QTest::ignoreMessage(QtCriticalMsg,
+                         QRegularExpression("^Unreadable reply to /api/WorkOrderTempTimes/pagination/converted"));
+    QCOMPARE(run(repo->getConvertedTempTimes({}, {})).error,
+             QStringLiteral("The service sent an answer this program cannot read."));
     QCOMPARE(toasts.lines(), (QStringList{"error|-|Error: Down", "error|-|Error: Locked"}));
 }
 

@@ -12,9 +12,11 @@
 #include "qo_widgets/widgets/select/t_select.h"
 #include "qo_widgets/widgets/table/t_table_row_card.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -151,6 +153,7 @@ private slots:
     void cleanup();
 
     void showsTheRowsAndTheirDailyTotals();
+    void csvLeavesTheSendTickOut();
     void filtersNarrowTheList_data();
     void filtersNarrowTheList();
     void filtersStartEmptyOnEachVisit();
@@ -223,6 +226,26 @@ void TestWorkOrderTempTimeScreen::showsTheRowsAndTheirDailyTotals()
     QVERIFY(!showsText(screen, QStringLiteral("WO-999"))); // on the Sent tab
     QVERIFY(buttonNamed(screen.table(), "sendButton"));
     QVERIFY(buttonNamed(screen.table(), "updateTotalsButton"));
+}
+
+// The Send column is only a tick: a CSV of "true"/"false" would not be what the page shows.
+void TestWorkOrderTempTimeScreen::csvLeavesTheSendTickOut()
+{
+    m_server->active = {record("a", {{"workOrderNumber", "WO-111"}})};
+    Screen &screen = open();
+    QTRY_COMPARE(shownKeys(screen.activeList()), QStringList{"a"});
+    QTemporaryDir dir;
+    screen.table()->setExportFolder(dir.path());
+    screen.table()->handleExportCsv();
+    QTRY_VERIFY(!screen.table()->lastExportPath().isEmpty());
+    QFile file(screen.table()->lastExportPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.first(), QByteArray(R"("Trades Person","Activity Type","Work Order","OP","Start time",)"
+                                       R"("End Time","Hours","Daily Total","Total")"));
+    QVERIFY(lines.at(1).contains("\"WO-111\""));
+    QVERIFY(!lines.at(1).contains("true") && !lines.at(1).contains("false"));
 }
 
 void TestWorkOrderTempTimeScreen::filtersNarrowTheList_data()
@@ -399,44 +422,63 @@ void TestWorkOrderTempTimeScreen::rowColours()
 void TestWorkOrderTempTimeScreen::sendTick_data()
 {
     QTest::addColumn<bool>("startsSent");
-    QTest::addColumn<bool>("refused");
+    QTest::addColumn<double>("hours");
+    QTest::addColumn<bool>("serviceRefuses");
     QTest::addColumn<QString>("toast");
-    QTest::newRow("ticked") << false << false << "success|Marked to send|Work order 12345 added to send queue.";
-    QTest::newRow("cleared") << true << false << "success|Send cleared|Work order 12345 removed from send queue.";
-    QTest::newRow("refused") << false << true << "error|Error|Something went wrong while updating send status.";
+    QTest::addColumn<bool>("endsSent");
+    QTest::newRow("ticked") << false << 9.0 << false
+                            << "success|Marked to send|Work order 12345 added to send queue." << true;
+    QTest::newRow("cleared") << true << 9.0 << false
+                             << "success|Send cleared|Work order 12345 removed from send queue." << false;
+    QTest::newRow("refused by the service")
+        << false << 9.0 << true << "error|Error|Something went wrong while updating send status." << false;
+    // Marked by the rule on every load: clearing it would be undone, so it is not cleared.
+    QTest::newRow("under 8 hours stays marked")
+        << false << 6.0 << false
+        << "warning|Send kept|Work order 12345 stays marked to send: records under 8 hours are always sent."
+        << true;
 }
 
 void TestWorkOrderTempTimeScreen::sendTick()
 {
     QFETCH(bool, startsSent);
-    QFETCH(bool, refused);
+    QFETCH(double, hours);
+    QFETCH(bool, serviceRefuses);
     QFETCH(QString, toast);
-    m_server->active = {record("r", {{"sent", startsSent}, {"hours", 9.0}})};
-    if (refused)
+    QFETCH(bool, endsSent);
+    m_server->active = {record("r", {{"sent", startsSent}, {"hours", hours}})};
+    if (serviceRefuses)
         m_server->putFailure = ScriptedResponse::json(Json{{"message", "No"}}, 500);
     Screen &screen = open();
     QTRY_COMPARE(shownKeys(screen.activeList()), QStringList{"r"});
+    const bool shownSent = screen.activeList()->flatItems().first().sent;
     QSignalSpy refreshed(&screen, &Screen::tablesRefreshed);
     m_fixture->toasts().clear();
 
-    TCheckbox *box = nullptr;
-    for (TCheckbox *b : screen.findChildren<TCheckbox *>(QStringLiteral("sendCheckbox")))
-        if (b->isVisibleTo(&screen))
-            box = b;
-    QVERIFY(box);
-    QTest::mouseClick(box, Qt::LeftButton);
+    const auto shownBox = [&screen]() -> TCheckbox * {
+        for (TCheckbox *b : screen.findChildren<TCheckbox *>(QStringLiteral("sendCheckbox")))
+            if (b->isVisibleTo(&screen))
+                return b;
+        return nullptr;
+    };
+    QVERIFY(shownBox());
+    QCOMPARE(shownBox()->shownState(), shownSent ? Qt::Checked : Qt::Unchecked);
+    QTest::mouseClick(shownBox(), Qt::LeftButton);
 
     QTRY_VERIFY(m_fixture->toasts().lines().contains(toast));
-    QCOMPARE(m_server->puts().size(), 1);
-    QCOMPARE(m_server->puts().first().json()["sent"], Json(!startsSent));
-    if (refused) {
-        QTest::qWait(50);
-        QCOMPARE(refreshed.size(), 0);
-        QTRY_COMPARE(screen.activeList()->flatItems().first().sent, startsSent);
-    } else {
+    const bool changed = endsSent != shownSent;
+    if (changed) {
+        QCOMPARE(m_server->puts().size(), 1);
+        QCOMPARE(m_server->puts().first().json()["sent"], Json(endsSent));
         QTRY_COMPARE(refreshed.size(), 1);
-        QTRY_COMPARE(screen.activeList()->flatItems().first().sent, !startsSent);
+    } else {
+        QTest::qWait(50);
+        QCOMPARE(m_server->puts().size(), serviceRefuses ? 1 : 0);
+        QCOMPARE(refreshed.size(), 0);
     }
+    QTRY_COMPARE(screen.activeList()->flatItems().first().sent, endsSent);
+    QTRY_VERIFY(shownBox());
+    QTRY_COMPARE(shownBox()->shownState(), endsSent ? Qt::Checked : Qt::Unchecked);
 }
 
 void TestWorkOrderTempTimeScreen::updateTotals_data()
@@ -569,7 +611,6 @@ void TestWorkOrderTempTimeScreen::sendDialogListsTheMarkedRowsAndFolder()
                         record("unmarked", {{"hours", 9.0}, {"workOrderNumber", "WO-KEEP"}})};
     Screen &screen = open();
     QTRY_COMPARE(shownKeys(screen.activeList()), (QStringList{"marked", "unmarked"}));
-    QTRY_COMPARE(screen.downloadLocation(), m_fixture->prefsDir());
 
     QTest::mouseClick(buttonNamed(screen.table(), "sendButton"), Qt::LeftButton);
     QTRY_VERIFY(RecordScreenKit::openModal(&screen));

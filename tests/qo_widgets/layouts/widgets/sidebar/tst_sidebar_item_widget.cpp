@@ -5,6 +5,8 @@
 #include "qo_widgets/layouts/widgets/sidebar/sidebar_main_row.h"
 #include "qo_widgets/layouts/widgets/sidebar/t_sidebar_item_widget.h"
 
+#include <QApplication>
+#include <QLayout>
 #include <QMainWindow>
 #include <QtTest>
 
@@ -40,6 +42,7 @@ private slots:
     void cleanup();
     void groupOpenedByHandFollowsOnlyTheRoute_data();
     void groupOpenedByHandFollowsOnlyTheRoute();
+    void rowsStayPutWhenTheSelectionMoves();
 
 private:
     TSidebarItemWidget *group() const { return m_sidebar->itemsList()->rows().at(1); }
@@ -98,6 +101,30 @@ void TestSidebarItemWidget::groupOpenedByHandFollowsOnlyTheRoute()
     if (!then.isEmpty())
         m_router->go(then);
     QCOMPARE(row->isExpanded(), open);
+}
+
+void TestSidebarItemWidget::rowsStayPutWhenTheSelectionMoves()
+{
+    TSidebarItemWidget *row = group();
+    QTest::mouseClick(row->mainRow(), Qt::LeftButton);
+    QTRY_COMPARE(row->childRows().at(1)->isVisible(), true);
+    QTest::qWait(350); // the group has opened
+    const auto top = [this](QWidget *w) { return w->mapTo(m_window.get(), QPoint(0, 0)).y(); };
+    TSidebarItemWidget *x = row->childRows().at(0);
+    TSidebarItemWidget *y = row->childRows().at(1);
+    const int groupTop = top(row->mainRow());
+    const int yTop = top(y->mainRow());
+    const int height = x->mainRow()->height();
+    QCOMPARE(yTop - top(x->mainRow()), height);
+
+    // The current page moves from P (above the group) to X (inside it).
+    QTest::mouseClick(x->mainRow(), Qt::LeftButton);
+    QCOMPARE(m_router->state().uri, QString("/x"));
+    QApplication::processEvents();
+    m_window->layout()->activate();
+    QCOMPARE(top(row->mainRow()), groupTop);
+    QCOMPARE(top(y->mainRow()), yTop);
+    QCOMPARE(x->mainRow()->height(), height);
 }
 
 QTEST_MAIN(TestSidebarItemWidget)

@@ -14,8 +14,10 @@ QCoro::Task<AuthModel> AuthRemoteDataSourceImpl::login(LoginRequestModel request
 {
     const ApiReply reply = co_await m_apiClient->postRequest(QStringLiteral("/api/Authentication/login"),
                                                              request.toJson(), context);
-    // Nothing means the client has already shown its toast.
-    if (!reply || !reply->is_object())
+    // Nothing means the client has already shown its toast (a wrong password, say).
+    if (!reply)
+        throw std::runtime_error("the service refused the sign-in or could not be reached");
+    if (!reply->is_object())
         throw std::runtime_error("The sign-in reply is not an object");
     co_return AuthModel::fromJson(*reply);
 }

@@ -106,6 +106,8 @@ LoginPage::LoginPage(std::function<void()> onAuthStateChanged, QWidget *parent)
     m_login->setObjectName(QStringLiteral("loginButton"));
     m_login->setCursor(Qt::PointingHandCursor);
     m_login->setMinimumHeight(44);
+    // Return presses a focused "Log in" as Space does, outside a dialog too.
+    m_login->setAutoDefault(true);
     auto *ringRow = new QHBoxLayout(m_login);
     ringRow->setContentsMargins(0, 0, 0, 0);
     m_ring = new BusyRing(m_login);
@@ -120,7 +122,6 @@ LoginPage::LoginPage(std::function<void()> onAuthStateChanged, QWidget *parent)
 
     new TThemeWatcher(this, [this] { applyTheme(); });
     applyTheme();
-    m_username->setFocus();
 }
 
 bool LoginPage::validate()
@@ -214,6 +215,17 @@ void LoginPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     placeCard();
+}
+
+void LoginPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The page opens ready for typing the user name, also when a sign-out brings it back.
+    // Set once it is in its window: focus given before the page was placed there is lost.
+    if (!m_focusPlaced) {
+        m_focusPlaced = true;
+        m_username->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void LoginPage::placeCard()

@@ -45,6 +45,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     bool validate();
@@ -71,4 +72,5 @@ private:
     BusyRing *m_ring;
     bool m_busy = false;
     bool m_passwordHidden = true;
+    bool m_focusPlaced = false;
 };

@@ -128,6 +128,9 @@ QCoro::Task<> LoginService::initializeAuthState()
         if (store->getBool(AuthPreferenceKeys::isAuthenticated) != std::optional<bool>(!mustSignIn))
             store->setBool(AuthPreferenceKeys::isAuthenticated, !mustSignIn);
         setAuthState(mustSignIn ? AuthState::initial : AuthState::authenticated);
+        // "ReLogin result" above means "must sign in again"; say plainly how the run starts.
+        logger.i(mustSignIn ? QStringLiteral("Starting signed out: no valid stored sign-in")
+                            : QStringLiteral("Starting signed in with the stored sign-in"));
         m_cachedUserName = m_localDataSource->userName();
     } catch (...) {
         setAuthState(AuthState::initial);

@@ -175,8 +175,10 @@ void CompanyScreen::render()
 
 void CompanyScreen::setContent(QWidget *content)
 {
-    content->setAutoFillBackground(false);
     m_scroll->setWidget(content); // the previous content goes
+    // The scroll area fills what it is given with the window colour, darker than the
+    // page in the dark theme: the page shows through instead.
+    content->setAutoFillBackground(false);
 }
 
 void CompanyScreen::showMissingId()

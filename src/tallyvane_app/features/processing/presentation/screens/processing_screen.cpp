@@ -29,15 +29,6 @@ ProcessingScreen::ProcessingScreen(DatDownloadType exportType, QWidget *parent)
     connect(&m_busy, &BusyGate::busyChanged, this, [this] { rebuild(); });
     // The table's theme is a copy made at each build, so a theme switch builds it again.
     new TThemeWatcher(this, [this] { rebuild(); });
-
-    QPointer<ProcessingScreen> self(this);
-    QTimer::singleShot(0, this, [self, exportType]() -> void {
-        [](QPointer<ProcessingScreen> self, DatDownloadType type) -> QCoro::Task<> {
-            const QString path = co_await DatDownloadLocationService::getSavedPath(type);
-            if (self)
-                self->m_downloadLocation = path;
-        }(self, exportType);
-    });
 }
 
 void ProcessingScreen::setLists(TListControllerBase *active, TListControllerBase *sent)
@@ -143,11 +134,6 @@ QCoro::Task<> ProcessingScreen::confirmSend(ProcessingSendDialog::Batch batch)
 {
     QPointer<ProcessingScreen> self(this);
     batch.type = m_exportType;
-    batch.location = m_downloadLocation;
-    batch.onLocationChosen = [self](const QString &path) {
-        if (self)
-            self->m_downloadLocation = path;
-    };
     const bool sent = co_await ProcessingSendDialog::show(context(), std::move(batch));
     if (sent && self)
         self->refreshTables();

@@ -38,7 +38,6 @@ class ProcessingScreen : public QWidget
 public:
     const ProcessingFilterState &filterState() const { return m_filters; }
     ProcessingFilterRow *filterRow() const { return m_filterRow; }
-    const QString &downloadLocation() const { return m_downloadLocation; }
     const std::optional<QString> &editingRowId() const { return m_editingRowId; }
     int currentTab() const { return m_currentTab; }
     bool isBusy() const { return m_busy.isBusy(); }
@@ -131,7 +130,7 @@ protected:
         send.minWidth = 48;
         send.maxWidth = 48;
         send.alignment = Qt::AlignCenter;
-        send.value = [](const Row &row) { return QVariant(row.sent); };
+        // A control alone: the exports leave it out of the CSV and empty in the PDF.
         send.builder = [page](const Item &item, int, QWidget *parent) -> QWidget * {
             auto *cell = new QWidget(parent);
             auto *box = new QHBoxLayout(cell);
@@ -280,7 +279,6 @@ private:
     QPointer<TListControllerBase> m_active;
     QPointer<TListControllerBase> m_sent;
     QPointer<ProcessingFilterRow> m_filterRow;
-    QString m_downloadLocation;
     int m_currentTab = 0;
     std::optional<QString> m_editingRowId;
     BusyGate m_busy;

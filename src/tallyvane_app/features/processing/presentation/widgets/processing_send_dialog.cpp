@@ -12,7 +12,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -39,42 +41,135 @@ struct DialogState
     bool running = false;
 };
 
+// Keeps a cell's text off its neighbours by the toolkit's cell insets.
+class InsetDelegate : public QStyledItemDelegate
+{
+public:
+    InsetDelegate(int inset, QObject *parent) : QStyledItemDelegate(parent), m_inset(inset) {}
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(2 * m_inset, 0);
+    }
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem inset = option;
+        inset.rect.adjust(m_inset, 0, -m_inset, 0);
+        QStyledItemDelegate::paint(painter, inset, index);
+    }
+
+private:
+    int m_inset;
+};
+
+// The rows in the toolkit's table look: headings over their cells, aligned alike, no
+// grid, rows on the surface; the columns share the room left over by their contents.
+class SendTable : public QTableWidget
+{
+public:
+    using QTableWidget::QTableWidget;
+
+    void fitContents()
+    {
+        resizeColumnsToContents();
+        m_contentWidths.clear();
+        for (int c = 0; c < columnCount(); ++c)
+            m_contentWidths.append(horizontalHeader()->sectionSize(c));
+        spread();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QTableWidget::resizeEvent(event);
+        spread();
+    }
+
+private:
+    void spread()
+    {
+        int total = 0;
+        for (int w : std::as_const(m_contentWidths))
+            total += w;
+        if (total <= 0)
+            return;
+        const int room = viewport()->width();
+        const int extra = std::max(0, room - total);
+        int given = 0;
+        for (int c = 0; c < m_contentWidths.size(); ++c) {
+            const bool last = c + 1 == m_contentWidths.size();
+            const int share = last ? extra - given : int(qint64(extra) * m_contentWidths[c] / total);
+            given += share;
+            horizontalHeader()->resizeSection(c, m_contentWidths[c] + share);
+        }
+    }
+
+    QList<int> m_contentWidths;
+};
+
 QTableWidget *buildTable(const ProcessingSendDialog::Batch &batch, const QWidget *context, QWidget *parent)
 {
-    auto *table = new QTableWidget(int(batch.rows.size()), int(batch.headings.size()), parent);
+    auto *table = new SendTable(int(batch.rows.size()), int(batch.headings.size()), parent);
     table->setObjectName(QStringLiteral("sendTable"));
     table->setHorizontalHeaderLabels(batch.headings);
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setFocusPolicy(Qt::NoFocus);
     // Tab moves on to the folder and the buttons instead of from cell to cell.
     table->setTabKeyNavigation(false);
+    table->setShowGrid(false);
+    table->setFrameShape(QFrame::NoFrame);
+    table->setWordWrap(false);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    const TWidgetThemeExtension &theme = ViewContextX::theme(context);
+    // The processing pages' dense table: 6 across and 4 down around the row, 5 across
+    // around each cell.
+    const TTableRowHeaderTheme head = theme.tableTheme.headerTheme.dense();
+    const TTableRowCardTheme row = theme.tableTheme.rowCardTheme.dense();
+    const int cellInset = 5;
     // Sizes are the toolkit's logical pixels, as everywhere else in the program.
     const QFont cellFont = TFonts::font(12, QFont::Normal);
-    const QFont headFont = TFonts::font(13, QFont::DemiBold);
-    table->horizontalHeader()->setFont(headFont);
+    const QFont headFont = TFonts::font(head.textStyle.size, QFont::DemiBold);
     const TColorScheme &scheme = ViewContextX::colorScheme(context);
     const QColor shade = scheme.surfaceContainerHighest.isValid() ? scheme.surfaceContainerHighest
                                                                   : scheme.surface;
-    table->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background: %1; color: %2; padding: 6px; border: none; }")
-            .arg(shade.name(), scheme.onSurface.name()));
+    QHeaderView *header = table->horizontalHeader();
+    header->setFont(headFont);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setHighlightSections(false);
+    header->setSectionsClickable(false);
+    header->setStretchLastSection(false);
+    const QColor headColor = head.textStyle.color.isValid() ? head.textStyle.color : scheme.onSurface;
+    header->setStyleSheet(QStringLiteral("QHeaderView::section { background: %1; color: %2; border: none;"
+                                         " padding: %3px %4px; }")
+                              .arg(shade.name(), headColor.name())
+                              .arg(int(head.padding.top()))
+                              .arg(int(head.padding.left()) + cellInset));
+    QPalette palette = table->palette();
+    palette.setColor(QPalette::Base, row.color.isValid() ? row.color : scheme.surface);
+    palette.setColor(QPalette::Text, row.textStyle.color.isValid() ? row.textStyle.color : scheme.onSurface);
+    table->setPalette(palette);
     for (int r = 0; r < batch.rows.size(); ++r) {
         for (int c = 0; c < batch.rows[r].size() && c < batch.headings.size(); ++c) {
             auto *item = new QTableWidgetItem(batch.rows[r][c]);
             item->setFont(cellFont);
+            item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             table->setItem(r, c, item);
         }
     }
-    table->resizeColumnsToContents();
-    // The grid spans the dialog's width instead of ending in a blank band.
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->resizeRowsToContents();
+    // The cells' text starts where its heading does.
+    table->setItemDelegate(new InsetDelegate(int(row.padding.left()) + cellInset, table));
+    table->fitContents();
+    const QFontMetrics cellMetrics(cellFont);
+    table->verticalHeader()->setDefaultSectionSize(cellMetrics.height()
+                                                   + int(row.padding.top() + row.padding.bottom())
+                                                   + int(row.margin.top() + row.margin.bottom()));
     // As tall as its rows up to the limit: a few rows leave no empty box, many scroll.
     const int rowsHeight = table->verticalHeader()->length();
-    const int height = table->horizontalHeader()->sizeHint().height() + rowsHeight + 2 * table->frameWidth()
+    const int height = header->sizeHint().height() + rowsHeight + 2 * table->frameWidth()
                        + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
     table->setFixedHeight(std::min(height, ProcessingSendDialog::tableMaxHeight));
     return table;
@@ -89,8 +184,6 @@ QCoro::Task<> browse(std::shared_ptr<DialogState> state, ViewContext context)
         co_return;
     co_await DatDownloadLocationService::setSavedPath(type, *path);
     state->location.setValue(*path);
-    if (state->batch.onLocationChosen)
-        state->batch.onLocationChosen(*path);
     if (context.isMounted())
         TToastService::success(context, QStringLiteral("Download location saved successfully."));
 }
@@ -130,7 +223,9 @@ QCoro::Task<bool> ProcessingSendDialog::show(ViewContext context, Batch batch)
 {
     auto state = std::make_shared<DialogState>();
     state->batch = std::move(batch);
-    state->location.setValue(state->batch.location);
+    // Read now, not when the screen was made: the profile may have changed it meanwhile.
+    auto saved = DatDownloadLocationService::getSavedPath(state->batch.type);
+    state->location.setValue(co_await saved);
     const int count = int(state->batch.rows.size());
 
     TModalService::Builder<bool> body = [state, count, context](const TModalContext<bool> &modal) {

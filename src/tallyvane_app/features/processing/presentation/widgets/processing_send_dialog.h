@@ -21,10 +21,8 @@ public:
     {
         QStringList headings;
         QList<QStringList> rows;
+        // The folder shown is this kind's, read from the store as the dialog opens.
         DatDownloadType type = DatDownloadType::times;
-        QString location; // the folder shown when the dialog opens
-        // Told of a folder chosen through Browse, after it was stored.
-        std::function<void(const QString &)> onLocationChosen;
         std::function<QCoro::Task<bool>()> send;
     };
 

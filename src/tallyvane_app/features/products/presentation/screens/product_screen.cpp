@@ -16,15 +16,13 @@ using Header = TTableHeader<Row, QString>;
 const auto column = &TCrudScreen<Row, ProductForm>::column;
 
 // The flag as the service has it. Turning it would change nothing on the service, so
-// it cannot be turned.
+// it cannot be turned. A control alone: the exports leave it out of the CSV and empty in
+// the PDF.
 Header activeColumn()
 {
     Header h;
     h.title = QStringLiteral("Active");
     h.alignment = Qt::AlignCenter;
-    h.value = [](const Row &row) {
-        return QVariant(row.active ? QStringLiteral("Active") : QStringLiteral("Inactive"));
-    };
     h.builder = [](const TListItem<Row, QString> &item, int, QWidget *parent) -> QWidget * {
         auto *cell = new QWidget(parent);
         auto *line = new QHBoxLayout(cell);

@@ -145,6 +145,7 @@ void ProductUsageScreen::showSelect()
     c.itemText = [](const WorkOrderViewModel &order) { return order.productUsageLabel(); };
     c.itemValue = [](const WorkOrderViewModel &order) { return std::optional<QString>(order.id); };
     c.searchable = true;
+    c.clearable = true;
     c.value = m_selected;
     QPointer<ProductUsageScreen> self(this);
     c.onValueChanged = [self](const std::optional<QString> &id) {
@@ -161,8 +162,13 @@ void ProductUsageScreen::onWorkOrderChanged(const std::optional<QString> &id)
     if (id == m_selected)
         return;
     m_selected = id;
-    if (!m_selected)
-        return; // the rows of the last choice stay until another is made
+    if (!m_selected) {
+        // The hint again, and no rows of the last choice waiting to be shown with the next.
+        m_body->setCurrentWidget(m_hint);
+        m_listController->updateState(
+            {.displayItems = QList<TListItem<Row, QString>>(), .page = 1, .totalItems = 0});
+        return;
+    }
     if (!m_table) {
         // A new table loads its first page by itself.
         Table::Config config;
@@ -175,6 +181,7 @@ void ProductUsageScreen::onWorkOrderChanged(const std::optional<QString> &id)
         m_body->setCurrentWidget(m_table);
         return;
     }
+    m_body->setCurrentWidget(m_table);
     // The table does not reload a list that was emptied: page 1 is asked for here.
     m_listController->updateState({.displayItems = QList<TListItem<Row, QString>>(), .page = 1, .totalItems = 0});
     m_listController->handleRefresh();

@@ -26,8 +26,6 @@ bool UsersRowActions::canDelete() const
 
 QCoro::Task<std::optional<UsersViewModel>> UsersRowActions::create(UsersFormValues form, ViewContext context)
 {
-    if (!canModify())
-        co_return std::nullopt;
     auto task = m_controller->create(std::move(form), std::move(context));
     co_return co_await std::move(task);
 }
@@ -35,8 +33,6 @@ QCoro::Task<std::optional<UsersViewModel>> UsersRowActions::create(UsersFormValu
 QCoro::Task<std::optional<UsersViewModel>> UsersRowActions::update(UsersViewModel row, UsersFormValues form,
                                                                    ViewContext context)
 {
-    if (!canModify())
-        co_return std::nullopt;
     auto task = m_controller->update(std::move(row), std::move(form), std::move(context));
     co_return co_await std::move(task);
 }

@@ -14,9 +14,10 @@
 class AuthenticationLocalDataSource;
 class UsersController;
 
-// What the users page does when a button is pressed. Each action asks the signed-in
-// user's claims again at that moment, not only when its button was drawn: without
-// the claim it does nothing and sends nothing.
+// What the users page does when a button is pressed. Delete, lock and the password
+// reset ask the signed-in user's claims again at that moment, not only when their
+// button was drawn: without the claim they do nothing and send nothing. Create and
+// update always go to the service, which answers a refusal the user then reads.
 class UsersRowActions
 {
 public:

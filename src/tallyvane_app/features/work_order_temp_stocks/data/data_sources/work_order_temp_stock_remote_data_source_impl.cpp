@@ -2,17 +2,7 @@
 
 #include "core/clients/api_client.h"
 #include "core/clients/api_path.h"
-
-namespace {
-
-const Json &requireObject(const ApiReply &reply, const char *what)
-{
-    if (!reply || !reply->is_object())
-        throw JsonError(std::string(what) + ": no usable reply");
-    return *reply;
-}
-
-} // namespace
+#include "core/clients/service_reply_error.h"
 
 WorkOrderTempStockRemoteDataSourceImpl::WorkOrderTempStockRemoteDataSourceImpl(
     std::shared_ptr<ApiClient> apiClient)
@@ -41,8 +31,9 @@ WorkOrderTempStockRemoteDataSourceImpl::fetchPage(QString path, WorkOrderTempSto
                                                   ViewContext context)
 {
     const ApiReply reply = co_await m_apiClient->postRequest(path, request.toJson(), context);
-    co_return PaginatedResult<WorkOrderTempStockModel>::fromJson(requireObject(reply, "processing stocks page"),
-                                                                 &WorkOrderTempStockModel::fromJson);
+    co_return ServiceReplyError::readObject(reply, path, [](const Json &page) {
+        return PaginatedResult<WorkOrderTempStockModel>::fromJson(page, &WorkOrderTempStockModel::fromJson);
+    });
 }
 
 QCoro::Task<WorkOrderTempStockModel>
@@ -51,7 +42,9 @@ WorkOrderTempStockRemoteDataSourceImpl::update(QString id, UpdateWorkOrderTempSt
 {
     const ApiReply reply = co_await m_apiClient->putRequest(
         QStringLiteral("/api/WorkOrderTempStocks/") + ApiPath::segment(id), request.toJson(), context);
-    co_return WorkOrderTempStockModel::fromJson(requireObject(reply, "processing stock"));
+    co_return ServiceReplyError::readObject(
+        reply, QStringLiteral("the processing stock update"),
+        [](const Json &row) { return WorkOrderTempStockModel::fromJson(row); });
 }
 
 QCoro::Task<bool> WorkOrderTempStockRemoteDataSourceImpl::bulkUpdate(QStringList tempStockIds, ViewContext context)

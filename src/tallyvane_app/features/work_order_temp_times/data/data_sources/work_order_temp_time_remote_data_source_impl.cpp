@@ -2,22 +2,12 @@
 
 #include "core/clients/api_client.h"
 #include "core/clients/api_path.h"
+#include "core/clients/service_reply_error.h"
 
 #include <stdexcept>
 
 namespace {
 const QString base = QStringLiteral("/api/WorkOrderTempTimes/");
-
-// The API client answers nothing after a failure it has reported; here that, like
-// any reply that is not an object, is an error for the caller.
-const Json &requireObject(const ApiReply &reply, const char *what)
-{
-    if (!reply)
-        throw JsonError(std::string(what) + ": no reply");
-    if (!reply->is_object())
-        throw JsonError(std::string(what) + ": expected a JSON object");
-    return *reply;
-}
 } // namespace
 
 WorkOrderTempTimeRemoteDataSourceImpl::WorkOrderTempTimeRemoteDataSourceImpl(std::shared_ptr<ApiClient> apiClient)
@@ -29,8 +19,10 @@ QCoro::Task<PaginatedResult<WorkOrderTempTimeModel>>
 WorkOrderTempTimeRemoteDataSourceImpl::fetchPage(QString path, Json body, ViewContext context)
 {
     const ApiReply reply = co_await m_apiClient->postRequest(path, std::move(body), context);
-    co_return PaginatedResult<WorkOrderTempTimeModel>::fromJson(requireObject(reply, "processing times"),
-                                                                &WorkOrderTempTimeModel::fromJson);
+    // No reply, like one that does not read, is an error for the caller.
+    co_return ServiceReplyError::readObject(reply, path, [](const Json &page) {
+        return PaginatedResult<WorkOrderTempTimeModel>::fromJson(page, &WorkOrderTempTimeModel::fromJson);
+    });
 }
 
 QCoro::Task<PaginatedResult<WorkOrderTempTimeModel>>
@@ -54,7 +46,8 @@ WorkOrderTempTimeRemoteDataSourceImpl::update(QString id, UpdateWorkOrderTempTim
 {
     const ApiReply reply = co_await m_apiClient->putRequest(base + ApiPath::segment(id), request.toJson(),
                                                             context);
-    co_return WorkOrderTempTimeModel::fromJson(requireObject(reply, "processing time update"));
+    co_return ServiceReplyError::readObject(reply, QStringLiteral("the processing time update"),
+                                            [](const Json &row) { return WorkOrderTempTimeModel::fromJson(row); });
 }
 
 QCoro::Task<bool> WorkOrderTempTimeRemoteDataSourceImpl::bulkUpdate(QStringList tempTimeIds, ViewContext context)
@@ -77,7 +70,9 @@ WorkOrderTempTimeRemoteDataSourceImpl::getRawTimes(SearchRequest request, ViewCo
 {
     const ApiReply reply = co_await m_apiClient->postRequest(base + QStringLiteral("raw-times/pagination"),
                                                              request.toJson(), context);
-    co_return PaginatedResult<RawTimeModel>::fromJson(requireObject(reply, "raw times"), &RawTimeModel::fromJson);
+    co_return ServiceReplyError::readObject(reply, QStringLiteral("the raw times"), [](const Json &page) {
+        return PaginatedResult<RawTimeModel>::fromJson(page, &RawTimeModel::fromJson);
+    });
 }
 
 QCoro::Task<> WorkOrderTempTimeRemoteDataSourceImpl::deleteRawTime(QString id, ViewContext context)

@@ -189,6 +189,18 @@ void WorkOrderTempTimeController::sentChanged(const Row &row)
         m_pipeline.setEditedRow(row.copyWith({.isEdited = true}));
 }
 
+bool WorkOrderTempTimeController::refusesSentChange(const Row &row, bool sent, const ViewContext &context)
+{
+    // Unticked, the row would be marked again by the next load and sent after all.
+    if (sent || !row.isAlwaysSent())
+        return false;
+    ToastSink::warning(context,
+                       QStringLiteral("Work order ") + row.workOrderNumber
+                           + QStringLiteral(" stays marked to send: records under 8 hours are always sent."),
+                       QStringLiteral("Send kept"));
+    return true;
+}
+
 void WorkOrderTempTimeController::logFailure(const QString &what, const std::exception &error) const
 {
     qCCritical(lcWorkOrderTempTimes).noquote() << what + QStringLiteral(": ") + errorText(error);

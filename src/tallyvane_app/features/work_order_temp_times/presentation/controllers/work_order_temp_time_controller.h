@@ -78,6 +78,7 @@ protected:
     void beforeAnswering() override { ensureSessionOwner(); }
     QCoro::Task<bool> saveRow(const Row &row, ViewContext context) override;
     void sentChanged(const Row &row) override;
+    bool refusesSentChange(const Row &row, bool sent, const ViewContext &context) override;
     void logFailure(const QString &what, const std::exception &error) const override;
 
 private:

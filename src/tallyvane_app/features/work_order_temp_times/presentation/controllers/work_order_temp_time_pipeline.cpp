@@ -40,9 +40,8 @@ bool WorkOrderTempTimePipeline::applyLocalState(Row &row, const DefaultEnd *defa
     mergeInto(row);
     if (const SendMarks::Mark *queued = m_sendQueue.find(row.tempTimeId))
         row.sent = queued->sent;
-    // Fewer than 8 hours of a finished record are sent without asking; the rule
-    // only ever sets the flag.
-    if (row.hours < 8.0 && !row.sent && !row.hasNoEndTime()) {
+    // The rule only ever sets the flag.
+    if (!row.sent && row.isAlwaysSent()) {
         row.sent = true;
         syncSendQueue(row);
         return true;

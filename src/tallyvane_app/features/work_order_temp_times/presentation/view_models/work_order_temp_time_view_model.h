@@ -44,6 +44,9 @@ struct WorkOrderTempTimeViewModel : WorkOrderTempTimeFields
     WorkOrderTempTimeViewModel copyWith(const Changes &changes = {}) const;
 
     bool hasNoEndTime() const;
+    // A finished record of fewer than 8 hours is sent without asking: every load marks
+    // it again, so its mark cannot be cleared.
+    bool isAlwaysSent() const { return hours < 8.0 && !hasNoEndTime(); }
     // Local date-times; the start is now when missing, the end the start when missing.
     // Both throw std::invalid_argument for a text that is not ISO 8601.
     QDateTime formattedStartDate() const;

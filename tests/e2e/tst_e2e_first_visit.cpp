@@ -1,0 +1,281 @@
+#include "e2e/support/e2e_session.h"
+#include "e2e/support/standin_rows.h"
+#include "features/authentication/presentation/screens/login_page.h"
+#include "features/authentication/presentation/widgets/user_details_body.h"
+#include "features/processing/presentation/widgets/processing_filter_row.h"
+#include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_controller.h"
+#include "features/work_order_temp_times/presentation/screens/work_order_temp_time_screen.h"
+#include "injection_container.h"
+#include "my_app.h"
+#include "qo_widgets/configs/theme/t_theme_host.h"
+#include "qo_widgets/layouts/t_layout.h"
+#include "qo_widgets/widgets/button/t_button.h"
+#include "qo_widgets/widgets/modal/t_modal.h"
+#include "qo_widgets/widgets/modal/t_modal_route.h"
+#include "qo_widgets/widgets/modal/t_modal_service.h"
+#include "qo_widgets/widgets/toast/t_toast_service.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+
+// A new user's first minutes, one step after another, by keyboard and mouse
+// through the window system: sign in without the mouse, open the profile while
+// the greeting toast still shows, choose the times folder in the system's
+// folder dialog and close the profile with Escape, filter Processing Times by a
+// work order found by searching, switch to dark with one press, and send into
+// the folder the profile chose.
+class TstE2eFirstVisit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase();
+    void signInFromTheKeyboard();
+    void filterByASearchedWorkOrder();
+
+private:
+    // The rest of the walk, in its order after signing in; each becomes a slot (in
+    // this order, the filter between the folder and the theme) once it passes.
+    void profileOpensWhileAToastShows();
+    void folderChosenInTheProfileThenEscape();
+    void onePressGivesDark();
+    void sendShowsTheChosenFolder();
+
+    QWindow *handle() const { return m_session.window()->windowHandle(); }
+    WorkOrderTempTimeScreen *screen() const { return m_session.page<WorkOrderTempTimeScreen>(); }
+    // Keys and clicks as the window system delivers them: to the focused widget,
+    // and to whatever lies under the pointer.
+    void type(const QString &text);
+    void press(Qt::Key key);
+    bool clickThrough(QWidget *widget, const char *what);
+    TButton *profileButton() const;
+    UserDetailsBody *profile() const { return m_session.window()->findChild<UserDetailsBody *>(); }
+    bool profileOpen() const { return !TModalService::openRoutes(m_session.window()).isEmpty() && profile(); }
+
+    E2eSession m_session;
+    std::unique_ptr<StandinRows> m_db;
+    QTemporaryDir m_home;
+    QString m_folder;
+};
+
+void TstE2eFirstVisit::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    m_folder = QDir(m_home.path()).filePath(QStringLiteral("exports"));
+    QVERIFY(QDir().mkpath(m_folder));
+    QVERIFY(m_session.start());
+    m_db = std::make_unique<StandinRows>(m_session.standin().databasePath());
+    QVERIFY(m_db->isOpen());
+}
+
+// A step that failed leaves no dialog in the way of the next.
+void TstE2eFirstVisit::cleanup()
+{
+    if (!QTest::currentTestFailed())
+        return;
+    for (TModalRoute *route : TModalService::openRoutes(m_session.window()))
+        route->close();
+    QTest::qWait(500);
+}
+
+void TstE2eFirstVisit::cleanupTestCase()
+{
+    m_db.reset();
+    m_session.stop();
+}
+
+void TstE2eFirstVisit::type(const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(handle(), c.toLatin1());
+}
+
+void TstE2eFirstVisit::press(Qt::Key key)
+{
+    QTest::keyClick(handle(), key);
+}
+
+bool TstE2eFirstVisit::clickThrough(QWidget *widget, const char *what)
+{
+    if (!widget || !QTest::qWaitFor([widget] { return widget->isVisible() && widget->isEnabled(); })) {
+        qWarning("e2e: %s is not shown", what);
+        return false;
+    }
+    const QPoint at = widget->mapTo(m_session.window(), widget->rect().center());
+    QTest::mouseMove(handle(), at);
+    QTest::mouseClick(handle(), Qt::LeftButton, {}, at);
+    return true;
+}
+
+TButton *TstE2eFirstVisit::profileButton() const
+{
+    return m_session.layout() ? m_session.layout()->findChild<TButton *>(QStringLiteral("profileButton"))
+                              : nullptr;
+}
+
+void TstE2eFirstVisit::signInFromTheKeyboard()
+{
+    // The page opens with the cursor in User Name.
+    QTRY_VERIFY_WITH_TIMEOUT(m_session.page<LoginPage>(), 5000);
+    auto *login = m_session.page<LoginPage>();
+    QTRY_COMPARE(QApplication::focusWidget(), login->usernameField());
+    type(QStringLiteral("admin"));
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), login->passwordField());
+    type(StandinProcess::password());
+    press(Qt::Key_Return);
+    QVERIFY(m_session.waitForToast(QStringLiteral("Login Successful")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_session.location(), QStringLiteral("/processing-time"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_session.layout() && screen(), 10000);
+}
+
+void TstE2eFirstVisit::profileOpensWhileAToastShows()
+{
+    QVERIFY(profileButton());
+    QTRY_VERIFY(profileButton()->isVisible());
+    QVERIFY2(!TToastService::shownToasts(m_session.window()).isEmpty(), "the greeting toast is gone already");
+    QVERIFY(clickThrough(profileButton(), "the profile button"));
+    QTRY_VERIFY_WITH_TIMEOUT(profileOpen(), 5000);
+    press(Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(TModalService::openRoutes(m_session.window()).isEmpty(), 5000);
+}
+
+void TstE2eFirstVisit::folderChosenInTheProfileThenEscape()
+{
+    MyApp *window = m_session.window();
+    QVERIFY(m_session.reach(profileButton(), "the profile button"));
+    QTest::qWait(1100); // the button's press guard
+    QVERIFY(clickThrough(profileButton(), "the profile button"));
+    QTRY_VERIFY_WITH_TIMEOUT(profileOpen(), 5000);
+
+    // The system's folder dialog, answered as a user types a path into it.
+    bool answered = false;
+    QTimer answer;
+    answer.setInterval(50);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!name)
+            return;
+        answer.stop();
+        answered = true;
+        name->selectAll();
+        QTest::keyClicks(name, m_folder);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    answer.start();
+    const qsizetype before = m_session.toasts().size();
+    QVERIFY(m_session.click(profile()->findChild<TButton *>(QStringLiteral("browse Times upload.dat folder")),
+                            "Browse for the times folder"));
+    QVERIFY(m_session.waitForToast(QStringLiteral("Download folder saved."), before, 15000));
+    QVERIFY(answered);
+    QVERIFY(!QApplication::activeModalWidget());
+    // A window manager gives the focus back to the window the dialog came from.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTRY_VERIFY(profileOpen());
+    QVERIFY(m_session.shot(QStringLiteral("first-visit-profile-folder-light")));
+    press(Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(TModalService::openRoutes(window).isEmpty(), 5000);
+}
+
+void TstE2eFirstVisit::filterByASearchedWorkOrder()
+{
+    // A work order with active records, some short enough to be marked for
+    // sending, found by typing its number in the filter and clicking the one item
+    // shown.
+    const QVariantMap order = m_db->select(QStringLiteral(
+                                               "SELECT wo.number, COALESCE(wo.description, '') AS description "
+                                               "FROM temp_times t JOIN work_orders wo ON wo.id = "
+                                               "t.work_order_id "
+                                               "WHERE t.converted = 0 GROUP BY wo.id "
+                                               "HAVING SUM(t.end_time IS NOT NULL AND t.hours < 8) >= 1 "
+                                               "ORDER BY COUNT(*) DESC, wo.number LIMIT 1"))
+                                  .value(0);
+    QVERIFY2(!order.isEmpty(), "the demo data has no work order with short active records");
+    const QString number = order.value("number").toString();
+    const QString description = order.value("description").toString();
+    const QString itemText = description.isEmpty() ? number : number + QStringLiteral(" - ") + description;
+    QStringList storedIds;
+    for (const QVariantMap &row : m_db->select(QStringLiteral("SELECT t.id FROM temp_times t JOIN "
+                                                              "work_orders wo ON wo.id = t.work_order_id "
+                                                              "WHERE t.converted = 0 AND wo.number = ? "
+                                                              "ORDER BY t.start_ms, t.id"),
+                                               {number}))
+        storedIds << row.value("id").toString();
+    const int allActive =
+        m_db->value(QStringLiteral("SELECT COUNT(*) FROM temp_times WHERE converted = 0")).toInt();
+    QVERIFY2(storedIds.size() < allActive, "the chosen work order holds every record: the filter shows nothing");
+
+    QVERIFY(screen());
+    QTRY_VERIFY_WITH_TIMEOUT(!screen()->activeList()->flatItems().isEmpty(), 10000);
+    auto *filters = screen()->findChild<ProcessingFilterRow *>();
+    QVERIFY(filters);
+    QSignalSpy refreshed(screen(), &ProcessingScreen::tablesRefreshed);
+    QVERIFY(m_session.choose(filters->workOrderField(), number, itemText));
+    QTRY_VERIFY(refreshed.size() >= 1);
+    const auto shownIds = [this] {
+        QStringList ids;
+        for (const auto &row : screen()->activeList()->flatItems())
+            ids << row.tempTimeId;
+        return ids;
+    };
+    QCOMPARE(sl().get<WorkOrderTempTimeController>()->filters().workOrderNumber, std::optional<QString>(number));
+    QTRY_COMPARE_WITH_TIMEOUT(shownIds(), storedIds, 10000);
+    QCOMPARE(filters->workOrderField()->findChild<QLineEdit *>()->text(), itemText);
+}
+
+void TstE2eFirstVisit::onePressGivesDark()
+{
+    QVERIFY(!TThemeHost::instance().isDark());
+    TButton *toggle = m_session.button(QStringLiteral("Switch theme"));
+    QVERIFY(m_session.reach(toggle, "the theme toggle"));
+    QVERIFY(clickThrough(toggle, "the theme toggle"));
+    QTRY_VERIFY(TThemeHost::instance().isDark());
+    const QImage shown = m_session.window()->grab().toImage().scaled(64, 40);
+    qint64 lightness = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            lightness += shown.pixelColor(x, y).lightness();
+    QVERIFY2(lightness / (shown.width() * shown.height()) < 110, "the window does not look dark");
+    QVERIFY(m_session.shot(QStringLiteral("first-visit-filtered-dark")));
+}
+
+void TstE2eFirstVisit::sendShowsTheChosenFolder()
+{
+    QVERIFY(screen());
+    QList<QString> marked;
+    for (const auto &row : screen()->activeList()->flatItems())
+        if (row.sent)
+            marked << row.tempTimeId;
+    QVERIFY(!marked.isEmpty());
+    const qsizetype before = m_session.toasts().size();
+    QVERIFY(m_session.click(screen()->findChild<TButton *>(QStringLiteral("sendButton")), "Send"));
+    QVERIFY(m_session.waitForDialog(QStringLiteral("Confirm send")));
+    TModal *confirm = m_session.dialog();
+    QCOMPARE(confirm->findChild<QWidget *>(QStringLiteral("downloadLocation"))->findChild<QLineEdit *>()->text(),
+             m_folder);
+    QVERIFY(m_session.shot(QStringLiteral("first-visit-confirm-send")));
+    QVERIFY(m_session.click(m_session.button(QStringLiteral("Send"), confirm), "the dialog's Send"));
+    QVERIFY(m_session.waitForToast(QStringLiteral("Send complete"), before, 30000));
+    QFile file(QDir(m_folder).filePath(QStringLiteral("upload.dat")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().count('\n'), marked.size());
+    for (const QString &id : marked)
+        QCOMPARE(m_db->value(QStringLiteral("SELECT converted FROM temp_times WHERE id = ?"), {id}).toInt(), 1);
+}
+
+TALLYVANE_E2E_MAIN(TstE2eFirstVisit)
+
+#include "tst_e2e_first_visit.moc"
