@@ -3,8 +3,8 @@
 // "widgets" is the size of the tree, "widgets_made" how many widgets one switch creates:
 // a switch that only repaints makes none.
 #include "qo_widgets/configs/theme/t_palettes.h"
-#include "qo_widgets/configs/theme/t_theme_host.h"
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/widgets/data_table/t_data_table.h"
 #include "qt_benchmark_main.h"
 

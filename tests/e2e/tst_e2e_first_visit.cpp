@@ -7,7 +7,7 @@
 #include "features/work_order_temp_times/presentation/screens/work_order_temp_time_screen.h"
 #include "injection_container.h"
 #include "my_app.h"
-#include "qo_widgets/configs/theme/t_theme_host.h"
+#include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/layouts/t_layout.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/modal/t_modal.h"

@@ -1,6 +1,6 @@
 #include "e2e/support/e2e_session.h"
 #include "my_app.h"
-#include "qo_widgets/configs/theme/t_theme_host.h"
+#include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/helpers/files/t_file_saver.h"
 #include "qo_widgets/helpers/router/t_router.h"
 #include "qo_widgets/helpers/router/t_router_view.h"

@@ -5,7 +5,7 @@
 #include "features/products/presentation/screens/product_screen.h"
 #include "features/products/presentation/screens/product_usage_screen.h"
 #include "my_app.h"
-#include "qo_widgets/configs/theme/t_theme_host.h"
+#include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/helpers/appearance/theme_notifier.h"
 #include "qo_widgets/helpers/router/t_router.h"
 #include "qo_widgets/layouts/t_layout.h"

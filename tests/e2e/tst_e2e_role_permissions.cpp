@@ -3,7 +3,7 @@
 #include "features/users/presentation/screens/users_screen.h"
 #include "features/users/presentation/widgets/claim_switch_card.h"
 #include "my_app.h"
-#include "qo_widgets/configs/theme/t_theme_host.h"
+#include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/helpers/router/t_router.h"
 #include "qo_widgets/helpers/router/t_router_view.h"
 #include "qo_widgets/layouts/t_layout.h"

@@ -2,7 +2,7 @@
 #include "features/authentication/presentation/screens/login_page.h"
 #include "features/authentication/presentation/widgets/user_details_body.h"
 #include "my_app.h"
-#include "qo_widgets/configs/theme/t_theme_host.h"
+#include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/helpers/router/t_router.h"
 #include "qo_widgets/helpers/router/t_router_view.h"
 #include "qo_widgets/layouts/layout_sidebar_overlay.h"

@@ -1,9 +1,9 @@
 #include "core/utils/preference_store.h"
 #include "preference_store_key_value_adapter.h"
-#include "qo_widgets/configs/theme/t_theme_host.h"
 #include "qo_widgets/helpers/appearance/appearance_preferences.h"
 #include "qo_widgets/helpers/appearance/sidebar_notifier.h"
 #include "qo_widgets/helpers/appearance/t_key_value_store.h"
+#include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/helpers/appearance/theme_notifier.h"
 #include "support/test_fixtures.h"
 

@@ -3,8 +3,8 @@
 #include "gallery_sections.h"
 #include "input_gallery_sections.h"
 
-#include "qo_widgets/configs/theme/t_theme_host.h"
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/widgets/alert/t_alert_service.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/toast/t_toast_service.h"

@@ -1,6 +1,6 @@
 #include "qo_widgets/mixins/popup_position_delegate.h"
 
-#include "qo_widgets/helpers/t_clamp.h"
+#include "qo_widgets/configs/values/t_clamp.h"
 
 QString TPopupAlignmentX::toString(TPopupAlignment a)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "qo_widgets/mixins/t_popup_alignment.h"
-#include "qo_widgets/mixins/t_popup_layout_info.h"
+#include "qo_widgets/configs/values/t_popup_alignment.h"
+#include "qo_widgets/configs/values/t_popup_layout_info.h"
 
 // Places a popup panel next to its target: preferred side and edge, the other one when
 // it does not fit, the roomier one when neither fits, then clamped into the overlay.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "qo_widgets/mixins/t_popup_alignment.h"
-#include "qo_widgets/mixins/t_popup_layout_info.h"
+#include "qo_widgets/configs/values/t_popup_alignment.h"
+#include "qo_widgets/configs/values/t_popup_layout_info.h"
 #include "qo_widgets/mixins/t_popup_overlay_child.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qo_widgets/mixins/t_popup_alignment.h"
+#include "qo_widgets/configs/values/t_popup_alignment.h"
 #include "qo_widgets/mixins/t_popup_overlay_child.h"
 
 #include <QPointer>

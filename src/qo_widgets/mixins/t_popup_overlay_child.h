@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qo_widgets/mixins/t_popup_layout_info.h"
+#include "qo_widgets/configs/values/t_popup_layout_info.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "qo_widgets/configs/theme/t_color_scheme.h"
-#include "qo_widgets/widgets/list/t_grid_delegate.h"
-#include "qo_widgets/widgets/list/t_list_animation.h"
+#include "qo_widgets/configs/values/t_grid_delegate.h"
+#include "qo_widgets/configs/values/t_list_animation.h"
 
 class QWidget;
 

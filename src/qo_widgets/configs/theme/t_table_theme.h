@@ -4,7 +4,7 @@
 #include "qo_widgets/configs/theme/t_key_value_theme.h"
 #include "qo_widgets/configs/theme/t_list_theme.h"
 #include "qo_widgets/configs/theme/t_text_style.h"
-#include "qo_widgets/widgets/table/t_table_column_widths.h"
+#include "qo_widgets/configs/values/t_table_column_widths.h"
 
 #include <QMarginsF>
 

@@ -1,19 +1,19 @@
 #pragma once
 
+#include "qo_widgets/configs/theme/t_alert_theme.h"
+#include "qo_widgets/configs/theme/t_button_theme.h"
 #include "qo_widgets/configs/theme/t_color_scheme.h"
+#include "qo_widgets/configs/theme/t_dropdown_theme.h"
+#include "qo_widgets/configs/theme/t_file_picker_theme.h"
 #include "qo_widgets/configs/theme/t_key_value_theme.h"
 #include "qo_widgets/configs/theme/t_list_card_theme.h"
 #include "qo_widgets/configs/theme/t_list_theme.h"
+#include "qo_widgets/configs/theme/t_number_field_theme.h"
 #include "qo_widgets/configs/theme/t_swatch.h"
 #include "qo_widgets/configs/theme/t_table_theme.h"
+#include "qo_widgets/configs/theme/t_tags_field_theme.h"
+#include "qo_widgets/configs/theme/t_text_field_theme.h"
 #include "qo_widgets/configs/theme/t_variant.h"
-#include "qo_widgets/widgets/alert/t_alert_theme.h"
-#include "qo_widgets/widgets/button/t_button_theme.h"
-#include "qo_widgets/widgets/dropdown/t_dropdown_theme.h"
-#include "qo_widgets/widgets/file_picker/t_file_picker_theme.h"
-#include "qo_widgets/widgets/number_field/t_number_field_theme.h"
-#include "qo_widgets/widgets/tags_field/t_tags_field_theme.h"
-#include "qo_widgets/widgets/text_field/t_text_field_theme.h"
 
 #include <QColor>
 

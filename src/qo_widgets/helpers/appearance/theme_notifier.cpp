@@ -1,8 +1,8 @@
 #include "qo_widgets/helpers/appearance/theme_notifier.h"
 
-#include "qo_widgets/configs/theme/t_theme_host.h"
 #include "qo_widgets/helpers/appearance/appearance_preferences.h"
 #include "qo_widgets/helpers/appearance/t_key_value_store.h"
+#include "qo_widgets/helpers/appearance/t_theme_host.h"
 
 #include <memory>
 

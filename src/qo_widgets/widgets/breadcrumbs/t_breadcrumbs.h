@@ -1,7 +1,7 @@
 #pragma once
 
 #include "qo_widgets/helpers/router/t_router_state.h"
-#include "qo_widgets/layouts/t_sidebar_item.h"
+#include "qo_widgets/layouts/navigation/t_sidebar_item.h"
 
 #include <QScrollArea>
 

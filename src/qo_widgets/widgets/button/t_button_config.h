@@ -1,10 +1,10 @@
 #pragma once
 
+#include "qo_widgets/configs/theme/t_button_size.h"
+#include "qo_widgets/configs/theme/t_button_theme.h"
+#include "qo_widgets/configs/theme/t_button_type.h"
 #include "qo_widgets/configs/theme/t_swatch.h"
 #include "qo_widgets/configs/theme/t_widget_theme.h"
-#include "qo_widgets/widgets/button/t_button_size.h"
-#include "qo_widgets/widgets/button/t_button_theme.h"
-#include "qo_widgets/widgets/button/t_button_type.h"
 
 #include <QString>
 

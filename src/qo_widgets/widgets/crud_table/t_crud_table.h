@@ -1,9 +1,9 @@
 #pragma once
 
 #include "qo_widgets/configs/theme/t_palettes.h"
-#include "qo_widgets/configs/theme/t_theme_host.h"
 #include "qo_widgets/extensions/pdf_document_x.h"
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/helpers/files/t_file_saver.h"
 #include "qo_widgets/widgets/alert/t_alert_service.h"
 #include "qo_widgets/widgets/crud_table/t_crud_action_runner.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "qo_widgets/configs/theme/t_dropdown_theme.h"
 #include "qo_widgets/widgets/dropdown/t_dropdown_item.h"
 #include "qo_widgets/widgets/dropdown/t_dropdown_overlay.h"
 #include "qo_widgets/widgets/dropdown/t_dropdown_overlay_controller.h"
-#include "qo_widgets/widgets/dropdown/t_dropdown_theme.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "qo_widgets/configs/theme/t_dropdown_theme.h"
 #include "qo_widgets/widgets/dropdown/t_dropdown_item.h"
-#include "qo_widgets/widgets/dropdown/t_dropdown_theme.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "qo_widgets/widgets/list/t_grid_delegate.h"
-#include "qo_widgets/widgets/list/t_list_animation.h"
+#include "qo_widgets/configs/values/t_grid_delegate.h"
+#include "qo_widgets/configs/values/t_list_animation.h"
 #include "qo_widgets/widgets/list/t_list_rows.h"
 
 #include <QAbstractScrollArea>

@@ -1,6 +1,6 @@
 #include "qo_widgets/widgets/modal/t_modal_geometry.h"
 
-#include "qo_widgets/helpers/t_clamp.h"
+#include "qo_widgets/configs/values/t_clamp.h"
 
 #include <algorithm>
 

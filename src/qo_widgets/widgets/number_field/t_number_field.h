@@ -1,8 +1,8 @@
 #pragma once
 
+#include "qo_widgets/configs/theme/t_number_field_theme.h"
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/t_text_editing_controller.h"
-#include "qo_widgets/widgets/number_field/t_number_field_theme.h"
 #include "qo_widgets/widgets/text_field/t_text_input_control.h"
 
 #include <type_traits>

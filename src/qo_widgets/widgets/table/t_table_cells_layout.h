@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qo_widgets/widgets/table/t_table_column_widths.h"
+#include "qo_widgets/configs/values/t_table_column_widths.h"
 
 #include <QLayout>
 #include <QList>

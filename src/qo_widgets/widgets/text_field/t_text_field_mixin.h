@@ -1,9 +1,9 @@
 #pragma once
 
+#include "qo_widgets/configs/theme/t_text_field_theme.h"
 #include "qo_widgets/enum/value_type.h"
 #include "qo_widgets/formatters/t_text_input_formatter.h"
 #include "qo_widgets/mixins/t_input_field_mixin.h"
-#include "qo_widgets/widgets/text_field/t_text_field_theme.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qo_widgets/configs/theme/t_theme_host.h"
+#include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/helpers/t_focus_node.h"
 #include "qo_widgets/mixins/t_focus_mixin.h"
 #include "qo_widgets/mixins/t_input_field_mixin.h"

@@ -1,6 +1,6 @@
 #include "qo_widgets/widgets/tooltip/t_tooltip_placement.h"
 
-#include "qo_widgets/helpers/t_clamp.h"
+#include "qo_widgets/configs/values/t_clamp.h"
 
 namespace TTooltipPlacement {
 

@@ -10,11 +10,11 @@
 #include "features/route/profile_tap_area.h"
 #include "features/route/sidebar_items.h"
 #include "injection_container.h"
-#include "qo_widgets/extensions/sidebar_item_list_x.h"
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/appearance/sidebar_notifier.h"
+#include "qo_widgets/layouts/navigation/sidebar_item_list_x.h"
+#include "qo_widgets/layouts/navigation/t_sidebar_items_resolver.h"
 #include "qo_widgets/layouts/t_layout.h"
-#include "qo_widgets/layouts/t_sidebar_items_resolver.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/image/t_image.h"
 

@@ -2,9 +2,9 @@
 #include "qo_widgets/configs/theme/t_app_theme.h"
 #include "qo_widgets/configs/theme/t_fonts.h"
 #include "qo_widgets/configs/theme/t_palettes.h"
-#include "qo_widgets/configs/theme/t_theme_host.h"
 #include "qo_widgets/configs/theme/t_theme_type.h"
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/appearance/t_theme_host.h"
 
 #include <QFile>
 #include <QFontDatabase>

@@ -1,7 +1,7 @@
 #include "qo_widgets/configs/theme/t_palettes.h"
-#include "qo_widgets/configs/theme/t_theme_host.h"
 #include "qo_widgets/configs/theme/t_widget_theme.h"
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/widgets/button/t_button.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 #include "../table/table_test_row.h"
 
-#include "qo_widgets/configs/theme/t_theme_host.h"
+#include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/widgets/crud_table/t_crud_table.h"
 #include "qo_widgets/widgets/dropdown/t_dropdown.h"
 #include "qo_widgets/widgets/dropdown/t_dropdown_overlay_item.h"

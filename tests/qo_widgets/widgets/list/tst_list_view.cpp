@@ -1,9 +1,9 @@
 #include "list_test_row.h"
 #include "scripted_page_loader.h"
 
+#include "qo_widgets/configs/values/t_list_animation.h"
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/widgets/list/t_list.h"
-#include "qo_widgets/widgets/list/t_list_animation.h"
 #include "qo_widgets/widgets/list/t_list_auto_page_size.h"
 #include "qo_widgets/widgets/list/t_list_infinite_footer.h"
 #include "qo_widgets/widgets/list/t_list_message.h"

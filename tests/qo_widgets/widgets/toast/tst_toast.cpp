@@ -1,6 +1,6 @@
 #include "qo_widgets/configs/theme/color_x.h"
 #include "qo_widgets/configs/theme/t_palettes.h"
-#include "qo_widgets/configs/theme/t_theme_host.h"
+#include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/helpers/wrapped_text.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/toast/t_toast_area.h"

@@ -6,7 +6,7 @@
 #include "features/authentication/presentation/services/login_service.h"
 #include "injection_container.h"
 #include "qo_widgets/configs/theme/t_color_scheme.h"
-#include "qo_widgets/configs/theme/t_theme_host.h"
+#include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "support/test_backend.h"
 #include "support/test_fixtures.h"
 #include "support/toast_recorder.h"

@@ -4,8 +4,8 @@
 
 #include "core/utils/preference_store.h"
 #include "features/work_order_temp_times/presentation/screens/work_order_temp_time_screen.h"
-#include "qo_widgets/configs/theme/t_theme_host.h"
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/checkbox/t_checkbox.h"
 #include "qo_widgets/widgets/modal/t_modal_service.h"

@@ -1,5 +1,5 @@
 #include "qo_widgets/helpers/router/t_router.h"
-#include "qo_widgets/layouts/t_sidebar_items_resolver.h"
+#include "qo_widgets/layouts/navigation/t_sidebar_items_resolver.h"
 #include "qo_widgets/layouts/widgets/sidebar/sidebar.h"
 #include "qo_widgets/layouts/widgets/sidebar/sidebar_items.h"
 #include "qo_widgets/layouts/widgets/sidebar/sidebar_main_row.h"

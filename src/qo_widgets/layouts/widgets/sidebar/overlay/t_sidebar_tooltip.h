@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qo_widgets/layouts/t_sidebar_item.h"
+#include "qo_widgets/layouts/navigation/t_sidebar_item.h"
 
 #include <QWidget>
 

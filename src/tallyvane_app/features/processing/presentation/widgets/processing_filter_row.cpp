@@ -1,7 +1,7 @@
 #include "features/processing/presentation/widgets/processing_filter_row.h"
 
-#include "qo_widgets/configs/theme/t_theme_host.h"
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/widgets/date_picker/t_date_picker.h"
 #include "qo_widgets/widgets/select/t_select.h"
 

@@ -1,5 +1,5 @@
 #include "qo_widgets/helpers/router/t_router.h"
-#include "qo_widgets/layouts/t_sidebar_items_resolver.h"
+#include "qo_widgets/layouts/navigation/t_sidebar_items_resolver.h"
 #include "qo_widgets/layouts/widgets/sidebar/overlay/t_overlay_entrance.h"
 #include "qo_widgets/layouts/widgets/sidebar/overlay/t_sidebar_overlay.h"
 #include "qo_widgets/layouts/widgets/sidebar/overlay/t_sidebar_overlay_controller.h"

@@ -1,6 +1,6 @@
-#include "qo_widgets/mixins/t_popup_layout_info.h"
+#include "qo_widgets/configs/values/t_popup_layout_info.h"
 
-#include "qo_widgets/helpers/t_clamp.h"
+#include "qo_widgets/configs/values/t_clamp.h"
 
 TPopupLayoutInfo TPopupLayoutInfo::compute(const QSizeF &overlaySize, double keyboardInset, const QRectF &target,
                                            double contentMinWidth, double contentMaxWidth, double contentMaxHeight,

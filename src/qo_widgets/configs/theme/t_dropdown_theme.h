@@ -1,8 +1,8 @@
 #pragma once
 
 #include "qo_widgets/configs/theme/t_color_scheme.h"
-#include "qo_widgets/mixins/t_popup_alignment.h"
-#include "qo_widgets/mixins/t_popup_layout_info.h"
+#include "qo_widgets/configs/values/t_popup_alignment.h"
+#include "qo_widgets/configs/values/t_popup_layout_info.h"
 
 #include <QColor>
 #include <QFont>

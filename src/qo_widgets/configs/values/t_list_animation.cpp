@@ -1,4 +1,4 @@
-#include "qo_widgets/widgets/list/t_list_animation.h"
+#include "qo_widgets/configs/values/t_list_animation.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "qo_widgets/widgets/table/t_table_column_widths.h"
+#include "qo_widgets/configs/values/t_table_column_widths.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "qo_widgets/widgets/list/t_grid_delegate.h"
+#include "qo_widgets/configs/values/t_grid_delegate.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "qo_widgets/helpers/router/t_route.h"
-#include "qo_widgets/layouts/t_sidebar_item.h"
+#include "qo_widgets/layouts/navigation/t_sidebar_item.h"
 
 // The router's route definitions of a menu tree, so menu entries and routes take their
 // paths by the same rules.

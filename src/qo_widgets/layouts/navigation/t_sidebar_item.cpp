@@ -1,4 +1,4 @@
-#include "qo_widgets/layouts/t_sidebar_item.h"
+#include "qo_widgets/layouts/navigation/t_sidebar_item.h"
 
 #include "qo_widgets/extensions/string_x.h"
 #include "qo_widgets/helpers/router/t_router.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qo_widgets/widgets/text_field/t_text_field_theme.h"
+#include "qo_widgets/configs/theme/t_text_field_theme.h"
 
 #include <QLocale>
 
@@ -60,4 +60,6 @@ public:
     }
 
     static TNumberFieldTheme defaultTheme(const TColorScheme &scheme);
+    // The default theme's minus and plus buttons at a field's font size.
+    static StepButtonsBuilder buildStepButtonsBuilder(double fontSize, QColor color);
 };

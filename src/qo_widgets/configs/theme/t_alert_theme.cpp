@@ -1,4 +1,4 @@
-#include "qo_widgets/widgets/alert/t_alert_theme.h"
+#include "qo_widgets/configs/theme/t_alert_theme.h"
 
 #include "qo_widgets/configs/theme/t_palettes.h"
 

@@ -1,4 +1,5 @@
-#include "qo_widgets/widgets/number_field/t_number_field_theme.h"
+// The default theme's step buttons are controls, so they are built here, with the controls.
+#include "qo_widgets/configs/theme/t_number_field_theme.h"
 
 #include "qo_widgets/widgets/button/t_button.h"
 
@@ -22,17 +23,10 @@ TButton *stepButton(QWidget *parent, const QString &icon, double fieldFontSize, 
 }
 } // namespace
 
-TNumberFieldTheme TNumberFieldTheme::defaultTheme(const TColorScheme &scheme)
+TNumberFieldTheme::StepButtonsBuilder TNumberFieldTheme::buildStepButtonsBuilder(double fontSize, QColor color)
 {
-    TNumberFieldTheme t;
-    static_cast<TTextFieldTheme &>(t) = TTextFieldTheme::defaultTheme(scheme);
-    t.autocorrect = false;
-    t.enableSuggestions = false;
-    t.decimalPlaces = 2;
-    const double fontSize = t.fieldFontSize();
-    const QColor color = scheme.onSurfaceVariant;
-    t.stepButtonsBuilder = [fontSize, color](QWidget *parent, std::function<void(int)> onStep, bool canIncrease,
-                                             bool canDecrease) -> QWidget * {
+    return [fontSize, color](QWidget *parent, std::function<void(int)> onStep, bool canIncrease,
+                             bool canDecrease) -> QWidget * {
         auto *row = new QWidget(parent);
         auto *layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 0, 8, 0);
@@ -43,5 +37,4 @@ TNumberFieldTheme TNumberFieldTheme::defaultTheme(const TColorScheme &scheme)
             stepButton(row, QStringLiteral("add"), fontSize, color, canIncrease, [onStep] { onStep(1); }));
         return row;
     };
-    return t;
 }

@@ -1,4 +1,4 @@
-#include "qo_widgets/configs/theme/t_theme_host.h"
+#include "qo_widgets/helpers/appearance/t_theme_host.h"
 
 #include "qo_widgets/configs/theme/t_fonts.h"
 #include "qo_widgets/helpers/t_scroll_bar_style.h"

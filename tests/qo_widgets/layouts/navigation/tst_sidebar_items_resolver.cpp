@@ -1,6 +1,6 @@
-#include "qo_widgets/extensions/sidebar_item_list_x.h"
 #include "qo_widgets/helpers/router/t_router.h"
-#include "qo_widgets/layouts/t_sidebar_items_resolver.h"
+#include "qo_widgets/layouts/navigation/sidebar_item_list_x.h"
+#include "qo_widgets/layouts/navigation/t_sidebar_items_resolver.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "qo_widgets/layouts/t_sidebar_items_resolver.h"
+#include "qo_widgets/layouts/navigation/t_sidebar_items_resolver.h"
 
 #include <QSet>
 

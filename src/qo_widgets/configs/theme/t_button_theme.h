@@ -1,10 +1,10 @@
 #pragma once
 
 #include "qo_widgets/configs/theme/state_value_helper.h"
+#include "qo_widgets/configs/theme/t_button_size.h"
 #include "qo_widgets/configs/theme/t_color_scheme.h"
 #include "qo_widgets/configs/theme/t_corner_radii.h"
 #include "qo_widgets/configs/theme/t_widget_theme.h"
-#include "qo_widgets/widgets/button/t_button_size.h"
 
 #include <QColor>
 #include <QFont>

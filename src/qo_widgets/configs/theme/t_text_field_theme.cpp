@@ -1,8 +1,4 @@
-#include "qo_widgets/widgets/text_field/t_text_field_theme.h"
-
-#include "qo_widgets/extensions/view_context_x.h"
-
-#include <QLineEdit>
+#include "qo_widgets/configs/theme/t_text_field_theme.h"
 
 void TTextFieldTheme::copyTextPartInto(TTextFieldTheme &copy, std::optional<bool> newObscureText) const
 {
@@ -30,25 +26,6 @@ TTextStyle TTextFieldTheme::resolvedTextStyle(TControlStates states) const
     TTextStyle style = textStyle ? textStyle(states) : TTextStyle{};
     style.size = fieldFontSize();
     return style;
-}
-
-void TTextFieldTheme::buildTextField(QLineEdit *editor, TControlStates states, bool readOnly) const
-{
-    const TTextStyle style = resolvedTextStyle(states);
-    editor->setEnabled(!states.testFlag(TControlState::disabled));
-    editor->setReadOnly(readOnly);
-    editor->setFont(ViewContextX::font(editor, style));
-    QPalette palette = editor->palette();
-    palette.setColor(QPalette::Text, style.color);
-    palette.setColor(QPalette::Disabled, QPalette::Text, style.color);
-    palette.setColor(QPalette::PlaceholderText, hintStyle.color);
-    palette.setColor(QPalette::Base, Qt::transparent);
-    palette.setColor(QPalette::Window, Qt::transparent);
-    editor->setPalette(palette);
-    editor->setEchoMode(obscureText ? QLineEdit::Password : QLineEdit::Normal);
-    editor->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    editor->setFrame(false);
-    editor->setAttribute(Qt::WA_InputMethodEnabled, !readOnly && !states.testFlag(TControlState::disabled));
 }
 
 TTextFieldTheme TTextFieldTheme::defaultTheme(const TColorScheme &scheme)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qo_widgets/widgets/text_field/t_text_field_theme.h"
+#include "qo_widgets/configs/theme/t_text_field_theme.h"
 
 // The look of a tags field (no control of the program shows one yet).
 class TTagsFieldTheme : public TTextFieldTheme

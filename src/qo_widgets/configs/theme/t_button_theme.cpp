@@ -1,6 +1,6 @@
-#include "qo_widgets/widgets/button/t_button_theme.h"
+#include "qo_widgets/configs/theme/t_button_theme.h"
 
-#include "qo_widgets/widgets/button/t_button_type.h"
+#include "qo_widgets/configs/theme/t_button_type.h"
 
 TVariant TButtonTypeX::colorType(TButtonType type)
 {

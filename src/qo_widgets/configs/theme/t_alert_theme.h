@@ -1,9 +1,9 @@
 #pragma once
 
+#include "qo_widgets/configs/theme/t_button_type.h"
 #include "qo_widgets/configs/theme/t_color_scheme.h"
 #include "qo_widgets/configs/theme/t_swatch.h"
 #include "qo_widgets/configs/theme/t_text_style.h"
-#include "qo_widgets/widgets/button/t_button_type.h"
 
 #include <QMarginsF>
 
