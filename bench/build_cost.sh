@@ -7,7 +7,8 @@
 # TALLYVANE_JOBS caps the jobs (default: every core). CPU time (user + sys) holds steady on a
 # loaded machine; wall time does not, so the load is printed beside it.
 # TALLYVANE_COST_WARM=1 then checks the shared-cache road: two more clean builds with ccache
-# on, in a private cache, and the second one's hit rate and time.
+# on, in a private cache, the second from a copy of the tree at another path (as CI's fresh
+# clone is), and the second one's hit rate and time.
 # TALLYVANE_COST_TOOLKIT_FILE / TALLYVANE_COST_FEATURE_FILE choose the touched files.
 #   bench/build_cost.sh --breakdown DIR       only the step kinds of DIR's last build
 set -euo pipefail
@@ -87,11 +88,17 @@ done
 
 if [ "${TALLYVANE_COST_WARM:-0}" = 1 ]; then
     export CCACHE_DIR="$work/ccache"
+    copy="$work/elsewhere"
+    mkdir -p "$copy"
+    git ls-files -z --cached --others --exclude-standard | tar --null -T - -cf - | tar -xf - -C "$copy"
     for pass in filling reusing; do
         rm -rf "$build"
         ccache -z >/dev/null
-        r="$(TALLYVANE_BUILD_DIR="$build" TALLYVANE_JOBS="$jobs" timed scripts/build)"
+        tree="$root" dir="$build"
+        [ "$pass" = reusing ] && tree="$copy" dir="$copy/build"
+        r="$(TALLYVANE_BUILD_DIR="$dir" TALLYVANE_JOBS="$jobs" timed "$tree/scripts/build")"
         report "clean build, cache $pass" "$r"
     done
+    rm -rf "$build"
     ccache -s | grep -E -i 'hits|misses|uncacheable' | sed 's/^/  /'
 fi
