@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -48,6 +49,7 @@ private slots:
     // Then on, as the first minutes go on.
     void themeButtonTakesAClickUnderTheSendToast();
     void returnPressesTheFocusedButton();
+    void narrowThenWideGivesTheWideText();
 
 private:
     QWindow *handle() const { return m_session.window()->windowHandle(); }
@@ -58,6 +60,10 @@ private:
     void press(Qt::Key key);
     // Presses Tab until the focus is on the widget; false when a round never reaches it.
     bool tabTo(QWidget *widget);
+    ProcessingFilterRow *filters() const
+    {
+        return screen() ? screen()->findChild<ProcessingFilterRow *>() : nullptr;
+    }
     bool clickThrough(QWidget *widget, const char *what) { return m_session.clickThrough(widget, what); }
     TButton *profileButton() const;
     UserDetailsBody *profile() const { return m_session.window()->findChild<UserDetailsBody *>(); }
@@ -317,6 +323,43 @@ void TstE2eFirstVisit::returnPressesTheFocusedButton()
     QTRY_VERIFY_WITH_TIMEOUT(m_session.dialog(QStringLiteral("User Profile")), 5000);
     press(Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(TModalService::openRoutes(m_session.window()).isEmpty(), 5000);
+}
+
+void TstE2eFirstVisit::narrowThenWideGivesTheWideText()
+{
+    // The filters' captions and texts by what they read.
+    const auto textSizes = [this] {
+        QMap<QString, int> sizes;
+        if (ProcessingFilterRow *row = filters()) {
+            for (QLabel *label : row->findChildren<QLabel *>())
+                if (label->isVisible() && !label->text().isEmpty())
+                    sizes.insert(label->text(), QFontInfo(label->font()).pixelSize());
+            for (QLineEdit *editor : row->findChildren<QLineEdit *>())
+                if (editor->isVisible())
+                    sizes.insert(editor->placeholderText() + editor->text(),
+                                 QFontInfo(editor->font()).pixelSize());
+        }
+        return sizes;
+    };
+    QTRY_VERIFY(filters());
+    const QMap<QString, int> wide = textSizes();
+    QVERIFY(!wide.isEmpty());
+    QVERIFY(m_session.resizeWidth(420));
+    QTRY_VERIFY_WITH_TIMEOUT(m_session.layout() && m_session.layout()->bottomBar() && filters(), 5000);
+    // Narrow, every text takes the compact scale.
+    const auto allLarger = [&] {
+        const QMap<QString, int> narrow = textSizes();
+        for (auto it = wide.cbegin(); it != wide.cend(); ++it)
+            if (narrow.value(it.key(), 0) <= it.value())
+                return false;
+        return true;
+    };
+    QTRY_VERIFY(allLarger());
+    QVERIFY(m_session.shot(QStringLiteral("first-visit-narrow-light")));
+    QVERIFY(m_session.resizeWidth(1280));
+    QTRY_VERIFY_WITH_TIMEOUT(m_session.layout() && m_session.layout()->sidebar() && filters(), 5000);
+    QTRY_COMPARE(textSizes(), wide);
+    QVERIFY(m_session.shot(QStringLiteral("first-visit-wide-again-light")));
 }
 
 TALLYVANE_E2E_MAIN(TstE2eFirstVisit)
