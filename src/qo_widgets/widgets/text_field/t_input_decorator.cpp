@@ -34,6 +34,10 @@ TInputDecorator::TInputDecorator(QLineEdit *editor, QWidget *prefixIcon, QWidget
         suffix->setParent(m_suffixArea);
         m_suffixLayout->addWidget(suffix);
     }
+    // The icons take the text line's height: the clear icon that comes with a value, or a
+    // taller leading icon, would otherwise make the box taller than its neighbours.
+    m_prefixArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    m_suffixArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     editor->setParent(this);
     layout->addWidget(m_prefixArea);
     layout->addWidget(editor, 1);

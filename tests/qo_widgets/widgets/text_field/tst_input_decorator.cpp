@@ -1,3 +1,4 @@
+#include "qo_widgets/widgets/icon/t_icon.h"
 #include "qo_widgets/widgets/text_field/t_input_decorator.h"
 #include "qo_widgets/widgets/text_field/t_text_field.h"
 
@@ -34,6 +35,8 @@ private slots:
     void textSitsInTheMiddleWithoutAFloatingLabel_data();
     void textSitsInTheMiddleWithoutAFloatingLabel();
     void floatingLabelKeepsItsRoomAboveTheText_data();
+    void clearIconLeavesTheHeightAlone_data();
+    void clearIconLeavesTheHeightAlone();
     void floatingLabelKeepsItsRoomAboveTheText();
 };
 
@@ -93,6 +96,39 @@ void TestInputDecorator::floatingLabelKeepsItsRoomAboveTheText()
     const QRect label = f.box()->floatingLabel()->geometry();
     QVERIFY2(label.bottom() < f.editor().top(), "the floated label overlaps the text");
     QCOMPARE(f.editor().top(), room);
+}
+
+void TestInputDecorator::clearIconLeavesTheHeightAlone_data()
+{
+    QTest::addColumn<TInputSize>("size");
+    QTest::addColumn<TLabelPosition>("position");
+    QTest::addColumn<int>("width");
+    QTest::newRow("filter field") << TInputSize::sm << TLabelPosition::floating << 1280;
+    QTest::newRow("filter field, narrow") << TInputSize::sm << TLabelPosition::floating << 400;
+    QTest::newRow("form field") << TInputSize::md << TLabelPosition::floating << 1280;
+    QTest::newRow("label above") << TInputSize::sm << TLabelPosition::aboveField << 1280;
+}
+
+// The icon that comes with a value must not make the box taller: the fields beside it
+// in a row, and everything below, would jump when a value is chosen or cleared.
+void TestInputDecorator::clearIconLeavesTheHeightAlone()
+{
+    QFETCH(TInputSize, size);
+    QFETCH(TLabelPosition, position);
+    QFETCH(int, width);
+    TTextField::Config config;
+    config.size = size;
+    config.labelPosition = position;
+    config.label = QStringLiteral("Work order");
+    config.clearable = true;
+    Fixture f(config, width);
+    const int empty = f.box()->height();
+    const int emptyHint = f.box()->sizeHint().height();
+    QVERIFY(!f.box()->clearIcon()->isVisible());
+    QTest::keyClicks(f.field->editor(), QStringLiteral("240001"));
+    QTRY_VERIFY(f.box()->clearIcon()->isVisible());
+    QTRY_COMPARE(f.box()->sizeHint().height(), emptyHint);
+    QCOMPARE(f.box()->height(), empty);
 }
 
 QTEST_MAIN(TestInputDecorator)
