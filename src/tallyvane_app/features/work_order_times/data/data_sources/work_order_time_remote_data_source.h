@@ -4,7 +4,7 @@
 #include "core/pagination/search_request.h"
 #include "features/work_order_times/data/models/bulk_work_order_time_request_model.h"
 #include "features/work_order_times/data/models/work_order_time_model.h"
-#include "qo_widgets/extensions/view_context.h"
+#include "qo_widgets/base/view_context.h"
 
 #include <qcoro/qcorotask.h>
 

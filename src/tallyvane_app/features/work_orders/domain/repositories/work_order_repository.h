@@ -3,7 +3,7 @@
 #include "core/pagination/paginated_result.h"
 #include "core/pagination/search_request.h"
 #include "features/work_orders/domain/entities/work_order_entity.h"
-#include "qo_widgets/extensions/view_context.h"
+#include "qo_widgets/base/view_context.h"
 
 #include <qcoro/qcorotask.h>
 
