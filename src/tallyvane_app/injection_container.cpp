@@ -28,6 +28,49 @@
 
 #include "features/work_order_times/work_order_times_injection.h"
 
+// What the shell binds across features.
+#include "features/processing/presentation/view_models/processing_filter_choices.h"
+#include "features/trades_person/domain/use_cases/trade_person_use_cases.h"
+#include "features/trades_person/presentation/view_models/trades_person_view_model.h"
+#include "features/work_centre/domain/use_cases/work_centre_use_cases.h"
+#include "features/work_centre/presentation/view_models/work_centre_view_model.h"
+#include "features/work_orders/domain/use_cases/work_order_use_cases.h"
+#include "features/work_orders/presentation/view_models/work_order_view_model.h"
+
+namespace {
+// The processing filter rows: work centres by code, work orders and trades persons by number.
+ProcessingFilterChoice centreChoice(const WorkCentreViewModel &centre)
+{
+    return {centre.code, ProcessingFilterChoices::joined({centre.code, centre.description.value_or(QString())},
+                                                         QStringLiteral(" - "))};
+}
+
+ProcessingFilterChoice orderChoice(const WorkOrderViewModel &order)
+{
+    return {order.number, order.filterLabel()};
+}
+
+ProcessingFilterChoice personChoice(const TradesPersonViewModel &person)
+{
+    const QString name = ProcessingFilterChoices::joined({person.firstName, person.lastName}, QStringLiteral(" "));
+    return {person.number, ProcessingFilterChoices::joined({person.number, name}, QStringLiteral(" - "))};
+}
+
+void registerProcessingFilterSources(ServiceLocator &locator)
+{
+    locator.registerLazySingleton<ProcessingFilterSources>([](ServiceLocator &s) {
+        auto centres = s.get<GetWorkCentresUseCase>();
+        auto orders = s.get<GetWorkOrdersUseCase>();
+        auto persons = s.get<GetTradePersonsUseCase>();
+        return std::make_shared<ProcessingFilterSources>(ProcessingFilterSources{
+            [centres](ViewContext c) { return ProcessingFilterChoices::over(centres, c, &centreChoice); },
+            [orders](ViewContext c) { return ProcessingFilterChoices::over(orders, c, &orderChoice); },
+            [persons](ViewContext c) { return ProcessingFilterChoices::over(persons, c, &personChoice); },
+        });
+    });
+}
+} // namespace
+
 ServiceLocator &sl()
 {
     static ServiceLocator locator;
@@ -68,6 +111,7 @@ QCoro::Task<> initializeDependencies()
     iniWorkOrderTempTimesModuleInjection(locator);
     iniWorkOrderTempStocksModuleInjection(locator);
     iniWorkOrderTimesModuleInjection(locator);
+    registerProcessingFilterSources(locator);
 
     co_return;
 }

@@ -40,23 +40,25 @@ private slots:
     void cleanup();
     void cleanupTestCase();
     void signInFromTheKeyboard();
-    void filterByASearchedWorkOrder();
-
-private:
-    // The rest of the walk, in its order after signing in; each becomes a slot (in
-    // this order, the filter between the folder and the theme) once it passes.
     void profileOpensWhileAToastShows();
     void folderChosenInTheProfileThenEscape();
+    void filterByASearchedWorkOrder();
     void onePressGivesDark();
     void sendShowsTheChosenFolder();
+    // Then on, as the first minutes go on.
+    void themeButtonTakesAClickUnderTheSendToast();
+    void returnPressesTheFocusedButton();
 
+private:
     QWindow *handle() const { return m_session.window()->windowHandle(); }
     WorkOrderTempTimeScreen *screen() const { return m_session.page<WorkOrderTempTimeScreen>(); }
     // Keys and clicks as the window system delivers them: to the focused widget,
     // and to whatever lies under the pointer.
     void type(const QString &text);
     void press(Qt::Key key);
-    bool clickThrough(QWidget *widget, const char *what);
+    // Presses Tab until the focus is on the widget; false when a round never reaches it.
+    bool tabTo(QWidget *widget);
+    bool clickThrough(QWidget *widget, const char *what) { return m_session.clickThrough(widget, what); }
     TButton *profileButton() const;
     UserDetailsBody *profile() const { return m_session.window()->findChild<UserDetailsBody *>(); }
     bool profileOpen() const { return !TModalService::openRoutes(m_session.window()).isEmpty() && profile(); }
@@ -104,16 +106,14 @@ void TstE2eFirstVisit::press(Qt::Key key)
     QTest::keyClick(handle(), key);
 }
 
-bool TstE2eFirstVisit::clickThrough(QWidget *widget, const char *what)
+bool TstE2eFirstVisit::tabTo(QWidget *widget)
 {
-    if (!widget || !QTest::qWaitFor([widget] { return widget->isVisible() && widget->isEnabled(); })) {
-        qWarning("e2e: %s is not shown", what);
-        return false;
+    for (int step = 0; step < 40 && widget; ++step) {
+        if (QApplication::focusWidget() == widget)
+            return true;
+        press(Qt::Key_Tab);
     }
-    const QPoint at = widget->mapTo(m_session.window(), widget->rect().center());
-    QTest::mouseMove(handle(), at);
-    QTest::mouseClick(handle(), Qt::LeftButton, {}, at);
-    return true;
+    return widget && QApplication::focusWidget() == widget;
 }
 
 TButton *TstE2eFirstVisit::profileButton() const
@@ -157,27 +157,32 @@ void TstE2eFirstVisit::folderChosenInTheProfileThenEscape()
     QVERIFY(clickThrough(profileButton(), "the profile button"));
     QTRY_VERIFY_WITH_TIMEOUT(profileOpen(), 5000);
 
-    // The system's folder dialog, answered as a user types a path into it.
+    // The system's folder dialog, answered as a user types a path into its focused name
+    // field and presses Return: through the dialog's own window, where its completer's
+    // list takes the keys while it shows.
     bool answered = false;
     QTimer answer;
     answer.setInterval(50);
     connect(&answer, &QTimer::timeout, this, [&] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
+        if (!dialog || !dialog->isVisible() || !dialog->windowHandle())
             return;
         auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        if (!name)
+        if (!name || QApplication::focusWidget() != name)
             return;
         answer.stop();
         answered = true;
-        name->selectAll();
-        QTest::keyClicks(name, m_folder);
-        QTest::keyClick(name, Qt::Key_Return);
+        QWindow *window = dialog->windowHandle();
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : m_folder)
+            QTest::keyClick(window, c.toLatin1());
+        QTest::qWait(200);
+        QTest::keyClick(window, Qt::Key_Return);
     });
     answer.start();
     const qsizetype before = m_session.toasts().size();
-    QVERIFY(m_session.click(profile()->findChild<TButton *>(QStringLiteral("browse Times upload.dat folder")),
-                            "Browse for the times folder"));
+    QVERIFY(clickThrough(profile()->findChild<TButton *>(QStringLiteral("browse Times upload.dat folder")),
+                         "Browse for the times folder"));
     QVERIFY(m_session.waitForToast(QStringLiteral("Download folder saved."), before, 15000));
     QVERIFY(answered);
     QVERIFY(!QApplication::activeModalWidget());
@@ -185,6 +190,9 @@ void TstE2eFirstVisit::folderChosenInTheProfileThenEscape()
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTRY_VERIFY(profileOpen());
+    QLineEdit *shown = m_session.field(QStringLiteral("Times upload.dat folder"), profile());
+    QVERIFY(shown);
+    QCOMPARE(shown->text(), m_folder);
     QVERIFY(m_session.shot(QStringLiteral("first-visit-profile-folder-light")));
     press(Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(TModalService::openRoutes(window).isEmpty(), 5000);
@@ -241,14 +249,22 @@ void TstE2eFirstVisit::onePressGivesDark()
     QVERIFY(!TThemeHost::instance().isDark());
     TButton *toggle = m_session.button(QStringLiteral("Switch theme"));
     QVERIFY(m_session.reach(toggle, "the theme toggle"));
+    QVERIFY(!toggle->isActive());
     QVERIFY(clickThrough(toggle, "the theme toggle"));
     QTRY_VERIFY(TThemeHost::instance().isDark());
-    const QImage shown = m_session.window()->grab().toImage().scaled(64, 40);
-    qint64 lightness = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            lightness += shown.pixelColor(x, y).lightness();
-    QVERIFY2(lightness / (shown.width() * shown.height()) < 110, "the window does not look dark");
+    // The toggle shows the moon for the theme in use.
+    toggle = m_session.button(QStringLiteral("Switch theme"));
+    QVERIFY(toggle && toggle->isActive());
+    // The light colours fade out over the dark ones; what is left on screen is dark.
+    const auto meanLightness = [this] {
+        const QImage shown = m_session.window()->grab().toImage().scaled(64, 40);
+        qint64 lightness = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                lightness += shown.pixelColor(x, y).lightness();
+        return lightness / (shown.width() * shown.height());
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(meanLightness() < 110, "the window does not look dark", 3000);
     QVERIFY(m_session.shot(QStringLiteral("first-visit-filtered-dark")));
 }
 
@@ -261,19 +277,44 @@ void TstE2eFirstVisit::sendShowsTheChosenFolder()
             marked << row.tempTimeId;
     QVERIFY(!marked.isEmpty());
     const qsizetype before = m_session.toasts().size();
-    QVERIFY(m_session.click(screen()->findChild<TButton *>(QStringLiteral("sendButton")), "Send"));
+    QVERIFY(clickThrough(screen()->findChild<TButton *>(QStringLiteral("sendButton")), "Send"));
     QVERIFY(m_session.waitForDialog(QStringLiteral("Confirm send")));
     TModal *confirm = m_session.dialog();
     QCOMPARE(confirm->findChild<QWidget *>(QStringLiteral("downloadLocation"))->findChild<QLineEdit *>()->text(),
              m_folder);
     QVERIFY(m_session.shot(QStringLiteral("first-visit-confirm-send")));
-    QVERIFY(m_session.click(m_session.button(QStringLiteral("Send"), confirm), "the dialog's Send"));
+    QVERIFY(clickThrough(m_session.button(QStringLiteral("Send"), confirm), "the dialog's Send"));
     QVERIFY(m_session.waitForToast(QStringLiteral("Send complete"), before, 30000));
     QFile file(QDir(m_folder).filePath(QStringLiteral("upload.dat")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll().count('\n'), marked.size());
     for (const QString &id : marked)
         QCOMPARE(m_db->value(QStringLiteral("SELECT converted FROM temp_times WHERE id = ?"), {id}).toInt(), 1);
+}
+
+void TstE2eFirstVisit::themeButtonTakesAClickUnderTheSendToast()
+{
+    QVERIFY(TThemeHost::instance().isDark());
+    QVERIFY2(!TToastService::shownToasts(m_session.window()).isEmpty(), "the send's toast is gone already");
+    QVERIFY(clickThrough(m_session.button(QStringLiteral("Switch theme")), "the theme toggle"));
+    QTRY_VERIFY(!TThemeHost::instance().isDark());
+}
+
+void TstE2eFirstVisit::returnPressesTheFocusedButton()
+{
+    QVERIFY(m_session.reach(profileButton(), "the profile button"));
+    QVERIFY(clickThrough(profileButton(), "the profile button"));
+    QTRY_VERIFY_WITH_TIMEOUT(profileOpen(), 5000);
+    TButton *edit = m_session.button(QStringLiteral("Edit Profile"), profile());
+    QVERIFY(tabTo(edit));
+    press(Qt::Key_Return);
+    QVERIFY(m_session.waitForDialog(QStringLiteral("Update User")));
+    TButton *cancel = m_session.button(QStringLiteral("Cancel"), m_session.dialog());
+    QVERIFY(tabTo(cancel));
+    press(Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(m_session.dialog(QStringLiteral("User Profile")), 5000);
+    press(Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(TModalService::openRoutes(m_session.window()).isEmpty(), 5000);
 }
 
 TALLYVANE_E2E_MAIN(TstE2eFirstVisit)

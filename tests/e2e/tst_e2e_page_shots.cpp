@@ -9,7 +9,6 @@
 #include "qo_widgets/widgets/crud_table/t_crud_top_bar.h"
 #include "qo_widgets/widgets/dropdown/t_dropdown.h"
 #include "qo_widgets/widgets/dropdown/t_dropdown_overlay_item.h"
-#include "qo_widgets/widgets/list/t_list_base.h"
 #include "qo_widgets/widgets/list/t_list_message.h"
 #include "qo_widgets/widgets/list/t_list_view.h"
 #include "qo_widgets/widgets/table/t_table_cells_row.h"
@@ -36,7 +35,6 @@ private slots:
 
 private:
     void visitEveryPage(const QString &face);
-    bool settle(QWidget *page);
     QStringList faults(QWidget *page) const;
     void exportAs(QWidget *page, int entry, const QString &name);
 
@@ -71,6 +69,21 @@ bool cut(const QLabel *label)
     return label->fontMetrics().horizontalAdvance(label->text()) > room.width();
 }
 
+// Every list of the page has its rows or a message, and its rows stand where they stay.
+bool settled(const QWidget *page)
+{
+    const auto views = page->findChildren<TListView *>();
+    for (const TListView *view : views) {
+        if (!shown(view))
+            continue;
+        if (view->builtRowCount() == 0 && !view->message())
+            return false;
+        if (view->builtRowCount() > 0 && view->animationValue() < 1)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void TstE2ePageShots::initTestCase()
@@ -83,27 +96,6 @@ void TstE2ePageShots::initTestCase()
 void TstE2ePageShots::cleanupTestCase()
 {
     m_session.stop();
-}
-
-// Waits until every list of the page has its rows or a message and no entrance runs.
-bool TstE2ePageShots::settle(QWidget *page)
-{
-    return QTest::qWaitFor(
-        [page] {
-            const auto views = page->findChildren<TListView *>();
-            for (const TListView *view : views) {
-                if (!shown(view))
-                    continue;
-                if (view->builtRowCount() == 0 && !view->message())
-                    return false;
-                // The rows' entrance has ended: a shot shows them where they stay.
-                if (const auto *list = qobject_cast<const TListBase *>(view->parentWidget()))
-                    if (view->builtRowCount() > 0 && list->animationValue() < 1)
-                        return false;
-            }
-            return true;
-        },
-        10000);
 }
 
 QStringList TstE2ePageShots::faults(QWidget *page) const
@@ -172,10 +164,9 @@ void TstE2ePageShots::visitEveryPage(const QString &face)
         QWidget *page = m_session.currentPage();
         QVERIFY(page);
         QVERIFY2(page->objectName() != QLatin1String("routerErrorPage"), qPrintable(route));
-        const bool settled = settle(page);
         QString name = route.mid(1) + QLatin1Char('-') + face;
-        QVERIFY(m_session.shot(name));
-        QVERIFY2(settled, qPrintable(route + QStringLiteral(": the lists did not load")));
+        QVERIFY2(m_session.shot(name, [page] { return settled(page); }),
+                 qPrintable(route + QStringLiteral(": the lists did not load or kept moving")));
         for (const QString &fault : faults(page))
             m_faults << name + QStringLiteral(": ") + fault;
         if (route == QLatin1String("/users") && face.startsWith(QLatin1String("1280"))) {
@@ -189,9 +180,8 @@ void TstE2ePageShots::visitEveryPage(const QString &face)
             if (!sent || !shown(row))
                 continue;
             QTest::mouseClick(sent, Qt::LeftButton);
-            QVERIFY(settle(page));
             name = route.mid(1) + QStringLiteral("-sent-") + face;
-            QVERIFY(m_session.shot(name));
+            QVERIFY(m_session.shot(name, [page] { return settled(page); }));
             for (const QString &fault : faults(page))
                 m_faults << name + QStringLiteral(": ") + fault;
             break;
@@ -213,7 +203,12 @@ void TstE2ePageShots::everyPageReadsWhole()
     QVERIFY(m_session.resizeWidth(420));
     QTRY_VERIFY(m_session.layout()->isCompact());
     visitEveryPage(QStringLiteral("420-dark"));
-    QVERIFY2(m_faults.isEmpty(), qPrintable(m_faults.join(QLatin1Char('\n'))));
+    // Each on a line of its own: a failure message that long is cut short.
+    for (const QString &fault : std::as_const(m_faults))
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(m_faults.isEmpty(), qPrintable(QStringLiteral("%1 faults (listed above), the first: %2")
+                                                .arg(m_faults.size())
+                                                .arg(m_faults.value(0))));
 }
 
 TALLYVANE_E2E_MAIN(TstE2ePageShots)

@@ -17,6 +17,7 @@
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/button/t_wrap_layout.h"
 #include "qo_widgets/widgets/icon/t_icon.h"
+#include "qo_widgets/widgets/toast/t_toast_area.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -499,6 +500,12 @@ void TLayout::resizeEvent(QResizeEvent *event)
         m_compact = compact;
         buildFace();
     }
+    // A narrow window's toasts stand at its top centre: under the compact top bar they
+    // leave the breadcrumbs, the page's only title there, readable.
+    TToastArea::of(window(), TToastArea::Placement::topCenter)->keepClearOf(m_compact ? m_topBar.data() : nullptr);
+    // Wider, they stand at the top right, where a card over the profile, theme and sign-out
+    // buttons would also pause under the pointer aimed at them and never go.
+    TToastArea::of(window(), TToastArea::Placement::topRight)->keepClearOf(m_topBar.data());
 }
 
 void TLayout::showEvent(QShowEvent *event)

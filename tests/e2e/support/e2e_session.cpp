@@ -26,6 +26,7 @@
 #include <QProcess>
 #include <QScrollArea>
 #include <QStandardPaths>
+#include <QWindow>
 #include <QtTest>
 
 #include <qcoro/qcorotask.h>
@@ -204,14 +205,17 @@ bool E2eSession::hasMenuEntry(const QString &route) const
                        [&](const TSidebarItemWidget *row) { return row->item().containsRoute(route); });
 }
 
-bool E2eSession::shot(const QString &name)
+bool E2eSession::shot(const QString &name, const std::function<bool()> &ready)
 {
     QTest::qWait(700); // entrance, row and theme animations settle
+    // Saved all the same when it never settles: the picture shows what went wrong.
+    const bool settled = !ready || waitFor(ready, "the page to settle before its screenshot", 10000);
     const QString path = m_shots + QLatin1Char('/') + name + QStringLiteral(".png");
-    if (m_window->grab().save(path))
-        return true;
-    qWarning("e2e: could not save %s", qPrintable(path));
-    return false;
+    if (!m_window->grab().save(path)) {
+        qWarning("e2e: could not save %s", qPrintable(path));
+        return false;
+    }
+    return settled;
 }
 
 bool E2eSession::setDarkTheme(bool dark)
@@ -327,6 +331,24 @@ bool E2eSession::click(QWidget *widget, const char *what)
     return true;
 }
 
+bool E2eSession::clickThrough(QWidget *widget, const char *what)
+{
+    if (!widget || !waitFor([widget] { return widget->isVisible() && widget->isEnabled(); }, what))
+        return false;
+    QWidget *window = widget->window();
+    QWindow *handle = window->windowHandle();
+    if (!handle) {
+        qWarning("e2e: %s has no window", what);
+        return false;
+    }
+    const QPoint at = widget->mapTo(window, widget->rect().center());
+    QTest::mouseMove(handle, at);
+    QTest::mousePress(handle, Qt::LeftButton, {}, at);
+    QTest::qWait(80);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, at);
+    return true;
+}
+
 bool E2eSession::type(QLineEdit *editor, const QString &text, const char *what)
 {
     if (!click(editor, what))
@@ -340,11 +362,14 @@ bool E2eSession::type(QLineEdit *editor, const QString &text, const char *what)
 bool E2eSession::choose(QWidget *select, const QString &search, const QString &itemText)
 {
     QLineEdit *editor = select ? select->findChild<QLineEdit *>() : nullptr;
-    if (!click(editor, "the select"))
+    if (!clickThrough(editor, "the select"))
         return false;
-    if (!search.isEmpty())
-        QTest::keyClicks(editor, search);
-    // The popup is a window of its own; its rows are cards titled by the item text.
+    if (!waitFor([editor] { return editor->hasFocus(); }, "the select to take the keyboard"))
+        return false;
+    // Typed where the keyboard is, as the window system delivers keys.
+    for (const QChar c : search)
+        QTest::keyClick(editor->window()->windowHandle(), c.toLatin1());
+    // The popup's rows are cards titled by the item text.
     const auto offered = [&itemText]() -> TListCard * {
         for (QWidget *widget : QApplication::allWidgets()) {
             auto *label = qobject_cast<QLabel *>(widget);
@@ -357,7 +382,8 @@ bool E2eSession::choose(QWidget *select, const QString &search, const QString &i
     if (!waitFor([&] { return offered() != nullptr; }, qPrintable(QStringLiteral("the choice ") + itemText),
                  10000))
         return false;
-    QTest::mouseClick(offered(), Qt::LeftButton);
+    if (!clickThrough(offered(), qPrintable(QStringLiteral("the choice ") + itemText)))
+        return false;
     return waitFor([&] { return offered() == nullptr; }, "the choices to close");
 }
 

@@ -53,8 +53,9 @@ public:
     // Whether the sidebar's menu lists this route, at its top or in a group.
     bool hasMenuEntry(const QString &route) const;
     // Waits for entrances and theme changes to settle, then saves the window as
-    // <build>/tests/e2e-screenshots/<name>.png.
-    bool shot(const QString &name);
+    // <build>/tests/e2e-screenshots/<name>.png. With `ready`, the grab is taken at a moment
+    // it holds, so an entrance that began during the wait is not caught half-way.
+    bool shot(const QString &name, const std::function<bool()> &ready = {});
 
     // Switches the theme with the top bar's toggle (desktop width).
     bool setDarkTheme(bool dark);
@@ -83,7 +84,12 @@ public:
     bool reach(QWidget *widget, const char *what);
     // Clicks the middle of a shown widget; false (after a warning) when it is not shown.
     bool click(QWidget *widget, const char *what);
-    // Opens a select, types the search text and clicks the offered item reading itemText.
+    // The same through the window system, as a hand does: the pointer moves onto the
+    // widget's middle, the button goes down there and comes up a moment later, each event
+    // going to whatever lies under the pointer then.
+    bool clickThrough(QWidget *widget, const char *what);
+    // Opens a select, types the search text and clicks the offered item reading itemText
+    // through the window.
     bool choose(QWidget *select, const QString &search, const QString &itemText);
     // Replaces the editor's text by typing, as a user who selected it all.
     bool type(QLineEdit *editor, const QString &text, const char *what);

@@ -11,8 +11,11 @@
 #include "qo_widgets/layouts/widgets/sidebar/sidebar_items.h"
 #include "qo_widgets/layouts/widgets/sidebar/sidebar_main_row.h"
 #include "qo_widgets/widgets/bottom_bar/t_bottom_bar.h"
+#include "qo_widgets/widgets/breadcrumbs/t_breadcrumbs.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/icon/t_icon.h"
+#include "qo_widgets/widgets/toast/t_toast_area.h"
+#include "qo_widgets/widgets/toast/t_toast_service.h"
 #include "support/manual_scheduler.h"
 
 #include <QApplication>
@@ -82,6 +85,7 @@ private slots:
     void bottomAndSidebarItems();
     void queryTextSelectsNoBottomSlot();
     void facesFollowTheWindowWidth();
+    void narrowToastsLeaveTheTitleReadable();
     void moreOpensTheSlideInSidebar();
     void groupSlotOpensThePanelListingIt();
     void minifyToggleSwitchesTheSidebarWidth();
@@ -195,6 +199,28 @@ void TestLayout::facesFollowTheWindowWidth()
     QVERIFY(rows);
     QCOMPARE(rows->rows().size(), 1);
     QCOMPARE(rows->rows().at(0)->item().label, QString("E"));
+}
+
+void TestLayout::narrowToastsLeaveTheTitleReadable()
+{
+    QMainWindow window;
+    TLayout::Config config;
+    config.items = {item("A", "/a"), item("B", "/b")};
+    auto *layout = new TLayout(config);
+    window.setCentralWidget(layout);
+    window.resize(420, 700);
+    window.show();
+    QTRY_VERIFY(layout->isCompact());
+    TToastService::success(ViewContext(layout), QStringLiteral("Saved"), QStringLiteral("Success"));
+    TToastArea *area = TToastArea::of(&window, TToastArea::Placement::topCenter);
+    QTRY_VERIFY(area->isVisible() && !area->toasts().isEmpty());
+    TBreadcrumbs *crumbs = layout->breadcrumbs();
+    QVERIFY(crumbs && crumbs->isVisible());
+    const QRect title(crumbs->mapTo(&window, QPoint(0, 0)), crumbs->size());
+    QVERIFY2(!area->geometry().intersects(title),
+             qPrintable(QStringLiteral("toasts at y %1, title to y %2").arg(area->y()).arg(title.bottom())));
+    // Right under the bar, not lower.
+    QVERIFY(area->y() - title.bottom() < 16);
 }
 
 void TestLayout::moreOpensTheSlideInSidebar()

@@ -88,11 +88,9 @@ void TListBase::setTheme(const TListTheme &theme)
 
 double TListBase::animationValue() const
 {
-    if (!m_entry || !animationEnabled())
-        return 1;
-    if (m_entry->state() == QAbstractAnimation::Running)
-        return m_entry->currentValue().toDouble();
-    return m_entryStarted ? 1 : 0;
+    // What the rows show: between the first rows and the start of the entrance (a turn of
+    // the loop later) they already stand at its beginning.
+    return m_view && animationEnabled() ? m_view->animationValue() : 1;
 }
 
 bool TListBase::animationEnabled() const

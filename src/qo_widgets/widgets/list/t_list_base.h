@@ -32,7 +32,7 @@ public:
     QWidget *loadingBar() const { return m_loadingBar; }
     QWidget *header() const { return m_header; }
     QWidget *footer() const { return m_footer; }
-    // The entry animation's value, 1 when settled.
+    // The entry animation's value the rows are shown at, 1 when settled.
     double animationValue() const;
 
 protected:

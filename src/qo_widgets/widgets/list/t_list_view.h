@@ -37,6 +37,8 @@ public:
     // The rows changed: keeps the controls of unchanged rows, drops the rest.
     void syncRows();
     void setAnimation(TListAnimationBuilder builder, double value);
+    // The entrance value the rows are placed at, 1 once they stand where they stay.
+    double animationValue() const { return m_animation ? m_animationValue : 1; }
 
     int builtRowCount() const { return int(m_built.size()); }
     QWidget *rowWidget(const QString &key) const;

@@ -112,6 +112,43 @@ void TToastArea::addToast(TToastCard *card)
     card->start();
 }
 
+void TToastArea::keepClearOf(QWidget *widget)
+{
+    if (m_clearOf == widget)
+        return;
+    if (m_clearOf)
+        m_clearOf->removeEventFilter(this);
+    m_clearOf = widget;
+    if (widget)
+        widget->installEventFilter(this);
+    relayout();
+}
+
+bool TToastArea::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_clearOf) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            if (!m_toasts.isEmpty())
+                relayout();
+            break;
+        default: break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+int TToastArea::top() const
+{
+    constexpr int margin = 8;
+    if (!m_clearOf || !m_clearOf->isVisible() || m_clearOf->window() != m_window)
+        return margin;
+    return std::max(margin, m_clearOf->mapTo(m_window, QPoint(0, m_clearOf->height())).y());
+}
+
 void TToastArea::relayout()
 {
     m_toasts.removeIf([](const QPointer<TToastCard> &t) { return t.isNull(); });
@@ -132,7 +169,7 @@ void TToastArea::relayout()
         y += h;
     }
     const int x = m_placement == Placement::topRight ? windowWidth - width : (windowWidth - width) / 2;
-    setGeometry(x, 8, width, y);
+    setGeometry(x, top(), width, y);
     // A widget takes the pointer within its mask only.
     setMask(surfaces);
     m_shadows->setGeometry(geometry().adjusted(-shadowBleed, -shadowBleed, shadowBleed, shadowBleed));

@@ -29,15 +29,23 @@ public:
     static constexpr int shadowBleed = 16;
 
     QWidget *shadowLayer() const { return m_shadows; }
+    // Toasts of this area start below `widget` while it is shown (the compact top bar,
+    // whose breadcrumbs are the page's only title); null lets them start at the top.
+    void keepClearOf(QWidget *widget);
     // Every card, fading ones too, oldest first.
     QList<TToastCard *> allCards() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     TToastArea(QWidget *window, Placement placement);
     void relayout();
+    int top() const;
 
     Placement m_placement;
     QWidget *m_window;
     QWidget *m_shadows;
     QList<QPointer<TToastCard>> m_toasts;
+    QPointer<QWidget> m_clearOf;
 };

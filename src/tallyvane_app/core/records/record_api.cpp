@@ -5,7 +5,7 @@
 #include <QLoggingCategory>
 
 namespace {
-Q_LOGGING_CATEGORY(lcRecords, "tallyvane.records")
+Q_LOGGING_CATEGORY(lcRecords, "tallyvane.records", QtWarningMsg)
 }
 
 void RecordApi::report(const QString &message, const std::exception &error) const
@@ -13,5 +13,5 @@ void RecordApi::report(const QString &message, const std::exception &error) cons
     if (log == RecordLog::logger)
         logger.e(message, error);
     else
-        qCWarning(lcRecords).noquote() << message + QString::fromUtf8(error.what());
+        qCWarning(category ? category : lcRecords).noquote() << message + QString::fromUtf8(error.what());
 }

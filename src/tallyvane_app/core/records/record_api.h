@@ -4,6 +4,8 @@
 
 #include <exception>
 
+class QLoggingCategory;
+
 // Where a record feature's data source writes the failures it catches.
 enum class RecordLog {
     console, // a warning line: the operation's message and the error
@@ -19,6 +21,11 @@ struct RecordApi
     QString plural; // "Error fetching " + plural + ": "
     QString singular; // "Error creating " + singular + ": "
     RecordLog log = RecordLog::console;
+    // The feature's category of the console lines ("tallyvane.records" when none).
+    const QLoggingCategory &(*category)() = nullptr;
+    // A reply of the wrong kind (a text where a record belongs, or the reverse) fails
+    // without a console line; by default it is a parse failure and written.
+    bool quietOtherReplies = false;
 
     // base + "/" + tail
     QString path(const QString &tail) const { return base + QLatin1Char('/') + tail; }

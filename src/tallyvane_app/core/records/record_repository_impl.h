@@ -5,57 +5,23 @@
 
 #include <memory>
 
-// Forwards to the data source and maps models to entities; none stays none.
-template<RecordTypes R, class Interface = RecordRepository<R>, class Source = RecordRemoteDataSource<R>>
-class RecordRepositoryImpl : public Interface
+// Forwards to the data source and maps models to entities; none stays none. One class
+// per step, as the data source's.
+template<RecordLayers R, class Interface = RecordLookupRepository<R>,
+         class Source = RecordLookupRemoteDataSource<R>>
+class RecordLookupRepositoryImpl : public Interface
 {
 public:
     using Model = typename R::Model;
     using Entity = typename R::Entity;
     using Page = PaginatedResult<Entity>;
 
-    explicit RecordRepositoryImpl(std::shared_ptr<Source> remote) : m_remote(std::move(remote)) {}
+    explicit RecordLookupRepositoryImpl(std::shared_ptr<Source> remote) : m_remote(std::move(remote)) {}
 
     QCoro::Task<std::optional<Page>> getRecords(SearchRequest request, ViewContext context) override
     {
         auto task = m_remote->getRecords(std::move(request), std::move(context));
         co_return toPage(co_await std::move(task));
-    }
-
-    QCoro::Task<std::optional<Page>> getArchivedRecords(SearchRequest request, ViewContext context) override
-    {
-        auto task = m_remote->getArchivedRecords(std::move(request), std::move(context));
-        co_return toPage(co_await std::move(task));
-    }
-
-    QCoro::Task<std::optional<Entity>> createRecord(typename R::CreateRequest request,
-                                                    ViewContext context) override
-    {
-        auto task = m_remote->createRecord(std::move(request), std::move(context));
-        co_return toEntity(co_await std::move(task));
-    }
-
-    QCoro::Task<std::optional<Entity>> updateRecord(QString id, typename R::UpdateRequest request,
-                                                    ViewContext context) override
-    {
-        auto task = m_remote->updateRecord(std::move(id), std::move(request), std::move(context));
-        co_return toEntity(co_await std::move(task));
-    }
-
-    QCoro::Task<std::optional<QString>> deleteRecord(QString id, ViewContext context) override
-    {
-        return m_remote->deleteRecord(std::move(id), std::move(context));
-    }
-
-    QCoro::Task<std::optional<QString>> archive(QString id, ViewContext context) override
-    {
-        return m_remote->archive(std::move(id), std::move(context));
-    }
-
-    QCoro::Task<std::optional<Entity>> unarchive(QString id, ViewContext context) override
-    {
-        auto task = m_remote->unarchive(std::move(id), std::move(context));
-        co_return toEntity(co_await std::move(task));
     }
 
 protected:
@@ -77,4 +43,61 @@ protected:
 
 private:
     std::shared_ptr<Source> m_remote;
+};
+
+template<RecordLayers R, class Interface = RecordListRepository<R>, class Source = RecordListRemoteDataSource<R>>
+class RecordListRepositoryImpl : public RecordLookupRepositoryImpl<R, Interface, Source>
+{
+    using Base = RecordLookupRepositoryImpl<R, Interface, Source>;
+
+public:
+    using Entity = typename R::Entity;
+    using Page = PaginatedResult<Entity>;
+    using Base::Base;
+
+    QCoro::Task<std::optional<Page>> getArchivedRecords(SearchRequest request, ViewContext context) override
+    {
+        auto task = this->remote()->getArchivedRecords(std::move(request), std::move(context));
+        co_return Base::toPage(co_await std::move(task));
+    }
+
+    QCoro::Task<std::optional<QString>> deleteRecord(QString id, ViewContext context) override
+    {
+        return this->remote()->deleteRecord(std::move(id), std::move(context));
+    }
+
+    QCoro::Task<std::optional<QString>> archive(QString id, ViewContext context) override
+    {
+        return this->remote()->archive(std::move(id), std::move(context));
+    }
+
+    QCoro::Task<std::optional<Entity>> unarchive(QString id, ViewContext context) override
+    {
+        auto task = this->remote()->unarchive(std::move(id), std::move(context));
+        co_return Base::toEntity(co_await std::move(task));
+    }
+};
+
+template<RecordTypes R, class Interface = RecordRepository<R>, class Source = RecordRemoteDataSource<R>>
+class RecordRepositoryImpl : public RecordListRepositoryImpl<R, Interface, Source>
+{
+    using Base = RecordListRepositoryImpl<R, Interface, Source>;
+
+public:
+    using Entity = typename R::Entity;
+    using Base::Base;
+
+    QCoro::Task<std::optional<Entity>> createRecord(typename R::CreateRequest request,
+                                                    ViewContext context) override
+    {
+        auto task = this->remote()->createRecord(std::move(request), std::move(context));
+        co_return Base::toEntity(co_await std::move(task));
+    }
+
+    QCoro::Task<std::optional<Entity>> updateRecord(QString id, typename R::UpdateRequest request,
+                                                    ViewContext context) override
+    {
+        auto task = this->remote()->updateRecord(std::move(id), std::move(request), std::move(context));
+        co_return Base::toEntity(co_await std::move(task));
+    }
 };

@@ -9,12 +9,20 @@
 //       using CreateRequest = CreateClassificationModel;   // toJson
 //       using UpdateRequest = UpdateClassificationModel;   // toJson
 //   };
+//
+// A feature that only lists, or lists and changes rows but never writes a record,
+// names the first three: RecordLayers.
 template<class R>
-concept RecordTypes = requires
+concept RecordLayers = requires
 {
     typename R::Model;
     typename R::Entity;
     typename R::ViewModel;
+};
+
+template<class R>
+concept RecordTypes = RecordLayers<R> && requires
+{
     typename R::CreateRequest;
     typename R::UpdateRequest;
 };

@@ -1,8 +1,7 @@
 #include "features/route/app_router.h"
 
-#include "core/enums/user_role.h"
-#include "features/authentication/data/data_sources/authentication_local_data_source.h"
 #include "features/authentication/presentation/screens/login_page.h"
+#include "features/authentication/presentation/services/company_route.h"
 #include "features/authentication/presentation/services/login_service.h"
 #include "features/authentication/presentation/widgets/user_details_popup.h"
 #include "features/company/presentation/screens/companies_screen.h"
@@ -84,12 +83,6 @@ void checkNavigationTree()
 {
     TSidebarItemsResolver::resolve(getAllSidebarItems());
     TSidebarItemsResolver::resolve(getSidebarItemsFromPermissions());
-}
-
-QString companyRoute()
-{
-    const UserRole role = sl().get<AuthenticationLocalDataSource>()->role();
-    return role == UserRole::superUser ? QStringLiteral("/companies") : QStringLiteral("/company");
 }
 
 QWidget *getLayout(const TRouterState &)

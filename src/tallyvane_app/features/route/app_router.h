@@ -22,8 +22,5 @@ std::optional<QString> redirectFor(const TRouterState &state);
 // button and the logout action of the signed-in user.
 QWidget *getLayout(const TRouterState &state);
 
-// "/companies" for a super-user, "/company" for every other role.
-QString companyRoute();
-
 // Signs out through the sign-in service; not awaited.
 void logout(QWidget *context);

@@ -57,6 +57,43 @@ public:
     QString formTitle() const override { return QStringLiteral("Code first"); }
 };
 
+// Fields side by side or stacked, as the record screens' small forms have them.
+class SizedForm : public TFormBase
+{
+public:
+    struct Cell
+    {
+        int span;
+        std::optional<int> sm;
+        bool number = false;
+    };
+    SizedForm(QList<Cell> cells, double width) : m_cells(std::move(cells)), m_width(width) {}
+
+    QList<TFormField> fields() override
+    {
+        QList<TFormField> out;
+        for (qsizetype i = 0; i < m_cells.size(); ++i) {
+            const Cell &cell = m_cells.at(i);
+            const QString label = QStringLiteral("Field %1").arg(i + 1);
+            TFormField field = cell.number ? TFormField::number(
+                                   m_numbers[i], label, {.isRequired = true, .tag = QStringLiteral("Required")})
+                                           : TFormField::text(m_texts[i], label,
+                                                              {.isRequired = true, .obscureText = true});
+            out << field.size(cell.span, cell.sm);
+        }
+        return out;
+    }
+    QString formTitle() const override { return QStringLiteral("Sized"); }
+    double formWidth() const override { return m_width; }
+
+private:
+    QList<Cell> m_cells;
+    double m_width;
+    using Number = TFieldProp<std::optional<double>>;
+    TFieldProp<Text> m_texts[2]{TFieldProp<Text>(std::nullopt, true), TFieldProp<Text>(std::nullopt, true)};
+    Number m_numbers[2]{Number(std::nullopt, true), Number(std::nullopt, true)};
+};
+
 struct Window
 {
     QWidget widget;
@@ -103,6 +140,8 @@ private slots:
     void spans();
     void dialogPaddings_data();
     void dialogPaddings();
+    void noBandUnderTheButtons_data();
+    void noBandUnderTheButtons();
 };
 
 void TestForm::validationErrorsInFieldOrder()
@@ -315,6 +354,33 @@ void TestForm::dialogPaddings()
     QTRY_VERIFY(buttons->isVisible());
     QCOMPARE(grid->height(), grid->sizeHint().height());
     QCOMPARE(buttons->geometry().top(), grid->geometry().bottom() + 1);
+    tap(w.button(QStringLiteral("Cancel")));
+}
+
+Q_DECLARE_METATYPE(QList<SizedForm::Cell>)
+
+void TestForm::noBandUnderTheButtons_data()
+{
+    QTest::addColumn<QList<SizedForm::Cell>>("cells");
+    QTest::addColumn<double>("width");
+    QTest::newRow("one number in 400") << QList<SizedForm::Cell>{{6, std::nullopt, true}} << 400.0;
+    QTest::newRow("a full row, then a half") << QList<SizedForm::Cell>{{6, std::nullopt}, {6, 6}} << 600.0;
+    QTest::newRow("two halves") << QList<SizedForm::Cell>{{6, 6}, {6, 6}} << 600.0;
+}
+
+void TestForm::noBandUnderTheButtons()
+{
+    QFETCH(QList<SizedForm::Cell>, cells);
+    QFETCH(double, width);
+    Window w(1200, 800);
+    SizedForm form(cells, width);
+    auto task = TFormService::show(ViewContext(&w.widget), &form);
+    TModal *modal = w.modal();
+    QVERIFY(modal);
+    TButton *save = w.button(QStringLiteral("Save"));
+    QTRY_VERIFY(save->isVisible());
+    const QRect inBox(save->mapTo(modal->box(), QPoint(0, 0)), save->size());
+    QCOMPARE(modal->box()->height() - inBox.bottom() - 1, 25);
     tap(w.button(QStringLiteral("Cancel")));
 }
 

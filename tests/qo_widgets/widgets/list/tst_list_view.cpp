@@ -66,6 +66,7 @@ private slots:
     void tapReachesCallback();
     void staggeredStarts_data();
     void staggeredStarts();
+    void entranceIsReportedUntilTheRowsStandStill();
     void controllerGoneBeforeList();
     void rowsBuiltBeforeTheirWindowTakeItsTextScale();
     void rowThatGrowsOrShrinksIsMeasuredAgain_data();
@@ -447,6 +448,28 @@ void TstListView::staggeredStarts()
     QVERIFY(TListAnimationBuilders::staggered(begin + 0.01, index).opacity > 0);
     QCOMPARE(TListAnimationBuilders::staggered(1.0, index).opacity, 1.0);
     QCOMPARE(TListAnimationBuilders::staggered(1.0, index).offsetX, 0.0);
+}
+
+// A screenshot or a user's look waits on this value: it must not read settled while the
+// rows still wait for their entrance to start.
+void TstListView::entranceIsReportedUntilTheRowsStandStill()
+{
+    Controller controller(&rowKey, {}, {.items = ScriptedPageLoader::rows(20), .itemsPerPage = 10});
+    TListTheme theme = ViewContextX::theme().listTheme;
+    theme.entryAnimationMs = 300;
+    List list(&controller, theme);
+    list.resize(300, 600);
+    list.show();
+    QCOMPARE(list.animationValue(), 0.0);
+    QTRY_VERIFY(list.view()->builtRowCount() > 0);
+    QTRY_COMPARE(list.animationValue(), 1.0);
+    for (int i = 1; i <= 10; ++i) {
+        QWidget *row = list.view()->rowWidget(QString::number(i));
+        if (!row)
+            continue;
+        QVERIFY2(!row->graphicsEffect(), qPrintable(QString::number(i)));
+        QCOMPARE(row->x(), 0);
+    }
 }
 
 void TstListView::controllerGoneBeforeList()

@@ -74,6 +74,8 @@ private slots:
     void alertClosesFirstThenRunsTheCallback();
     void alertCancelRunsNothingAndShowReturnsAtOnce();
     void twoQuickPressesRunTheCallbackOnce();
+    void alertSpacing_data();
+    void alertSpacing();
     void bodyLeavesTheBoxColourAndCorners();
     void fieldInTheBodyKeepsItsOwnColours();
 };
@@ -104,7 +106,8 @@ void TestModal::widthRules()
 void TestModal::placement()
 {
     QCOMPARE(TModalGeometry::boxSize(QSizeF(1000, 700), 1000, 0, true), QSizeF(985, 685));
-    QCOMPARE(TModalGeometry::boxSize(QSizeF(1000, 700), 500, 100, false), QSizeF(500, 250));
+    QCOMPARE(TModalGeometry::boxSize(QSizeF(1000, 700), 500, 100, false), QSizeF(500, 100));
+    QCOMPARE(TModalGeometry::boxSize(QSizeF(1000, 700), 100, 100, false), QSizeF(250, 100));
     QCOMPARE(TModalGeometry::boxSize(QSizeF(1000, 700), 500, 2000, false), QSizeF(500, 685));
     QCOMPARE(TModalGeometry::boxPosition(QSizeF(1200, 800), QSizeF(500, 400), true), QPointF(350, 110));
     QCOMPARE(TModalGeometry::boxPosition(QSizeF(900, 800), QSizeF(500, 400), false), QPointF(200, 200));
@@ -306,8 +309,8 @@ void TestModal::headerForms()
         auto *back = qobject_cast<TIcon *>(modal->closeControl());
         QCOMPARE(back->config().icon, QStringLiteral("arrow_back_ios_new_rounded"));
         QVERIFY(back->x() < 40);
-        // Mobile: centred.
-        QCOMPARE(modal->box()->geometry().center().y(), w.widget.rect().center().y());
+        // Mobile: centred (to the pixel an odd height rounds to).
+        QVERIFY(qAbs(modal->box()->geometry().center().y() - w.widget.rect().center().y()) <= 1);
     }
 }
 
@@ -458,6 +461,48 @@ void TestModal::alertCancelRunsNothingAndShowReturnsAtOnce()
     QTest::keyClick(openModal(&w.widget), Qt::Key_Escape);
     QTRY_VERIFY(!TAlertService::shownAlert(&w.widget));
     QCOMPARE(confirmed, 0);
+}
+
+void TestModal::alertSpacing_data()
+{
+    QTest::addColumn<QString>("icon");
+    QTest::newRow("with an icon") << QStringLiteral("delete_forever_rounded");
+    QTest::newRow("without an icon") << QString();
+}
+
+// Inset 12 and content padding 20 around the column, 20 under the text, the buttons, 15
+// under them: no more room anywhere.
+void TestModal::alertSpacing()
+{
+    QFETCH(QString, icon);
+    Window w;
+    TAlertService::show(ViewContext(&w.widget), {QStringLiteral("Yes"), {}},
+                        QStringLiteral("Are you sure you want to disable this permission?"),
+                        QStringLiteral("Confirm Disable"), AlertButton{QStringLiteral("No"), {}}, std::nullopt,
+                        icon);
+    TAlert *alert = TAlertService::shownAlert(&w.widget);
+    QVERIFY(alert);
+    QWidget *box = openModal(&w.widget)->box();
+    QTRY_VERIFY(alert->confirmButton()->isVisible());
+    QCOMPARE(bool(alert->iconWidget()), !icon.isEmpty());
+    const auto inBox = [box](const QWidget *widget) {
+        return QRect(widget->mapTo(box, QPoint(0, 0)), widget->size());
+    };
+    QLabel *title = nullptr;
+    QLabel *text = nullptr;
+    for (QLabel *l : alert->findChildren<QLabel *>()) {
+        if (l->text() == QStringLiteral("Confirm Disable"))
+            title = l;
+        else if (l->text().startsWith(QStringLiteral("Are you sure")))
+            text = l;
+    }
+    QVERIFY(title && text);
+    const QRect first = inBox(alert->iconWidget() ? alert->iconWidget() : title);
+    const QRect buttons = inBox(alert->confirmButton());
+    QCOMPARE(first.top(), 12 + 20);
+    QCOMPARE(buttons.top() - inBox(text).bottom() - 1, 20);
+    QCOMPARE(box->height() - buttons.bottom() - 1, 15 + 12);
+    QCOMPARE(inBox(text).height(), text->heightForWidth(text->width()));
 }
 
 void TestModal::twoQuickPressesRunTheCallbackOnce()

@@ -48,6 +48,8 @@ private slots:
     void staysAboveLaterContent();
     void pressesBesideTheCardsReachWhatLiesBelow_data();
     void pressesBesideTheCardsReachWhatLiesBelow();
+    void aKeptClearBarStaysReachable_data();
+    void aKeptClearBarStaysReachable();
     void longMessagesWrapWithinTheCard_data();
     void longMessagesWrapWithinTheCard();
     void shadowFadesOutBelowTheCard();
@@ -281,6 +283,44 @@ void TestToast::pressesBesideTheCardsReachWhatLiesBelow()
     QVERIFY(QRect(cards[0]->parentWidget()->geometry()).adjusted(-8, 0, 8, 0).contains(at) || !reachesBelow);
     QTest::mouseClick(w.widget.windowHandle(), Qt::LeftButton, {}, at);
     QCOMPARE(clicked.size(), reachesBelow ? 1 : 0);
+}
+
+void TestToast::aKeptClearBarStaysReachable_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("barShownLater");
+    QTest::newRow("desktop") << 1200 << false;
+    QTest::newRow("mobile") << 420 << false;
+    // The shell replaces the sign-in page while its greeting toast shows.
+    QTest::newRow("bar shown after the toast") << 1200 << true;
+}
+
+void TestToast::aKeptClearBarStaysReachable()
+{
+    QFETCH(int, width);
+    QFETCH(bool, barShownLater);
+    Window w(width);
+    auto *bar = new QWidget(&w.widget);
+    bar->setGeometry(0, 0, width, 80);
+    auto *profile = new QPushButton(QStringLiteral("profile"), bar);
+    profile->setGeometry(width - 100, 25, 40, 38);
+    bar->setVisible(!barShownLater);
+    const auto placement = width < 600 ? TToastArea::Placement::topCenter : TToastArea::Placement::topRight;
+    TToastArea::of(&w.widget, placement)->keepClearOf(bar);
+    QSignalSpy clicked(profile, &QPushButton::clicked);
+    TToastService::success(ViewContext(&w.widget), QStringLiteral("Login Successful"), QStringLiteral("Success"));
+    QPointer<TToastCard> card = TToastService::shownToasts(&w.widget).first();
+    bar->show();
+    QTRY_VERIFY(card && card->mapTo(&w.widget, QPoint(0, 0)).y() >= bar->geometry().bottom());
+    // Aimed at the button, the pointer finds it, not a card that would pause under it.
+    const QPoint at = profile->mapTo(&w.widget, profile->rect().center());
+    QTest::mouseMove(w.widget.windowHandle(), at);
+    QTest::mouseClick(w.widget.windowHandle(), Qt::LeftButton, {}, at);
+    QCOMPARE(clicked.size(), 1);
+    // Without the bar the toasts go back to the top.
+    delete bar;
+    TToastService::success(ViewContext(&w.widget), QStringLiteral("Saved"));
+    QTRY_VERIFY(card && card->parentWidget()->y() < 20);
 }
 
 void TestToast::longMessagesWrapWithinTheCard_data()

@@ -262,12 +262,8 @@ const RecordFeatureProbe &recordFeatureProbe(const QString &name)
     throw std::logic_error("no record feature probe named " + name.toStdString());
 }
 
-void registerRecordModules(ServiceLocator &sl, std::shared_ptr<PreferenceStore> store, const QUrl &origin)
+void registerRecordModules(ServiceLocator &sl, std::shared_ptr<PreferenceStore> store)
 {
-    ApiClientOptions options;
-    options.endpoint = origin;
-    sl.registerLazySingleton<ApiClient>(
-        [store, options](ServiceLocator &) { return std::make_shared<ApiClient>(store, options); });
     sl.registerSingleton<PreferenceStore>(store);
     authenticationModule(sl);
     iniClassificationModuleInjection(sl);

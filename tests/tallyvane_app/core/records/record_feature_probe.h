@@ -13,7 +13,6 @@
 
 class PreferenceStore;
 class ServiceLocator;
-class QUrl;
 
 // One record feature as the shared road's tests drive it: its service address, its
 // messages and type-erased calls into its registered controller.
@@ -56,5 +55,6 @@ struct RecordFeatureProbe
 // Every feature on the shared road, by name.
 QList<RecordFeatureProbe> recordFeatureProbes();
 const RecordFeatureProbe &recordFeatureProbe(const QString &name);
-// Registers the API client (on the given origin) and every record module.
-void registerRecordModules(ServiceLocator &sl, std::shared_ptr<PreferenceStore> store, const QUrl &origin);
+// Registers the preference store and every record module; the API client comes from
+// the test's BackendFixture.
+void registerRecordModules(ServiceLocator &sl, std::shared_ptr<PreferenceStore> store);

@@ -1,7 +1,6 @@
 #include "core/utils/service_locator.h"
 #include "record_feature_probe.h"
-#include "support/test_backend.h"
-#include "support/test_fixtures.h"
+#include "support/backend_fixture.h"
 #include "support/toast_recorder.h"
 
 #include <QRegularExpression>
@@ -59,24 +58,19 @@ private slots:
     void createAndUpdateFailures();
 
 private:
-    std::unique_ptr<TestPreferences> m_prefs;
-    std::unique_ptr<TestBackend> m_backend;
     ServiceLocator m_sl;
+    std::unique_ptr<BackendFixture> m_env;
 };
 
 void TestRecordRoad::init()
 {
-    m_prefs = std::make_unique<TestPreferences>();
-    m_backend = std::make_unique<TestBackend>();
-    m_sl.reset();
-    registerRecordModules(m_sl, m_prefs->store(), m_backend->origin());
+    m_env = std::make_unique<BackendFixture>(m_sl);
+    registerRecordModules(m_sl, m_env->store());
 }
 
 void TestRecordRoad::cleanup()
 {
-    m_sl.reset();
-    m_backend.reset();
-    m_prefs.reset();
+    m_env.reset();
 }
 
 void TestRecordRoad::pagesPostTheSearchRequest_data()
@@ -107,13 +101,13 @@ void TestRecordRoad::pagesPostTheSearchRequest()
     const RecordFeatureProbe &probe = recordFeatureProbe(feature);
     const QString path = probe.base + (archived ? "/archived-pagination" : "/pagination");
     Json second = probe.record;
-    m_backend->on("POST", path, ScriptedResponse::json(page(Json::array({probe.record, second}), 41)));
+    m_env->backend().on("POST", path, ScriptedResponse::json(page(Json::array({probe.record, second}), 41)));
     ToastRecorder toasts;
 
     const auto loaded = probe.load(m_sl, archived, options(3, 25, search));
 
-    QCOMPARE(m_backend->requestLines(), QStringList{"POST " + path});
-    QCOMPARE(QString::fromUtf8(m_backend->requests().first().body), body);
+    QCOMPARE(m_env->backend().requestLines(), QStringList{"POST " + path});
+    QCOMPARE(QString::fromUtf8(m_env->backend().requests().first().body), body);
     QCOMPARE(loaded.items, 2);
     QCOMPARE(loaded.total, 41);
     QCOMPARE(loaded.firstRow, probe.recordCaption);
@@ -157,7 +151,7 @@ void TestRecordRoad::pageFailuresGiveAnEmptyPage()
     QFETCH(QStringList, toasts);
 
     const RecordFeatureProbe &probe = recordFeatureProbe(feature);
-    m_backend->on("POST", probe.base + (archived ? "/archived-pagination" : "/pagination"), response);
+    m_env->backend().on("POST", probe.base + (archived ? "/archived-pagination" : "/pagination"), response);
     ToastRecorder recorder;
     if (logged)
         expectLog(probe, archived ? "Error fetching archived " + probe.plural + ": "
@@ -237,14 +231,14 @@ void TestRecordRoad::rowActions()
         line = "GET " + probe.base + '/' + probe.unarchiveSegment + '/' + encoded;
     else
         line = "DELETE " + probe.base + '/' + encoded;
-    m_backend->setFallback([response](const ReceivedRequest &) { return response; });
+    m_env->backend().setFallback([response](const ReceivedRequest &) { return response; });
     ToastRecorder recorder;
     if (!log.isEmpty())
         expectLog(probe, log);
 
     QCOMPARE(probe.act(m_sl, action, id), answer);
 
-    QCOMPARE(m_backend->requestLines(), QStringList{line});
+    QCOMPARE(m_env->backend().requestLines(), QStringList{line});
     QCOMPARE(recorder.lines(), toast.isEmpty() ? QStringList{} : QStringList{toast});
 }
 
@@ -269,7 +263,7 @@ void TestRecordRoad::emptyIdSendsNothing()
         QCOMPARE(probe.update(m_sl, QString()), std::optional<QString>());
     else
         QCOMPARE(probe.act(m_sl, action, QString()), false);
-    QVERIFY(m_backend->requests().isEmpty());
+    QVERIFY(m_env->backend().requests().isEmpty());
     QVERIFY(recorder.toasts().isEmpty());
 }
 
@@ -289,15 +283,18 @@ void TestRecordRoad::createAndUpdateSendTheirBodies()
     QFETCH(bool, update);
 
     const RecordFeatureProbe &probe = recordFeatureProbe(feature);
-    m_backend->setFallback([&probe](const ReceivedRequest &) { return ScriptedResponse::json(probe.record); });
+    m_env->backend().setFallback(
+        [&probe](const ReceivedRequest &) { return ScriptedResponse::json(probe.record); });
     ToastRecorder recorder;
 
     const std::optional<QString> row = update ? probe.update(m_sl, QStringLiteral("R-1")) : probe.create(m_sl);
 
     // The row shows what the service stored, not what the form held.
     QCOMPARE(row, std::optional<QString>(probe.recordCaption));
-    QCOMPARE(m_backend->requestLines(), QStringList{update ? "PUT " + probe.base + "/R-1" : "POST " + probe.base});
-    QCOMPARE(QString::fromUtf8(m_backend->requests().first().body), update ? probe.updateBody : probe.createBody);
+    QCOMPARE(m_env->backend().requestLines(),
+             QStringList{update ? "PUT " + probe.base + "/R-1" : "POST " + probe.base});
+    QCOMPARE(QString::fromUtf8(m_env->backend().requests().first().body),
+             update ? probe.updateBody : probe.createBody);
     QCOMPARE(recorder.lines(), QStringList{"success|Success|" + (update ? probe.updateToast : probe.createToast)});
 }
 
@@ -330,7 +327,7 @@ void TestRecordRoad::createAndUpdateFailures()
     QFETCH(bool, logged);
 
     const RecordFeatureProbe &probe = recordFeatureProbe(feature);
-    m_backend->setFallback([response](const ReceivedRequest &) { return response; });
+    m_env->backend().setFallback([response](const ReceivedRequest &) { return response; });
     ToastRecorder recorder;
     if (logged)
         expectLog(probe, (update ? "Error updating " : "Error creating ") + probe.singular + ": ");
@@ -338,7 +335,7 @@ void TestRecordRoad::createAndUpdateFailures()
     const std::optional<QString> row = update ? probe.update(m_sl, QStringLiteral("R-1")) : probe.create(m_sl);
 
     QCOMPARE(row, std::optional<QString>());
-    QCOMPARE(m_backend->requests().size(), 1);
+    QCOMPARE(m_env->backend().requests().size(), 1);
     QCOMPARE(recorder.lines(), toast.isEmpty() ? QStringList{} : QStringList{toast});
 }
 

@@ -1,9 +1,9 @@
 #include "auth_test_kit.h"
 
-#include "core/utils/validation_rules.h"
-#include "core/utils/validators.h"
 #include "features/authentication/presentation/screens/login_page.h"
 #include "features/authentication/presentation/services/login_service.h"
+#include "features/authentication/presentation/services/validators.h"
+#include "features/users/presentation/services/validation_rules.h"
 #include "injection_container.h"
 #include "qo_widgets/configs/theme/t_color_scheme.h"
 #include "qo_widgets/helpers/appearance/t_theme_host.h"

@@ -1,8 +1,7 @@
 #include "core/utils/service_locator.h"
 #include "features/company/domain/use_cases/company_use_cases.h"
 #include "features/company/presentation/controllers/company_controller.h"
-#include "support/test_backend.h"
-#include "support/test_fixtures.h"
+#include "support/backend_fixture.h"
 #include "support/toast_recorder.h"
 #include "tallyvane_app/core/records/record_feature_probe.h"
 
@@ -22,24 +21,19 @@ private slots:
     void everyLookupMakesANewController();
 
 private:
-    std::unique_ptr<TestPreferences> m_prefs;
-    std::unique_ptr<TestBackend> m_backend;
     ServiceLocator m_sl;
+    std::unique_ptr<BackendFixture> m_env;
 };
 
 void TestCompanyLookup::init()
 {
-    m_prefs = std::make_unique<TestPreferences>();
-    m_backend = std::make_unique<TestBackend>();
-    m_sl.reset();
-    registerRecordModules(m_sl, m_prefs->store(), m_backend->origin());
+    m_env = std::make_unique<BackendFixture>(m_sl);
+    registerRecordModules(m_sl, m_env->store());
 }
 
 void TestCompanyLookup::cleanup()
 {
-    m_sl.reset();
-    m_backend.reset();
-    m_prefs.reset();
+    m_env.reset();
 }
 
 void TestCompanyLookup::getOneCompany_data()
@@ -66,12 +60,12 @@ void TestCompanyLookup::getOneCompany()
     QFETCH(QString, line);
     QFETCH(QString, name);
 
-    m_backend->setFallback([response](const ReceivedRequest &) { return response; });
+    m_env->backend().setFallback([response](const ReceivedRequest &) { return response; });
     ToastRecorder recorder;
     if (name.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Error getting company: .+"));
     const auto company = QCoro::waitFor(m_sl.get<CompanyController>()->get(id, {}));
-    QCOMPARE(m_backend->requestLines(), QStringList{line});
+    QCOMPARE(m_env->backend().requestLines(), QStringList{line});
     QCOMPARE(company ? company->name : QString(), name);
     QVERIFY(recorder.toasts().isEmpty());
 }

@@ -2,6 +2,7 @@
 #include "tallyvane_app/features/record_screen_kit.h"
 
 #include "core/utils/preference_store.h"
+#include "features/authentication/presentation/services/company_route.h"
 #include "features/authentication/presentation/services/login_service.h"
 #include "features/company/presentation/screens/companies_screen.h"
 #include "features/company/presentation/screens/company_screen.h"

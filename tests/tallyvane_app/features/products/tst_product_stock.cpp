@@ -1,7 +1,6 @@
 #include "core/utils/service_locator.h"
 #include "features/products/presentation/controllers/product_controller.h"
-#include "support/test_backend.h"
-#include "support/test_fixtures.h"
+#include "support/backend_fixture.h"
 #include "support/toast_recorder.h"
 #include "tallyvane_app/core/records/record_feature_probe.h"
 
@@ -44,24 +43,19 @@ private slots:
     void usagePerWorkOrder();
 
 private:
-    std::unique_ptr<TestPreferences> m_prefs;
-    std::unique_ptr<TestBackend> m_backend;
     ServiceLocator m_sl;
+    std::unique_ptr<BackendFixture> m_env;
 };
 
 void TestProductStock::init()
 {
-    m_prefs = std::make_unique<TestPreferences>();
-    m_backend = std::make_unique<TestBackend>();
-    m_sl.reset();
-    registerRecordModules(m_sl, m_prefs->store(), m_backend->origin());
+    m_env = std::make_unique<BackendFixture>(m_sl);
+    registerRecordModules(m_sl, m_env->store());
 }
 
 void TestProductStock::cleanup()
 {
-    m_sl.reset();
-    m_backend.reset();
-    m_prefs.reset();
+    m_env.reset();
 }
 
 void TestProductStock::productsRead_data()
@@ -88,7 +82,7 @@ void TestProductStock::productsRead()
     QFETCH(int, items);
     QFETCH(QString, first);
 
-    m_backend->on("POST", "/api/Products/pagination", response);
+    m_env->backend().on("POST", "/api/Products/pagination", response);
     if (response.status == 200 && items == 0)
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Error fetching Products: .+"));
     TLoadOptions options;
@@ -106,15 +100,15 @@ void TestProductStock::productsRead()
 
 void TestProductStock::createSendsEveryText()
 {
-    m_backend->setFallback([](const ReceivedRequest &) {
+    m_env->backend().setFallback([](const ReceivedRequest &) {
         return ScriptedResponse::json(Json{{"productId", "p9"}, {"name", "Bolt"}});
     });
     ToastRecorder recorder;
     const auto row = await(m_sl.get<ProductController>()->create({"Bolt", "", "", "", 5.0}, {}));
     QVERIFY(row);
     QCOMPARE(row->id, QStringLiteral("p9"));
-    QCOMPARE(m_backend->requestLines(), QStringList{"POST /api/Products"});
-    QCOMPARE(QString::fromUtf8(m_backend->requests().first().body),
+    QCOMPARE(m_env->backend().requestLines(), QStringList{"POST /api/Products"});
+    QCOMPARE(QString::fromUtf8(m_env->backend().requests().first().body),
              QStringLiteral(R"({"name":"Bolt","description":"","tags":"","slug":"","stock":5.0})"));
     QCOMPARE(recorder.lines(), QStringList{"success|Success|Product Bolt created successfully"});
 }
@@ -133,10 +127,10 @@ void TestProductStock::deleteTakesAnyReply()
 {
     QFETCH(ScriptedResponse, response);
     QFETCH(bool, deleted);
-    m_backend->setFallback([response](const ReceivedRequest &) { return response; });
+    m_env->backend().setFallback([response](const ReceivedRequest &) { return response; });
     ToastRecorder recorder;
     QCOMPARE(await(m_sl.get<ProductController>()->remove(bolt.id, {})), deleted);
-    QCOMPARE(m_backend->requestLines(), QStringList{"DELETE /api/Products/p%201"});
+    QCOMPARE(m_env->backend().requestLines(), QStringList{"DELETE /api/Products/p%201"});
     QCOMPARE(recorder.lines().contains("success|Success|Product deleted."), deleted);
 }
 
@@ -174,7 +168,7 @@ void TestProductStock::stockInAndOut()
     QFETCH(QStringList, toasts);
     QFETCH(bool, logged);
 
-    m_backend->setFallback([response](const ReceivedRequest &) { return response; });
+    m_env->backend().setFallback([response](const ReceivedRequest &) { return response; });
     ToastRecorder recorder;
     if (logged)
         QTest::ignoreMessage(QtCriticalMsg,
@@ -185,9 +179,9 @@ void TestProductStock::stockInAndOut()
     const bool done = await(add ? controller->addStock(form, bolt, {}) : controller->removeStock(form, bolt, {}));
 
     QCOMPARE(done, toasts.size() == 1 && toasts.first().startsWith("success"));
-    QCOMPARE(m_backend->requestLines(),
+    QCOMPARE(m_env->backend().requestLines(),
              QStringList{add ? "POST /api/Products/add-stock" : "POST /api/Products/remove-stock"});
-    QCOMPARE(QString::fromUtf8(m_backend->requests().first().body), body);
+    QCOMPARE(QString::fromUtf8(m_env->backend().requests().first().body), body);
     QCOMPARE(recorder.lines(), toasts);
 }
 
@@ -226,7 +220,7 @@ void TestProductStock::usagePerWorkOrder()
     QFETCH(QString, path);
     QFETCH(QString, row);
 
-    m_backend->setFallback(
+    m_env->backend().setFallback(
         [record](const ReceivedRequest &) { return ScriptedResponse::json(page(Json::array({record}))); });
     if (row.isEmpty())
         QTest::ignoreMessage(QtCriticalMsg,
@@ -236,9 +230,9 @@ void TestProductStock::usagePerWorkOrder()
     options.itemsPerPage = 5;
     const auto result = await(m_sl.get<ProductController>()->loadMoreProductUsage(options, workOrderId, {}));
 
-    QCOMPARE(m_backend->requestLines(), QStringList{"POST " + path});
+    QCOMPARE(m_env->backend().requestLines(), QStringList{"POST " + path});
     QCOMPARE(
-        QString::fromUtf8(m_backend->requests().first().body),
+        QString::fromUtf8(m_env->backend().requests().first().body),
         QStringLiteral(
             R"({"pageNumber":2,"pageSize":5,"search":null,"searchColumn":null,"sortColumnName":null,"sortDirection":null})"));
     if (row.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "core/utils/preference_store.h"
 #include "features/authentication/data/data_sources/authentication_local_data_source.h"
 #include "features/authentication/presentation/screens/login_page.h"
+#include "features/authentication/presentation/services/company_route.h"
 #include "features/authentication/presentation/services/login_service.h"
 #include "features/route/app_router.h"
 #include "features/route/sidebar_items.h"

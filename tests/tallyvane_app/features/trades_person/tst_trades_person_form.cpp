@@ -2,8 +2,7 @@
 #include "features/trades_person/presentation/forms/trades_person_form.h"
 #include "features/users/presentation/forms/reset_password_form.h"
 #include "injection_container.h"
-#include "support/test_backend.h"
-#include "support/test_fixtures.h"
+#include "support/backend_fixture.h"
 #include "tallyvane_app/core/records/record_feature_probe.h"
 
 #include <QtTest>
@@ -32,21 +31,18 @@ private slots:
     void resetFormChecksThePassword();
 
 private:
-    std::unique_ptr<TestPreferences> m_prefs;
-    std::unique_ptr<TestBackend> m_backend;
+    std::unique_ptr<BackendFixture> m_env;
 };
 
 void TestTradesPersonForm::initTestCase()
 {
-    m_prefs = std::make_unique<TestPreferences>();
-    m_backend = std::make_unique<TestBackend>();
-    sl().reset();
-    registerRecordModules(sl(), m_prefs->store(), m_backend->origin());
+    m_env = std::make_unique<BackendFixture>(sl());
+    registerRecordModules(sl(), m_env->store());
 }
 
 void TestTradesPersonForm::cleanupTestCase()
 {
-    sl().reset();
+    m_env.reset();
 }
 
 void TestTradesPersonForm::namesFollowTheChosenUser()

@@ -1,8 +1,7 @@
 #include "core/utils/service_locator.h"
 #include "features/trades_person/data/models/trades_person_model.h"
 #include "features/trades_person/presentation/controllers/trades_person_controller.h"
-#include "support/test_backend.h"
-#include "support/test_fixtures.h"
+#include "support/backend_fixture.h"
 #include "support/toast_recorder.h"
 #include "tallyvane_app/core/records/record_feature_probe.h"
 
@@ -38,24 +37,19 @@ private slots:
     void recordReading();
 
 private:
-    std::unique_ptr<TestPreferences> m_prefs;
-    std::unique_ptr<TestBackend> m_backend;
     ServiceLocator m_sl;
+    std::unique_ptr<BackendFixture> m_env;
 };
 
 void TestTradesPersonNames::init()
 {
-    m_prefs = std::make_unique<TestPreferences>();
-    m_backend = std::make_unique<TestBackend>();
-    m_sl.reset();
-    registerRecordModules(m_sl, m_prefs->store(), m_backend->origin());
+    m_env = std::make_unique<BackendFixture>(m_sl);
+    registerRecordModules(m_sl, m_env->store());
 }
 
 void TestTradesPersonNames::cleanup()
 {
-    m_sl.reset();
-    m_backend.reset();
-    m_prefs.reset();
+    m_env.reset();
 }
 
 void TestTradesPersonNames::createNeedsAChosenUser()
@@ -63,7 +57,7 @@ void TestTradesPersonNames::createNeedsAChosenUser()
     ToastRecorder recorder;
     TradesPersonFormValues form{std::nullopt, "Ann", "Lee", "7", "w-1", "c-1"};
     QVERIFY(!QCoro::waitFor(m_sl.get<TradesPersonController>()->create(form, {})));
-    QVERIFY(m_backend->requests().isEmpty());
+    QVERIFY(m_env->backend().requests().isEmpty());
     QCOMPARE(recorder.lines(), QStringList{"error|-|Please select a user"});
 }
 
@@ -111,7 +105,7 @@ void TestTradesPersonNames::updateRenamesTheUserFirst()
     QFETCH(QString, userBody);
     QFETCH(QString, personUserId);
 
-    m_backend->setFallback([](const ReceivedRequest &request) {
+    m_env->backend().setFallback([](const ReceivedRequest &request) {
         return ScriptedResponse::json(request.path.startsWith("/api/Users/") ? storedUser : storedPerson);
     });
     ToastRecorder recorder;
@@ -120,10 +114,10 @@ void TestTradesPersonNames::updateRenamesTheUserFirst()
 
     QVERIFY(QCoro::waitFor(m_sl.get<TradesPersonController>()->update(row, form, {})));
 
-    QCOMPARE(m_backend->requestLines(), requests);
+    QCOMPARE(m_env->backend().requestLines(), requests);
     if (!userBody.isEmpty())
-        QCOMPARE(QString::fromUtf8(m_backend->requests().first().body), userBody);
-    QCOMPARE(QString::fromStdString(m_backend->requests().last().json().at("userId").get<std::string>()),
+        QCOMPARE(QString::fromUtf8(m_env->backend().requests().first().body), userBody);
+    QCOMPARE(QString::fromStdString(m_env->backend().requests().last().json().at("userId").get<std::string>()),
              personUserId);
     QCOMPARE(recorder.lines(), QStringList{"success|Success|TradesPerson updated successfully"});
 }

@@ -4,8 +4,7 @@
 #include "features/authentication/data/data_sources/authentication_local_data_source.h"
 #include "features/users/presentation/controllers/users_controller.h"
 #include "features/users/presentation/services/role_permissions_state.h"
-#include "support/test_backend.h"
-#include "support/test_fixtures.h"
+#include "support/backend_fixture.h"
 #include "support/toast_recorder.h"
 #include "tallyvane_app/core/records/record_feature_probe.h"
 
@@ -57,31 +56,27 @@ private:
     std::unique_ptr<RolePermissionsState> started();
     void choose(RolePermissionsState &state);
 
-    std::unique_ptr<TestPreferences> m_prefs;
-    std::unique_ptr<TestBackend> m_backend;
     ServiceLocator m_sl;
+    std::unique_ptr<BackendFixture> m_env;
     Answers m_answers;
 };
 
 void TestRolePermissions::init()
 {
-    m_prefs = std::make_unique<TestPreferences>();
-    m_backend = std::make_unique<TestBackend>();
-    m_sl.reset();
+    m_env = std::make_unique<BackendFixture>(m_sl);
     m_answers = {};
-    registerRecordModules(m_sl, m_prefs->store(), m_backend->origin());
-    m_prefs->store()->setString(AuthPreferenceKeys::userRole, QStringLiteral("Admin"));
-    m_backend->on("GET", "/api/Permissions/policies", ScriptedResponse::json(Json::array({"Users", "Products"})));
-    m_backend->on("GET", "/api/Roles/Admin/Permissions", ScriptedResponse::json(ownClaims));
-    m_backend->on("GET", "/api/Roles", ScriptedResponse::json(roles));
-    m_backend->on("GET", "/api/Roles/Guest/Policies/Users/Permissions", ScriptedResponse::json(guestUsers));
+    registerRecordModules(m_sl, m_env->store());
+    m_env->store()->setString(AuthPreferenceKeys::userRole, QStringLiteral("Admin"));
+    m_env->backend().on("GET", "/api/Permissions/policies",
+                        ScriptedResponse::json(Json::array({"Users", "Products"})));
+    m_env->backend().on("GET", "/api/Roles/Admin/Permissions", ScriptedResponse::json(ownClaims));
+    m_env->backend().on("GET", "/api/Roles", ScriptedResponse::json(roles));
+    m_env->backend().on("GET", "/api/Roles/Guest/Policies/Users/Permissions", ScriptedResponse::json(guestUsers));
 }
 
 void TestRolePermissions::cleanup()
 {
-    m_sl.reset();
-    m_backend.reset();
-    m_prefs.reset();
+    m_env.reset();
 }
 
 std::unique_ptr<RolePermissionsState> TestRolePermissions::started()
@@ -100,16 +95,17 @@ void TestRolePermissions::choose(RolePermissionsState &state)
 {
     QCoro::waitFor(state.selectRole(QStringLiteral("r-1")));
     QCoro::waitFor(state.selectPolicy(QStringLiteral("Users")));
-    m_backend->clearRequests();
+    m_env->backend().clearRequests();
 }
 
 void TestRolePermissions::startLoadsInOrderAndFiltersOwnClaims()
 {
-    m_prefs->store()->setString(AuthPreferenceKeys::userRole, QStringLiteral("Nobody"));
-    m_backend->on("GET", "/api/Roles/Unknown/Permissions", ScriptedResponse::json(ownClaims));
+    m_env->store()->setString(AuthPreferenceKeys::userRole, QStringLiteral("Nobody"));
+    m_env->backend().on("GET", "/api/Roles/Unknown/Permissions", ScriptedResponse::json(ownClaims));
     const auto state = started();
-    QCOMPARE(m_backend->requestLines(), (QStringList{"GET /api/Permissions/policies",
-                                                     "GET /api/Roles/Unknown/Permissions", "GET /api/Roles"}));
+    QCOMPARE(
+        m_env->backend().requestLines(),
+        (QStringList{"GET /api/Permissions/policies", "GET /api/Roles/Unknown/Permissions", "GET /api/Roles"}));
     QStringList own;
     for (const RoleClaimViewModel &c : state->initialPermissions())
         own << c.value;
@@ -174,7 +170,7 @@ void TestRolePermissions::oneSwitch()
     QFETCH(bool, selectedAfter);
     QFETCH(QStringList, toasts);
 
-    m_backend->on("PUT", "/api/Roles/Guest/Permissions", reply);
+    m_env->backend().on("PUT", "/api/Roles/Guest/Permissions", reply);
     const auto state = started();
     choose(*state);
     ToastRecorder recorder;
@@ -186,7 +182,7 @@ void TestRolePermissions::oneSwitch()
 
     QCOMPARE(m_answers.asked.size(), 1);
     QCOMPARE(m_answers.asked.first().title, question);
-    const QList<ReceivedRequest> puts = m_backend->requestsTo("/api/Roles/Guest/Permissions");
+    const QList<ReceivedRequest> puts = m_env->backend().requestsTo("/api/Roles/Guest/Permissions");
     QCOMPARE(puts.size(), body.isEmpty() ? 0 : 1);
     if (!body.isEmpty())
         QCOMPARE(QString::fromUtf8(puts.first().body), body);
@@ -217,8 +213,8 @@ void TestRolePermissions::allSwitches()
     QFETCH(bool, allAfter);
     QFETCH(QStringList, toasts);
 
-    m_backend->on("PUT", "/api/Roles/Guest/Permissions",
-                  [](const ReceivedRequest &request) { return ScriptedResponse::json(request.json()); });
+    m_env->backend().on("PUT", "/api/Roles/Guest/Permissions",
+                        [](const ReceivedRequest &request) { return ScriptedResponse::json(request.json()); });
     const auto state = started();
     choose(*state);
     ToastRecorder recorder;
@@ -228,7 +224,7 @@ void TestRolePermissions::allSwitches()
 
     QCOMPARE(m_answers.asked.first().text,
              QStringLiteral("Are you sure you want to %1 all permissions?").arg(requested ? "enable" : "disable"));
-    const QList<ReceivedRequest> puts = m_backend->requestsTo("/api/Roles/Guest/Permissions");
+    const QList<ReceivedRequest> puts = m_env->backend().requestsTo("/api/Roles/Guest/Permissions");
     QCOMPARE(puts.size(), sent ? 1 : 0);
     if (sent) {
         const Json claims = puts.first().json().at("roleClaims");
@@ -244,11 +240,11 @@ void TestRolePermissions::aChangeForAGoneRoleSendsNothing()
 {
     const auto state = started();
     choose(*state);
-    m_backend->on("GET", "/api/Roles",
-                  ScriptedResponse::json(Json::array({Json{{"id", "r-2"}, {"name", "Admin"}}})));
+    m_env->backend().on("GET", "/api/Roles",
+                        ScriptedResponse::json(Json::array({Json{{"id", "r-2"}, {"name", "Admin"}}})));
     m_answers.next = {true};
     QCoro::waitFor(state->toggleClaim(0, false));
-    QVERIFY(m_backend->requestsTo("/api/Roles/Guest/Permissions").isEmpty());
+    QVERIFY(m_env->backend().requestsTo("/api/Roles/Guest/Permissions").isEmpty());
     QCOMPARE(state->claims().first().selected, true);
 }
 
@@ -258,12 +254,12 @@ void TestRolePermissions::repliesForAnEarlierChoiceAreDropped()
     QCoro::waitFor(state->selectRole(QStringLiteral("r-1")));
     ScriptedResponse slow = ScriptedResponse::json(guestUsers);
     slow.delayMs = 300;
-    m_backend->on("GET", "/api/Roles/Guest/Policies/Users/Permissions", slow);
-    m_backend->on("GET", "/api/Roles/Guest/Policies/Products/Permissions",
-                  ScriptedResponse::json(Json::array({claim("Permissions.Products.View", false)})));
+    m_env->backend().on("GET", "/api/Roles/Guest/Policies/Users/Permissions", slow);
+    m_env->backend().on("GET", "/api/Roles/Guest/Policies/Products/Permissions",
+                        ScriptedResponse::json(Json::array({claim("Permissions.Products.View", false)})));
 
     auto users = state->selectPolicy(QStringLiteral("Users"));
-    QTRY_COMPARE(m_backend->requestsTo("/api/Roles/Guest/Policies/Users/Permissions").size(), 1);
+    QTRY_COMPARE(m_env->backend().requestsTo("/api/Roles/Guest/Policies/Users/Permissions").size(), 1);
     QCoro::waitFor(state->selectPolicy(QStringLiteral("Products")));
     QCoro::waitFor(std::move(users));
 

@@ -5,8 +5,7 @@
 #include "features/users/presentation/controllers/users_controller.h"
 #include "features/users/presentation/forms/password_rules.h"
 #include "features/users/presentation/services/users_row_actions.h"
-#include "support/test_backend.h"
-#include "support/test_fixtures.h"
+#include "support/backend_fixture.h"
 #include "support/toast_recorder.h"
 #include "tallyvane_app/core/records/record_feature_probe.h"
 
@@ -66,29 +65,24 @@ private:
     void grant(const QStringList &claims);
     UsersRowActions actions();
 
-    std::unique_ptr<TestPreferences> m_prefs;
-    std::unique_ptr<TestBackend> m_backend;
     ServiceLocator m_sl;
+    std::unique_ptr<BackendFixture> m_env;
 };
 
 void TestUsersAccounts::init()
 {
-    m_prefs = std::make_unique<TestPreferences>();
-    m_backend = std::make_unique<TestBackend>();
-    m_sl.reset();
-    registerRecordModules(m_sl, m_prefs->store(), m_backend->origin());
+    m_env = std::make_unique<BackendFixture>(m_sl);
+    registerRecordModules(m_sl, m_env->store());
 }
 
 void TestUsersAccounts::cleanup()
 {
-    m_sl.reset();
-    m_backend.reset();
-    m_prefs.reset();
+    m_env.reset();
 }
 
 void TestUsersAccounts::grant(const QStringList &claims)
 {
-    m_prefs->store()->setStringList(AuthPreferenceKeys::userPermissions, claims);
+    m_env->store()->setStringList(AuthPreferenceKeys::userPermissions, claims);
     QCoro::waitFor(m_sl.get<AuthenticationLocalDataSource>()->loadPermissionsCache());
 }
 
@@ -114,13 +108,13 @@ void TestUsersAccounts::listReading()
     QFETCH(int, items);
     QFETCH(bool, locked);
 
-    m_backend->on("POST", "/api/Users/paginated-list",
-                  ScriptedResponse::json(Json{{"items", Json::array({account})},
-                                              {"pageNumber", 1},
-                                              {"totalPages", 1},
-                                              {"totalCount", 1},
-                                              {"hasPreviousPage", false},
-                                              {"hasNextPage", false}}));
+    m_env->backend().on("POST", "/api/Users/paginated-list",
+                        ScriptedResponse::json(Json{{"items", Json::array({account})},
+                                                    {"pageNumber", 1},
+                                                    {"totalPages", 1},
+                                                    {"totalCount", 1},
+                                                    {"hasPreviousPage", false},
+                                                    {"hasNextPage", false}}));
     if (!items)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Error: .+"));
     TLoadOptions options;
@@ -132,25 +126,25 @@ void TestUsersAccounts::listReading()
     QCOMPARE(result.totalItems, items);
     if (items)
         QCOMPARE(result.items.first().isLockoutEnabled, locked);
-    QCOMPARE(m_backend->requests().first().json().at("search"), Json("an"));
+    QCOMPARE(m_env->backend().requests().first().json().at("search"), Json("an"));
 }
 
 void TestUsersAccounts::createAndUpdateBodies()
 {
     grant({modify});
-    m_backend->setFallback([](const ReceivedRequest &) { return ScriptedResponse::json(storedAnna); });
+    m_env->backend().setFallback([](const ReceivedRequest &) { return ScriptedResponse::json(storedAnna); });
     ToastRecorder recorder;
     UsersFormValues form{"Ann", "Lee", "ann", "a@x.io", "", "Secret#1", "Secret#2", "Guest", "7"};
 
     QVERIFY(await(actions().create(form, {})));
     const auto updated = await(actions().update(ann(false), form, {}));
 
-    QCOMPARE(m_backend->requestLines(), (QStringList{"POST /api/Users/api/users", "PUT /api/Users/u%201"}));
+    QCOMPARE(m_env->backend().requestLines(), (QStringList{"POST /api/Users/api/users", "PUT /api/Users/u%201"}));
     QCOMPARE(
-        QString::fromUtf8(m_backend->requests().at(0).body),
+        QString::fromUtf8(m_env->backend().requests().at(0).body),
         QStringLiteral(
             R"({"username":"ann","password":"Secret#1","conformPassword":"Secret#2","firstName":"Ann","lastName":"Lee","email":"a@x.io","phoneNumber":"","role":"Guest","companyId":"7"})"));
-    QCOMPARE(QString::fromUtf8(m_backend->requests().at(1).body),
+    QCOMPARE(QString::fromUtf8(m_env->backend().requests().at(1).body),
              QStringLiteral(R"({"firstName":"Ann","lastName":"Lee","email":"a@x.io","phoneNumber":""})"));
     // The reply carries no role: the row keeps its own.
     QVERIFY(updated);
@@ -184,7 +178,7 @@ void TestUsersAccounts::actionsUnderClaims()
     QFETCH(QStringList, requests);
 
     grant(claims);
-    m_backend->setFallback([](const ReceivedRequest &) { return ScriptedResponse::json("ok"); });
+    m_env->backend().setFallback([](const ReceivedRequest &) { return ScriptedResponse::json("ok"); });
     ToastRecorder recorder;
     UsersRowActions row = actions();
     if (action == "archive")
@@ -202,7 +196,7 @@ void TestUsersAccounts::actionsUnderClaims()
                                    co_return std::nullopt; // cancelled
                                },
                                {}));
-    QCOMPARE(m_backend->requestLines(), requests);
+    QCOMPARE(m_env->backend().requestLines(), requests);
     if (requests.isEmpty())
         QVERIFY(recorder.toasts().isEmpty());
 }
@@ -215,14 +209,15 @@ void TestUsersAccounts::createAndUpdateWithoutModifyAskTheService()
     const Json refusal{
         {"errors", Json::array({Json{{"message", "The role Guest does not hold " + modify.toStdString() + "."},
                                      {"tag", "Forbidden"}}})}};
-    m_backend->setFallback([refusal](const ReceivedRequest &) { return ScriptedResponse::json(refusal, 403); });
+    m_env->backend().setFallback(
+        [refusal](const ReceivedRequest &) { return ScriptedResponse::json(refusal, 403); });
     ToastRecorder recorder;
     UsersFormValues form{"Ann", "Lee", "ann", "a@x.io", "", "Secret#1", "Secret#1", "Guest", ""};
 
     QVERIFY(!await(actions().create(form, {})));
     QVERIFY(!await(actions().update(ann(false), form, {})));
 
-    QCOMPARE(m_backend->requestLines(), (QStringList{"POST /api/Users/api/users", "PUT /api/Users/u%201"}));
+    QCOMPARE(m_env->backend().requestLines(), (QStringList{"POST /api/Users/api/users", "PUT /api/Users/u%201"}));
     const QString refused = "error|Forbidden|The role Guest does not hold " + modify + ".";
     QCOMPARE(recorder.lines(), (QStringList{refused, refused}));
 }
@@ -255,12 +250,12 @@ void TestUsersAccounts::lockReplies()
     QFETCH(QString, toast);
 
     grant({modify});
-    m_backend->setFallback([response](const ReceivedRequest &) { return response; });
+    m_env->backend().setFallback([response](const ReceivedRequest &) { return response; });
     ToastRecorder recorder;
     if (!changed)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Error ?: .+"));
     const auto row = await(actions().toggleLock(ann(locked), {}));
-    QCOMPARE(m_backend->requestLines(), QStringList{line});
+    QCOMPARE(m_env->backend().requestLines(), QStringList{line});
     QCOMPARE(row.has_value(), changed);
     if (row) {
         // Only the flag changes: the row keeps its own values, not the reply's.
@@ -275,13 +270,13 @@ void TestUsersAccounts::aSecondLockTapWhileOneRunsSendsNothing()
     grant({modify});
     ScriptedResponse slow = ScriptedResponse::json("locked");
     slow.delayMs = 200;
-    m_backend->setFallback([slow](const ReceivedRequest &) { return slow; });
+    m_env->backend().setFallback([slow](const ReceivedRequest &) { return slow; });
     UsersRowActions row = actions();
     auto first = row.toggleLock(ann(false), {});
     QTRY_VERIFY(m_sl.get<UsersController>()->isChangingLock("u 1"));
     QVERIFY(!await(row.toggleLock(ann(false), {})));
     QVERIFY(await(std::move(first)));
-    QCOMPARE(m_backend->requests().size(), 1);
+    QCOMPARE(m_env->backend().requests().size(), 1);
 }
 
 void TestUsersAccounts::passwordReset_data()
@@ -312,8 +307,8 @@ void TestUsersAccounts::passwordReset()
     QFETCH(QStringList, toasts);
 
     grant({modify});
-    m_backend->on("POST", "/api/Authentication/forgotPassword", tokenReply);
-    m_backend->on("POST", "/api/Authentication/resetPassword", ScriptedResponse::json("reset"));
+    m_env->backend().on("POST", "/api/Authentication/forgotPassword", tokenReply);
+    m_env->backend().on("POST", "/api/Authentication/resetPassword", ScriptedResponse::json("reset"));
     ToastRecorder recorder;
     QString shownToken;
     auto dialog = [&shownToken, save](QString token,
@@ -326,11 +321,11 @@ void TestUsersAccounts::passwordReset()
     };
     QCoro::waitFor(actions().changePassword(ann(false), dialog, {}));
 
-    QCOMPARE(m_backend->requestLines(), requests);
+    QCOMPARE(m_env->backend().requestLines(), requests);
     if (requests.size() == 2) {
         QCOMPARE(shownToken, QStringLiteral("tok-1"));
         QCOMPARE(
-            QString::fromUtf8(m_backend->requests().at(1).body),
+            QString::fromUtf8(m_env->backend().requests().at(1).body),
             QStringLiteral(
                 R"({"userName":"ann","token":"tok-1","newPassword":"New#Pass1","conformPassword":"New#Pass1"})"));
     }

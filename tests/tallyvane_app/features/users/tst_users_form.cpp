@@ -6,8 +6,7 @@
 #include "features/users/presentation/forms/users_form.h"
 #include "injection_container.h"
 #include "qo_widgets/widgets/select/t_select.h"
-#include "support/test_backend.h"
-#include "support/test_fixtures.h"
+#include "support/backend_fixture.h"
 #include "tallyvane_app/core/records/record_feature_probe.h"
 
 #include <QtTest>
@@ -25,21 +24,18 @@ private slots:
     void resetPasswordChecks();
 
 private:
-    std::unique_ptr<TestPreferences> m_prefs;
-    std::unique_ptr<TestBackend> m_backend;
+    std::unique_ptr<BackendFixture> m_env;
 };
 
 void TestUsersForm::init()
 {
-    m_prefs = std::make_unique<TestPreferences>();
-    m_backend = std::make_unique<TestBackend>();
-    sl().reset();
-    registerRecordModules(sl(), m_prefs->store(), m_backend->origin());
+    m_env = std::make_unique<BackendFixture>(sl());
+    registerRecordModules(sl(), m_env->store());
 }
 
 void TestUsersForm::cleanup()
 {
-    sl().reset();
+    m_env.reset();
 }
 
 void TestUsersForm::fieldsAndCompanyByRole_data()
@@ -63,8 +59,8 @@ void TestUsersForm::fieldsAndCompanyByRole()
     QFETCH(int, fields);
     QFETCH(QString, company);
 
-    m_prefs->store()->setString(AuthPreferenceKeys::userRole, role);
-    m_prefs->store()->setString(AuthPreferenceKeys::companyId, QStringLiteral("c-own"));
+    m_env->store()->setString(AuthPreferenceKeys::userRole, role);
+    m_env->store()->setString(AuthPreferenceKeys::companyId, QStringLiteral("c-own"));
     UsersForm form(ViewContext(), edit);
     QCOMPARE(form.formTitle(), edit ? QStringLiteral("Edit User") : QStringLiteral("Add New User"));
     const QList<TFormField> shown = form.fields();

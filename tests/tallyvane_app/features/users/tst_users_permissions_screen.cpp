@@ -9,8 +9,7 @@
 #include "qo_widgets/widgets/modal/t_modal_service.h"
 #include "qo_widgets/widgets/select/t_select.h"
 #include "qo_widgets/widgets/switch/t_switch.h"
-#include "support/test_backend.h"
-#include "support/test_fixtures.h"
+#include "support/backend_fixture.h"
 #include "support/toast_recorder.h"
 #include "tallyvane_app/core/records/record_feature_probe.h"
 
@@ -90,30 +89,27 @@ private slots:
 private:
     std::unique_ptr<UsersPermissionsScreen> chosen();
 
-    std::unique_ptr<TestPreferences> m_prefs;
-    std::unique_ptr<TestBackend> m_backend;
+    std::unique_ptr<BackendFixture> m_env;
 };
 
 void TestUsersPermissionsScreen::init()
 {
-    m_prefs = std::make_unique<TestPreferences>();
-    m_backend = std::make_unique<TestBackend>();
-    sl().reset();
-    registerRecordModules(sl(), m_prefs->store(), m_backend->origin());
-    m_prefs->store()->setString(AuthPreferenceKeys::userRole, QStringLiteral("Admin"));
-    m_backend->on("GET", "/api/Permissions/policies", ScriptedResponse::json(Json::array({"Users", "Products"})));
-    m_backend->on("GET", "/api/Roles/Admin/Permissions", ScriptedResponse::json(ownClaims));
-    m_backend->on("GET", "/api/Roles",
-                  ScriptedResponse::json(Json::array({Json{{"id", "r-1"}, {"name", "Guest"}, {"priority", 5}},
-                                                      Json{{"id", "r-2"}, {"name", "Admin"}, {"priority", 1}}})));
-    m_backend->on("GET", guestUsersPath, ScriptedResponse::json(guestUsers));
+    m_env = std::make_unique<BackendFixture>(sl());
+    registerRecordModules(sl(), m_env->store());
+    m_env->store()->setString(AuthPreferenceKeys::userRole, QStringLiteral("Admin"));
+    m_env->backend().on("GET", "/api/Permissions/policies",
+                        ScriptedResponse::json(Json::array({"Users", "Products"})));
+    m_env->backend().on("GET", "/api/Roles/Admin/Permissions", ScriptedResponse::json(ownClaims));
+    m_env->backend().on(
+        "GET", "/api/Roles",
+        ScriptedResponse::json(Json::array({Json{{"id", "r-1"}, {"name", "Guest"}, {"priority", 5}},
+                                            Json{{"id", "r-2"}, {"name", "Admin"}, {"priority", 1}}})));
+    m_env->backend().on("GET", guestUsersPath, ScriptedResponse::json(guestUsers));
 }
 
 void TestUsersPermissionsScreen::cleanup()
 {
-    sl().reset();
-    m_backend.reset();
-    m_prefs.reset();
+    m_env.reset();
 }
 
 std::unique_ptr<UsersPermissionsScreen> TestUsersPermissionsScreen::chosen()
@@ -129,7 +125,7 @@ std::unique_ptr<UsersPermissionsScreen> TestUsersPermissionsScreen::chosen()
     choose(screen->policySelect(), QStringLiteral("Users"));
     if (!QTest::qWaitFor([&] { return screen->claimCards().size() == 3; }))
         return nullptr;
-    m_backend->clearRequests();
+    m_env->backend().clearRequests();
     return screen;
 }
 
@@ -189,7 +185,7 @@ void TestUsersPermissionsScreen::oneSwitch()
     QFETCH(int, puts);
     QFETCH(QStringList, after);
 
-    m_backend->on("PUT", putPath, reply);
+    m_env->backend().on("PUT", putPath, reply);
     const auto screen = chosen();
     QVERIFY(screen);
     const QStringList before = shown(*screen);
@@ -204,18 +200,18 @@ void TestUsersPermissionsScreen::oneSwitch()
         tap(answer == "yes" ? alert->confirmButton() : alert->cancelButton());
 
     QTRY_VERIFY(!TAlertService::shownAlert(screen.get()));
-    QTRY_COMPARE(m_backend->requestsTo(putPath).size(), puts);
+    QTRY_COMPARE(m_env->backend().requestsTo(putPath).size(), puts);
     QTRY_COMPARE(shown(*screen), after);
     if (reply.status != 200)
-        QTRY_COMPARE(m_backend->requestsTo(guestUsersPath).size(), 1);
+        QTRY_COMPARE(m_env->backend().requestsTo(guestUsersPath).size(), 1);
     QTest::qWait(50);
-    QCOMPARE(m_backend->requestsTo(putPath).size(), puts);
+    QCOMPARE(m_env->backend().requestsTo(putPath).size(), puts);
 }
 
 void TestUsersPermissionsScreen::allSwitchSendsEveryShownClaim()
 {
-    m_backend->on("PUT", putPath,
-                  [](const ReceivedRequest &request) { return ScriptedResponse::json(request.json()); });
+    m_env->backend().on("PUT", putPath,
+                        [](const ReceivedRequest &request) { return ScriptedResponse::json(request.json()); });
     const auto screen = chosen();
     QVERIFY(screen);
     ToastRecorder recorder;
@@ -225,8 +221,8 @@ void TestUsersPermissionsScreen::allSwitchSendsEveryShownClaim()
     QVERIFY(showsLabel(alert, QStringLiteral("Confirm Enable All")));
     tap(alert->confirmButton());
 
-    QTRY_COMPARE(m_backend->requestsTo(putPath).size(), 1);
-    const Json claims = m_backend->requestsTo(putPath).first().json().at("roleClaims");
+    QTRY_COMPARE(m_env->backend().requestsTo(putPath).size(), 1);
+    const Json claims = m_env->backend().requestsTo(putPath).first().json().at("roleClaims");
     QCOMPARE(int(claims.size()), 3);
     for (const Json &c : claims)
         QCOMPARE(c.at("selected").get<bool>(), true);

@@ -11,8 +11,7 @@
 #include "qo_widgets/widgets/list/t_list_card.h"
 #include "qo_widgets/widgets/modal/t_modal_service.h"
 #include "qo_widgets/widgets/switch/t_switch.h"
-#include "support/test_backend.h"
-#include "support/test_fixtures.h"
+#include "support/backend_fixture.h"
 #include "support/toast_recorder.h"
 #include "tallyvane_app/core/records/record_feature_probe.h"
 
@@ -100,29 +99,24 @@ private:
     QList<TButton *> rowButtons(UsersScreen &screen, const QString &id);
     TButton *rowButton(UsersScreen &screen, const QString &id, const QString &name);
 
-    std::unique_ptr<TestPreferences> m_prefs;
-    std::unique_ptr<TestBackend> m_backend;
+    std::unique_ptr<BackendFixture> m_env;
 };
 
 void TestUsersScreen::init()
 {
-    m_prefs = std::make_unique<TestPreferences>();
-    m_backend = std::make_unique<TestBackend>();
-    sl().reset();
-    registerRecordModules(sl(), m_prefs->store(), m_backend->origin());
-    m_backend->on("POST", listPath, ScriptedResponse::json(page()));
+    m_env = std::make_unique<BackendFixture>(sl());
+    registerRecordModules(sl(), m_env->store());
+    m_env->backend().on("POST", listPath, ScriptedResponse::json(page()));
 }
 
 void TestUsersScreen::cleanup()
 {
-    sl().reset();
-    m_backend.reset();
-    m_prefs.reset();
+    m_env.reset();
 }
 
 void TestUsersScreen::grant(const QStringList &claims)
 {
-    m_prefs->store()->setStringList(AuthPreferenceKeys::userPermissions, claims);
+    m_env->store()->setStringList(AuthPreferenceKeys::userPermissions, claims);
     QCoro::waitFor(sl().get<AuthenticationLocalDataSource>()->loadPermissionsCache());
 }
 
@@ -135,7 +129,7 @@ std::unique_ptr<UsersScreen> TestUsersScreen::shown()
         return nullptr;
     if (!QTest::qWaitFor([&] { return lockSwitches(*screen).size() == 2; }))
         return nullptr;
-    m_backend->clearRequests();
+    m_env->backend().clearRequests();
     return screen;
 }
 
@@ -226,7 +220,7 @@ void TestUsersScreen::deleteAsksWithTheDeleteQuestion()
     QFETCH(QStringList, toasts);
 
     grant(claims);
-    m_backend->on("DELETE", "/api/Users/u1/delete", ScriptedResponse::json("deleted"));
+    m_env->backend().on("DELETE", "/api/Users/u1/delete", ScriptedResponse::json("deleted"));
     const auto screen = shown();
     QVERIFY(screen);
     ToastRecorder recorder;
@@ -240,7 +234,7 @@ void TestUsersScreen::deleteAsksWithTheDeleteQuestion()
 
     QTRY_COMPARE(screen->activeList()->flatItems().size(), rowsAfter);
     QTest::qWait(50);
-    QCOMPARE(m_backend->requestLines(), requests);
+    QCOMPARE(m_env->backend().requestLines(), requests);
     QCOMPARE(screen->activeList()->flatItems().size(), rowsAfter);
     QCOMPARE(recorder.lines(), toasts);
 }
@@ -277,7 +271,7 @@ void TestUsersScreen::lockSwitch()
     QFETCH(QString, toast);
 
     grant({modify});
-    m_backend->setFallback([reply](const ReceivedRequest &) { return reply; });
+    m_env->backend().setFallback([reply](const ReceivedRequest &) { return reply; });
     const auto screen = shown();
     QVERIFY(screen);
     ToastRecorder recorder;
@@ -287,7 +281,7 @@ void TestUsersScreen::lockSwitch()
 
     QTRY_VERIFY(!recorder.lines().isEmpty() && recorder.lines().last() == toast);
     QTRY_COMPARE(lockSwitches(*screen).at(row)->isOn(), onAfter);
-    QCOMPARE(m_backend->requestLines(), QStringList{request});
+    QCOMPARE(m_env->backend().requestLines(), QStringList{request});
     QCOMPARE(screen->activeList()->flatItems().at(row).isLockoutEnabled, onAfter);
 }
 
@@ -296,7 +290,7 @@ void TestUsersScreen::aSecondLockTapWhileOneRunsIsIgnored()
     grant({modify});
     ScriptedResponse slow = ScriptedResponse::json("locked");
     slow.delayMs = 400;
-    m_backend->setFallback([slow](const ReceivedRequest &) { return slow; });
+    m_env->backend().setFallback([slow](const ReceivedRequest &) { return slow; });
     const auto screen = shown();
     QVERIFY(screen);
 
@@ -308,7 +302,7 @@ void TestUsersScreen::aSecondLockTapWhileOneRunsIsIgnored()
 
     QTRY_VERIFY(!sl().get<UsersController>()->isChangingLock("u1"));
     QTest::qWait(50);
-    QCOMPARE(m_backend->requestLines(), QStringList{"GET /api/Users/u1/deactivate"});
+    QCOMPARE(m_env->backend().requestLines(), QStringList{"GET /api/Users/u1/deactivate"});
     QVERIFY(lockSwitches(*screen).first()->isOn());
     QVERIFY(screen->activeList()->flatItems().first().isLockoutEnabled);
 }
@@ -316,8 +310,8 @@ void TestUsersScreen::aSecondLockTapWhileOneRunsIsIgnored()
 void TestUsersScreen::changePasswordThroughItsDialog()
 {
     grant({modify});
-    m_backend->on("POST", "/api/Authentication/forgotPassword", ScriptedResponse::json("tok-1"));
-    m_backend->on("POST", "/api/Authentication/resetPassword", ScriptedResponse::json("reset"));
+    m_env->backend().on("POST", "/api/Authentication/forgotPassword", ScriptedResponse::json("tok-1"));
+    m_env->backend().on("POST", "/api/Authentication/resetPassword", ScriptedResponse::json("reset"));
     const auto screen = shown();
     QVERIFY(screen);
     ToastRecorder recorder;
@@ -343,14 +337,14 @@ void TestUsersScreen::changePasswordThroughItsDialog()
     QTest::qWait(50);
     // Different texts: the dialog stays and nothing is sent.
     QVERIFY(openModal(screen.get()));
-    QCOMPARE(m_backend->requestLines(), QStringList{"POST /api/Authentication/forgotPassword"});
+    QCOMPARE(m_env->backend().requestLines(), QStringList{"POST /api/Authentication/forgotPassword"});
 
     again->selectAll();
     QTest::keyClicks(again, QStringLiteral("Secret#12"));
     QTest::qWait(1100); // a button takes one press a second
     tap(buttonIn(modal, QStringLiteral("Save")));
-    QTRY_COMPARE(m_backend->requestsTo("/api/Authentication/resetPassword").size(), 1);
-    QCOMPARE(QString::fromUtf8(m_backend->requestsTo("/api/Authentication/resetPassword").first().body),
+    QTRY_COMPARE(m_env->backend().requestsTo("/api/Authentication/resetPassword").size(), 1);
+    QCOMPARE(QString::fromUtf8(m_env->backend().requestsTo("/api/Authentication/resetPassword").first().body),
              QStringLiteral(
                  R"({"userName":"Ann","token":"tok-1","newPassword":"Secret#12","conformPassword":"Secret#12"})"));
     QTRY_VERIFY(recorder.lines().contains("success|Success|Password changed successfully"));
@@ -361,12 +355,14 @@ void TestUsersScreen::changePasswordThroughItsDialog()
 void TestUsersScreen::addNewWithoutModifyAsksTheService()
 {
     grant({view});
-    m_backend->on("GET", "/api/Roles",
-                  ScriptedResponse::json(Json::array({Json{{"id", "r1"}, {"name", "Guest"}, {"priority", 5}}})));
+    m_env->backend().on(
+        "GET", "/api/Roles",
+        ScriptedResponse::json(Json::array({Json{{"id", "r1"}, {"name", "Guest"}, {"priority", 5}}})));
     const std::string message = "The role Guest does not hold " + modify.toStdString() + ".";
-    m_backend->on("POST", "/api/Users/api/users",
-                  ScriptedResponse::json(
-                      Json{{"errors", Json::array({Json{{"message", message}, {"tag", "Forbidden"}}})}}, 403));
+    m_env->backend().on(
+        "POST", "/api/Users/api/users",
+        ScriptedResponse::json(Json{{"errors", Json::array({Json{{"message", message}, {"tag", "Forbidden"}}})}},
+                               403));
     const auto screen = shown();
     QVERIFY(screen);
     ToastRecorder recorder;
@@ -407,8 +403,8 @@ void TestUsersScreen::addNewWithoutModifyAsksTheService()
     QTRY_COMPARE(field(QStringLiteral("Role"))->text(), QStringLiteral("Guest"));
 
     tap(buttonIn(modal, QStringLiteral("Save")));
-    QTRY_COMPARE(m_backend->requestsTo("/api/Users/api/users").size(), 1);
-    QCOMPARE(m_backend->requestsTo("/api/Users/api/users").first().json().at("username"), Json("ann"));
+    QTRY_COMPARE(m_env->backend().requestsTo("/api/Users/api/users").size(), 1);
+    QCOMPARE(m_env->backend().requestsTo("/api/Users/api/users").first().json().at("username"), Json("ann"));
     QTRY_VERIFY(recorder.lines().contains("error|Forbidden|" + QString::fromStdString(message)));
     QCOMPARE(screen->activeList()->flatItems().size(), 2);
 }

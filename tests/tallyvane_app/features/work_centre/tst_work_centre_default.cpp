@@ -1,7 +1,6 @@
 #include "core/utils/service_locator.h"
 #include "features/work_centre/presentation/controllers/work_centre_controller.h"
-#include "support/test_backend.h"
-#include "support/test_fixtures.h"
+#include "support/backend_fixture.h"
 #include "support/toast_recorder.h"
 #include "tallyvane_app/core/records/record_feature_probe.h"
 
@@ -30,24 +29,19 @@ private slots:
     void aSecondSwitchWhileOneRunsSendsNothing();
 
 private:
-    std::unique_ptr<TestPreferences> m_prefs;
-    std::unique_ptr<TestBackend> m_backend;
     ServiceLocator m_sl;
+    std::unique_ptr<BackendFixture> m_env;
 };
 
 void TestWorkCentreDefault::init()
 {
-    m_prefs = std::make_unique<TestPreferences>();
-    m_backend = std::make_unique<TestBackend>();
-    m_sl.reset();
-    registerRecordModules(m_sl, m_prefs->store(), m_backend->origin());
+    m_env = std::make_unique<BackendFixture>(m_sl);
+    registerRecordModules(m_sl, m_env->store());
 }
 
 void TestWorkCentreDefault::cleanup()
 {
-    m_sl.reset();
-    m_backend.reset();
-    m_prefs.reset();
+    m_env.reset();
 }
 
 void TestWorkCentreDefault::switchSendsTheRowAndToasts_data()
@@ -75,7 +69,7 @@ void TestWorkCentreDefault::switchSendsTheRowAndToasts()
     QFETCH(bool, answered);
     QFETCH(QStringList, toasts);
 
-    m_backend->setFallback([response](const ReceivedRequest &) { return response; });
+    m_env->backend().setFallback([response](const ReceivedRequest &) { return response; });
     ToastRecorder recorder;
     if (!answered && response.status == 200)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Error updating WorkCentre: .+"));
@@ -83,10 +77,10 @@ void TestWorkCentreDefault::switchSendsTheRowAndToasts()
     const auto row = QCoro::waitFor(m_sl.get<WorkCentreController>()->setDefault(shop, flag, {}));
 
     QCOMPARE(
-        m_backend->requestLines(),
+        m_env->backend().requestLines(),
         QStringList{
             QStringLiteral("PUT /api/WorkCentres/W%201/%1/set-default-work-centre").arg(flag ? "true" : "false")});
-    QCOMPARE(QString::fromUtf8(m_backend->requests().first().body),
+    QCOMPARE(QString::fromUtf8(m_env->backend().requests().first().body),
              QStringLiteral(R"({"name":"Shop","description":null,"code":"S1"})"));
     QCOMPARE(row.has_value(), answered);
     if (row)
@@ -98,7 +92,7 @@ void TestWorkCentreDefault::aSecondSwitchWhileOneRunsSendsNothing()
 {
     ScriptedResponse slow = ScriptedResponse::json(stored(true));
     slow.delayMs = 200;
-    m_backend->setFallback([slow](const ReceivedRequest &) { return slow; });
+    m_env->backend().setFallback([slow](const ReceivedRequest &) { return slow; });
     auto controller = m_sl.get<WorkCentreController>();
 
     auto first = controller->setDefault(shop, true, {});
@@ -106,7 +100,7 @@ void TestWorkCentreDefault::aSecondSwitchWhileOneRunsSendsNothing()
     const auto second = QCoro::waitFor(controller->setDefault(shop, false, {}));
     QVERIFY(!second);
     QVERIFY(QCoro::waitFor(std::move(first)).has_value());
-    QCOMPARE(m_backend->requests().size(), 1);
+    QCOMPARE(m_env->backend().requests().size(), 1);
     QVERIFY(!controller->isSettingDefault(shop.id));
 }
 

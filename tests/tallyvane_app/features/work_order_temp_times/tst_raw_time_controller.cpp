@@ -1,11 +1,11 @@
 #include "core/clients/api_client.h"
+#include "core/utils/service_locator.h"
 #include "features/work_order_temp_times/data/data_sources/work_order_temp_time_remote_data_source_impl.h"
 #include "features/work_order_temp_times/data/repositories/work_order_temp_time_repository_impl.h"
 #include "features/work_order_temp_times/domain/use_cases/delete_raw_time_use_case.h"
 #include "features/work_order_temp_times/domain/use_cases/get_raw_times_use_case.h"
 #include "features/work_order_temp_times/presentation/controllers/raw_time_controller.h"
-#include "support/test_backend.h"
-#include "support/test_fixtures.h"
+#include "support/backend_fixture.h"
 #include "support/toast_recorder.h"
 #include "temp_time_test_support.h"
 
@@ -40,22 +40,18 @@ private:
         return row;
     }
 
-    std::unique_ptr<TestPreferences> m_prefs;
-    std::unique_ptr<TestBackend> m_backend;
+    ServiceLocator m_sl;
+    std::unique_ptr<BackendFixture> m_env;
     std::unique_ptr<RawTimeController> m_controller;
     std::unique_ptr<QObject> m_screen;
 };
 
 void TestRawTimeController::init()
 {
-    m_prefs = std::make_unique<TestPreferences>();
-    m_backend = std::make_unique<TestBackend>();
+    m_env = std::make_unique<BackendFixture>(m_sl);
     m_screen = std::make_unique<QObject>();
-    ApiClientOptions options;
-    options.endpoint = m_backend->origin();
     auto repository = std::make_shared<WorkOrderTempTimeRepositoryImpl>(
-        std::make_shared<WorkOrderTempTimeRemoteDataSourceImpl>(
-            std::make_shared<ApiClient>(m_prefs->store(), options)));
+        std::make_shared<WorkOrderTempTimeRemoteDataSourceImpl>(m_env->apiClient()));
     m_controller = std::make_unique<RawTimeController>(std::make_shared<GetRawTimesUseCase>(repository),
                                                        std::make_shared<DeleteRawTimeUseCase>(repository));
 }
@@ -64,8 +60,7 @@ void TestRawTimeController::cleanup()
 {
     m_controller.reset();
     m_screen.reset();
-    m_backend.reset();
-    m_prefs.reset();
+    m_env.reset();
 }
 
 void TestRawTimeController::pagesAreAskedOfTheService()
@@ -74,7 +69,7 @@ void TestRawTimeController::pagesAreAskedOfTheService()
     items.push_back(Json{{"tempTimeId", "r1"}, {"firstName", "Ana"}, {"lastName", "Ruiz"}});
     Json reply = page(items, 2, false);
     reply["totalCount"] = 31;
-    m_backend->on("POST", "/api/WorkOrderTempTimes/raw-times/pagination", ScriptedResponse::json(reply));
+    m_env->backend().on("POST", "/api/WorkOrderTempTimes/raw-times/pagination", ScriptedResponse::json(reply));
 
     TLoadOptions options;
     options.page = 2;
@@ -86,13 +81,13 @@ void TestRawTimeController::pagesAreAskedOfTheService()
     QCOMPARE(result.value->items[0].name, "Ana Ruiz");
     QCOMPARE(result.value->totalItems, 31);
     QVERIFY(!result.value->hasNextPage); // the list works it out from the count
-    QCOMPARE(QString::fromStdString(m_backend->requests()[0].json().dump()),
+    QCOMPARE(QString::fromStdString(m_env->backend().requests()[0].json().dump()),
              R"({"pageNumber":2,"pageSize":15,"search":"Ruiz","searchColumn":null,)"
              R"("sortColumnName":null,"sortDirection":null})");
 
     // A failed page is an error for the list, not an empty page.
-    m_backend->on("POST", "/api/WorkOrderTempTimes/raw-times/pagination",
-                  ScriptedResponse::json(Json{{"message", "Down"}}, 500));
+    m_env->backend().on("POST", "/api/WorkOrderTempTimes/raw-times/pagination",
+                        ScriptedResponse::json(Json{{"message", "Down"}}, 500));
     ToastRecorder toasts;
     QVERIFY(run(m_controller->loadMore(options, ViewContext(m_screen.get()))).error);
 }
@@ -131,12 +126,12 @@ void TestRawTimeController::deleteOutcomes()
     QFETCH(bool, answer);
     QFETCH(QStringList, toasts);
     QFETCH(QStringList, requests);
-    m_backend->setFallback([response](const ReceivedRequest &) { return response; });
+    m_env->backend().setFallback([response](const ReceivedRequest &) { return response; });
     ToastRecorder recorder;
     QCOMPARE(run(m_controller->deleteRawTime(scan(id), ViewContext(m_screen.get()))).value,
              std::optional<bool>(answer));
     QCOMPARE(recorder.lines(), toasts);
-    QCOMPARE(m_backend->requestLines(), requests);
+    QCOMPARE(m_env->backend().requestLines(), requests);
 }
 
 void TestRawTimeController::deleteAfterTheScreenWentSaysNothing()
@@ -144,7 +139,7 @@ void TestRawTimeController::deleteAfterTheScreenWentSaysNothing()
     for (const ScriptedResponse &response :
          {ScriptedResponse::text("Deleted"), ScriptedResponse::json(Json{{"message", "No"}}, 400)}) {
         auto *screen = new QObject;
-        m_backend->setFallback([screen, response](const ReceivedRequest &) {
+        m_env->backend().setFallback([screen, response](const ReceivedRequest &) {
             delete screen;
             return response;
         });

@@ -1,5 +1,6 @@
 #include "core/clients/api_client.h"
 #include "core/utils/date_time_helper.h"
+#include "core/utils/service_locator.h"
 #include "features/work_order_temp_times/data/data_sources/work_order_temp_time_remote_data_source_impl.h"
 #include "features/work_order_temp_times/data/models/raw_time_model.h"
 #include "features/work_order_temp_times/data/models/update_work_order_temp_time_request_model.h"
@@ -9,7 +10,7 @@
 #include "features/work_order_temp_times/domain/entities/work_order_temp_time_entity.h"
 #include "features/work_order_temp_times/presentation/view_models/raw_time_view_model.h"
 #include "features/work_order_temp_times/presentation/view_models/work_order_temp_time_view_model.h"
-#include "support/test_backend.h"
+#include "support/backend_fixture.h"
 #include "support/test_fixtures.h"
 #include "support/toast_recorder.h"
 #include "temp_time_test_support.h"
@@ -95,31 +96,26 @@ private:
     std::shared_ptr<WorkOrderTempTimeRepositoryImpl> repository();
 
     std::unique_ptr<ScopedTimeZone> m_tz;
-    std::unique_ptr<TestPreferences> m_prefs;
-    std::unique_ptr<TestBackend> m_backend;
+    ServiceLocator m_sl;
+    std::unique_ptr<BackendFixture> m_env;
 };
 
 void TestWorkOrderTempTimeRecords::init()
 {
     m_tz = std::make_unique<ScopedTimeZone>("Europe/Berlin");
-    m_prefs = std::make_unique<TestPreferences>();
-    m_backend = std::make_unique<TestBackend>();
+    m_env = std::make_unique<BackendFixture>(m_sl);
 }
 
 void TestWorkOrderTempTimeRecords::cleanup()
 {
-    m_backend.reset();
-    m_prefs.reset();
+    m_env.reset();
     m_tz.reset();
 }
 
 std::shared_ptr<WorkOrderTempTimeRepositoryImpl> TestWorkOrderTempTimeRecords::repository()
 {
-    ApiClientOptions options;
-    options.endpoint = m_backend->origin();
-    auto api = std::make_shared<ApiClient>(m_prefs->store(), options);
     return std::make_shared<WorkOrderTempTimeRepositoryImpl>(
-        std::make_shared<WorkOrderTempTimeRemoteDataSourceImpl>(api));
+        std::make_shared<WorkOrderTempTimeRemoteDataSourceImpl>(m_env->apiClient()));
 }
 
 void TestWorkOrderTempTimeRecords::modelReading_data()
@@ -381,11 +377,12 @@ void TestWorkOrderTempTimeRecords::updateRequestBody()
 
 void TestWorkOrderTempTimeRecords::dataSourceRequestsAndPages()
 {
-    m_backend->on("POST", "/api/WorkOrderTempTimes/pagination",
-                  ScriptedResponse::json(page(Json::array({record("a"), record("b")}), 2, true)));
-    m_backend->on("POST", "/api/WorkOrderTempTimes/pagination/converted-temp-times",
-                  ScriptedResponse::json(page(Json::array({record("c", {{"sent", true}})}), 1, false)));
-    m_backend->on("PUT", "/api/WorkOrderTempTimes/a%2Fb", ScriptedResponse::json(record("a/b", {{"hours", 6.5}})));
+    m_env->backend().on("POST", "/api/WorkOrderTempTimes/pagination",
+                        ScriptedResponse::json(page(Json::array({record("a"), record("b")}), 2, true)));
+    m_env->backend().on("POST", "/api/WorkOrderTempTimes/pagination/converted-temp-times",
+                        ScriptedResponse::json(page(Json::array({record("c", {{"sent", true}})}), 1, false)));
+    m_env->backend().on("PUT", "/api/WorkOrderTempTimes/a%2Fb",
+                        ScriptedResponse::json(record("a/b", {{"hours", 6.5}})));
     auto repo = repository();
 
     WorkOrderTempTimeSearchRequest request;
@@ -411,8 +408,8 @@ void TestWorkOrderTempTimeRecords::dataSourceRequestsAndPages()
     QVERIFY(updated.value && *updated.value);
     QCOMPARE((*updated.value)->hours, 6.5);
 
-    const auto &requests = m_backend->requests();
-    QCOMPARE(m_backend->requestLines(),
+    const auto &requests = m_env->backend().requests();
+    QCOMPARE(m_env->backend().requestLines(),
              (QStringList{"POST /api/WorkOrderTempTimes/pagination",
                           "POST /api/WorkOrderTempTimes/pagination/converted-temp-times",
                           "PUT /api/WorkOrderTempTimes/a%2Fb"}));
@@ -424,11 +421,12 @@ void TestWorkOrderTempTimeRecords::dataSourceRequestsAndPages()
 
 void TestWorkOrderTempTimeRecords::failedRequestsRaise()
 {
-    m_backend->on("POST", "/api/WorkOrderTempTimes/pagination",
-                  ScriptedResponse::json(Json{{"message", "Down"}}, 500));
-    m_backend->on("PUT", "/api/WorkOrderTempTimes/t1", ScriptedResponse::json(Json{{"message", "Locked"}}, 409));
-    m_backend->on("POST", "/api/WorkOrderTempTimes/pagination/converted-temp-times",
-                  ScriptedResponse::json(page(Json::array({record("x", {{"hours", "8"}})}), 1, false)));
+    m_env->backend().on("POST", "/api/WorkOrderTempTimes/pagination",
+                        ScriptedResponse::json(Json{{"message", "Down"}}, 500));
+    m_env->backend().on("PUT", "/api/WorkOrderTempTimes/t1",
+                        ScriptedResponse::json(Json{{"message", "Locked"}}, 409));
+    m_env->backend().on("POST", "/api/WorkOrderTempTimes/pagination/converted-temp-times",
+                        ScriptedResponse::json(page(Json::array({record("x", {{"hours", "8"}})}), 1, false)));
     auto repo = repository();
     ToastRecorder toasts;
 
@@ -469,18 +467,18 @@ void TestWorkOrderTempTimeRecords::bulkUpdateAnswers()
     QFETCH(ScriptedResponse, response);
     QFETCH(bool, answer);
     QFETCH(int, requests);
-    m_backend->on("POST", "/api/WorkOrderTempTimes/workordertemptimes/bulk-update-sent", response);
+    m_env->backend().on("POST", "/api/WorkOrderTempTimes/workordertemptimes/bulk-update-sent", response);
     ToastRecorder toasts;
     const auto outcome = run(repository()->bulkUpdate(ids, {}));
     QCOMPARE(outcome.value, std::optional<bool>(answer));
     if (requests >= 0)
-        QCOMPARE(m_backend->requests().size(), requests);
+        QCOMPARE(m_env->backend().requests().size(), requests);
     if (requests != 0) {
         Json expected = Json::object();
         expected["tempTimeIds"] = Json::array();
         for (const QString &id : ids)
             expected["tempTimeIds"].push_back(id.toStdString());
-        QCOMPARE(m_backend->requests()[0].json(), expected);
+        QCOMPARE(m_env->backend().requests()[0].json(), expected);
     }
 }
 
@@ -540,11 +538,11 @@ void TestWorkOrderTempTimeRecords::rawTimeReading()
 void TestWorkOrderTempTimeRecords::rawTimeRequests()
 {
     const Json scan = {{"tempTimeId", "r1"}, {"operatorNumberDigit", 3.7}, {"time", "2024-05-01T06:30:00Z"}};
-    m_backend->on("POST", "/api/WorkOrderTempTimes/raw-times/pagination",
-                  ScriptedResponse::json(page(Json::array({scan}), 1, false)));
-    m_backend->on("DELETE", "/api/WorkOrderTempTimes/raw-times/r1", ScriptedResponse::text("Deleted"));
-    m_backend->on("DELETE", "/api/WorkOrderTempTimes/raw-times/r2",
-                  ScriptedResponse::json(Json{{"message", "Not found"}}, 404));
+    m_env->backend().on("POST", "/api/WorkOrderTempTimes/raw-times/pagination",
+                        ScriptedResponse::json(page(Json::array({scan}), 1, false)));
+    m_env->backend().on("DELETE", "/api/WorkOrderTempTimes/raw-times/r1", ScriptedResponse::text("Deleted"));
+    m_env->backend().on("DELETE", "/api/WorkOrderTempTimes/raw-times/r2",
+                        ScriptedResponse::json(Json{{"message", "Not found"}}, 404));
     auto repo = repository();
     ToastRecorder toasts;
 
@@ -557,7 +555,7 @@ void TestWorkOrderTempTimeRecords::rawTimeRequests()
     QCOMPARE(result.value->items.size(), 1);
     QCOMPARE(result.value->items[0].time->timeSpec(), Qt::UTC);
     QCOMPARE(RawTimeModel::fromJson(scan).operatorNumberDigit, 3);
-    QCOMPARE(m_backend->requests()[0].json(), request.toJson());
+    QCOMPARE(m_env->backend().requests()[0].json(), request.toJson());
 
     QVERIFY(!runVoid(repo->deleteRawTime("r1", {})));
     QVERIFY(runVoid(repo->deleteRawTime("r2", {})));

@@ -2,18 +2,10 @@
 #include "core/utils/service_locator.h"
 #include "features/work_order_times/data/data_sources/work_order_time_remote_data_source.h"
 #include "features/work_order_times/domain/repositories/work_order_time_repository.h"
-#include "features/work_order_times/domain/use_cases/archive_work_order_time_use_case.h"
-#include "features/work_order_times/domain/use_cases/bulk_create_work_order_time_use_case.h"
-#include "features/work_order_times/domain/use_cases/create_work_order_time_use_case.h"
-#include "features/work_order_times/domain/use_cases/delete_work_order_time_use_case.h"
-#include "features/work_order_times/domain/use_cases/get_archived_work_order_times_use_case.h"
-#include "features/work_order_times/domain/use_cases/get_work_order_times_use_case.h"
-#include "features/work_order_times/domain/use_cases/unarchive_work_order_time_use_case.h"
-#include "features/work_order_times/domain/use_cases/update_work_order_time_use_case.h"
+#include "features/work_order_times/domain/use_cases/work_order_time_use_cases.h"
 #include "features/work_order_times/presentation/controllers/work_order_time_controller.h"
 #include "features/work_order_times/work_order_times_injection.h"
-#include "support/test_backend.h"
-#include "support/test_fixtures.h"
+#include "support/backend_fixture.h"
 #include "support/toast_recorder.h"
 
 #include <QRegularExpression>
@@ -74,29 +66,19 @@ private slots:
     void registration();
 
 private:
-    std::unique_ptr<TestPreferences> m_prefs;
-    std::unique_ptr<TestBackend> m_backend;
     ServiceLocator m_sl;
+    std::unique_ptr<BackendFixture> m_env;
 };
 
 void TestWorkOrderTimeController::init()
 {
-    m_prefs = std::make_unique<TestPreferences>();
-    m_backend = std::make_unique<TestBackend>();
-    ApiClientOptions apiOptions;
-    apiOptions.endpoint = m_backend->origin();
-    m_sl.reset();
-    m_sl.registerLazySingleton<ApiClient>([store = m_prefs->store(), apiOptions](ServiceLocator &) {
-        return std::make_shared<ApiClient>(store, apiOptions);
-    });
+    m_env = std::make_unique<BackendFixture>(m_sl);
     iniWorkOrderTimesModuleInjection(m_sl);
 }
 
 void TestWorkOrderTimeController::cleanup()
 {
-    m_sl.reset();
-    m_backend.reset();
-    m_prefs.reset();
+    m_env.reset();
 }
 
 void TestWorkOrderTimeController::listsPostTheSearchRequest_data()
@@ -121,14 +103,15 @@ void TestWorkOrderTimeController::listsPostTheSearchRequest()
 
     const QString path = archived ? QStringLiteral("/api/WorkOrderTimes/archived-pagination")
                                   : QStringLiteral("/api/WorkOrderTimes/pagination");
-    m_backend->on("POST", path,
-                  ScriptedResponse::json(page(Json::array({record("t-1", "0010"), record("t-2", "0020")}), 37)));
+    m_env->backend().on(
+        "POST", path,
+        ScriptedResponse::json(page(Json::array({record("t-1", "0010"), record("t-2", "0020")}), 37)));
     auto controller = m_sl.get<WorkOrderTimeController>();
     const auto result = await(archived ? controller->loadMoreArchived(options(2, 25, search), {})
                                        : controller->loadMore(options(2, 25, search), {}));
 
-    QCOMPARE(m_backend->requestLines(), QStringList{"POST " + path});
-    QCOMPARE(QString::fromUtf8(m_backend->requests().first().body), body);
+    QCOMPARE(m_env->backend().requestLines(), QStringList{"POST " + path});
+    QCOMPARE(QString::fromUtf8(m_env->backend().requests().first().body), body);
     QCOMPARE(result.totalItems, 37);
     QCOMPARE(result.items.size(), 2);
     QCOMPARE(result.items[0].timeId, std::optional<QString>(QStringLiteral("t-1")));
@@ -167,8 +150,8 @@ void TestWorkOrderTimeController::listFailuresGiveAnEmptyPage()
     QFETCH(QString, log);
     QFETCH(int, toasts);
 
-    m_backend->on("POST", archived ? "/api/WorkOrderTimes/archived-pagination" : "/api/WorkOrderTimes/pagination",
-                  response);
+    m_env->backend().on(
+        "POST", archived ? "/api/WorkOrderTimes/archived-pagination" : "/api/WorkOrderTimes/pagination", response);
     ToastRecorder recorder;
     if (!log.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(log));
@@ -232,7 +215,7 @@ void TestWorkOrderTimeController::rowActions()
     const QString path = action == QLatin1String("archive")     ? "/api/WorkOrderTimes/Archive/" + encoded
                          : action == QLatin1String("unarchive") ? "/api/WorkOrderTimes/Unarchive/" + encoded
                                                                 : "/api/WorkOrderTimes/" + encoded;
-    m_backend->on(method, path, response);
+    m_env->backend().on(method, path, response);
     ToastRecorder recorder;
     if (!log.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(log));
@@ -242,7 +225,7 @@ void TestWorkOrderTimeController::rowActions()
                             : action == QLatin1String("unarchive") ? controller->unarchive(id, {})
                                                                    : controller->remove(id, {}));
     QCOMPARE(done, answer);
-    QCOMPARE(m_backend->requestLines(), QStringList{QString::fromLatin1(method) + ' ' + path});
+    QCOMPARE(m_env->backend().requestLines(), QStringList{QString::fromLatin1(method) + ' ' + path});
     QCOMPARE(recorder.lines(), toasts);
 }
 
@@ -253,7 +236,7 @@ void TestWorkOrderTimeController::emptyIdSendsNothing()
     QVERIFY(!await(controller->archive(QString(), {})));
     QVERIFY(!await(controller->unarchive(QString(), {})));
     QVERIFY(!await(controller->remove(QString(), {})));
-    QVERIFY(m_backend->requests().isEmpty());
+    QVERIFY(m_env->backend().requests().isEmpty());
     QVERIFY(recorder.toasts().isEmpty());
 }
 

@@ -1,9 +1,10 @@
 #include "core/clients/api_client.h"
+#include "core/utils/service_locator.h"
 #include "features/work_order_times/data/data_sources/work_order_time_remote_data_source_impl.h"
 #include "features/work_order_times/data/repositories/work_order_time_repository_impl.h"
 #include "features/work_order_times/domain/use_cases/bulk_create_work_order_time_use_case.h"
 #include "features/work_order_times/domain/use_cases/create_work_order_time_use_case.h"
-#include "support/test_backend.h"
+#include "support/backend_fixture.h"
 #include "support/test_fixtures.h"
 #include "support/toast_recorder.h"
 
@@ -80,27 +81,22 @@ private slots:
     void createReplies();
 
 private:
-    std::unique_ptr<TestPreferences> m_prefs;
-    std::unique_ptr<TestBackend> m_backend;
+    ServiceLocator m_sl;
+    std::unique_ptr<BackendFixture> m_env;
     std::shared_ptr<WorkOrderTimeRepository> m_repository;
 };
 
 void TestWorkOrderTimeCreation::init()
 {
-    m_prefs = std::make_unique<TestPreferences>();
-    m_backend = std::make_unique<TestBackend>();
-    ApiClientOptions options;
-    options.endpoint = m_backend->origin();
-    auto api = std::make_shared<ApiClient>(m_prefs->store(), options);
+    m_env = std::make_unique<BackendFixture>(m_sl);
     m_repository = std::make_shared<WorkOrderTimeRepositoryImpl>(
-        std::make_shared<WorkOrderTimeRemoteDataSourceImpl>(api));
+        std::make_shared<WorkOrderTimeRemoteDataSourceImpl>(m_env->apiClient()));
 }
 
 void TestWorkOrderTimeCreation::cleanup()
 {
     m_repository.reset();
-    m_backend.reset();
-    m_prefs.reset();
+    m_env.reset();
 }
 
 void TestWorkOrderTimeCreation::requestBodyKeysAndValues()
@@ -195,7 +191,7 @@ void TestWorkOrderTimeCreation::bulkCreateReplies()
     QFETCH(QString, result);
     QFETCH(int, toasts);
 
-    m_backend->on("POST", "/api/WorkOrderTimes/bulk-create", response);
+    m_env->backend().on("POST", "/api/WorkOrderTimes/bulk-create", response);
     ToastRecorder recorder;
     BulkCreateWorkOrderTimeUseCase useCase(m_repository);
     const BulkWorkOrderTimeRequestModel bulk{{request(QStringLiteral("A")), request(QStringLiteral("B"))}};
@@ -210,10 +206,10 @@ void TestWorkOrderTimeCreation::bulkCreateReplies()
     QCOMPARE(outcome, result);
     QCOMPARE(recorder.toasts().size(), toasts);
 
-    QCOMPARE(m_backend->requestLines(), QStringList{"POST /api/WorkOrderTimes/bulk-create"});
-    QCOMPARE(m_backend->requests().first().json(), bulk.toJson());
+    QCOMPARE(m_env->backend().requestLines(), QStringList{"POST /api/WorkOrderTimes/bulk-create"});
+    QCOMPARE(m_env->backend().requests().first().json(), bulk.toJson());
     // Key order as written, not sorted.
-    QCOMPARE(m_backend->requests().first().body, QByteArray::fromStdString(bulk.toJson().dump()));
+    QCOMPARE(m_env->backend().requests().first().body, QByteArray::fromStdString(bulk.toJson().dump()));
 }
 
 void TestWorkOrderTimeCreation::createReplies_data()
@@ -240,7 +236,7 @@ void TestWorkOrderTimeCreation::createReplies()
     QFETCH(QString, timeId);
     QFETCH(bool, logged);
 
-    m_backend->on("POST", "/api/WorkOrderTimes/create", response);
+    m_env->backend().on("POST", "/api/WorkOrderTimes/create", response);
     ToastRecorder recorder;
     if (logged)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Error creating WorkOrderTime: .+"));
@@ -253,8 +249,8 @@ void TestWorkOrderTimeCreation::createReplies()
         QFAIL("the single creation must never throw");
     }
     QCOMPARE(created ? created->timeId.value_or(QStringLiteral("absent")) : QStringLiteral("nothing"), timeId);
-    QCOMPARE(m_backend->requestLines(), QStringList{"POST /api/WorkOrderTimes/create"});
-    QCOMPARE(m_backend->requests().first().body, QByteArray(fullRequestJson));
+    QCOMPARE(m_env->backend().requestLines(), QStringList{"POST /api/WorkOrderTimes/create"});
+    QCOMPARE(m_env->backend().requests().first().body, QByteArray(fullRequestJson));
 }
 
 QTEST_MAIN(TestWorkOrderTimeCreation)

@@ -3,17 +3,10 @@
 #include "features/work_orders/data/data_sources/work_order_remote_data_source.h"
 #include "features/work_orders/data/models/work_order_model.h"
 #include "features/work_orders/domain/repositories/work_order_repository.h"
-#include "features/work_orders/domain/use_cases/archive_work_order_use_case.h"
-#include "features/work_orders/domain/use_cases/create_work_order_use_case.h"
-#include "features/work_orders/domain/use_cases/delete_work_order_use_case.h"
-#include "features/work_orders/domain/use_cases/get_archived_work_orders_use_case.h"
-#include "features/work_orders/domain/use_cases/get_work_orders_use_case.h"
-#include "features/work_orders/domain/use_cases/unarchive_work_order_use_case.h"
-#include "features/work_orders/domain/use_cases/update_work_order_use_case.h"
+#include "features/work_orders/domain/use_cases/work_order_use_cases.h"
 #include "features/work_orders/presentation/controllers/work_order_controller.h"
 #include "features/work_orders/work_orders_injection.h"
-#include "support/test_backend.h"
-#include "support/test_fixtures.h"
+#include "support/backend_fixture.h"
 #include "support/toast_recorder.h"
 
 #include <QRegularExpression>
@@ -72,41 +65,31 @@ private slots:
     void registration();
 
 private:
-    std::unique_ptr<TestPreferences> m_prefs;
-    std::unique_ptr<TestBackend> m_backend;
     ServiceLocator m_sl;
+    std::unique_ptr<BackendFixture> m_env;
 };
 
 void TestWorkOrderLookup::init()
 {
-    m_prefs = std::make_unique<TestPreferences>();
-    m_backend = std::make_unique<TestBackend>();
-    ApiClientOptions apiOptions;
-    apiOptions.endpoint = m_backend->origin();
-    m_sl.reset();
-    m_sl.registerLazySingleton<ApiClient>([store = m_prefs->store(), apiOptions](ServiceLocator &) {
-        return std::make_shared<ApiClient>(store, apiOptions);
-    });
+    m_env = std::make_unique<BackendFixture>(m_sl);
     iniWorkOrderModuleInjection(m_sl);
 }
 
 void TestWorkOrderLookup::cleanup()
 {
-    m_sl.reset();
-    m_backend.reset();
-    m_prefs.reset();
+    m_env.reset();
 }
 
 void TestWorkOrderLookup::loadMorePostsTheSearchRequest()
 {
     Json noId = workOrder("WO-2", "Valve");
     noId.erase("workOrderId");
-    m_backend->on("POST", "/api/WorkOrders/pagination",
-                  ScriptedResponse::json(page(Json::array({workOrder("WO-1"), noId}), 1234)));
+    m_env->backend().on("POST", "/api/WorkOrders/pagination",
+                        ScriptedResponse::json(page(Json::array({workOrder("WO-1"), noId}), 1234)));
 
     const auto result = await(m_sl.get<WorkOrderController>()->loadMore(options(1, 1000, {}), {}));
-    QCOMPARE(m_backend->requestLines(), QStringList{"POST /api/WorkOrders/pagination"});
-    QCOMPARE(QString::fromUtf8(m_backend->requests().first().body),
+    QCOMPARE(m_env->backend().requestLines(), QStringList{"POST /api/WorkOrders/pagination"});
+    QCOMPARE(QString::fromUtf8(m_env->backend().requests().first().body),
              QStringLiteral(R"({"pageNumber":1,"pageSize":1000,"search":null,"searchColumn":null,)"
                             R"("sortColumnName":null,"sortDirection":null})"));
     QCOMPARE(result.totalItems, 1234);
@@ -117,10 +100,10 @@ void TestWorkOrderLookup::loadMorePostsTheSearchRequest()
     QCOMPARE(result.items[1].id, QString(""));
     QCOMPARE(result.items[1].description, std::optional<QString>(QStringLiteral("Valve")));
 
-    m_backend->clearRequests();
+    m_env->backend().clearRequests();
     await(m_sl.get<WorkOrderController>()->loadMore(options(3, 20, QStringLiteral("WO")), {}));
-    QCOMPARE(m_backend->requests().first().json()["search"], Json("WO"));
-    QCOMPARE(m_backend->requests().first().json()["pageNumber"], Json(3));
+    QCOMPARE(m_env->backend().requests().first().json()["search"], Json("WO"));
+    QCOMPARE(m_env->backend().requests().first().json()["pageNumber"], Json(3));
 }
 
 void TestWorkOrderLookup::pagesThatDoNotReadAreEmpty_data()
@@ -151,7 +134,7 @@ void TestWorkOrderLookup::pagesThatDoNotReadAreEmpty_data()
 void TestWorkOrderLookup::pagesThatDoNotReadAreEmpty()
 {
     QFETCH(Json, reply);
-    m_backend->on("POST", "/api/WorkOrders/pagination", ScriptedResponse::json(reply));
+    m_env->backend().on("POST", "/api/WorkOrders/pagination", ScriptedResponse::json(reply));
     ToastRecorder recorder;
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Error fetching WorkOrders: .+"));
 
@@ -163,7 +146,8 @@ void TestWorkOrderLookup::pagesThatDoNotReadAreEmpty()
 
 void TestWorkOrderLookup::serviceFailureIsAnEmptyPage()
 {
-    m_backend->on("POST", "/api/WorkOrders/pagination", ScriptedResponse::json(Json{{"message", "Down"}}, 503));
+    m_env->backend().on("POST", "/api/WorkOrders/pagination",
+                        ScriptedResponse::json(Json{{"message", "Down"}}, 503));
     ToastRecorder recorder;
     const auto result = await(m_sl.get<WorkOrderController>()->loadMore(options(1, 10, {}), {}));
     QVERIFY(result.items.isEmpty());

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "features/authentication/data/models/update_user_request_model.h"
 #include "features/authentication/domain/entities/user_entity.h"
-#include "features/users/data/models/update_user_request_model.h"
 #include "qo_widgets/base/view_context.h"
 
 #include <qcoro/qcorotask.h>

@@ -1,9 +1,9 @@
 #include "features/authentication/presentation/screens/login_page.h"
 
 #include "core/enums/auth_state.h"
-#include "core/utils/validators.h"
 #include "features/authentication/data/models/login_request_model.h"
 #include "features/authentication/presentation/services/login_service.h"
+#include "features/authentication/presentation/services/validators.h"
 #include "features/authentication/presentation/widgets/busy_ring.h"
 #include "features/authentication/presentation/widgets/login_card.h"
 #include "injection_container.h"

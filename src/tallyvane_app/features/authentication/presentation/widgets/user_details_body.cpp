@@ -3,9 +3,9 @@
 #include "features/authentication/presentation/controllers/user_controller.h"
 #include "features/authentication/presentation/forms/change_password_form.h"
 #include "features/authentication/presentation/forms/update_user_form.h"
-#include "features/route/app_router.h"
 #include "injection_container.h"
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/router/t_router.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/form/t_form_service.h"
 #include "qo_widgets/widgets/text_field/t_text_field.h"
@@ -196,5 +196,6 @@ void UserDetailsBody::openCompany()
     const QString target = m_state.companyRoute;
     if (m_closePopup)
         m_closePopup();
-    router().go(target);
+    if (TRouter *router = TRouter::instance())
+        router->go(target);
 }

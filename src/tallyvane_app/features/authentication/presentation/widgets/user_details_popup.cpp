@@ -1,8 +1,8 @@
 #include "features/authentication/presentation/widgets/user_details_popup.h"
 
 #include "features/authentication/presentation/controllers/user_controller.h"
+#include "features/authentication/presentation/services/company_route.h"
 #include "features/authentication/presentation/widgets/user_details_body.h"
-#include "features/route/app_router.h"
 #include "injection_container.h"
 #include "qo_widgets/widgets/modal/t_modal_service.h"
 #include "qo_widgets/widgets/toast/t_toast_service.h"

@@ -1,11 +1,14 @@
 #include "features/company/data/data_sources/company_remote_data_source_impl.h"
 
+#include "features/company/company_logging.h"
+
 CompanyRemoteDatasourceImpl::CompanyRemoteDatasourceImpl(std::shared_ptr<ApiClient> apiClient)
     : RecordRemoteDataSourceImpl(std::move(apiClient), RecordApi{.base = QStringLiteral("/api/Companies"),
                                                                  .archiveSegment = QStringLiteral("Archive"),
                                                                  .unarchiveSegment = QStringLiteral("Unarchive"),
                                                                  .plural = QStringLiteral("Companys"),
-                                                                 .singular = QStringLiteral("Company")})
+                                                                 .singular = QStringLiteral("Company"),
+                                                                 .category = lcCompany})
 {
 }
 

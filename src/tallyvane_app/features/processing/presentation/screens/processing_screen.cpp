@@ -1,9 +1,6 @@
 #include "features/processing/presentation/screens/processing_screen.h"
 
 #include "features/processing/presentation/widgets/processing_filter_row.h"
-#include "features/trades_person/presentation/controllers/trades_person_controller.h"
-#include "features/work_centre/presentation/controllers/work_centre_controller.h"
-#include "features/work_orders/presentation/controllers/work_order_controller.h"
 #include "injection_container.h"
 #include "qo_widgets/helpers/t_theme_watcher.h"
 #include "qo_widgets/widgets/button/t_button.h"
@@ -14,12 +11,11 @@
 #include <QVBoxLayout>
 
 namespace {
-// The filter selects' loaders over the record features.
+// The filter selects' loaders over the record features, as the application bound them.
 ProcessingFilterRow::Loaders filterLoaders(ViewContext context)
 {
-    return {ProcessingFilterChoices::workCentres(sl().get<WorkCentreController>(), context),
-            ProcessingFilterChoices::workOrders(sl().get<WorkOrderController>(), context),
-            ProcessingFilterChoices::tradesPersons(sl().get<TradesPersonController>(), context)};
+    const auto sources = sl().get<ProcessingFilterSources>();
+    return {sources->workCentres(context), sources->workOrders(context), sources->tradesPersons(context)};
 }
 } // namespace
 

@@ -1,22 +1,17 @@
 #pragma once
 
+#include "core/records/record_page.h"
 #include "qo_widgets/base/t_load_options.h"
 #include "qo_widgets/base/t_load_result.h"
 #include "qo_widgets/base/view_context.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <qcoro/qcorotask.h>
 
 #include <functional>
 #include <memory>
-
-class TradesPersonController;
-class WorkCentreController;
-class WorkOrderController;
-struct TradesPersonViewModel;
-struct WorkCentreViewModel;
-struct WorkOrderViewModel;
 
 // One choice of a processing filter select: the code it filters by and its text.
 struct ProcessingFilterChoice
@@ -27,18 +22,52 @@ struct ProcessingFilterChoice
     friend bool operator==(const ProcessingFilterChoice &, const ProcessingFilterChoice &) = default;
 };
 
-// The filter selects' items, read through the record features' page loaders.
+// The filter selects' items, read page by page through a record feature's page use
+// case: each record as the feature's view model, and that as a choice.
 struct ProcessingFilterChoices
 {
     using Loader = std::function<QCoro::Task<TLoadResult<ProcessingFilterChoice>>(TLoadOptions)>;
 
-    // "code - description", "number - description", "number - first last", each
-    // part left out when empty.
-    static ProcessingFilterChoice of(const WorkCentreViewModel &centre);
-    static ProcessingFilterChoice of(const WorkOrderViewModel &order);
-    static ProcessingFilterChoice of(const TradesPersonViewModel &person);
+    // The parts that are not blank, joined by separator: "code - description",
+    // "number - first last".
+    static QString joined(const QStringList &parts, const QString &separator);
 
-    static Loader workCentres(std::shared_ptr<WorkCentreController> controller, ViewContext context);
-    static Loader workOrders(std::shared_ptr<WorkOrderController> controller, ViewContext context);
-    static Loader tradesPersons(std::shared_ptr<TradesPersonController> controller, ViewContext context);
+    template<class ViewModel, class UseCase>
+    static Loader over(std::shared_ptr<UseCase> useCase, ViewContext context,
+                       ProcessingFilterChoice (*toChoice)(const ViewModel &))
+    {
+        return [useCase, context, toChoice](TLoadOptions options) {
+            return loadPage<ViewModel>(useCase, context, toChoice, options);
+        };
+    }
+
+private:
+    // A failed page (a throw) reaches the select's list. A plain function: its arguments
+    // live in its frame, not in a lambda that may go.
+    template<class ViewModel, class UseCase>
+    static QCoro::Task<TLoadResult<ProcessingFilterChoice>>
+    loadPage(std::shared_ptr<UseCase> useCase, ViewContext context,
+             ProcessingFilterChoice (*toChoice)(const ViewModel &), TLoadOptions options)
+    {
+        auto task = RecordPage::load<ViewModel>(std::move(useCase), std::move(options), std::move(context));
+        const TLoadResult<ViewModel> page = co_await std::move(task);
+        TLoadResult<ProcessingFilterChoice> out;
+        out.items.reserve(page.items.size());
+        for (const ViewModel &item : page.items)
+            out.items.append(toChoice(item));
+        out.totalItems = page.totalItems;
+        out.hasNextPage = page.hasNextPage;
+        co_return out;
+    }
+};
+
+// The three selects' loaders for a screen's context. The application binds them to the
+// record features that serve them, so processing depends on none of those features.
+struct ProcessingFilterSources
+{
+    using Source = std::function<ProcessingFilterChoices::Loader(ViewContext)>;
+
+    Source workCentres;
+    Source workOrders;
+    Source tradesPersons;
 };

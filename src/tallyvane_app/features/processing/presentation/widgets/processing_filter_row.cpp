@@ -1,11 +1,11 @@
 #include "features/processing/presentation/widgets/processing_filter_row.h"
 
+#include "features/processing/processing_logging.h"
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/widgets/date_picker/t_date_picker.h"
 #include "qo_widgets/widgets/select/t_select.h"
 
-#include <QDebug>
 #include <QGridLayout>
 #include <QResizeEvent>
 
@@ -54,8 +54,8 @@ ProcessingFilterRow::ProcessingFilterRow(ProcessingFilterState *state, Loaders l
     m_workCentre = selectField(QStringLiteral("Work centre"), QStringLiteral("Select work centre"),
                                state->workCentreCode(), loaders.workCentres,
                                [this](const std::optional<QString> &v) {
-                                   qInfo().noquote() << QStringLiteral("work centre filter changed: ")
-                                                            + v.value_or(QStringLiteral("null"));
+                                   qCInfo(lcProcessing).noquote() << QStringLiteral("work centre filter changed: ")
+                                                                         + v.value_or(QStringLiteral("null"));
                                    return m_state->setWorkCentreCode(v);
                                });
     m_workCentre->setObjectName(QStringLiteral("workCentreFilter"));

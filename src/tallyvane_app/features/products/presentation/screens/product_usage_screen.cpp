@@ -3,7 +3,7 @@
 #include "core/utils/toast_sink.h"
 #include "features/products/presentation/controllers/product_controller.h"
 #include "features/products/presentation/forms/product_form.h"
-#include "features/work_orders/presentation/controllers/work_order_controller.h"
+#include "features/work_orders/domain/use_cases/work_order_use_cases.h"
 #include "injection_container.h"
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/t_theme_watcher.h"
@@ -54,7 +54,7 @@ QCoro::Task<TLoadResult<Row>> emptyPage()
 ProductUsageScreen::ProductUsageScreen(QWidget *parent)
     : QWidget(parent),
       m_products(sl().get<ProductController>()),
-      m_workOrderController(sl().get<WorkOrderController>())
+      m_workOrderLookup(recordLookup<WorkOrderViewModel>(sl().get<GetWorkOrdersUseCase>()))
 {
     setObjectName(QStringLiteral("productUsageScreen"));
     const auto products = m_products;
@@ -118,8 +118,7 @@ QCoro::Task<> ProductUsageScreen::loadWorkOrders()
     m_loading = true;
     try {
         // Only the first thousand work orders can be picked.
-        auto loading = m_workOrderController->loadMore(TLoadOptions{.page = 1, .itemsPerPage = 1000},
-                                                       ViewContext(this));
+        auto loading = m_workOrderLookup(TLoadOptions{.page = 1, .itemsPerPage = 1000}, ViewContext(this));
         const TLoadResult<WorkOrderViewModel> page = co_await loading;
         if (!self)
             co_return;

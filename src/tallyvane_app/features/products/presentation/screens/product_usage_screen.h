@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/record_page.h"
 #include "features/products/presentation/view_models/product_usage_view_model.h"
 #include "features/work_orders/presentation/view_models/work_order_view_model.h"
 #include "qo_widgets/widgets/list/t_list_controller.h"
@@ -13,7 +14,6 @@
 class ProductController;
 class ProductForm;
 class QStackedLayout;
-class WorkOrderController;
 template<typename T, typename K, typename F>
 class TCrudTable;
 template<typename T, typename V, typename K>
@@ -48,7 +48,7 @@ private:
     void showSelect();
 
     std::shared_ptr<ProductController> m_products;
-    std::shared_ptr<WorkOrderController> m_workOrderController;
+    RecordLookup<WorkOrderViewModel> m_workOrderLookup;
     bool m_loading = true;
     QList<WorkOrderViewModel> m_workOrders;
     std::optional<QString> m_selected;

@@ -1,8 +1,10 @@
 #include "features/trades_person/presentation/forms/trades_person_form.h"
 
-#include "features/classification/presentation/controllers/classification_controller.h"
+#include "features/classification/domain/use_cases/classification_use_cases.h"
+#include "features/classification/presentation/view_models/classification_view_model.h"
 #include "features/users/presentation/controllers/users_controller.h"
-#include "features/work_centre/presentation/controllers/work_centre_controller.h"
+#include "features/work_centre/domain/use_cases/work_centre_use_cases.h"
+#include "features/work_centre/presentation/view_models/work_centre_view_model.h"
 #include "injection_container.h"
 #include "qo_widgets/widgets/form/t_form_select_field.h"
 
@@ -36,8 +38,8 @@ TradesPersonForm::TradesPersonForm(ViewContext context, bool isEditMode,
       m_context(std::move(context)),
       m_isEditMode(isEditMode),
       m_users(sl().get<UsersController>()),
-      m_workCentres(sl().get<WorkCentreController>()),
-      m_classifications(sl().get<ClassificationController>())
+      m_workCentres(recordLookup<WorkCentreViewModel>(sl().get<GetWorkCentresUseCase>())),
+      m_classifications(recordLookup<ClassificationViewModel>(sl().get<GetClassificationsUseCase>()))
 {
     firstName.subscribe<std::optional<UsersViewModel>>(
         user,
@@ -89,15 +91,13 @@ QList<TFormField> TradesPersonForm::fields()
             TFormField::select<WorkCentreViewModel, QString, QString>(
                 workCentreId, QStringLiteral("Work Centre"),
                 [](const WorkCentreViewModel &w) { return w.description.value_or(QString()); },
-                [workCentres, context](TLoadOptions options) { return workCentres->loadMore(options, context); },
+                [workCentres, context](TLoadOptions options) { return workCentres(options, context); },
                 centreOptions)
                 .size(6),
             TFormField::select<ClassificationViewModel, QString, QString>(
                 classificationId, QStringLiteral("Classification"),
                 [](const ClassificationViewModel &c) { return c.description.value_or(QString()); },
-                [classifications, context](TLoadOptions options) {
-                    return classifications->loadMore(options, context);
-                },
+                [classifications, context](TLoadOptions options) { return classifications(options, context); },
                 typeOptions)
                 .size(6)};
 }

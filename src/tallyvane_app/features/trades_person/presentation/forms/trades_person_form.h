@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/record_page.h"
 #include "features/trades_person/presentation/forms/trades_person_form_values.h"
 #include "features/trades_person/presentation/view_models/trades_person_view_model.h"
 #include "qo_widgets/base/view_context.h"
@@ -8,9 +9,9 @@
 
 #include <memory>
 
-class ClassificationController;
 class UsersController;
-class WorkCentreController;
+struct ClassificationViewModel;
+struct WorkCentreViewModel;
 
 // A trades person: its user account, number, work centre and activity type. The names
 // follow the chosen user until the user types into them; a creation sends no names, so
@@ -38,6 +39,6 @@ private:
     ViewContext m_context;
     bool m_isEditMode;
     std::shared_ptr<UsersController> m_users;
-    std::shared_ptr<WorkCentreController> m_workCentres;
-    std::shared_ptr<ClassificationController> m_classifications;
+    RecordLookup<WorkCentreViewModel> m_workCentres;
+    RecordLookup<ClassificationViewModel> m_classifications;
 };

@@ -5,8 +5,8 @@
 #include "features/authentication/data/models/role_claim_model.h"
 #include "features/authentication/data/models/role_model.h"
 #include "features/authentication/data/models/role_permission_request_model.h"
+#include "features/authentication/data/models/update_user_request_model.h"
 #include "features/users/data/models/create_user_request_model.h"
-#include "features/users/data/models/update_user_request_model.h"
 #include "features/users/data/models/users_model.h"
 #include "qo_widgets/base/view_context.h"
 

@@ -1,10 +1,11 @@
 #include "features/users/presentation/forms/users_form.h"
 
-#include "core/utils/validation_rules.h"
 #include "features/authentication/data/data_sources/authentication_local_data_source.h"
-#include "features/company/presentation/controllers/company_controller.h"
+#include "features/company/domain/use_cases/company_use_cases.h"
+#include "features/company/presentation/view_models/company_view_model.h"
 #include "features/users/presentation/controllers/users_controller.h"
 #include "features/users/presentation/forms/password_field_rules.h"
+#include "features/users/presentation/services/validation_rules.h"
 #include "injection_container.h"
 #include "qo_widgets/widgets/form/t_form_select_field.h"
 
@@ -30,7 +31,7 @@ UsersForm::UsersForm(ViewContext context, bool isEditMode, std::optional<UsersVi
       companyId(entity && entity->companyId ? QString::number(*entity->companyId) : QString(), true),
       role(textOf(entity, &UsersViewModel::role), true),
       m_context(std::move(context)),
-      m_companies(sl().get<CompanyController>()),
+      m_companies(recordLookup<CompanyViewModel>(sl().get<GetCompaniesUseCase>())),
       m_local(sl().get<AuthenticationLocalDataSource>()),
       m_userController(std::move(userController)),
       m_isEditMode(isEditMode)
@@ -98,7 +99,7 @@ QList<TFormField> UsersForm::fields()
         companyOptions.itemValue = [](const CompanyViewModel &c) { return std::optional<QString>(c.companyId); };
         out << TFormField::select<CompanyViewModel, QString, QString>(
                    companyId, QStringLiteral("Company"), [](const CompanyViewModel &c) { return c.name; },
-                   [companies, context](TLoadOptions options) { return companies->loadMore(options, context); },
+                   [companies, context](TLoadOptions options) { return companies(options, context); },
                    companyOptions)
                    .size(6);
     }

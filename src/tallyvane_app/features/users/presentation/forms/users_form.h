@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/record_page.h"
 #include "features/users/presentation/forms/users_form_values.h"
 #include "features/users/presentation/view_models/users_view_model.h"
 #include "qo_widgets/base/view_context.h"
@@ -9,7 +10,7 @@
 #include <memory>
 
 class AuthenticationLocalDataSource;
-class CompanyController;
+struct CompanyViewModel;
 class UsersController;
 
 // A user account: all its values on create; names, e-mail address and mobile number on
@@ -39,7 +40,7 @@ public:
 
 private:
     ViewContext m_context;
-    std::shared_ptr<CompanyController> m_companies;
+    RecordLookup<CompanyViewModel> m_companies;
     std::shared_ptr<AuthenticationLocalDataSource> m_local;
     std::shared_ptr<UsersController> m_userController;
     bool m_isEditMode;

@@ -1,9 +1,12 @@
 #include "features/work_centre/data/data_sources/work_centre_remote_data_source_impl.h"
 
+#include "features/work_centre/work_centre_logging.h"
+
 WorkCentreRemoteDatasourceImpl::WorkCentreRemoteDatasourceImpl(std::shared_ptr<ApiClient> apiClient)
     : RecordRemoteDataSourceImpl(std::move(apiClient), RecordApi{.base = QStringLiteral("/api/WorkCentres"),
                                                                  .plural = QStringLiteral("WorkCentres"),
-                                                                 .singular = QStringLiteral("WorkCentre")})
+                                                                 .singular = QStringLiteral("WorkCentre"),
+                                                                 .category = lcWorkCentre})
 {
 }
 

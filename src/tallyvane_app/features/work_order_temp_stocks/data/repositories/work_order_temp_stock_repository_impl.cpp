@@ -1,10 +1,7 @@
 #include "features/work_order_temp_stocks/data/repositories/work_order_temp_stock_repository_impl.h"
 
 #include "features/work_order_temp_stocks/data/data_sources/work_order_temp_stock_remote_data_source.h"
-
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcTempStockRepository, "tallyvane.temp_stocks.repository")
+#include "features/work_order_temp_stocks/work_order_temp_stocks_logging.h"
 
 namespace {
 
@@ -46,9 +43,9 @@ WorkOrderTempStockRepositoryImpl::update(QString id, UpdateWorkOrderTempStockReq
             std::move(id), std::move(request), std::move(context));
         co_return WorkOrderTempStockEntity::fromModel(model);
     } catch (const std::exception &error) {
-        qCWarning(lcTempStockRepository).noquote() << "update failed:" << error.what();
+        qCWarning(lcWorkOrderTempStocks).noquote() << "update failed:" << error.what();
     } catch (...) {
-        qCWarning(lcTempStockRepository) << "update failed";
+        qCWarning(lcWorkOrderTempStocks) << "update failed";
     }
     co_return std::nullopt;
 }

@@ -12,13 +12,10 @@
 #include "features/work_order_temp_stocks/domain/use_cases/get_converted_temp_stocks_use_case.h"
 #include "features/work_order_temp_stocks/domain/use_cases/get_work_order_temp_stocks_use_case.h"
 #include "features/work_order_temp_stocks/domain/use_cases/update_work_order_temp_stock_use_case.h"
-
-#include <QLoggingCategory>
+#include "features/work_order_temp_stocks/work_order_temp_stocks_logging.h"
 
 #include <algorithm>
 #include <stdexcept>
-
-Q_LOGGING_CATEGORY(lcTempStocks, "tallyvane.temp_stocks")
 
 namespace {
 
@@ -62,7 +59,7 @@ void WorkOrderTempStockController::adoptSessionOwner()
     if (isSignedOut(owner) || owner == m_owner)
         return;
     if (!m_owner.isEmpty()) {
-        qCInfo(lcTempStocks) << "another user signed in: local processing-stock state cleared";
+        qCInfo(lcWorkOrderTempStocks) << "another user signed in: local processing-stock state cleared";
         clearLocalState();
     }
     m_owner = owner;
@@ -221,7 +218,7 @@ void WorkOrderTempStockController::clearLocalState()
 QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext context)
 {
     if (m_sending) {
-        qCInfo(lcTempStocks) << "a send is already running; this one is refused";
+        qCInfo(lcWorkOrderTempStocks) << "a send is already running; this one is refused";
         co_return false;
     }
     m_sending = true;

@@ -1,6 +1,7 @@
 #include "features/work_order_temp_times/presentation/screens/work_order_temp_time_screen.h"
 
-#include "features/classification/presentation/controllers/classification_controller.h"
+#include "features/classification/domain/use_cases/classification_use_cases.h"
+#include "features/classification/presentation/view_models/classification_view_model.h"
 #include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_controller.h"
 #include "features/work_order_temp_times/presentation/view_models/temp_time_columns.h"
 #include "features/work_order_temp_times/presentation/view_models/temp_time_row_tint.h"
@@ -8,16 +9,15 @@
 #include "qo_widgets/widgets/toast/t_toast_service.h"
 
 namespace {
-TempTimeForm::ActivityLoader activityLoader(std::shared_ptr<ClassificationController> controller,
-                                            ViewContext context)
+TempTimeForm::ActivityLoader activityLoader(RecordLookup<ClassificationViewModel> lookup, ViewContext context)
 {
-    return [controller, context](TLoadOptions options) { return controller->loadMore(options, context); };
+    return [lookup, context](TLoadOptions options) { return lookup(options, context); };
 }
 } // namespace
 
 WorkOrderTempTimeScreen::WorkOrderTempTimeScreen(QWidget *parent)
     : ProcessingListScreen(DatDownloadType::times, sl().get<WorkOrderTempTimeController>(), parent),
-      m_classificationController(sl().get<ClassificationController>())
+      m_classifications(recordLookup<ClassificationViewModel>(sl().get<GetClassificationsUseCase>()))
 {
     // Records without an end are shown ending now, until the page is opened again.
     m_controller->setDefaultEndTime(QDateTime::currentDateTime());
@@ -59,7 +59,7 @@ QCoro::Task<> WorkOrderTempTimeScreen::editRow(Row row)
 {
     const auto controller = m_controller;
     const ViewContext ctx = context();
-    auto form = std::make_unique<TempTimeForm>(row, activityLoader(m_classificationController, ctx));
+    auto form = std::make_unique<TempTimeForm>(row, activityLoader(m_classifications, ctx));
     std::function<QCoro::Task<std::optional<Row>>(TempTimeForm &)> save = [controller, row,
                                                                            ctx](TempTimeForm &form) {
         return controller->updateWorkOrderTempTime(form.values(), row, ctx);

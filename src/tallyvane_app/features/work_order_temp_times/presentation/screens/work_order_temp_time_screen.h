@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/record_page.h"
 #include "features/processing/presentation/screens/processing_list_screen.h"
 #include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_controller.h"
 #include "features/work_order_temp_times/presentation/forms/temp_time_form.h"
@@ -11,7 +12,7 @@
 
 #include <memory>
 
-class ClassificationController;
+struct ClassificationViewModel;
 
 // Processing times for the page template, whose members are made wherever the page is.
 struct TempTimeKind
@@ -42,5 +43,5 @@ protected:
     QList<Action> actions() override;
 
 private:
-    std::shared_ptr<ClassificationController> m_classificationController;
+    RecordLookup<ClassificationViewModel> m_classifications;
 };

@@ -1,27 +1,24 @@
 #pragma once
 
+#include "core/records/record_repository_impl.h"
+#include "features/work_order_times/data/data_sources/work_order_time_remote_data_source.h"
 #include "features/work_order_times/domain/repositories/work_order_time_repository.h"
 
-#include <memory>
-
-class WorkOrderTimeRemoteDataSource;
-
-class WorkOrderTimeRepositoryImpl : public WorkOrderTimeRepository
+class WorkOrderTimeRepositoryImpl
+    : public RecordListRepositoryImpl<WorkOrderTimeRecord, WorkOrderTimeRepository, WorkOrderTimeRemoteDataSource>
 {
 public:
-    explicit WorkOrderTimeRepositoryImpl(std::shared_ptr<WorkOrderTimeRemoteDataSource> remote);
+    using RecordListRepositoryImpl::RecordListRepositoryImpl;
 
-    QCoro::Task<std::optional<PaginatedResult<WorkOrderTimeEntity>>>
-    getWorkOrderTimes(SearchRequest request, ViewContext context) override;
-    QCoro::Task<std::optional<PaginatedResult<WorkOrderTimeEntity>>>
-    getArchivedWorkOrderTimes(SearchRequest request, ViewContext context) override;
     QCoro::Task<std::optional<WorkOrderTimeEntity>> createWorkOrderTime(WorkOrderTimeRequestModel request,
-                                                                        ViewContext context) override;
-    QCoro::Task<Json> bulkCreate(BulkWorkOrderTimeRequestModel request, ViewContext context) override;
-    QCoro::Task<bool> deleteWorkOrderTime(QString id, ViewContext context) override;
-    QCoro::Task<bool> archive(QString id, ViewContext context) override;
-    QCoro::Task<bool> unarchive(QString id, ViewContext context) override;
+                                                                        ViewContext context) override
+    {
+        auto task = remote()->createWorkOrderTime(std::move(request), std::move(context));
+        co_return toEntity(co_await std::move(task));
+    }
 
-private:
-    std::shared_ptr<WorkOrderTimeRemoteDataSource> m_remote;
+    QCoro::Task<Json> bulkCreate(BulkWorkOrderTimeRequestModel request, ViewContext context) override
+    {
+        return remote()->bulkCreate(std::move(request), std::move(context));
+    }
 };

@@ -1,19 +1,11 @@
 #pragma once
 
+#include "core/records/record_repository_impl.h"
+#include "features/work_orders/data/data_sources/work_order_remote_data_source.h"
 #include "features/work_orders/domain/repositories/work_order_repository.h"
 
-#include <memory>
-
-class WorkOrderRemoteDataSource;
-
-class WorkOrderRepositoryImpl : public WorkOrderRepository
+class WorkOrderRepositoryImpl : public RecordLookupRepositoryImpl<WorkOrderRecord>
 {
 public:
-    explicit WorkOrderRepositoryImpl(std::shared_ptr<WorkOrderRemoteDataSource> remote);
-
-    QCoro::Task<std::optional<PaginatedResult<WorkOrderEntity>>> getWorkOrders(SearchRequest request,
-                                                                               ViewContext context) override;
-
-private:
-    std::shared_ptr<WorkOrderRemoteDataSource> m_remote;
+    using RecordLookupRepositoryImpl::RecordLookupRepositoryImpl;
 };

@@ -6,7 +6,8 @@
 
 #include <optional>
 
-// The body of a user update: the four editable details, none written as null.
+// The body of a user update, of the profile and of an account: the four editable details,
+// none written as null.
 struct UpdateUserRequestModel
 {
     std::optional<QString> firstName;

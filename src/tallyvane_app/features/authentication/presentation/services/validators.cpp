@@ -1,4 +1,4 @@
-#include "core/utils/validators.h"
+#include "features/authentication/presentation/services/validators.h"
 
 namespace Validators {
 

@@ -1,4 +1,4 @@
-#include "core/utils/validation_rules.h"
+#include "features/users/presentation/services/validation_rules.h"
 
 namespace ValidationRules {
 

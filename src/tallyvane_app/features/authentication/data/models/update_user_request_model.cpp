@@ -1,4 +1,4 @@
-#include "features/users/data/models/update_user_request_model.h"
+#include "features/authentication/data/models/update_user_request_model.h"
 
 Json UpdateUserRequestModel::toJson() const
 {
