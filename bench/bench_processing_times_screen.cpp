@@ -1,6 +1,6 @@
 // The processing-times table from the last page's reply to its first page painted (the
-// whole list prepared, page 1 cut, its rows built and painted), for 5,000 and 50,000
-// records, beside the same table given page 1 ready made and a plain QTableView given
+// whole list prepared, page 1 cut, its rows built and painted), for 5,000, 50,000 and
+// 500,000 records, beside the same table given page 1 ready made and a plain QTableView given
 // the same rows ready made. "ui_hold_ms" is the longest stretch the UI thread went
 // without handling events in any iteration.
 #include "features/processing/presentation/widgets/processing_row_colors.h"
@@ -242,7 +242,12 @@ void BM_ProcessingTableFirstPage(benchmark::State &state)
     active.dispose();
     sent.dispose();
 }
-BENCHMARK(BM_ProcessingTableFirstPage)->Arg(5'000)->Arg(50'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProcessingTableFirstPage)
+    ->Arg(5'000)
+    ->Arg(50'000)
+    ->Arg(500'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The table's share alone: page 1 answered ready made, nothing prepared.
 void BM_ProcessingTableReadyPage(benchmark::State &state)
@@ -280,7 +285,12 @@ void BM_ProcessingTableReadyPage(benchmark::State &state)
     active.dispose();
     sent.dispose();
 }
-BENCHMARK(BM_ProcessingTableReadyPage)->Arg(5'000)->Arg(50'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProcessingTableReadyPage)
+    ->Arg(5'000)
+    ->Arg(50'000)
+    ->Arg(500'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The same rows, ready, behind a bare model: the reset and the first paint.
 class RowsModel : public QAbstractTableModel
@@ -339,7 +349,12 @@ void BM_PlainTableViewFirstPage(benchmark::State &state)
     }
     state.counters["ui_hold_ms"] = holdMs;
 }
-BENCHMARK(BM_PlainTableViewFirstPage)->Arg(5'000)->Arg(50'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainTableViewFirstPage)
+    ->Arg(5'000)
+    ->Arg(50'000)
+    ->Arg(500'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

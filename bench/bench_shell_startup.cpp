@@ -1,7 +1,6 @@
 // Start-up to the first painted sign-in page, and resident memory once signed in with the
-// processing-times page open, beside a minimal widgets window with one line edit.
+// processing-times page open; bench/minimal_window is the yardstick beside it.
 // Run by bench/shell_startup.sh, which starts the stand-in and times whole processes:
-//   bench_shell_startup --minimal
 //   bench_shell_startup --server URL --user NAME --password TEXT
 //   bench_shell_startup --server URL --stay-signed-out   (leaves a returning user's preferences)
 // Prints "paint <ms since the epoch>" at the first paint and "rss <KiB>" when idle.
@@ -14,7 +13,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
-#include <QLineEdit>
 #include <QTimer>
 
 #include <qcoro/qcorotask.h>
@@ -81,15 +79,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     timer.step("application");
     const QStringList args = app.arguments();
-    if (args.contains(QStringLiteral("--minimal"))) {
-        QLineEdit window;
-        FirstPaint probe([&app] { reportWhenIdle(app); });
-        window.installEventFilter(&probe);
-        window.resize(1280, 800);
-        window.show();
-        return app.exec();
-    }
-
     const StartupOutcome outcome = QCoro::waitFor(
         runStartup({args.first(), QStringLiteral("--server"), argument(args, QStringLiteral("--server"))}));
     if (outcome.exitCode != 0) {

@@ -1,6 +1,6 @@
 // The data table showing and turning pages of 100 rows of 9 columns beside a plain
-// QTableView on the same rows; the CSV export of 10,000 rows beside writing the same
-// text with QSaveFile; the PDF export in pages per second.
+// QTableView on the same rows; the CSV export of 5,000 to 500,000 rows beside writing
+// the same text with QSaveFile; the PDF export in pages per second.
 #include "qo_widgets/configs/theme/t_palettes.h"
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/files/t_file_saver.h"
@@ -184,26 +184,30 @@ void BM_TableViewSwitchPage(benchmark::State &state)
 }
 BENCHMARK(BM_TableViewSwitchPage)->Unit(benchmark::kMillisecond);
 
-// 10,000 rows to a CSV file, quoting and the formula guard included.
-void BM_CsvExport10k(benchmark::State &state)
+// Rows to a CSV file as the record table exports them, quoting and the formula guard
+// included. Compare CPU time with the baseline's (the flush to disk swings the wall
+// time of both), and the cost per row across the counts.
+void BM_CsvExport(benchmark::State &state)
 {
-    const QList<Record> rows = records(10'000);
+    const QList<Record> rows = records(int(state.range(0)));
     const QList<Header> columns = headers();
     QTemporaryDir dir;
     for (auto _ : state) {
-        const QByteArray bytes = TTableHelper::csv(columns, rows);
-        const QString path = TFileSaver::saveToDownloads(bytes, QStringLiteral("export"), QStringLiteral("csv"),
+        const auto write = [&](QIODevice &file) { return TTableHelper::writeCsv(file, columns, rows); };
+        const QString path = TFileSaver::saveToDownloads(write, QStringLiteral("export"), QStringLiteral("csv"),
                                                          dir.path());
+        if (path.isEmpty())
+            state.SkipWithError("not saved");
         QFile::remove(path);
-        benchmark::DoNotOptimize(bytes.size());
     }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_CsvExport10k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CsvExport)->Arg(5'000)->Arg(10'000)->Arg(50'000)->Arg(500'000)->Unit(benchmark::kMillisecond);
 
 // The baseline: the same cells joined into one text as they are and written with QSaveFile.
-void BM_QSaveFileSameText10k(benchmark::State &state)
+void BM_QSaveFileSameText(benchmark::State &state)
 {
-    const QList<Record> rows = records(10'000);
+    const QList<Record> rows = records(int(state.range(0)));
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("plain.csv"));
     for (auto _ : state) {
@@ -218,8 +222,9 @@ void BM_QSaveFileSameText10k(benchmark::State &state)
         file.commit();
         benchmark::DoNotOptimize(text.size());
     }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_QSaveFileSameText10k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QSaveFileSameText)->Arg(5'000)->Arg(10'000)->Arg(50'000)->Arg(500'000)->Unit(benchmark::kMillisecond);
 
 // The PDF of 1,000 rows: table, layout and writing; reported in pages per second.
 void BM_PdfExport1k(benchmark::State &state)

@@ -1,7 +1,6 @@
 // Processing stocks: preparing a list beside the least it must do, the heap a
 // prepared row holds, and writing "upload_stock.dat" beside writing the same bytes.
 #include "core/utils/date_time_helper.h"
-#include "core/utils/text_file_writer.h"
 #include "features/work_order_temp_stocks/data/models/work_order_temp_stock_model.h"
 #include "features/work_order_temp_stocks/domain/entities/work_order_temp_stock_entity.h"
 #include "features/work_order_temp_stocks/presentation/controllers/temp_stock_local_changes.h"
@@ -111,9 +110,12 @@ QList<Row> prepare(QList<QList<Entity>> pages, qsizetype total, const TempStockL
     return prepared;
 }
 
+// Range 1: 1 prepares into the room of the list dropped before, which the controller
+// keeps for the next preparation (warm); 0 into memory fresh from the system.
 void BM_PrepareStocks(benchmark::State &state)
 {
     const int count = static_cast<int>(state.range(0));
+    const bool warm = state.range(1) != 0;
     const QList<QList<Entity>> fetched = fetchedPages(count);
     const TempStockLocalChanges changes = someChanges();
     QList<Row> room;
@@ -124,14 +126,21 @@ void BM_PrepareStocks(benchmark::State &state)
         QList<Row> prepared = prepare(std::move(pages), count, changes, std::move(room));
         benchmark::DoNotOptimize(prepared);
         state.PauseTiming();
-        // The controller keeps a dropped list's room for the next preparation.
-        prepared.clear();
-        room = std::move(prepared);
+        if (warm) {
+            prepared.clear();
+            room = std::move(prepared);
+        } else {
+            prepared = {};
+            malloc_trim(0);
+        }
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_PrepareStocks)->Arg(5'000)->Arg(50'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrepareStocks)
+    ->ArgsProduct({{5'000, 50'000, 500'000}, {0, 1}})
+    ->ArgNames({"rows", "warm"})
+    ->Unit(benchmark::kMillisecond);
 
 // The least a preparation does: each fetched record moved into one list and its id
 // looked up once.
@@ -164,7 +173,7 @@ void BM_BareStockMoveAndLookUp(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_BareStockMoveAndLookUp)->Arg(5'000)->Arg(50'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareStockMoveAndLookUp)->Arg(5'000)->Arg(50'000)->Arg(500'000)->Unit(benchmark::kMillisecond);
 
 // The heap a prepared list holds per row once the fetch is dropped (not timed),
 // beside the record's JSON text.
@@ -188,14 +197,15 @@ void BM_BytesPerPreparedStockRow(benchmark::State &state)
 }
 BENCHMARK(BM_BytesPerPreparedStockRow)->Arg(50'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The file as the send writes it. Compare CPU time with the baseline's: both end in
+// the same flush to disk, whose wall time swings with the machine's other writers.
 void BM_WriteUploadStockDat(benchmark::State &state)
 {
     const QList<Row> marked = rows(static_cast<int>(state.range(0)));
     QTemporaryDir dir;
     const QString path = dir.filePath("upload_stock.dat");
     for (auto _ : state) {
-        const QString failure = TextFileWriter::writeBytes(path,
-                                                           WorkOrderTempStockExportFormat::toExportFile(marked));
+        const QString failure = WorkOrderTempStockExportFormat::writeExportFile(path, marked);
         if (!failure.isEmpty())
             state.SkipWithError(failure.toUtf8().constData());
     }

@@ -2,7 +2,7 @@
 // every page, each beside the bare loop it must stay close to.
 #include "core/clients/api_client.h"
 #include "core/utils/date_time_helper.h"
-#include "core/utils/text_file_writer.h"
+#include "core/utils/local_clock.h"
 #include "features/work_order_temp_times/data/data_sources/work_order_temp_time_remote_data_source_impl.h"
 #include "features/work_order_temp_times/data/repositories/work_order_temp_time_repository_impl.h"
 #include "features/work_order_temp_times/domain/entities/work_order_temp_time_entity.h"
@@ -95,11 +95,15 @@ QList<WorkOrderTempTimeEntity> entities(int count)
     return out;
 }
 
+// Range 1: 1 prepares into the room of the list dropped before, as the controller
+// hands it on (warm); 0 into memory fresh from the system, as the first fetch of a
+// run or a list longer than any before it does.
 void BM_PrepareActive(benchmark::State &state)
 {
-    const QList<WorkOrderTempTimeEntity> fetched = entities(static_cast<int>(state.range(0)));
+    const int count = static_cast<int>(state.range(0));
+    const bool warm = state.range(1) != 0;
+    const QList<WorkOrderTempTimeEntity> fetched = entities(count);
     const QDateTime defaultEnd = QDateTime(QDate(2024, 4, 1), QTime(12, 0), Qt::LocalTime);
-    // The room of the list dropped before, as the controller hands it on.
     QList<Row> storage;
     for (auto _ : state) {
         // What the controller's worker runs on every fetch, and the queue it adopts.
@@ -110,15 +114,22 @@ void BM_PrepareActive(benchmark::State &state)
         benchmark::DoNotOptimize(batch);
 
         state.PauseTiming();
-        storage = std::move(batch.prepared);
-        storage.clear();
+        if (warm) {
+            storage = std::move(batch.prepared);
+            storage.clear();
+        }
         batch = {};
         pipeline.clear();
+        if (!warm)
+            malloc_trim(0);
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_PrepareActive)->Arg(5'000)->Arg(50'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrepareActive)
+    ->ArgsProduct({{5'000, 50'000, 500'000}, {0, 1}})
+    ->ArgNames({"rows", "warm"})
+    ->Unit(benchmark::kMillisecond);
 
 // What is left on the UI thread once the worker is done: the automatic marks queued
 // and the first page cut out.
@@ -142,22 +153,26 @@ void BM_AdoptOnUiThread(benchmark::State &state)
 }
 BENCHMARK(BM_AdoptOnUiThread)->Arg(50'000)->Iterations(10)->Unit(benchmark::kMillisecond);
 
-// Only the grouping by person and local day, and the sums.
+// Only the grouping by person and local day, and the sums: the local day read with
+// the offset cached per day, as the preparation reads it, the person by its pooled text.
 void BM_BareGroupAndSum(benchmark::State &state)
 {
     const QList<WorkOrderTempTimeEntity> fetched = entities(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        QHash<std::pair<QString, qint64>, double> sums;
+        LocalClock clock;
+        QHash<std::pair<const QString *, qint64>, double> sums;
         for (const WorkOrderTempTimeEntity &entity : fetched) {
             // The records come with their times read.
-            const QDate day = QDateTime::fromMSecsSinceEpoch(*entity.startTime.utcMs(), Qt::LocalTime).date();
-            sums[{entity.userNumber.value_or(entity.userId), day.toJulianDay()}] += entity.hours;
+            const qint64 day = clock.instantAt(*entity.startTime.reading()).localJulianDay;
+            const QString *person = entity.userNumber.isNull() ? entity.userId.pooled()
+                                                               : entity.userNumber.pooled();
+            sums[{person, day}] += entity.hours;
         }
         benchmark::DoNotOptimize(sums);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_BareGroupAndSum)->Arg(5'000)->Arg(50'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareGroupAndSum)->Arg(5'000)->Arg(50'000)->Arg(500'000)->Unit(benchmark::kMillisecond);
 
 // The heap a prepared list and its send queue hold per row (not timed), beside the
 // record's JSON text: the counters report bytes per row and JSON bytes per record.
@@ -197,13 +212,15 @@ QList<Row> rowsToExport(int count)
     return rows;
 }
 
+// The file as the send writes it. Compare CPU time with the baseline's: both end in
+// the same flush to disk, whose wall time swings with the machine's other writers.
 void BM_WriteUploadDat(benchmark::State &state)
 {
     const QList<Row> rows = rowsToExport(static_cast<int>(state.range(0)));
     QTemporaryDir dir;
     const QString path = dir.filePath("upload.dat");
     for (auto _ : state) {
-        const QString failure = TextFileWriter::writeBytes(path, WorkOrderTempTimeDatFormat::toDatFile(rows));
+        const QString failure = WorkOrderTempTimeDatFormat::writeDatFile(path, rows);
         if (!failure.isEmpty())
             state.SkipWithError(failure.toUtf8().constData());
     }

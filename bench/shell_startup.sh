@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up to the first painted sign-in page and idle memory after sign-in, against a
-# minimal widgets window with one line edit, for a first run (empty preferences) and for a
-# returning user (preferences of an earlier run, signed out). Run by hand after scripts/build:
+# minimal widgets window with one line edit (a program of its own, bench/minimal_window),
+# for a first run (empty preferences) and for a returning user (preferences of an earlier
+# run, signed out). Run by hand after scripts/build:
 #   bench/shell_startup.sh [runs]
 # TALLYVANE_STARTUP_PROBE points at another build of the probe (to compare two builds).
 # TALLYVANE_STARTUP_INSTRUCTIONS=1 also counts the instructions to the first paint under
@@ -11,6 +12,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${TALLYVANE_BUILD_DIR:-$root/build}"
 runs="${1:-5}"
 probe="${TALLYVANE_STARTUP_PROBE:-$build/bench/bench_shell_startup}"
+minimal="${TALLYVANE_STARTUP_MINIMAL:-$build/bench/minimal_window}"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 work="$(mktemp -d)"
 trap 'kill "${server_pid:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -31,21 +33,21 @@ fresh_home
 "$probe" --server "$server" --stay-signed-out >/dev/null
 rm -rf "$work/returning-config"; cp -a "$XDG_CONFIG_HOME" "$work/returning-config"
 
-measure() { # <first|returning> <probe arguments>; prints "<ms to first paint> <rss KiB>"
+measure() { # <first|returning> <program> <arguments>; prints "<ms to first paint> <rss KiB>"
     local start out
     fresh_home
     if [ "$1" = returning ]; then rm -rf "$XDG_CONFIG_HOME"; cp -a "$work/returning-config" "$XDG_CONFIG_HOME"; fi
     shift
     start=$(date +%s%3N)
-    out="$("$probe" "$@")"
+    out="$("$@")"
     echo "$(( $(sed -n 's/^paint //p' <<<"$out") - start )) $(sed -n 's/^rss //p' <<<"$out")"
 }
-instructions() { # <first|returning> <probe arguments>; instructions up to the first paint
+instructions() { # <first|returning> <program> <arguments>; instructions up to the first paint
     fresh_home
     if [ "$1" = returning ]; then rm -rf "$XDG_CONFIG_HOME"; cp -a "$work/returning-config" "$XDG_CONFIG_HOME"; fi
     shift
     # The probe's first printf reports the paint; the profile part dumped before it ends there.
-    valgrind --tool=callgrind --dump-before=printf --callgrind-out-file="$work/cg.out" "$probe" "$@" >/dev/null 2>&1
+    valgrind --tool=callgrind --dump-before=printf --callgrind-out-file="$work/cg.out" "$@" >/dev/null 2>&1
     sed -n 's/^summary: //p' "$work/cg.out.1"
     rm -f "$work"/cg.out*
 }
@@ -56,8 +58,8 @@ kinds="minimal first returning"
 for kind in $kinds; do : >"$work/$kind"; done
 for _ in $(seq "$runs"); do
     for kind in $kinds; do
-        if [ "$kind" = minimal ]; then measure first --minimal; else
-            measure "$kind" --server "$server" --user admin --password "$password"; fi >>"$work/$kind"
+        if [ "$kind" = minimal ]; then measure first "$minimal"; else
+            measure "$kind" "$probe" --server "$server" --user admin --password "$password"; fi >>"$work/$kind"
     done
 done
 base_ms="$(cut -d' ' -f1 "$work/minimal" | median)"
@@ -73,8 +75,8 @@ done
 if [ "${TALLYVANE_STARTUP_INSTRUCTIONS:-0}" = 1 ]; then
     base_ir=""
     for kind in $kinds; do
-        if [ "$kind" = minimal ]; then ir="$(instructions first --minimal)"; base_ir="$ir"; else
-            ir="$(instructions "$kind" --server "$server" --stay-signed-out)"; fi
+        if [ "$kind" = minimal ]; then ir="$(instructions first "$minimal")"; base_ir="$ir"; else
+            ir="$(instructions "$kind" "$probe" --server "$server" --stay-signed-out)"; fi
         printf '%-10s instructions to the first paint %11s (%sx)\n' "$kind" "$ir" \
             "$(awk -v a="$ir" -v b="$base_ir" 'BEGIN {printf "%.2f", a / b}')"
     done

@@ -86,6 +86,9 @@ void TstE2eFirstVisit::cleanup()
         return;
     for (TModalRoute *route : TModalService::openRoutes(m_session.window()))
         route->close();
+    // Nor a window left without the keyboard.
+    m_session.window()->activateWindow();
+    QTest::qWaitForWindowActive(m_session.window());
     QTest::qWait(500);
 }
 
@@ -186,8 +189,7 @@ void TstE2eFirstVisit::folderChosenInTheProfileThenEscape()
     QVERIFY(m_session.waitForToast(QStringLiteral("Download folder saved."), before, 15000));
     QVERIFY(answered);
     QVERIFY(!QApplication::activeModalWidget());
-    // A window manager gives the focus back to the window the dialog came from.
-    window->activateWindow();
+    // Without a window manager nothing hands the activation back but the program itself.
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTRY_VERIFY(profileOpen());
     QLineEdit *shown = m_session.field(QStringLiteral("Times upload.dat folder"), profile());

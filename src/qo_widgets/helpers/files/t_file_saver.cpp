@@ -27,6 +27,12 @@ QString freePath(const QString &folder, const QString &name, const QString &exte
 QString saveToDownloads(const QByteArray &bytes, const QString &name, const QString &extension,
                         const QString &folder)
 {
+    return saveToDownloads([&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); }, name,
+                           extension, folder);
+}
+
+QString saveToDownloads(const Writer &write, const QString &name, const QString &extension, const QString &folder)
+{
     const QString dir = folder.isEmpty() ? downloadsFolder() : folder;
     if (!QDir().mkpath(dir))
         return QString();
@@ -35,7 +41,7 @@ QString saveToDownloads(const QByteArray &bytes, const QString &name, const QStr
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return QString();
-    if (file.write(bytes) != bytes.size()) {
+    if (!write(file)) {
         file.cancelWriting();
         return QString();
     }

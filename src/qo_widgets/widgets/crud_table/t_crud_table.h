@@ -600,8 +600,10 @@ private:
         const QList<T> rows = shownRows();
         if (rows.isEmpty())
             return;
-        const QByteArray bytes = TTableHelper::csv(m_config.headers, rows);
-        m_lastExport = TFileSaver::saveToDownloads(bytes, exportName(), QStringLiteral("csv"), m_exportFolder);
+        const auto write = [this, &rows](QIODevice &file) {
+            return TTableHelper::writeCsv(file, m_config.headers, rows);
+        };
+        m_lastExport = TFileSaver::saveToDownloads(write, exportName(), QStringLiteral("csv"), m_exportFolder);
     }
 
     QCoro::Task<> exportPdf()

@@ -4,7 +4,7 @@ namespace TCsvWriter {
 
 namespace {
 
-bool looksLikeFormula(const QString &text)
+bool looksLikeFormula(QStringView text)
 {
     if (text.isEmpty())
         return false;
@@ -35,22 +35,29 @@ QString cell(const QString &text)
     return out;
 }
 
-QByteArray build(const QStringList &titles, const QList<QStringList> &rows)
+void appendCell(QByteArray &out, QStringView text)
 {
-    QString text;
-    const auto line = [&text](const QStringList &cells) {
-        for (qsizetype i = 0; i < cells.size(); ++i) {
-            if (i > 0)
-                text += QLatin1Char(',');
-            text += cell(cells.at(i));
+    const qsizetype start = out.size();
+    // Room for an ASCII cell whose every unit is a doubled quote, its quotes and the guard.
+    out.resize(start + 2 * text.size() + 3);
+    char *at = out.data() + start;
+    *at++ = '"';
+    if (looksLikeFormula(text))
+        *at++ = '\'';
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit >= 0x80) {
+            // Rare in these tables: the cell is quoted as a text and encoded whole.
+            out.resize(start);
+            out.append(cell(text.toString()).toUtf8());
+            return;
         }
-    };
-    line(titles);
-    for (const QStringList &row : rows) {
-        text += QLatin1Char('\n');
-        line(row);
+        if (unit == u'"')
+            *at++ = '"';
+        *at++ = char(unit);
     }
-    return text.toUtf8();
+    *at++ = '"';
+    out.resize(at - out.constData());
 }
 
 } // namespace TCsvWriter

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QByteArray>
-#include <QList>
-#include <QStringList>
+#include <QString>
+#include <QStringView>
 
 // The comma-separated text of a table: every cell quoted with its quotes doubled,
 // cells joined by ",", lines by a single line feed, none after the last line, UTF-8
@@ -12,6 +12,7 @@
 namespace TCsvWriter {
 
 QString cell(const QString &text);
-QByteArray build(const QStringList &titles, const QList<QStringList> &rows);
+// The cell as UTF-8 at the end of out, quoted as cell() quotes it.
+void appendCell(QByteArray &out, QStringView text);
 
 } // namespace TCsvWriter

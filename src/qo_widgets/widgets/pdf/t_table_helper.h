@@ -4,7 +4,9 @@
 #include "qo_widgets/widgets/pdf/t_pdf_widget_helper.h"
 #include "qo_widgets/widgets/table/t_table_header.h"
 
+#include <QBuffer>
 #include <QCoroTask>
+#include <QIODevice>
 #include <QWidget>
 
 #include <memory>
@@ -12,27 +14,49 @@
 // Turns the rows a table shows into what the exports write.
 namespace TTableHelper {
 
-// The CSV of the rows: the columns that have a value, titles first.
+// The CSV of the rows into file, piece by piece as the lines are made: the columns that
+// have a value, titles first. False when a write failed.
+template<typename T, typename K>
+bool writeCsv(QIODevice &file, const QList<TTableHeader<T, K>> &headers, const QList<T> &rows)
+{
+    // A piece stays in the cache until it is copied out, and no table sits whole in memory.
+    constexpr qsizetype pieceBytes = 64 * 1024;
+    QList<const TTableHeader<T, K> *> columns;
+    for (const auto &h : headers)
+        if (h.value)
+            columns.append(&h);
+    QByteArray piece;
+    piece.reserve(pieceBytes + 4096);
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        if (i > 0)
+            piece += ',';
+        TCsvWriter::appendCell(piece, columns.at(i)->title);
+    }
+    for (const T &row : rows) {
+        piece += '\n';
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            if (i > 0)
+                piece += ',';
+            TCsvWriter::appendCell(piece, columns.at(i)->getValue(row));
+        }
+        if (piece.size() >= pieceBytes) {
+            if (file.write(piece) != piece.size())
+                return false;
+            piece.resize(0);
+        }
+    }
+    return file.write(piece) == piece.size();
+}
+
+// The same CSV as bytes.
 template<typename T, typename K>
 QByteArray csv(const QList<TTableHeader<T, K>> &headers, const QList<T> &rows)
 {
-    QList<const TTableHeader<T, K> *> columns;
-    QStringList titles;
-    for (const auto &h : headers)
-        if (h.value) {
-            columns.append(&h);
-            titles.append(h.title);
-        }
-    QList<QStringList> lines;
-    lines.reserve(rows.size());
-    for (const T &row : rows) {
-        QStringList cells;
-        cells.reserve(columns.size());
-        for (const auto *h : columns)
-            cells.append(h->getValue(row));
-        lines.append(std::move(cells));
-    }
-    return TCsvWriter::build(titles, lines);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    writeCsv(buffer, headers, rows);
+    return bytes;
 }
 
 // The PDF table of the rows: the columns that have a value or a cell control; a cell

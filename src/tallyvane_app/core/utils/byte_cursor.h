@@ -30,6 +30,8 @@ public:
         m_size += bytes.size();
     }
     void finish() { m_out.resize(m_size); }
+    // The bytes were handed on: the next ones start the array again, in the same room.
+    void restart() { m_size = 0; }
 
     // count copies of fill (at most fillBlock); the room must hold fillBlock bytes.
     static constexpr qsizetype fillBlock = 32;

@@ -11,14 +11,22 @@ QString writeUtf8(const QString &path, const QString &text)
 
 QString writeBytes(const QString &path, const QByteArray &bytes)
 {
+    return writePieces(path, bytes, [] { return false; });
+}
+
+QString writePieces(const QString &path, const QByteArray &piece, const std::function<bool()> &fillNext)
+{
     // No QIODevice::Text: the lines end in "\n" on every platform.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error.isEmpty() ? QStringLiteral("short write") : error;
+    for (bool more = true; more;) {
+        more = fillNext();
+        if (file.write(piece) != piece.size()) {
+            const QString error = file.errorString();
+            file.cancelWriting();
+            return error.isEmpty() ? QStringLiteral("short write") : error;
+        }
     }
     if (!file.commit())
         return file.errorString().isEmpty() ? QStringLiteral("commit failed") : file.errorString();

@@ -65,6 +65,7 @@ private slots:
     void csvCell_data();
     void csvCell();
     void csvOfRows();
+    void csvOfManyRows();
     void saverNeverOverwrites();
     void repeatedSavesKeepEveryFile();
     void exportsTheShownTab();
@@ -120,6 +121,10 @@ void TstTableExport::csvCell()
     QFETCH(QString, text);
     QFETCH(QString, cell);
     QCOMPARE(TCsvWriter::cell(text), cell);
+    // Straight into the file's bytes, after what is there already.
+    QByteArray bytes("x,");
+    TCsvWriter::appendCell(bytes, text);
+    QCOMPARE(bytes, "x," + cell.toUtf8());
 }
 
 void TstTableExport::csvOfRows()
@@ -136,6 +141,27 @@ void TstTableExport::csvOfRows()
                       .toUtf8());
     QVERIFY(!csv.startsWith("\xEF\xBB\xBF"));
     QVERIFY(!csv.endsWith('\n'));
+}
+
+// A table too long for one piece of the file: lines cross from one piece into the next.
+void TstTableExport::csvOfManyRows()
+{
+    QList<Row> rows = manyRows(20000);
+    rows[10000].name = QStringLiteral("Zoë \"Z\"");
+    QTemporaryDir dir;
+    const auto write = [&rows](QIODevice &file) { return TTableHelper::writeCsv(file, columns(), rows); };
+    const QString path = TFileSaver::saveToDownloads(write, QStringLiteral("many"), QStringLiteral("csv"),
+                                                     dir.path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QStringList lines{QStringLiteral("\"Code\",\"Name\",\"Id\"")};
+    for (const Row &r : rows)
+        lines.append(TCsvWriter::cell(r.code) + ',' + TCsvWriter::cell(r.name) + ",\"" + QString::number(r.id)
+                     + '"');
+    const QByteArray expected = lines.join('\n').toUtf8();
+    QVERIFY(expected.size() > 3 * 64 * 1024);
+    QCOMPARE(file.readAll(), expected);
+    QCOMPARE(TTableHelper::csv(columns(), rows), expected);
 }
 
 void TstTableExport::saverNeverOverwrites()

@@ -1,13 +1,12 @@
 #include "features/processing/presentation/export/export_file_writer.h"
 
-#include "core/utils/text_file_writer.h"
 #include "core/utils/toast_sink.h"
 
 #include <stdexcept>
 
 namespace ExportFileWriter {
 
-QCoro::Task<std::optional<QString>> write(DatDownloadType type, QByteArray bytes, ViewContext context)
+QCoro::Task<std::optional<QString>> write(DatDownloadType type, FileWrite writeFile, ViewContext context)
 {
     const std::optional<QString> folder = co_await DatDownloadLocationService::resolveDirectory(type);
     if (!folder) {
@@ -18,7 +17,7 @@ QCoro::Task<std::optional<QString>> write(DatDownloadType type, QByteArray bytes
         co_return std::nullopt;
     }
     const QString path = co_await DatDownloadLocationService::buildFilePath(type, *folder);
-    const QString failure = TextFileWriter::writeBytes(path, bytes);
+    const QString failure = writeFile(path);
     if (!failure.isEmpty())
         throw std::runtime_error(QStringLiteral("cannot write %1: %2").arg(path, failure).toStdString());
     co_return path;

@@ -241,9 +241,9 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
         QStringList ids;
         for (const Row &row : rows)
             ids << row.tempStockId;
-        // Every line is checked before anything is written.
-        QByteArray file = WorkOrderTempStockExportFormat::toExportFile(rows);
-        const std::optional<QString> path = co_await writeToFile(std::move(file), context);
+        // A line refused leaves no file written: the file is replaced only once all are in.
+        auto writing = writeToFile(rows, context);
+        const std::optional<QString> path = co_await writing;
         if (!path)
             co_return false;
         const QString count = QString::number(rows.size());
@@ -276,11 +276,14 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
     co_return false;
 }
 
-QCoro::Task<std::optional<QString>> WorkOrderTempStockController::writeToFile(QByteArray bytes,
-                                                                              ViewContext context)
+QCoro::Task<std::optional<QString>> WorkOrderTempStockController::writeToFile(QList<Row> rows, ViewContext context)
 {
-    const std::optional<QString> path = co_await ExportFileWriter::write(DatDownloadType::stock, std::move(bytes),
-                                                                         context);
+    // Named, not a temporary inside the co_await: g++ 12 destroys such temporaries twice.
+    const ExportFileWriter::FileWrite writeFile = [rows = std::move(rows)](const QString &path) {
+        return WorkOrderTempStockExportFormat::writeExportFile(path, rows);
+    };
+    auto writing = ExportFileWriter::write(DatDownloadType::stock, writeFile, context);
+    const std::optional<QString> path = co_await writing;
     if (!path)
         co_return std::nullopt;
     logger.i(QStringLiteral("Saved Work Order Temp Stocks to: ") + *path);

@@ -88,7 +88,7 @@ private:
     void clearEditedRows(const QStringList &ids);
     void clearLocalState();
 
-    QCoro::Task<std::optional<QString>> writeToFile(QByteArray bytes, ViewContext context);
+    QCoro::Task<std::optional<QString>> writeToFile(QList<Row> rows, ViewContext context);
 
     PreparedListUseCases<GetWorkOrderTempStocksUseCase, GetConvertedTempStocksUseCase,
                          UpdateWorkOrderTempStockUseCase>

@@ -38,6 +38,8 @@ public:
     // finish() was called.
     void append(const WorkOrderTempStockViewModel &row);
     void finish() { m_cursor.finish(); }
+    // The bytes so far were handed on; the next line starts the array again.
+    void restart() { m_cursor.restart(); }
 
 private:
     // scan: the scan time's reading, nothing for a row without one.

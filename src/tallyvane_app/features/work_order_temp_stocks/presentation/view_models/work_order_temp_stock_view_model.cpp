@@ -116,4 +116,14 @@ QByteArray toExportFile(const QList<WorkOrderTempStockViewModel> &rows)
     return bytes;
 }
 
+QString writeExportFile(const QString &path, const QList<WorkOrderTempStockViewModel> &rows)
+{
+    // Pieces that stay in the cache between being written and copied to the file.
+    constexpr qsizetype linesPerPiece = 1024;
+    QByteArray piece;
+    piece.reserve(linesPerPiece * 57 + TempStockLineWriter::roomPerLine);
+    TempStockLineWriter writer(piece, true);
+    return writeLinesInPieces(path, rows, writer, piece, linesPerPiece);
+}
+
 } // namespace WorkOrderTempStockExportFormat

@@ -108,7 +108,7 @@ private:
     void applyCalculatedTotalsLocally(const QList<Row> &prepared, const WorkOrderTempTimeFilters &filters);
     Row rememberEditedWithSendQueue(const Row &row);
     void ensureSessionOwner();
-    QCoro::Task<std::optional<QString>> writeToFile(QByteArray bytes, ViewContext context);
+    QCoro::Task<std::optional<QString>> writeToFile(QList<Row> rows, ViewContext context);
 
     PreparedListUseCases<GetWorkOrderTempTimesUseCase, GetConvertedTempTimesUseCase,
                          UpdateWorkOrderTempTimeUseCase>

@@ -43,10 +43,14 @@ WorkOrderTimeRequestModel workOrderTimeRequest(const WorkOrderTempTimeViewModel 
 }
 } // namespace
 
-QCoro::Task<std::optional<QString>> WorkOrderTempTimeController::writeToFile(QByteArray bytes, ViewContext context)
+QCoro::Task<std::optional<QString>> WorkOrderTempTimeController::writeToFile(QList<Row> rows, ViewContext context)
 {
-    const std::optional<QString> file = co_await ExportFileWriter::write(DatDownloadType::times, std::move(bytes),
-                                                                         context);
+    // Named, not a temporary inside the co_await: g++ 12 destroys such temporaries twice.
+    const ExportFileWriter::FileWrite writeFile = [rows = std::move(rows)](const QString &path) {
+        return WorkOrderTempTimeDatFormat::writeDatFile(path, rows);
+    };
+    auto writing = ExportFileWriter::write(DatDownloadType::times, writeFile, context);
+    const std::optional<QString> file = co_await writing;
     if (file)
         qCInfo(lcWorkOrderTempTimes).noquote() << QStringLiteral("✅ Saved Work Order Temp Times to: ") + *file;
     co_return file;
@@ -79,8 +83,8 @@ QCoro::Task<bool> WorkOrderTempTimeController::saveToUploadFile(ViewContext cont
             co_return false;
         }
 
-        const std::optional<QString> path = co_await writeToFile(WorkOrderTempTimeDatFormat::toDatFile(marked),
-                                                                 context);
+        auto writing = writeToFile(marked, context);
+        const std::optional<QString> path = co_await writing;
         if (!path)
             co_return false;
         ToastSink::success(

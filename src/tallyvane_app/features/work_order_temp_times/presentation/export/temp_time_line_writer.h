@@ -37,6 +37,8 @@ public:
     // The line by the general rules alone, without line feed or length check.
     void appendGeneral(const WorkOrderTempTimeViewModel &row);
     void finish() { m_cursor.finish(); }
+    // The bytes so far were handed on; the next line starts the array again.
+    void restart() { m_cursor.restart(); }
 
 private:
     using Field = FieldBytesCache::Field;

@@ -28,4 +28,14 @@ QByteArray toDatFile(const QList<WorkOrderTempTimeViewModel> &rows)
     return bytes;
 }
 
+QString writeDatFile(const QString &path, const QList<WorkOrderTempTimeViewModel> &rows)
+{
+    // Pieces that stay in the cache between being written and copied to the file.
+    constexpr qsizetype linesPerPiece = 1024;
+    QByteArray piece;
+    piece.reserve(linesPerPiece * 59 + TempTimeLineWriter::roomPerLine);
+    TempTimeLineWriter writer(piece);
+    return writeLinesInPieces(path, rows, writer, piece, linesPerPiece);
+}
+
 } // namespace WorkOrderTempTimeDatFormat
