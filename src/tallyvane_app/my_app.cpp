@@ -2,8 +2,8 @@
 
 #include "core/utils/preference_store.h"
 #include "features/route/app_router.h"
+#include "qo_widgets/base/view_context.h"
 #include "qo_widgets/configs/theme/t_app_theme.h"
-#include "qo_widgets/extensions/view_context.h"
 #include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/helpers/appearance/theme_notifier.h"
 #include "qo_widgets/helpers/router/t_router_view.h"
@@ -54,9 +54,9 @@ MyApp::MyApp(QWidget *parent) : QMainWindow(parent)
     host.setThemes(theme.lightTheme(), theme.darkTheme());
     timer.step("theme set");
     host.setApplyToApplication(true);
-    host.setMode(ThemeNotifier::instance().state());
+    ThemeNotifier::instance(); // made now, it gives the host the stored mode
     timer.step("theme applied");
-    connect(&ThemeNotifier::instance(), &ThemeNotifier::stateChanged, this, &MyApp::applyThemeMode);
+    connect(&ThemeNotifier::instance(), &ThemeNotifier::stateChanged, this, &MyApp::fadeOutOldTheme);
 
     m_view = new TRouterView(&router(), this);
     setCentralWidget(m_view);
@@ -108,7 +108,7 @@ void MyApp::restorePlace()
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-void MyApp::applyThemeMode()
+void MyApp::fadeOutOldTheme()
 {
     // The old colours fade out over the new ones; the page and its state stay.
     if (isVisible() && centralWidget()) {
@@ -128,7 +128,6 @@ void MyApp::applyThemeMode()
         connect(fade, &QPropertyAnimation::finished, snapshot, &QObject::deleteLater);
         fade->start();
     }
-    TThemeHost::instance().setMode(ThemeNotifier::instance().state());
 }
 
 void MyApp::saveGeometryNow()

@@ -27,7 +27,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void applyThemeMode();
+    void fadeOutOldTheme();
     void restorePlace();
     void saveGeometryNow();
 

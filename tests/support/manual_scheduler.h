@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qo_widgets/helpers/t_scheduler.h"
+#include "qo_widgets/base/t_scheduler.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qo_widgets/widgets/toast/t_toast_observer.h"
+#include "qo_widgets/base/t_toast_observer.h"
 
 #include <QList>
 #include <QStringList>

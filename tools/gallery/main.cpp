@@ -1,7 +1,7 @@
 #include "gallery_window.h"
 #include "table_gallery_page.h"
 
-#include "qo_widgets/extensions/view_context.h"
+#include "qo_widgets/base/view_context.h"
 #include "qo_widgets/helpers/appearance/t_theme_host.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "qo_widgets/extensions/view_context.h"
+#include "qo_widgets/base/view_context.h"
 
 #include <QWidget>
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "qo_widgets/base/view_context.h"
 #include "qo_widgets/configs/theme/t_color_scheme.h"
 #include "qo_widgets/configs/theme/t_text_style.h"
 #include "qo_widgets/configs/theme/t_variant.h"
 #include "qo_widgets/configs/theme/t_widget_theme.h"
 #include "qo_widgets/configs/theme/t_widget_theme_extension.h"
-#include "qo_widgets/extensions/view_context.h"
 
 #include <QFont>
 

@@ -1,6 +1,6 @@
 #include "qo_widgets/helpers/t_debouncer.h"
 
-#include "qo_widgets/helpers/t_scheduler.h"
+#include "qo_widgets/base/t_scheduler.h"
 
 TDebouncer::TDebouncer(int milliseconds, QObject *context)
     : m_ms(milliseconds), m_context(context ? context : &m_guard)

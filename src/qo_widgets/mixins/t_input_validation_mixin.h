@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qo_widgets/helpers/t_scheduler.h"
+#include "qo_widgets/base/t_scheduler.h"
 #include "qo_widgets/helpers/t_value_notifier.h"
 #include "qo_widgets/mixins/t_focus_mixin.h"
 #include "qo_widgets/mixins/t_input_value_mixin.h"

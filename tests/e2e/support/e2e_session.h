@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qo_widgets/widgets/toast/t_toast_record.h"
+#include "qo_widgets/base/t_toast_record.h"
 #include "standin_server/standin_process.h"
 #include "support/test_fixtures.h"
 

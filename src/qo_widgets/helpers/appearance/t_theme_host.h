@@ -7,7 +7,8 @@
 #include <QObject>
 
 // The running program's theme: the light and dark definitions and the mode that picks
-// one. Every toolkit control reads its look from here and repaints on changed().
+// one, the program's only holder of it (ThemeNotifier is the toggle's face of the mode).
+// Every toolkit control reads its look from here and repaints on changed().
 // Until configured it holds the toolkit's default theme in light mode.
 class TThemeHost : public QObject
 {

@@ -14,13 +14,16 @@ std::unique_ptr<ThemeNotifier> &sharedNotifier()
 }
 } // namespace
 
-ThemeNotifier::ThemeNotifier(TThemeMode initial) : m_state(initial) {}
+ThemeNotifier::ThemeNotifier() = default;
 
 ThemeNotifier &ThemeNotifier::instance()
 {
     auto &notifier = sharedNotifier();
-    if (!notifier)
-        notifier.reset(new ThemeNotifier(AppearancePreferences::initialTheme()));
+    if (!notifier) {
+        const TThemeMode initial = AppearancePreferences::initialTheme();
+        TThemeHost::instance().setMode(initial);
+        notifier.reset(new ThemeNotifier);
+    }
     return *notifier;
 }
 
@@ -29,15 +32,20 @@ void ThemeNotifier::resetForTesting()
     sharedNotifier().reset();
 }
 
+TThemeMode ThemeNotifier::state() const
+{
+    return TThemeHost::instance().mode();
+}
+
 void ThemeNotifier::toggleTheme()
 {
     // The toggle shows the brightness in use, so in system mode a press leaves the system's
     // brightness for the other one: a light desktop gets dark at once.
-    const bool darkNow = m_state == TThemeMode::dark
-                         || (m_state == TThemeMode::system && TThemeHost::instance().systemIsDark());
-    m_state = darkNow ? TThemeMode::light : TThemeMode::dark;
-    emit stateChanged(m_state);
-    saveThemeMode(m_state);
+    TThemeHost &host = TThemeHost::instance();
+    const TThemeMode next = host.isDark() ? TThemeMode::light : TThemeMode::dark;
+    emit stateChanged(next);
+    host.setMode(next);
+    saveThemeMode(next);
 }
 
 void ThemeNotifier::saveThemeMode(TThemeMode mode)

@@ -1,9 +1,9 @@
 #include "qo_widgets/widgets/button/t_button.h"
 
+#include "qo_widgets/base/t_scheduler.h"
 #include "qo_widgets/configs/theme/t_fonts.h"
 #include "qo_widgets/extensions/string_x.h"
 #include "qo_widgets/extensions/view_context_x.h"
-#include "qo_widgets/helpers/t_scheduler.h"
 #include "qo_widgets/helpers/t_theme_watcher.h"
 #include "qo_widgets/widgets/icon/t_icons.h"
 #include "qo_widgets/widgets/tooltip/t_tooltip_controller.h"

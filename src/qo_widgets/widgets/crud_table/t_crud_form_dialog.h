@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qo_widgets/extensions/view_context.h"
+#include "qo_widgets/base/view_context.h"
 #include "qo_widgets/widgets/form/t_form_base.h"
 #include "qo_widgets/widgets/form/t_form_service.h"
 

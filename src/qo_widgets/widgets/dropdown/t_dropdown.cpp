@@ -1,7 +1,7 @@
 #include "qo_widgets/widgets/dropdown/t_dropdown.h"
 
+#include "qo_widgets/base/t_scheduler.h"
 #include "qo_widgets/extensions/view_context_x.h"
-#include "qo_widgets/helpers/t_scheduler.h"
 #include "qo_widgets/mixins/popup_position_delegate.h"
 #include "qo_widgets/widgets/dropdown/t_dropdown_overlay.h"
 #include "qo_widgets/widgets/overlay/t_overlay_layer.h"

@@ -1,6 +1,6 @@
 #include "qo_widgets/widgets/dropdown/t_dropdown_overlay_controller.h"
 
-#include "qo_widgets/helpers/t_scheduler.h"
+#include "qo_widgets/base/t_scheduler.h"
 
 #include <algorithm>
 

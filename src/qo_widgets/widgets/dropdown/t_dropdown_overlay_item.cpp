@@ -1,8 +1,8 @@
 #include "qo_widgets/widgets/dropdown/t_dropdown_overlay_item.h"
 
+#include "qo_widgets/base/t_scheduler.h"
 #include "qo_widgets/configs/theme/t_fonts.h"
 #include "qo_widgets/extensions/view_context_x.h"
-#include "qo_widgets/helpers/t_scheduler.h"
 #include "qo_widgets/widgets/dropdown/t_dropdown_overlay_controller.h"
 #include "qo_widgets/widgets/icon/t_icons.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qo_widgets/base/t_load_options.h"
+#include "qo_widgets/base/t_load_result.h"
 #include "qo_widgets/widgets/list/t_list_argument_error.h"
 #include "qo_widgets/widgets/list/t_list_controller_base.h"
 #include "qo_widgets/widgets/list/t_list_item_text.h"
@@ -7,8 +9,6 @@
 #include "qo_widgets/widgets/list/t_list_search_index.h"
 #include "qo_widgets/widgets/list/t_list_state.h"
 #include "qo_widgets/widgets/list/t_list_state_update.h"
-#include "qo_widgets/widgets/list/t_load_options.h"
-#include "qo_widgets/widgets/list/t_load_result.h"
 #include "qo_widgets/widgets/list/t_local_page.h"
 
 #include <QCoroTask>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qo_widgets/extensions/view_context.h"
+#include "qo_widgets/base/view_context.h"
 #include "qo_widgets/widgets/modal/t_modal.h"
 #include "qo_widgets/widgets/modal/t_modal_context.h"
 #include "qo_widgets/widgets/modal/t_modal_route.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "qo_widgets/base/t_toast_observer.h"
+#include "qo_widgets/base/t_toast_record.h"
+#include "qo_widgets/base/view_context.h"
 #include "qo_widgets/configs/theme/t_swatch.h"
-#include "qo_widgets/extensions/view_context.h"
-#include "qo_widgets/widgets/toast/t_toast_observer.h"
-#include "qo_widgets/widgets/toast/t_toast_record.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "qo_widgets/widgets/tooltip/t_tooltip_controller.h"
 
+#include "qo_widgets/base/t_scheduler.h"
 #include "qo_widgets/configs/theme/t_palettes.h"
 #include "qo_widgets/extensions/view_context_x.h"
-#include "qo_widgets/helpers/t_scheduler.h"
 
 #include <QEasingCurve>
 #include <QEvent>

@@ -2,9 +2,9 @@
 
 #include "core/utils/freed_memory.h"
 #include "core/utils/toast_sink.h"
-#include "qo_widgets/extensions/view_context.h"
-#include "qo_widgets/widgets/list/t_load_options.h"
-#include "qo_widgets/widgets/list/t_load_result.h"
+#include "qo_widgets/base/t_load_options.h"
+#include "qo_widgets/base/t_load_result.h"
+#include "qo_widgets/base/view_context.h"
 #include "qo_widgets/widgets/list/t_local_page.h"
 
 #include <QList>

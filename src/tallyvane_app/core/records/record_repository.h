@@ -3,7 +3,7 @@
 #include "core/pagination/paginated_result.h"
 #include "core/pagination/search_request.h"
 #include "core/records/record_types.h"
-#include "qo_widgets/extensions/view_context.h"
+#include "qo_widgets/base/view_context.h"
 
 #include <QString>
 

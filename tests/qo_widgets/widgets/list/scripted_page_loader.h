@@ -2,8 +2,8 @@
 
 #include "list_test_row.h"
 
-#include "qo_widgets/widgets/list/t_load_options.h"
-#include "qo_widgets/widgets/list/t_load_result.h"
+#include "qo_widgets/base/t_load_options.h"
+#include "qo_widgets/base/t_load_result.h"
 
 #include <QCoroTask>
 #include <QList>

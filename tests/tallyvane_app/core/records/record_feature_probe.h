@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/utils/json.h"
-#include "qo_widgets/widgets/list/t_load_options.h"
+#include "qo_widgets/base/t_load_options.h"
 
 #include <QList>
 #include <QString>

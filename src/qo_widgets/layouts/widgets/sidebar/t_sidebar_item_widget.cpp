@@ -1,9 +1,9 @@
 #include "qo_widgets/layouts/widgets/sidebar/t_sidebar_item_widget.h"
 
+#include "qo_widgets/base/t_scheduler.h"
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/router/t_router.h"
 #include "qo_widgets/helpers/t_guarded_call.h"
-#include "qo_widgets/helpers/t_scheduler.h"
 #include "qo_widgets/layouts/widgets/sidebar/overlay/t_anchor_link.h"
 #include "qo_widgets/layouts/widgets/sidebar/overlay/t_sidebar_overlay.h"
 #include "qo_widgets/layouts/widgets/sidebar/overlay/t_sidebar_overlay_controller.h"

@@ -1,6 +1,6 @@
 #include "qo_widgets/layouts/widgets/sidebar/overlay/t_sidebar_overlay_controller.h"
 
-#include "qo_widgets/helpers/t_scheduler.h"
+#include "qo_widgets/base/t_scheduler.h"
 #include "qo_widgets/widgets/overlay/t_overlay_layer.h"
 
 #include <QCoreApplication>

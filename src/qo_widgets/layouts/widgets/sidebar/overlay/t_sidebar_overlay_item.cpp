@@ -1,8 +1,8 @@
 #include "qo_widgets/layouts/widgets/sidebar/overlay/t_sidebar_overlay_item.h"
 
+#include "qo_widgets/base/t_scheduler.h"
 #include "qo_widgets/configs/theme/t_fonts.h"
 #include "qo_widgets/extensions/view_context_x.h"
-#include "qo_widgets/helpers/t_scheduler.h"
 #include "qo_widgets/layouts/widgets/sidebar/overlay/t_sidebar_overlay.h"
 #include "qo_widgets/layouts/widgets/sidebar/overlay/t_sidebar_overlay_controller.h"
 #include "qo_widgets/layouts/widgets/sidebar/t_sidebar_item_widget.h"

@@ -2,7 +2,7 @@
 
 #include "features/authentication/data/models/update_user_request_model.h"
 #include "features/authentication/data/models/user_model.h"
-#include "qo_widgets/extensions/view_context.h"
+#include "qo_widgets/base/view_context.h"
 
 #include <qcoro/qcorotask.h>
 

@@ -4,7 +4,7 @@
 #include "features/authentication/data/models/change_password_request_model.h"
 #include "features/authentication/data/models/login_request_model.h"
 #include "features/authentication/data/models/reset_password_request_model.h"
-#include "qo_widgets/extensions/view_context.h"
+#include "qo_widgets/base/view_context.h"
 
 #include <QString>
 

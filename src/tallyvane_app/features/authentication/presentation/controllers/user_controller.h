@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/authentication/presentation/view_models/user_view_model.h"
-#include "qo_widgets/extensions/view_context.h"
+#include "qo_widgets/base/view_context.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "core/enums/auth_state.h"
 #include "features/authentication/data/models/login_request_model.h"
-#include "qo_widgets/extensions/view_context.h"
+#include "qo_widgets/base/view_context.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/records/record_page.h"
-#include "qo_widgets/extensions/view_context.h"
-#include "qo_widgets/widgets/list/t_load_options.h"
-#include "qo_widgets/widgets/list/t_load_result.h"
+#include "qo_widgets/base/t_load_options.h"
+#include "qo_widgets/base/t_load_result.h"
+#include "qo_widgets/base/view_context.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,8 +3,8 @@
 #include "features/processing/presentation/view_models/processing_filter_choices.h"
 #include "features/processing/presentation/view_models/processing_filter_state.h"
 
-#include "qo_widgets/widgets/list/t_load_options.h"
-#include "qo_widgets/widgets/list/t_load_result.h"
+#include "qo_widgets/base/t_load_options.h"
+#include "qo_widgets/base/t_load_result.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/utils/dat_download_location_service.h"
-#include "qo_widgets/extensions/view_context.h"
+#include "qo_widgets/base/view_context.h"
 
 #include <QList>
 #include <QString>

@@ -9,7 +9,7 @@
 #include "features/products/data/models/product_usage_model.h"
 #include "features/products/data/models/remove_stock_request_model.h"
 #include "features/products/data/models/remove_stock_response_model.h"
-#include "qo_widgets/extensions/view_context.h"
+#include "qo_widgets/base/view_context.h"
 
 #include <qcoro/qcorotask.h>
 

@@ -3,9 +3,9 @@
 #include "features/products/presentation/forms/product_form_values.h"
 #include "features/products/presentation/view_models/product_usage_view_model.h"
 #include "features/products/presentation/view_models/product_view_model.h"
-#include "qo_widgets/extensions/view_context.h"
-#include "qo_widgets/widgets/list/t_load_options.h"
-#include "qo_widgets/widgets/list/t_load_result.h"
+#include "qo_widgets/base/t_load_options.h"
+#include "qo_widgets/base/t_load_result.h"
+#include "qo_widgets/base/view_context.h"
 
 #include <qcoro/qcorotask.h>
 

@@ -3,7 +3,7 @@
 #include "core/records/record_page.h"
 #include "features/trades_person/presentation/forms/trades_person_form_values.h"
 #include "features/trades_person/presentation/view_models/trades_person_view_model.h"
-#include "qo_widgets/extensions/view_context.h"
+#include "qo_widgets/base/view_context.h"
 #include "qo_widgets/widgets/form/t_field_prop.h"
 #include "qo_widgets/widgets/form/t_form_base.h"
 

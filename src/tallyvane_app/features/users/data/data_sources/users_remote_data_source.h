@@ -8,7 +8,7 @@
 #include "features/authentication/data/models/update_user_request_model.h"
 #include "features/users/data/models/create_user_request_model.h"
 #include "features/users/data/models/users_model.h"
-#include "qo_widgets/extensions/view_context.h"
+#include "qo_widgets/base/view_context.h"
 
 #include <QList>
 #include <QStringList>

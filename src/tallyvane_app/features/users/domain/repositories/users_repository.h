@@ -8,7 +8,7 @@
 #include "features/users/domain/entities/role_claim_entity.h"
 #include "features/users/domain/entities/role_entity.h"
 #include "features/users/domain/entities/users_entity.h"
-#include "qo_widgets/extensions/view_context.h"
+#include "qo_widgets/base/view_context.h"
 
 #include <QList>
 #include <QStringList>

@@ -6,9 +6,9 @@
 #include "features/users/presentation/view_models/role_claim_view_model.h"
 #include "features/users/presentation/view_models/role_view_model.h"
 #include "features/users/presentation/view_models/users_view_model.h"
-#include "qo_widgets/extensions/view_context.h"
-#include "qo_widgets/widgets/list/t_load_options.h"
-#include "qo_widgets/widgets/list/t_load_result.h"
+#include "qo_widgets/base/t_load_options.h"
+#include "qo_widgets/base/t_load_result.h"
+#include "qo_widgets/base/view_context.h"
 
 #include <QSet>
 #include <QStringList>

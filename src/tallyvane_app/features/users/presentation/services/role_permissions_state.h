@@ -2,7 +2,7 @@
 
 #include "features/users/presentation/view_models/role_claim_view_model.h"
 #include "features/users/presentation/view_models/role_view_model.h"
-#include "qo_widgets/extensions/view_context.h"
+#include "qo_widgets/base/view_context.h"
 
 #include <QList>
 #include <QObject>

@@ -4,7 +4,7 @@
 #include "core/pagination/search_request.h"
 #include "features/work_order_temp_stocks/data/models/update_work_order_temp_stock_request_model.h"
 #include "features/work_order_temp_stocks/data/models/work_order_temp_stock_model.h"
-#include "qo_widgets/extensions/view_context.h"
+#include "qo_widgets/base/view_context.h"
 
 #include <QStringList>
 

@@ -8,9 +8,9 @@
 #include "features/work_order_temp_stocks/presentation/controllers/work_order_temp_stock_filters.h"
 #include "features/work_order_temp_stocks/presentation/forms/temp_stock_form_values.h"
 #include "features/work_order_temp_stocks/presentation/view_models/work_order_temp_stock_view_model.h"
-#include "qo_widgets/extensions/view_context.h"
-#include "qo_widgets/widgets/list/t_load_options.h"
-#include "qo_widgets/widgets/list/t_load_result.h"
+#include "qo_widgets/base/t_load_options.h"
+#include "qo_widgets/base/t_load_result.h"
+#include "qo_widgets/base/view_context.h"
 
 #include <QDateTime>
 #include <QHash>

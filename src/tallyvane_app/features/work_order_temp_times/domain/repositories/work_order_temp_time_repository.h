@@ -5,7 +5,7 @@
 #include "features/work_order_temp_times/data/models/update_work_order_temp_time_request_model.h"
 #include "features/work_order_temp_times/domain/entities/raw_time_entity.h"
 #include "features/work_order_temp_times/domain/entities/work_order_temp_time_entity.h"
-#include "qo_widgets/extensions/view_context.h"
+#include "qo_widgets/base/view_context.h"
 
 #include <QStringList>
 

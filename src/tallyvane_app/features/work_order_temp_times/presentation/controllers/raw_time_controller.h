@@ -1,9 +1,9 @@
 #pragma once
 
 #include "features/work_order_temp_times/presentation/view_models/raw_time_view_model.h"
-#include "qo_widgets/extensions/view_context.h"
-#include "qo_widgets/widgets/list/t_load_options.h"
-#include "qo_widgets/widgets/list/t_load_result.h"
+#include "qo_widgets/base/t_load_options.h"
+#include "qo_widgets/base/t_load_result.h"
+#include "qo_widgets/base/view_context.h"
 
 #include <qcoro/qcorotask.h>
 

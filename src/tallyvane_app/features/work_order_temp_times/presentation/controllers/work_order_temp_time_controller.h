@@ -6,9 +6,9 @@
 #include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_filters.h"
 #include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_pipeline.h"
 #include "features/work_order_temp_times/presentation/forms/temp_time_form_values.h"
-#include "qo_widgets/extensions/view_context.h"
-#include "qo_widgets/widgets/list/t_load_options.h"
-#include "qo_widgets/widgets/list/t_load_result.h"
+#include "qo_widgets/base/t_load_options.h"
+#include "qo_widgets/base/t_load_result.h"
+#include "qo_widgets/base/view_context.h"
 
 #include <QString>
 

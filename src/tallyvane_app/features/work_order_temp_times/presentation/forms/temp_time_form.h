@@ -2,10 +2,10 @@
 
 #include "features/classification/presentation/view_models/classification_view_model.h"
 #include "features/work_order_temp_times/presentation/view_models/temp_time_edit_state.h"
+#include "qo_widgets/base/t_load_options.h"
+#include "qo_widgets/base/t_load_result.h"
 #include "qo_widgets/helpers/t_value_notifier.h"
 #include "qo_widgets/widgets/form/t_form_base.h"
-#include "qo_widgets/widgets/list/t_load_options.h"
-#include "qo_widgets/widgets/list/t_load_result.h"
 
 #include <QDateTime>
 

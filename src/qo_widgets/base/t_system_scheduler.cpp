@@ -1,4 +1,4 @@
-#include "qo_widgets/helpers/t_system_scheduler.h"
+#include "qo_widgets/base/t_system_scheduler.h"
 
 TSystemScheduler::TSystemScheduler()
 {

@@ -1,6 +1,6 @@
-#include "qo_widgets/helpers/t_scheduler.h"
+#include "qo_widgets/base/t_scheduler.h"
 
-#include "qo_widgets/helpers/t_system_scheduler.h"
+#include "qo_widgets/base/t_system_scheduler.h"
 
 namespace {
 TScheduler *&overrideRef()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "qo_widgets/extensions/view_context.h"
-#include "qo_widgets/widgets/toast/t_toast_record.h"
+#include "qo_widgets/base/t_toast_record.h"
+#include "qo_widgets/base/view_context.h"
 
 #include <functional>
 

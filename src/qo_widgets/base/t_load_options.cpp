@@ -1,4 +1,4 @@
-#include "qo_widgets/widgets/list/t_load_options.h"
+#include "qo_widgets/base/t_load_options.h"
 
 #include <QHashFunctions>
 

@@ -1,4 +1,4 @@
-#include "qo_widgets/widgets/toast/t_toast_observer.h"
+#include "qo_widgets/base/t_toast_observer.h"
 
 #include <utility>
 
