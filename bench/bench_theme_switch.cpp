@@ -1,5 +1,7 @@
-// A light/dark switch on a shown page of 100 rows of 9 columns with two row buttons each,
-// beside a plain widget tree of as many widgets taking an application palette change.
+// A light/dark switch on a shown page of 100 rows of 9 columns with two row buttons each
+// (with the table's own look kept, and with the look of the new mode given to the table as
+// a record screen does), beside a plain widget tree of as many widgets taking an
+// application palette change.
 // "widgets" is the size of the tree, "widgets_made" how many widgets one switch creates:
 // a switch that only repaints makes none.
 #include "qo_widgets/configs/theme/t_palettes.h"
@@ -137,6 +139,32 @@ void BM_ThemeSwitchTablePage(benchmark::State &state)
     host.setApplyToApplication(false);
 }
 BENCHMARK(BM_ThemeSwitchTablePage)->Unit(benchmark::kMillisecond);
+
+// The same page as a record screen shows it: its table takes the new mode's table theme.
+void BM_ThemeSwitchFollowingTablePage(benchmark::State &state)
+{
+    TThemeHost &host = TThemeHost::instance();
+    host.setApplyToApplication(true);
+    host.setMode(TThemeMode::light);
+    auto source = controller();
+    Table table({.headers = headers(), .theme = theme(), .controller = source.get()});
+    QObject::connect(&host, &TThemeHost::changed, &table, [&table] { table.restyle(theme()); });
+    table.resize(1280, 800);
+    table.show();
+    settleUntilBuilt(table);
+    bool dark = false;
+    WidgetCounter counter;
+    for (auto _ : state) {
+        dark = !dark;
+        host.setMode(dark ? TThemeMode::dark : TThemeMode::light);
+        settle();
+    }
+    state.counters["widgets"] = widgetCount(table);
+    state.counters["widgets_made"] = benchmark::Counter(double(counter.made), benchmark::Counter::kAvgIterations);
+    host.setMode(TThemeMode::light);
+    host.setApplyToApplication(false);
+}
+BENCHMARK(BM_ThemeSwitchFollowingTablePage)->Unit(benchmark::kMillisecond);
 
 // As many labels in a grid, repainted for a new application palette.
 void BM_PaletteChangePlainTree(benchmark::State &state)

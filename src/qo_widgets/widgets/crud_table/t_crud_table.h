@@ -82,10 +82,12 @@ public:
         m_stack = new TLazyIndexedStack(0, builders, this);
         layout->addWidget(m_stack);
         // The tables are given a resolved theme: one taken from the application follows
-        // its light and dark switch, a screen's own stays.
+        // its light and dark switch, in place; a screen's own stays.
         QObject::connect(&TThemeHost::instance(), &TThemeHost::changed, this, [this] {
-            if (!m_config.theme)
-                rebuildShown();
+            if (m_config.theme)
+                return;
+            if (TDataTable<T, K> *table = tableAt(m_currentTab))
+                table->restyle(tabTheme(m_currentTab));
         });
     }
 

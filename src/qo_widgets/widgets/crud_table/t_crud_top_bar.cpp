@@ -1,6 +1,7 @@
 #include "qo_widgets/widgets/crud_table/t_crud_top_bar.h"
 
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/t_theme_watcher.h"
 #include "qo_widgets/widgets/aligned_row/t_aligned_row.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/button/t_button_group.h"
@@ -94,10 +95,16 @@ TCrudTopBar::TCrudTopBar(Config config, QWidget *parent) : QWidget(parent)
     search.labelPosition = TLabelPosition::aboveField;
     search.decorationType = TInputDecorationType::filled;
     search.postWidget = [](QWidget *parent) -> QWidget * {
-        return new TIcon({.icon = QStringLiteral("search_rounded"),
-                          .size = 18,
-                          .color = ViewContextX::colorScheme(parent).onSurface},
-                         parent);
+        auto *icon = new TIcon({.icon = QStringLiteral("search_rounded"),
+                                .size = 18,
+                                .color = ViewContextX::colorScheme(parent).onSurface},
+                               parent);
+        new TThemeWatcher(icon, [icon] {
+            TIcon::Config c = icon->config();
+            c.color = ViewContextX::colorScheme(icon).onSurface;
+            icon->setConfig(c);
+        });
+        return icon;
     };
     auto onSearch = config.onSearchChanged;
     search.onValueChanged = [onSearch](const std::optional<QString> &text) {
@@ -116,6 +123,16 @@ TCrudTopBar::TCrudTopBar(Config config, QWidget *parent) : QWidget(parent)
                                       .right = right,
                                       .wrapperExpanded = true},
                                      this));
+    // The view and export buttons were given the scheme's neutral ink: give them the new one.
+    new TThemeWatcher(this, [this] {
+        const TSwatch ink = neutralSwatch(this);
+        TButtonGroup::Config views = m_viewSwitch->config();
+        views.color = ink;
+        m_viewSwitch->setConfig(views);
+        TButton::Config exportConfig = m_exportButton->config();
+        exportConfig.color = ink;
+        m_exportButton->setConfig(exportConfig);
+    });
 }
 
 bool TCrudTopBar::eventFilter(QObject *watched, QEvent *event)

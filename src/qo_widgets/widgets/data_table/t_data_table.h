@@ -50,6 +50,13 @@ public:
         if (m_table)
             m_table->setTheme(tableTheme());
     }
+    // Another look of the same shape (a theme switch): the table takes it in place.
+    void restyle(TTableTheme theme)
+    {
+        m_config.theme = std::move(theme);
+        if (m_table)
+            m_table->restyle(tableTheme());
+    }
     const TTableTheme &theme() const { return m_config.theme; }
 
 protected:

@@ -1,6 +1,7 @@
 #include "qo_widgets/widgets/data_table/t_data_table_toolbar.h"
 
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/t_theme_watcher.h"
 #include "qo_widgets/widgets/aligned_row/t_aligned_row.h"
 #include "qo_widgets/widgets/list/t_list_controller_base.h"
 #include "qo_widgets/widgets/pagination/t_pagination.h"
@@ -12,14 +13,19 @@
 
 namespace {
 
+void styleInfoText(QLabel *label)
+{
+    label->setFont(ViewContextX::font(label, 14, QFont::Light));
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, ViewContextX::colorScheme(label).onSurface);
+    label->setPalette(pal);
+}
+
 QLabel *infoText(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(ViewContextX::font(parent, 14, QFont::Light));
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, ViewContextX::colorScheme(parent).onSurface);
-    label->setPalette(pal);
+    styleInfoText(label);
     return label;
 }
 
@@ -38,7 +44,8 @@ TDataTableToolbar::TDataTableToolbar(TListControllerBase *controller, int maxVis
     auto *leftRow = new QHBoxLayout(left);
     leftRow->setContentsMargins(0, 0, 0, 0);
     leftRow->setSpacing(8);
-    leftRow->addWidget(infoText(QStringLiteral("Items per page"), left));
+    m_sizeText = infoText(QStringLiteral("Items per page"), left);
+    leftRow->addWidget(m_sizeText);
     m_pageSize = new PageSizeSelect(pageSizeConfig({}, -1), left);
     m_pageSize->setFixedWidth(80);
     leftRow->addWidget(m_pageSize);
@@ -61,6 +68,12 @@ TDataTableToolbar::TDataTableToolbar(TListControllerBase *controller, int maxVis
     if (m_controller)
         connect(m_controller, &TListControllerBase::stateChanged, this, &TDataTableToolbar::sync);
     sync();
+    // The page-size field was given the theme's field look: give it the new one.
+    new TThemeWatcher(this, [this] {
+        styleInfoText(m_sizeText);
+        styleInfoText(m_info);
+        m_pageSize->setConfig(pageSizeConfig(m_shownOptions, m_shownSize));
+    });
 }
 
 TSelectConfig<int, int, int> TDataTableToolbar::pageSizeConfig(const QList<int> &options, int current) const

@@ -37,6 +37,7 @@ private:
     QWidget *m_body = nullptr;
     TSelectConfig<int, int, int> pageSizeConfig(const QList<int> &options, int current) const;
 
+    QLabel *m_sizeText = nullptr;
     PageSizeSelect *m_pageSize = nullptr;
     QList<int> m_shownOptions;
     int m_shownSize = -1;

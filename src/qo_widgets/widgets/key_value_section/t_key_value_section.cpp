@@ -90,7 +90,8 @@ void place(QBoxLayout *box, QWidget *widget, int stretch, Qt::Alignment alignmen
 TKeyValueSection::TKeyValueSection(QList<TKeyValue> items, QWidget *parent, std::optional<TKeyValueTheme> theme)
     : QWidget(parent),
       m_items(std::move(items)),
-      m_theme(theme ? *theme : ViewContextX::theme(parent).keyValueTheme)
+      m_theme(theme ? *theme : ViewContextX::theme(parent).keyValueTheme),
+      m_ownTheme(theme.has_value())
 {
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
@@ -99,7 +100,12 @@ TKeyValueSection::TKeyValueSection(QList<TKeyValue> items, QWidget *parent, std:
     layout->setContentsMargins(0, 0, 0, 0);
     build(width() > m_theme.gridBreakpoint);
     // Built before reaching its window, or across a breakpoint: the fonts follow the scale.
-    new TThemeWatcher(this, [this] { build(m_grid); });
+    // Without a look of its own it takes the new mode's colours too.
+    new TThemeWatcher(this, [this] {
+        if (!m_ownTheme)
+            m_theme = ViewContextX::theme(this).keyValueTheme;
+        build(m_grid);
+    });
 }
 
 QWidget *TKeyValueSection::content(const TKeyValue &pair, QWidget *parent, const QFont &font, const QColor &color)

@@ -39,6 +39,7 @@ private:
     QList<TKeyValue> m_items;
     std::shared_ptr<TKeyValueColumns> m_columns;
     TKeyValueTheme m_theme;
+    bool m_ownTheme = false;
     QWidget *m_form = nullptr;
     bool m_grid = false;
 };

@@ -1,6 +1,7 @@
 #include "qo_widgets/widgets/list/t_list_card.h"
 
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/t_theme_watcher.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -19,17 +20,28 @@ TListCard::TListCard(Config config, QWidget *parent)
       m_theme(m_config.theme ? *m_config.theme : ViewContextX::theme(parent).listCardTheme),
       m_title(new QLabel(this))
 {
-    const TColorScheme &scheme = ViewContextX::colorScheme(this);
     m_title->setTextFormat(Qt::PlainText);
     m_title->setWordWrap(true);
     m_title->setText(m_config.title);
+    m_title->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_Hover);
+    setCursor(Qt::PointingHandCursor);
+    applyLook();
+    new TThemeWatcher(this, [this] {
+        if (!m_config.theme)
+            m_theme = ViewContextX::theme(this).listCardTheme;
+        applyLook();
+        update();
+    });
+}
+
+void TListCard::applyLook()
+{
+    const TColorScheme &scheme = ViewContextX::colorScheme(this);
     m_title->setFont(ViewContextX::font(this, 14, m_config.isSelected ? QFont::Medium : QFont::Normal));
     QPalette palette = m_title->palette();
     palette.setColor(QPalette::WindowText, m_config.isSelected ? scheme.primary.color() : scheme.onSurface);
     m_title->setPalette(palette);
-    m_title->setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_Hover);
-    setCursor(Qt::PointingHandCursor);
 }
 
 void TListCard::resizeEvent(QResizeEvent *event)

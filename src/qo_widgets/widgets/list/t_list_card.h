@@ -46,6 +46,7 @@ protected:
 
 private:
     const TListCardTheme &theme() const { return m_theme; }
+    void applyLook();
     QRect contentRect(const QRect &outer) const;
     int indicatorWidth() const;
 

@@ -2,6 +2,7 @@
 
 #include "qo_widgets/configs/theme/t_fonts.h"
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/t_theme_watcher.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -72,20 +73,13 @@ TListMessage::TListMessage(Kind kind, const QString &title, const QString &text,
       m_title(new QLabel(title, this)),
       m_text(new QLabel(text, this))
 {
-    const TColorScheme &scheme = ViewContextX::colorScheme(this);
     for (QLabel *label : {m_title, m_text}) {
         label->setTextFormat(Qt::PlainText); // details come from outside
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
     }
-    m_title->setFont(ViewContextX::font(this, 18, QFont::Medium));
-    m_text->setFont(ViewContextX::font(this, 14, QFont::Normal));
-    QPalette muted = m_text->palette();
-    muted.setColor(QPalette::WindowText, scheme.onSurfaceVariant);
-    m_text->setPalette(muted);
-    QPalette normal = m_title->palette();
-    normal.setColor(QPalette::WindowText, scheme.onSurface);
-    m_title->setPalette(normal);
+    applyLook();
+    new TThemeWatcher(this, [this] { applyLook(); });
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 24, 16, 24);
@@ -94,6 +88,20 @@ TListMessage::TListMessage(Kind kind, const QString &title, const QString &text,
     layout->addWidget(m_title);
     layout->addWidget(m_text);
     applyWidth(width());
+}
+
+void TListMessage::applyLook()
+{
+    const TColorScheme &scheme = ViewContextX::colorScheme(this);
+    m_title->setFont(ViewContextX::font(this, 18, QFont::Medium));
+    m_text->setFont(ViewContextX::font(this, 14, QFont::Normal));
+    QPalette muted = m_text->palette();
+    muted.setColor(QPalette::WindowText, scheme.onSurfaceVariant);
+    m_text->setPalette(muted);
+    QPalette normal = m_title->palette();
+    normal.setColor(QPalette::WindowText, scheme.onSurface);
+    m_title->setPalette(normal);
+    m_icon->update();
 }
 
 bool TListMessage::isFull() const

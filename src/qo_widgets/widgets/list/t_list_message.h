@@ -29,6 +29,7 @@ protected:
 private:
     TListMessage(Kind kind, const QString &title, const QString &text, QWidget *parent);
     void applyWidth(int width);
+    void applyLook();
 
     Kind m_kind;
     QWidget *m_icon;

@@ -1,5 +1,6 @@
 #include "qo_widgets/widgets/list/t_list_view.h"
 
+#include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/t_theme_watcher.h"
 #include "qo_widgets/widgets/list/t_list_message.h"
 
@@ -22,9 +23,15 @@ TListView::TListView(TListRows *rows, QWidget *parent) : QAbstractScrollArea(par
         if (value >= verticalScrollBar()->maximum())
             emit reachedEnd();
     });
-    // Rows built before the list reached its window (or before a breakpoint or theme
-    // change) carry the old text scale: build them again, measured anew.
+    // Rows built before the list reached its window, or before a breakpoint, carry the old
+    // text scale: build them again, measured anew. A new theme alone keeps them: each row
+    // takes its colours in place.
+    m_textScale = ViewContextX::textScale(this);
     new TThemeWatcher(this, [this] {
+        const double scale = ViewContextX::textScale(this);
+        if (scale == m_textScale)
+            return;
+        m_textScale = scale;
         const QList<QString> keys = m_built.keys();
         for (const QString &key : keys)
             dropRow(key);

@@ -87,6 +87,7 @@ private:
     QRect m_headerRect, m_beforeRect, m_contentRect, m_infiniteRect, m_footerRect;
     int m_contentHeight = 0;
     int m_measuredWidth = -1;
+    double m_textScale = 1; // of the rows built
     bool m_inLayout = false;
 
     TListAnimationBuilder m_animation;

@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 template<typename T, typename K>
 struct TTableOptions
@@ -68,6 +69,27 @@ public:
     {
         m_theme = std::move(theme);
         rebuild();
+    }
+    // Another look of the same shape (the other mode's colours): the header and the rows
+    // shown take it in place, rows built later are built with it.
+    void restyle(TTableTheme theme)
+    {
+        m_theme = std::move(theme);
+        if (!m_list)
+            return;
+        m_effective = m_theme.effective();
+        if (m_rowHeader)
+            m_rowHeader->setTheme(m_effective.headerTheme);
+        const auto &items = m_controller->state().displayItems;
+        forEachCard([this, &items](auto *card) {
+            if (card->index() < 0 || card->index() >= items.size())
+                return;
+            const Item &row = items.at(card->index());
+            if constexpr (std::is_same_v<decltype(card), TTableRowCard *>)
+                card->setTheme(m_effective.rowCardTheme, row.isSelected(), colorOf(row, card->index()));
+            else
+                card->setTheme(m_effective.mobileCardTheme, row.isSelected(), colorOf(row, card->index()));
+        });
     }
     const TTableTheme &theme() const { return m_theme; }
     const QList<Header> &headers() const { return m_headers; }
@@ -242,7 +264,8 @@ private:
             m_list->setParent(nullptr);
             m_list->deleteLater();
         }
-        const TTableTheme wTheme = m_theme.effective();
+        m_effective = m_theme.effective();
+        const TTableTheme &wTheme = m_effective;
         TListTheme listTheme = wTheme.listTheme;
         listTheme.headerSticky = wTheme.headerSticky.value_or(false);
         listTheme.footerSticky = wTheme.footerSticky.value_or(false);
@@ -252,7 +275,7 @@ private:
         typename TList<T, K>::Options listOptions;
         if (!m_cards) {
             auto ownHeader = listTheme.headerBuilder;
-            listTheme.headerBuilder = [this, ownHeader, widths, wTheme](QWidget *parent) -> QWidget * {
+            listTheme.headerBuilder = [this, ownHeader, widths](QWidget *parent) -> QWidget * {
                 auto *column = new QWidget(parent);
                 auto *box = new QVBoxLayout(column);
                 box->setContentsMargins(0, 0, 0, 0);
@@ -266,7 +289,7 @@ private:
                 Controller *controller = m_controller;
                 m_rowHeader = new TTableRowHeader({.columns = columns,
                                                    .widths = widths,
-                                                   .theme = wTheme.headerTheme,
+                                                   .theme = m_effective.headerTheme,
                                                    .selectable = selectable(),
                                                    .tristate = controller->selectionTristate(),
                                                    .onToggleAll = [controller] { controller->toggleSelectAll(); }},
@@ -274,13 +297,13 @@ private:
                 box->addWidget(m_rowHeader);
                 return column;
             };
-            listOptions.itemBuilder = [this, wTheme](const Item &row, int index, QWidget *parent) {
-                return wrap(row, index, buildRowCard(row, index, m_widths, wTheme, parent), parent);
+            listOptions.itemBuilder = [this](const Item &row, int index, QWidget *parent) {
+                return wrap(row, index, buildRowCard(row, index, m_widths, m_effective, parent), parent);
             };
         } else {
             auto columns = std::make_shared<TKeyValueColumns>();
-            listOptions.itemBuilder = [this, wTheme, columns](const Item &row, int index, QWidget *parent) {
-                return wrap(row, index, buildMobileCard(row, index, wTheme, columns, parent), parent);
+            listOptions.itemBuilder = [this, columns](const Item &row, int index, QWidget *parent) {
+                return wrap(row, index, buildMobileCard(row, index, m_effective, columns, parent), parent);
             };
         }
         m_list = new TList<T, K>(m_controller, listTheme, listOptions, this);
@@ -365,24 +388,31 @@ private:
         if (!focused && !m_marked)
             return;
         m_marked = focused && m_current >= 0;
-        // Only the rows in view and what wraps them: a search of the whole tree visits
-        // every control of every cell, after every change of the list.
-        const auto mark = [this, focused](QObject *object) {
+        forEachCard([this, focused](auto *card) { card->setCurrent(focused && card->index() == m_current); });
+    }
+
+    // Visits the built row and mobile cards. Only the rows in view and what wraps them: a
+    // search of the whole tree visits every control of every cell, after every change of
+    // the list.
+    template<typename F>
+    void forEachCard(F &&visit) const
+    {
+        const auto one = [&visit](QObject *object) {
             if (auto *card = qobject_cast<TTableRowCard *>(object)) {
-                card->setCurrent(focused && card->index() == m_current);
+                visit(card);
                 return true;
             }
             if (auto *card = qobject_cast<TTableMobileCard *>(object)) {
-                card->setCurrent(focused && card->index() == m_current);
+                visit(card);
                 return true;
             }
             return false;
         };
         for (QObject *row : m_list->view()->viewport()->children()) {
-            if (mark(row))
+            if (one(row))
                 continue;
             for (QObject *inner : row->children())
-                mark(inner);
+                one(inner);
         }
     }
 
@@ -403,6 +433,7 @@ private:
 
     QList<Header> m_headers;
     TTableTheme m_theme;
+    TTableTheme m_effective; // the theme the shown list draws with
     QPointer<Controller> m_controller;
     Options m_options;
     QVBoxLayout *m_layout = nullptr;

@@ -44,6 +44,22 @@ TTableTextCell *TTableCellsRow::textAt(int index) const
     return nullptr;
 }
 
+void TTableCellsRow::setTextLook(const QFont &font, const QColor &color)
+{
+    bool measured = false;
+    for (TTableTextCell *t : std::as_const(m_texts))
+        measured = t->setLook(font, color) || measured;
+    for (const auto &[text, label] : std::as_const(m_covers)) {
+        label->setFont(font);
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, color);
+        label->setPalette(pal);
+    }
+    if (measured)
+        m_cells->invalidate();
+    update();
+}
+
 void TTableCellsRow::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);

@@ -24,6 +24,8 @@ public:
     QStringList texts() const;
     // The text cell of layout item `index`, null for a control.
     TTableTextCell *textAt(int index) const;
+    // Every text cell (and the label over one) in this font and colour.
+    void setTextLook(const QFont &font, const QColor &color);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

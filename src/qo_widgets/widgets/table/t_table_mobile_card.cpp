@@ -16,9 +16,9 @@ TTableMobileCard::TTableMobileCard(Config config, QWidget *parent)
 {
     setObjectName(QStringLiteral("table_mobile_card"));
     auto *body = new QWidget(this);
-    auto *column = new QVBoxLayout(body);
+    m_column = new QVBoxLayout(body);
     const QMarginsF p = config.theme.padding;
-    column->setContentsMargins(int(p.left()), int(p.top()), int(p.right()), int(p.bottom()));
+    m_column->setContentsMargins(int(p.left()), int(p.top()), int(p.right()), int(p.bottom()));
     QList<TKeyValue> pairs;
     if (config.selectable) {
         m_box = new QCheckBox(body);
@@ -32,10 +32,24 @@ TTableMobileCard::TTableMobileCard(Config config, QWidget *parent)
         pairs.append({.label = QString(), .widget = m_box, .alignment = Qt::AlignTop | Qt::AlignLeft});
     }
     pairs.append(config.pairs);
-    m_section = new TKeyValueSection(pairs, body, ViewContextX::theme(this).keyValueTheme);
+    m_section = new TKeyValueSection(pairs, body);
     m_section->setColumns(config.columns);
-    column->addWidget(m_section);
+    m_column->addWidget(m_section);
     setChild(body);
+}
+
+void TTableMobileCard::setTheme(const TTableMobileCardTheme &theme, bool selected, std::optional<QColor> color)
+{
+    TCardConfig c = config();
+    c.margin = theme.margin;
+    c.elevation = theme.elevation;
+    c.borderRadius = theme.borderRadius;
+    c.color = color.value_or(theme.colorFor(selected));
+    if (m_current)
+        c.borderColor = ViewContextX::colorScheme(this).primary.color();
+    setConfig(c);
+    const QMarginsF p = theme.padding;
+    m_column->setContentsMargins(int(p.left()), int(p.top()), int(p.right()), int(p.bottom()));
 }
 
 void TTableMobileCard::setCurrent(bool current)

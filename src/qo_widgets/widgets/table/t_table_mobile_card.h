@@ -9,6 +9,7 @@
 #include <optional>
 
 class QCheckBox;
+class QVBoxLayout;
 class TKeyValueColumns;
 class TKeyValueSection;
 
@@ -39,9 +40,12 @@ public:
     QCheckBox *selectBox() const { return m_box; }
     void setCurrent(bool current);
     bool isCurrent() const { return m_current; }
+    // Another look for the same row (a theme switch), taken in place.
+    void setTheme(const TTableMobileCardTheme &theme, bool selected, std::optional<QColor> color);
 
 private:
     int m_index = 0;
+    QVBoxLayout *m_column = nullptr;
     TKeyValueSection *m_section = nullptr;
     QCheckBox *m_box = nullptr;
     bool m_current = false;

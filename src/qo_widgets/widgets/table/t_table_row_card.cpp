@@ -6,16 +6,9 @@
 
 #include <QCheckBox>
 
-TTableRowCard::TTableRowCard(Config config, QWidget *parent)
-    : TCard({.margin = config.theme.margin,
-             .elevation = config.theme.elevation,
-             .borderRadius = config.theme.borderRadius,
-             .color = config.color.value_or(config.theme.colorFor(config.selected)),
-             .padding = config.theme.padding,
-             .borderColor = QColor(Qt::transparent)},
-            nullptr, parent),
-      m_index(config.index)
+TTableRowCard::TTableRowCard(Config config, QWidget *parent) : TCard({}, nullptr, parent), m_index(config.index)
 {
+    TCard::setConfig(cardConfig(config.theme, config.selected, config.color));
     setObjectName(QStringLiteral("table_row_card"));
     m_row = new TTableCellsRow(config.widths, this);
     if (config.selectable) {
@@ -37,6 +30,23 @@ TTableRowCard::TTableRowCard(Config config, QWidget *parent)
             m_row->addText(new TTableTextCell(c.text, font, config.theme.textStyle.color, c.textAlign), c.cell);
     }
     setChild(m_row);
+}
+
+TCardConfig TTableRowCard::cardConfig(const TTableRowCardTheme &theme, bool selected,
+                                      std::optional<QColor> color) const
+{
+    return {.margin = theme.margin,
+            .elevation = theme.elevation,
+            .borderRadius = theme.borderRadius,
+            .color = color.value_or(theme.colorFor(selected)),
+            .padding = theme.padding,
+            .borderColor = m_current ? ViewContextX::colorScheme(this).primary.color() : QColor(Qt::transparent)};
+}
+
+void TTableRowCard::setTheme(const TTableRowCardTheme &theme, bool selected, std::optional<QColor> color)
+{
+    TCard::setConfig(cardConfig(theme, selected, color));
+    m_row->setTextLook(ViewContextX::font(this, theme.textStyle), theme.textStyle.color);
 }
 
 void TTableRowCard::setCurrent(bool current)

@@ -42,11 +42,15 @@ public:
     QCheckBox *selectBox() const { return m_box; }
     TTableCellsLayout *cells() const { return m_row->cells(); }
     TTableCellsRow *cellsRow() const { return m_row; }
+    // Another look for the same row (a theme switch): the card and its texts take it in place.
+    void setTheme(const TTableRowCardTheme &theme, bool selected, std::optional<QColor> color);
     // The keyboard's current row: outlined in the primary colour.
     void setCurrent(bool current);
     bool isCurrent() const { return m_current; }
 
 private:
+    TCardConfig cardConfig(const TTableRowCardTheme &theme, bool selected, std::optional<QColor> color) const;
+
     int m_index = 0;
     TTableCellsRow *m_row = nullptr;
     QCheckBox *m_box = nullptr;

@@ -9,9 +9,7 @@
 TTableRowHeader::TTableRowHeader(Config config, QWidget *parent) : QWidget(parent), m_config(std::move(config))
 {
     setObjectName(QStringLiteral("table_row_header"));
-    auto *outer = new QVBoxLayout(this);
-    const QMarginsF p = m_config.theme.padding;
-    outer->setContentsMargins(int(p.left()), int(p.top()), int(p.right()), int(p.bottom()));
+    new QVBoxLayout(this);
     auto *row = new QWidget(this);
     m_cells = new TTableCellsLayout(m_config.widths, row);
     if (m_config.selectable) {
@@ -26,20 +24,31 @@ TTableRowHeader::TTableRowHeader(Config config, QWidget *parent) : QWidget(paren
                 m_config.onToggleAll();
         });
     }
-    const QFont font = ViewContextX::font(this, m_config.theme.textStyle);
     for (const Column &c : m_config.columns) {
         auto *label = new QLabel(c.title, row);
         label->setTextFormat(Qt::PlainText);
-        label->setFont(font);
-        QPalette pal = label->palette();
-        pal.setColor(QPalette::WindowText, m_config.theme.textStyle.color);
-        label->setPalette(pal);
         label->setAlignment(c.textAlign | Qt::AlignVCenter);
         // Narrower than its title after every column gave way: it wraps, never cut.
         label->setWordWrap(true);
         m_cells->addCell(label, c.cell);
+        m_titles.append(label);
     }
-    outer->addWidget(row);
+    layout()->addWidget(row);
+    setTheme(m_config.theme);
+}
+
+void TTableRowHeader::setTheme(const TTableRowHeaderTheme &theme)
+{
+    m_config.theme = theme;
+    const QMarginsF p = theme.padding;
+    layout()->setContentsMargins(int(p.left()), int(p.top()), int(p.right()), int(p.bottom()));
+    const QFont font = ViewContextX::font(this, theme.textStyle);
+    for (QLabel *label : std::as_const(m_titles)) {
+        label->setFont(font);
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, theme.textStyle.color);
+        label->setPalette(pal);
+    }
 }
 
 void TTableRowHeader::setTristate(std::optional<bool> value)

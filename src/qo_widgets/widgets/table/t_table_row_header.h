@@ -9,6 +9,7 @@
 #include <optional>
 
 class QCheckBox;
+class QLabel;
 
 // The column titles above the rows of a table, with a select-all box first when
 // the list selects.
@@ -36,6 +37,8 @@ public:
     explicit TTableRowHeader(Config config, QWidget *parent = nullptr);
 
     void setTristate(std::optional<bool> value);
+    // Another look (a theme switch), taken by the titles in place.
+    void setTheme(const TTableRowHeaderTheme &theme);
     QCheckBox *selectAllBox() const { return m_box; }
     TTableCellsLayout *cells() const { return m_cells; }
 
@@ -43,4 +46,5 @@ private:
     Config m_config;
     TTableCellsLayout *m_cells = nullptr;
     QCheckBox *m_box = nullptr;
+    QList<QLabel *> m_titles;
 };

@@ -13,6 +13,18 @@ TTableTextCell::TTableTextCell(QString text, QFont font, QColor color, Qt::Align
 {
 }
 
+bool TTableTextCell::setLook(const QFont &font, const QColor &color)
+{
+    m_color = color;
+    if (font == m_font)
+        return false;
+    m_font = font;
+    m_cachedWidth[0] = m_cachedWidth[1] = -1;
+    m_hint = QSize();
+    m_prepared = false;
+    return true;
+}
+
 const QStaticText &TTableTextCell::staticText() const
 {
     if (!m_prepared) {

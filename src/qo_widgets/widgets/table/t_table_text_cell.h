@@ -18,6 +18,9 @@ public:
     Qt::Alignment textAlign() const { return m_textAlign; }
     const QFont &font() const { return m_font; }
     const QColor &color() const { return m_color; }
+    // A new look in place (another theme). True when the font changed: the text is
+    // measured again and its row must lay out anew.
+    bool setLook(const QFont &font, const QColor &color);
     // A label stands over the cell while the user selects its text.
     void setCovered(bool covered) { m_covered = covered; }
     bool isCovered() const { return m_covered; }

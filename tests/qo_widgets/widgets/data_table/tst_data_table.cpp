@@ -1,6 +1,7 @@
 #include "../table/table_test_row.h"
 
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/widgets/data_table/t_data_table.h"
 #include "qo_widgets/widgets/pagination/t_pagination.h"
 #include "qo_widgets/widgets/select/t_select.h"
@@ -60,6 +61,7 @@ private slots:
     void pageButtonsTurnPages();
     void noToolbarWithoutRows();
     void noToolbarWhenNarrow();
+    void aThemeSwitchRecoloursTheToolbar();
 };
 
 void TstDataTable::layoutDecision_data()
@@ -166,6 +168,31 @@ void TstDataTable::noToolbarWhenNarrow()
     settle();
     QVERIFY(!table.decision().infiniteScroll);
     QVERIFY(table.toolbar());
+}
+
+// The toolbar is built once per list: a switch recolours it and keeps the page size chosen.
+void TstDataTable::aThemeSwitchRecoloursTheToolbar()
+{
+    TThemeHost &host = TThemeHost::instance();
+    host.setMode(TThemeMode::light);
+    const auto restore = qScopeGuard([&host] { host.setMode(TThemeMode::light); });
+    auto c = controller(23, 5);
+    DataTable table({.headers = columns(), .theme = plainTheme(), .controller = c.get()});
+    table.resize(900, 800);
+    table.show();
+    settle();
+    const QPointer<TDataTableToolbar> toolbar = table.toolbar();
+    QVERIFY(toolbar);
+    const QColor light = ViewContextX::colorScheme().onSurface;
+    QCOMPARE(toolbar->infoLabel()->palette().color(QPalette::WindowText), light);
+
+    host.setMode(TThemeMode::dark);
+    settle();
+    QCOMPARE(table.toolbar(), toolbar.data());
+    QVERIFY(ViewContextX::colorScheme().onSurface != light);
+    QCOMPARE(toolbar->infoLabel()->palette().color(QPalette::WindowText), ViewContextX::colorScheme().onSurface);
+    QCOMPARE(toolbar->pageSizeBox()->value(), std::optional<int>(5));
+    QCOMPARE(toolbar->pageSizeBox()->editor()->text(), QStringLiteral("5"));
 }
 
 QTEST_MAIN(TstDataTable)

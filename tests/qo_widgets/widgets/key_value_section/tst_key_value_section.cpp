@@ -3,6 +3,7 @@
 #include "qo_widgets/widgets/key_value_section/t_key_value_section.h"
 
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/appearance/t_theme_host.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -21,6 +22,8 @@ private slots:
     void longWordStaysInsideTheSection_data();
     void longWordStaysInsideTheSection();
     void neighboursWithSharedColumnsLineUp();
+    void aThemeSwitchReachesTheTexts_data();
+    void aThemeSwitchReachesTheTexts();
 };
 
 namespace {
@@ -167,6 +170,39 @@ void TstKeyValueSection::neighboursWithSharedColumnsLineUp()
     QCOMPARE(labelsAt(shortOne).size(), 4);
     // Laid out alone, each by its own widths, they would not.
     QVERIFY(labelsAt(shortAlone) != labelsAt(longAlone));
+}
+
+void TstKeyValueSection::aThemeSwitchReachesTheTexts_data()
+{
+    QTest::addColumn<bool>("ownTheme");
+    QTest::newRow("the application's look") << false;
+    QTest::newRow("a look of its own") << true;
+}
+
+// A section on the application's look takes the new mode's ink; one given its own keeps it.
+void TstKeyValueSection::aThemeSwitchReachesTheTexts()
+{
+    QFETCH(bool, ownTheme);
+    TThemeHost &host = TThemeHost::instance();
+    host.setMode(TThemeMode::light);
+    const auto restore = qScopeGuard([&host] { host.setMode(TThemeMode::light); });
+    const QColor light = ViewContextX::theme().keyValueTheme.labelStyle.color;
+    TKeyValueSection section(pairs(), nullptr,
+                             ownTheme ? std::optional(ViewContextX::theme().keyValueTheme) : std::nullopt);
+    section.resize(280, 200);
+    section.show();
+    const auto labelColour = [&section] {
+        for (QLabel *label : section.form()->findChildren<QLabel *>())
+            if (label->text() == QStringLiteral("Code"))
+                return label->palette().color(QPalette::WindowText);
+        return QColor();
+    };
+    QCOMPARE(labelColour(), light);
+
+    host.setMode(TThemeMode::dark);
+    const QColor dark = ViewContextX::theme().keyValueTheme.labelStyle.color;
+    QVERIFY(dark != light);
+    QTRY_COMPARE(labelColour(), ownTheme ? light : dark);
 }
 
 QTEST_MAIN(TstKeyValueSection)

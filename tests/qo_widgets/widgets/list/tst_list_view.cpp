@@ -3,6 +3,7 @@
 
 #include "qo_widgets/configs/values/t_list_animation.h"
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/widgets/list/t_list.h"
 #include "qo_widgets/widgets/list/t_list_auto_page_size.h"
 #include "qo_widgets/widgets/list/t_list_infinite_footer.h"
@@ -69,6 +70,7 @@ private slots:
     void entranceIsReportedUntilTheRowsStandStill();
     void controllerGoneBeforeList();
     void rowsBuiltBeforeTheirWindowTakeItsTextScale();
+    void aThemeSwitchRecoloursTheBuiltRows();
     void rowThatGrowsOrShrinksIsMeasuredAgain_data();
     void rowThatGrowsOrShrinksIsMeasuredAgain();
 };
@@ -519,6 +521,30 @@ void TstListView::rowsBuiltBeforeTheirWindowTakeItsTextScale()
     };
     QVERIFY(fontOf("1") > wideSize);
     QCOMPARE(fontOf("1"), fontOf("2"));
+}
+
+void TstListView::aThemeSwitchRecoloursTheBuiltRows()
+{
+    TThemeHost &host = TThemeHost::instance();
+    host.setMode(TThemeMode::light);
+    const auto restore = qScopeGuard([&host] { host.setMode(TThemeMode::light); });
+    Controller controller(&rowKey, {}, {.items = ScriptedPageLoader::rows(5), .itemsPerPage = 5});
+    List list(&controller, plainTheme());
+    list.resize(700, 400);
+    list.show();
+    settle();
+    QPointer<QWidget> row = list.view()->rowWidget(QStringLiteral("1"));
+    QVERIFY(row);
+    const auto titleColour = [&row] { return row->findChild<QLabel *>()->palette().color(QPalette::WindowText); };
+    const QColor light = ViewContextX::colorScheme().onSurface;
+    QCOMPARE(titleColour(), light);
+
+    // The same row, in the dark scheme's ink.
+    host.setMode(TThemeMode::dark);
+    settle();
+    QCOMPARE(list.view()->rowWidget(QStringLiteral("1")), row.data());
+    QVERIFY(ViewContextX::colorScheme().onSurface != light);
+    QCOMPARE(titleColour(), ViewContextX::colorScheme().onSurface);
 }
 
 void TstListView::rowThatGrowsOrShrinksIsMeasuredAgain_data()

@@ -6,6 +6,8 @@
 #include "qo_widgets/widgets/table/t_table.h"
 #include "qo_widgets/widgets/table/t_table_text_cell.h"
 
+#include <QPointer>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QTextLayout>
@@ -97,6 +99,8 @@ private slots:
     void selectionBoxes();
     void keyboardMovesAndActivates();
     void denseTheme();
+    void restyleRecoloursTheShownRows_data();
+    void restyleRecoloursTheShownRows();
     void copyWithKeepsWhatIsAbsent();
 };
 
@@ -618,6 +622,86 @@ void TstTable::denseTheme()
     QCOMPARE(e.rowCardTheme.borderRadius, 4.0);
     QCOMPARE(e.rowCardTheme.textStyle, t.rowCardTheme.textStyle);
     QCOMPARE(plainTheme().effective().rowCardTheme.padding, QMarginsF(12, 12, 12, 12));
+}
+
+void TstTable::restyleRecoloursTheShownRows_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("table") << 700;
+    QTest::newRow("cards") << 300;
+}
+
+// A new look of the same shape reaches the rows already shown without building them
+// again, and the rows built later; a row's own colour is asked again.
+void TstTable::restyleRecoloursTheShownRows()
+{
+    QFETCH(int, width);
+    auto c = controller(3, TSelectionMode::multiple);
+    const QColor tint(0x20, 0x40, 0x60);
+    bool tinted = false;
+    Table::Options options;
+    options.rowColor = [&tinted, tint](const Table::Item &row, int) -> std::optional<QColor> {
+        if (tinted && row.data().id == 2)
+            return tint;
+        return std::nullopt;
+    };
+    Table table(threeColumns(), plainTheme(), c.get(), options);
+    table.resize(width, 400);
+    table.show();
+    settle();
+    const auto cards = [&table] {
+        QList<TCard *> out;
+        for (TCard *card : table.findChildren<TCard *>())
+            if (qobject_cast<TTableRowCard *>(card) || qobject_cast<TTableMobileCard *>(card))
+                out.append(card);
+        return out;
+    };
+    const QList<TCard *> before = cards();
+    QCOMPARE(before.size(), 3);
+    const QPointer<TTableRowHeader> header = table.rowHeader();
+
+    TTableTheme other = plainTheme();
+    other.rowCardTheme.color = other.mobileCardTheme.color = QColor(0x11, 0x22, 0x33);
+    other.rowCardTheme.selectedColor = other.mobileCardTheme.selectedColor = QColor(0x44, 0x55, 0x66);
+    other.rowCardTheme.textStyle.color = QColor(0xAA, 0xBB, 0xCC);
+    other.headerTheme.textStyle.color = QColor(0xDD, 0xEE, 0xFF);
+    tinted = true;
+    table.restyle(other);
+    settle();
+    QCOMPARE(cards(), before);
+    QCOMPARE(table.rowHeader(), header.data());
+    for (TCard *card : before) {
+        const int index = table.isCardView() ? qobject_cast<TTableMobileCard *>(card)->index()
+                                             : qobject_cast<TTableRowCard *>(card)->index();
+        QCOMPARE(card->config().color, std::optional<QColor>(index == 1 ? tint : QColor(0x11, 0x22, 0x33)));
+        if (auto *row = qobject_cast<TTableRowCard *>(card)) {
+            int texts = 0;
+            for (int i = 0; i < row->cells()->count(); ++i)
+                if (const TTableTextCell *text = row->cellsRow()->textAt(i)) {
+                    QCOMPARE(text->color(), QColor(0xAA, 0xBB, 0xCC));
+                    ++texts;
+                }
+            QCOMPARE(texts, 3);
+        }
+    }
+    if (header)
+        for (QLabel *title : header->findChildren<QLabel *>())
+            QCOMPARE(title->palette().color(QPalette::WindowText), QColor(0xDD, 0xEE, 0xFF));
+
+    // A row built after the switch: selecting the first builds it again.
+    c->toggleSelectionByKey(1);
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the dropped row
+    bool seen = false;
+    for (TCard *card : cards()) {
+        auto *row = qobject_cast<TTableRowCard *>(card);
+        auto *mobile = qobject_cast<TTableMobileCard *>(card);
+        if ((row ? row->index() : mobile->index()) != 0)
+            continue;
+        seen = true;
+        QCOMPARE(card->config().color, std::optional<QColor>(QColor(0x44, 0x55, 0x66)));
+    }
+    QVERIFY(seen);
 }
 
 void TstTable::copyWithKeepsWhatIsAbsent()
