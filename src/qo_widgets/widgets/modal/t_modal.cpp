@@ -158,6 +158,7 @@ void TModal::setBody(QWidget *body)
     if (body)
         l->addWidget(body);
     m_scroll->setWidget(holder);
+    holder->installEventFilter(this);
     // setWidget turns the fill on, which would paint the page colour over the box and its
     // rounded corners.
     holder->setAutoFillBackground(false);
@@ -169,8 +170,10 @@ void TModal::setFooter(QWidget *footer)
     if (m_footer)
         m_footer->deleteLater();
     m_footer = footer;
-    if (footer)
+    if (footer) {
         m_boxLayout->addWidget(footer);
+        footer->installEventFilter(this);
+    }
     relayout();
 }
 
@@ -196,6 +199,10 @@ bool TModal::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window && event->type() == QEvent::WindowActivate)
         QTimer::singleShot(0, this, &TModal::reclaimFocus);
+    // The box was measured when the content came; fields that restyle once shown, or a
+    // table fitting its rows, change the content's height afterwards.
+    if (watched != m_window && event->type() == QEvent::LayoutRequest)
+        QTimer::singleShot(0, this, &TModal::relayout);
     return false;
 }
 

@@ -67,6 +67,7 @@ private slots:
     void headerForms();
     void longTitleIsElided();
     void tallBodyScrollsInsideTheBox();
+    void bodyThatGrowsAfterOpeningGrowsTheBox();
     void goneScreenFallsBackOrDrops();
     void toastsStayAboveDialogs();
     void alertPresets_data();
@@ -338,6 +339,29 @@ void TestModal::tallBodyScrollsInsideTheBox()
     QTRY_VERIFY(modal->scrollArea()->verticalScrollBar()->maximum() > 0);
     QTRY_VERIFY(modal->footer()->isVisible());
     QVERIFY(modal->footer()->geometry().bottom() <= modal->box()->height());
+}
+
+// A body whose fields take their final size once shown (a restyle, a table fitting its
+// rows) must not end up scrolled inside a box measured before.
+void TestModal::bodyThatGrowsAfterOpeningGrowsTheBox()
+{
+    Window w(1200, 800);
+    QPointer<QLabel> body;
+    TModalService::show<int>(
+        ViewContext(&w.widget),
+        [&body](const TModalContext<int> &) {
+            body = new QLabel(QStringLiteral("grows"));
+            body->setFixedHeight(80);
+            return body.data();
+        },
+        {.title = QStringLiteral("Grows")},
+        [](const TModalContext<int> &) { return label(QStringLiteral("footer"), 40); });
+    TModal *modal = openModal(&w.widget);
+    QVERIFY(body);
+    const int before = modal->box()->height();
+    body->setFixedHeight(200);
+    QTRY_COMPARE(modal->box()->height(), before + 120);
+    QCOMPARE(modal->scrollArea()->verticalScrollBar()->maximum(), 0);
 }
 
 void TestModal::goneScreenFallsBackOrDrops()
