@@ -116,13 +116,17 @@ void settleUntilBuilt(const QWidget &root)
     }
 }
 
-void BM_ThemeSwitchTablePage(benchmark::State &state)
+// A 100-row table page switching modes; when `follows`, the table also takes the new
+// mode's table theme, as a record screen's does.
+void switchTablePage(benchmark::State &state, bool follows)
 {
     TThemeHost &host = TThemeHost::instance();
     host.setApplyToApplication(true);
     host.setMode(TThemeMode::light);
     auto source = controller();
     Table table({.headers = headers(), .theme = theme(), .controller = source.get()});
+    if (follows)
+        QObject::connect(&host, &TThemeHost::changed, &table, [&table] { table.restyle(theme()); });
     table.resize(1280, 800);
     table.show();
     settleUntilBuilt(table);
@@ -138,31 +142,16 @@ void BM_ThemeSwitchTablePage(benchmark::State &state)
     host.setMode(TThemeMode::light);
     host.setApplyToApplication(false);
 }
+
+void BM_ThemeSwitchTablePage(benchmark::State &state)
+{
+    switchTablePage(state, false);
+}
 BENCHMARK(BM_ThemeSwitchTablePage)->Unit(benchmark::kMillisecond);
 
-// The same page as a record screen shows it: its table takes the new mode's table theme.
 void BM_ThemeSwitchFollowingTablePage(benchmark::State &state)
 {
-    TThemeHost &host = TThemeHost::instance();
-    host.setApplyToApplication(true);
-    host.setMode(TThemeMode::light);
-    auto source = controller();
-    Table table({.headers = headers(), .theme = theme(), .controller = source.get()});
-    QObject::connect(&host, &TThemeHost::changed, &table, [&table] { table.restyle(theme()); });
-    table.resize(1280, 800);
-    table.show();
-    settleUntilBuilt(table);
-    bool dark = false;
-    WidgetCounter counter;
-    for (auto _ : state) {
-        dark = !dark;
-        host.setMode(dark ? TThemeMode::dark : TThemeMode::light);
-        settle();
-    }
-    state.counters["widgets"] = widgetCount(table);
-    state.counters["widgets_made"] = benchmark::Counter(double(counter.made), benchmark::Counter::kAvgIterations);
-    host.setMode(TThemeMode::light);
-    host.setApplyToApplication(false);
+    switchTablePage(state, true);
 }
 BENCHMARK(BM_ThemeSwitchFollowingTablePage)->Unit(benchmark::kMillisecond);
 
