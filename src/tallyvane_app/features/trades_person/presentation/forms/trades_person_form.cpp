@@ -1,8 +1,8 @@
 #include "features/trades_person/presentation/forms/trades_person_form.h"
 
+#include "core/accounts/user_accounts.h"
 #include "features/classification/domain/use_cases/classification_use_cases.h"
 #include "features/classification/presentation/view_models/classification_view_model.h"
-#include "features/users/presentation/controllers/users_controller.h"
 #include "features/work_centre/domain/use_cases/work_centre_use_cases.h"
 #include "features/work_centre/presentation/view_models/work_centre_view_model.h"
 #include "injection_container.h"
@@ -37,7 +37,7 @@ TradesPersonForm::TradesPersonForm(ViewContext context, bool isEditMode,
       user(isEditMode ? userOf(entity) : std::nullopt, true),
       m_context(std::move(context)),
       m_isEditMode(isEditMode),
-      m_users(sl().get<UsersController>()),
+      m_users(sl().get<UserAccounts>()->load),
       m_workCentres(recordLookup<WorkCentreViewModel>(sl().get<GetWorkCentresUseCase>())),
       m_classifications(recordLookup<ClassificationViewModel>(sl().get<GetClassificationsUseCase>()))
 {
@@ -83,7 +83,7 @@ QList<TFormField> TradesPersonForm::fields()
     const TFormTextOptions names{.readOnly = !m_isEditMode};
     return {TFormField::select<UsersViewModel, UsersViewModel, QString>(
                 user, QStringLiteral("User"), [](const UsersViewModel &u) { return u.fullName(); },
-                [users, context](TLoadOptions options) { return users->loadMore(options, context); }, userOptions)
+                [users, context](TLoadOptions options) { return users(options, context); }, userOptions)
                 .size(12),
             TFormField::text(firstName, QStringLiteral("First Name"), names).size(6),
             TFormField::text(lastName, QStringLiteral("Last Name"), names).size(6),

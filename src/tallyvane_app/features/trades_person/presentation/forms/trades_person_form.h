@@ -9,7 +9,6 @@
 
 #include <memory>
 
-class UsersController;
 struct ClassificationViewModel;
 struct WorkCentreViewModel;
 
@@ -38,7 +37,7 @@ public:
 private:
     ViewContext m_context;
     bool m_isEditMode;
-    std::shared_ptr<UsersController> m_users;
+    RecordLookup<UsersViewModel> m_users;
     RecordLookup<WorkCentreViewModel> m_workCentres;
     RecordLookup<ClassificationViewModel> m_classifications;
 };
