@@ -1,5 +1,5 @@
+#include "support/widgets/record_screen_kit.h"
 #include "tallyvane_app/features/authentication/auth_test_kit.h"
-#include "tallyvane_app/features/record_screen_kit.h"
 
 #include "core/accounts/users_view_model.h"
 #include "features/classification/presentation/view_models/classification_view_model.h"
