@@ -1,10 +1,11 @@
+#include "support/widgets/record_screen_kit.h"
 #include "tallyvane_app/features/authentication/auth_test_kit.h"
-#include "tallyvane_app/features/record_screen_kit.h"
 
 #include "features/classification/presentation/controllers/classification_controller.h"
 #include "features/classification/presentation/screens/classification_screen.h"
 #include "features/reader/presentation/controllers/reader_controller.h"
 #include "features/reader/presentation/screens/reader_screen.h"
+#include "features/route/record_lookups.h"
 #include "features/trades_person/presentation/controllers/trades_person_controller.h"
 #include "features/trades_person/presentation/screens/trades_person_screen.h"
 #include "features/work_centre/presentation/screens/work_centre_screen.h"
@@ -83,6 +84,7 @@ void TestRecordScreens::init()
     m_prefs = std::make_unique<TestPreferences>();
     m_backend = std::make_unique<TestBackend>();
     AuthTestKit::registerAgainst(*m_backend);
+    bindRecordLookups(sl());
 }
 
 void TestRecordScreens::cleanup()

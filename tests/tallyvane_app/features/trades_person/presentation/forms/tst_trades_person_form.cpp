@@ -1,4 +1,5 @@
 #include "core/utils/service_locator.h"
+#include "features/route/record_lookups.h"
 #include "features/trades_person/presentation/forms/trades_person_form.h"
 #include "features/users/presentation/forms/reset_password_form.h"
 #include "injection_container.h"
@@ -38,6 +39,7 @@ void TestTradesPersonForm::initTestCase()
 {
     m_env = std::make_unique<BackendFixture>(sl());
     registerRecordModules(sl(), m_env->store());
+    bindRecordLookups(sl());
 }
 
 void TestTradesPersonForm::cleanupTestCase()

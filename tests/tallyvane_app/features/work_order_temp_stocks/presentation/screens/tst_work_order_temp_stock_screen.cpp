@@ -1,5 +1,5 @@
-#include "tallyvane_app/features/screen_fixture.h"
-#include "temp_stock_test_env.h"
+#include "support/widgets/screen_fixture.h"
+#include "tallyvane_app/features/work_order_temp_stocks/temp_stock_test_env.h"
 
 #include "core/utils/dat_download_location_service.h"
 #include "features/work_order_temp_stocks/presentation/screens/work_order_temp_stock_screen.h"

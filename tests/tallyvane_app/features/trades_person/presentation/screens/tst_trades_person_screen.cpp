@@ -1,10 +1,11 @@
+#include "support/widgets/record_screen_kit.h"
 #include "tallyvane_app/features/authentication/auth_test_kit.h"
-#include "tallyvane_app/features/record_screen_kit.h"
 
+#include "core/accounts/users_view_model.h"
 #include "features/classification/presentation/view_models/classification_view_model.h"
+#include "features/route/record_lookups.h"
 #include "features/trades_person/presentation/controllers/trades_person_controller.h"
 #include "features/trades_person/presentation/screens/trades_person_screen.h"
-#include "features/users/presentation/view_models/users_view_model.h"
 #include "features/work_centre/presentation/view_models/work_centre_view_model.h"
 #include "injection_container.h"
 #include "preference_store_key_value_adapter.h"
@@ -95,6 +96,7 @@ void TestTradesPersonScreen::init()
     m_prefs = std::make_unique<TestPreferences>();
     m_backend = std::make_unique<TestBackend>();
     AuthTestKit::registerAgainst(*m_backend);
+    bindRecordLookups(sl());
     m_backend->on("POST", "/api/TradesPersons/pagination", ScriptedResponse::json(page(Json::array({person()}))));
     m_backend->on("POST", "/api/TradesPersons/archived-pagination", ScriptedResponse::json(page(Json::array())));
     m_backend->on(

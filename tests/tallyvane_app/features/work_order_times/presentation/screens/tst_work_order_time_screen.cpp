@@ -1,4 +1,4 @@
-#include "tallyvane_app/features/screen_fixture.h"
+#include "support/widgets/screen_fixture.h"
 
 #include "features/work_order_times/presentation/screens/work_order_time_screen.h"
 

@@ -1,18 +1,18 @@
 #pragma once
 
+#include "core/accounts/users_fields.h"
 #include "core/utils/json.h"
-#include "features/users/domain/entities/users_fields.h"
 
 #include <QString>
 
 #include <optional>
 
-struct UsersEntity;
-
 // A user account as a row and as a select's item; equal when all eleven values are.
+// The trades persons' form chooses one too, so it lies outside the users feature.
 struct UsersViewModel : UsersFields
 {
-    static UsersViewModel fromEntity(const UsersEntity &entity);
+    // A UsersEntity is exactly its values.
+    static UsersViewModel fromEntity(const UsersFields &entity);
     Json toJson() const;
     // Each value given replaces the row's; none keeps it.
     UsersViewModel copyWith(std::optional<QString> newRole = std::nullopt,

@@ -1,10 +1,8 @@
-#include "features/users/presentation/view_models/users_view_model.h"
+#include "core/accounts/users_view_model.h"
 
-#include "features/users/domain/entities/users_entity.h"
-
-UsersViewModel UsersViewModel::fromEntity(const UsersEntity &e)
+UsersViewModel UsersViewModel::fromEntity(const UsersFields &entity)
 {
-    return UsersViewModel{static_cast<const UsersFields &>(e)};
+    return UsersViewModel{entity};
 }
 
 Json UsersViewModel::toJson() const

@@ -1,4 +1,4 @@
-#include "auth_test_kit.h"
+#include "tallyvane_app/features/authentication/auth_test_kit.h"
 
 #include "core/utils/dat_download_location_service.h"
 #include "features/authentication/presentation/widgets/user_details_body.h"

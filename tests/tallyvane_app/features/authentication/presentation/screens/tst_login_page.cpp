@@ -1,4 +1,4 @@
-#include "auth_test_kit.h"
+#include "tallyvane_app/features/authentication/auth_test_kit.h"
 
 #include "features/authentication/presentation/screens/login_page.h"
 #include "features/authentication/presentation/services/login_service.h"

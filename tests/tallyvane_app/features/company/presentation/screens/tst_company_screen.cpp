@@ -1,5 +1,5 @@
+#include "support/widgets/record_screen_kit.h"
 #include "tallyvane_app/features/authentication/auth_test_kit.h"
-#include "tallyvane_app/features/record_screen_kit.h"
 
 #include "core/utils/preference_store.h"
 #include "features/authentication/presentation/services/company_route.h"

@@ -2,6 +2,7 @@
 #include "core/utils/service_locator.h"
 #include "features/authentication/data/data_sources/auth_preference_keys.h"
 #include "features/company/presentation/view_models/company_view_model.h"
+#include "features/route/record_lookups.h"
 #include "features/users/presentation/forms/reset_password_form.h"
 #include "features/users/presentation/forms/users_form.h"
 #include "injection_container.h"
@@ -31,6 +32,7 @@ void TestUsersForm::init()
 {
     m_env = std::make_unique<BackendFixture>(sl());
     registerRecordModules(sl(), m_env->store());
+    bindRecordLookups(sl());
 }
 
 void TestUsersForm::cleanup()

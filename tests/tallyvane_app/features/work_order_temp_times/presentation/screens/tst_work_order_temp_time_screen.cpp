@@ -1,6 +1,6 @@
-#include "tallyvane_app/features/screen_fixture.h"
-#include "temp_time_stack.h"
-#include "temp_time_test_support.h"
+#include "support/widgets/screen_fixture.h"
+#include "tallyvane_app/features/work_order_temp_times/temp_time_stack.h"
+#include "tallyvane_app/features/work_order_temp_times/temp_time_test_support.h"
 
 #include "core/utils/preference_store.h"
 #include "features/work_order_temp_times/presentation/screens/work_order_temp_time_screen.h"

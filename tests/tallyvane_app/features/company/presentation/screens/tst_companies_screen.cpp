@@ -1,5 +1,5 @@
+#include "support/widgets/record_screen_kit.h"
 #include "tallyvane_app/features/authentication/auth_test_kit.h"
-#include "tallyvane_app/features/record_screen_kit.h"
 
 #include "features/company/presentation/forms/company_form.h"
 #include "features/company/presentation/screens/companies_screen.h"

@@ -1,5 +1,5 @@
+#include "support/widgets/record_screen_kit.h"
 #include "tallyvane_app/features/authentication/auth_test_kit.h"
-#include "tallyvane_app/features/record_screen_kit.h"
 
 #include "features/work_centre/presentation/controllers/work_centre_controller.h"
 #include "features/work_centre/presentation/screens/work_centre_screen.h"

@@ -1,4 +1,4 @@
-#include "tallyvane_app/features/screen_fixture.h"
+#include "support/widgets/screen_fixture.h"
 
 #include "features/work_order_temp_times/presentation/screens/raw_times_screen.h"
 #include "qo_widgets/widgets/alert/t_alert.h"

@@ -1,4 +1,4 @@
-#include "support/hover_events.h"
+#include "support/widgets/hover_events.h"
 
 #include <QCoreApplication>
 #include <QEnterEvent>
