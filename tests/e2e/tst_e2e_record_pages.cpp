@@ -1,6 +1,6 @@
 #include "e2e/support/e2e_session.h"
 #include "e2e/support/standin_rows.h"
-#include "tallyvane_app/features/record_screen_kit.h"
+#include "support/widgets/record_screen_kit.h"
 
 #include "features/work_centre/presentation/screens/work_centre_screen.h"
 #include "my_app.h"
@@ -55,6 +55,7 @@ private slots:
     void cleanupTestCase();
     void keepARecordThroughItsPage_data();
     void keepARecordThroughItsPage();
+    void keepATradesPersonThroughItsPage();
     void switchTheDefaultWorkCentre();
     void archiveRestoreAndDeleteAWorkOrderTime();
 
@@ -301,6 +302,106 @@ void TstE2eRecordPages::keepARecordThroughItsPage()
     QVERIFY(m_session.waitForToast(shape.deleted, toasts));
     QTRY_VERIFY(!rowButton(*page, id, QStringLiteral("Delete")));
     QVERIFY(!stored(shape, QStringLiteral("id"), id).isValid());
+}
+
+void TstE2eRecordPages::keepATradesPersonThroughItsPage()
+{
+    const QString number = QStringLiteral("7301");
+    QVERIFY(!m_db->value(QStringLiteral("SELECT id FROM trades_persons WHERE number = ?"), {number}).isValid());
+    const QVariantMap user = m_db->select(QStringLiteral("SELECT id, first_name, last_name FROM users "
+                                                         "WHERE user_name = 'guest'"))
+                                 .value(0);
+    const QVariantMap centre = m_db->select(
+                                       QStringLiteral("SELECT id, description FROM work_centres "
+                                                      "WHERE archived = 0 AND COALESCE(description, '') <> '' "
+                                                      "ORDER BY name LIMIT 1"))
+                                   .value(0);
+    const QVariantMap activity = m_db->select(
+                                         QStringLiteral("SELECT id, description FROM classifications "
+                                                        "WHERE archived = 0 AND COALESCE(description, '') <> '' "
+                                                        "ORDER BY code LIMIT 1"))
+                                     .value(0);
+    QVERIFY(!user.isEmpty() && !centre.isEmpty() && !activity.isEmpty());
+    const QString firstName = user.value("first_name").toString();
+    const QString lastName = user.value("last_name").toString();
+    const QString centreText = centre.value("description").toString();
+    const QString activityText = activity.value("description").toString();
+    QWidget *window = m_session.window();
+    QWidget *page = open(QStringLiteral("/tradePersons"));
+    QVERIFY(page);
+
+    // Add New: the user, work centre and activity type searched and clicked; the names follow the user.
+    qsizetype toasts = m_session.toasts().size();
+    QVERIFY(m_session.clickThrough(m_session.button(QStringLiteral("Add New"), page), "Add New"));
+    QVERIFY(m_session.waitForDialog(QStringLiteral("Add New TradesPerson")));
+    TModal *form = m_session.dialog();
+    QVERIFY(m_session.choose(QStringLiteral("User"), lastName, firstName + QLatin1Char(' ') + lastName, form));
+    QTRY_COMPARE(m_session.field(QStringLiteral("First Name"), form)->text(), firstName);
+    QCOMPARE(m_session.field(QStringLiteral("Last Name"), form)->text(), lastName);
+    QVERIFY(m_session.type(m_session.field(QStringLiteral("Number"), form), number, "Number"));
+    QVERIFY(m_session.choose(QStringLiteral("Work Centre"), centreText, centreText, form));
+    QVERIFY(m_session.choose(QStringLiteral("Classification"), activityText, activityText, form));
+    QVERIFY(m_session.shot(QStringLiteral("trades-person-create")));
+    QVERIFY(m_session.reach(m_session.button(QStringLiteral("Save"), form), "Save"));
+    QVERIFY(m_session.clickThrough(m_session.button(QStringLiteral("Save"), form), "Save"));
+    QVERIFY(m_session.waitForToast(QStringLiteral("TradesPerson created successfully"), toasts));
+    QVERIFY(m_session.waitForNoDialog());
+    const QVariantMap stored =
+        m_db->select(QStringLiteral("SELECT id, user_id, work_centre_id, classification_id FROM trades_persons "
+                                    "WHERE number = ?"),
+                     {number})
+            .value(0);
+    const QString id = stored.value("id").toString();
+    QVERIFY(!id.isEmpty());
+    QCOMPARE(stored.value("user_id"), user.value("id"));
+    QCOMPARE(stored.value("work_centre_id"), centre.value("id"));
+    QCOMPARE(stored.value("classification_id"), activity.value("id"));
+    QTRY_VERIFY(rowButton(*page, id, QStringLiteral("Edit")));
+    QVERIFY(showsText(*page, centreText));
+
+    // Edit, clicked while the create toast shows: a new number and surname, saved with Return.
+    // The surname is the user's: the account is renamed too.
+    QVERIFY2(!TToastService::shownToasts(window).isEmpty(), "the create toast is gone already");
+    toasts = m_session.toasts().size();
+    QVERIFY(m_session.clickThrough(rowButton(*page, id, QStringLiteral("Edit")), "Edit"));
+    QVERIFY(m_session.waitForDialog(QStringLiteral("Edit TradesPerson")));
+    form = m_session.dialog();
+    // The selects find their texts once their first page has come.
+    QTRY_COMPARE(m_session.field(QStringLiteral("Work Centre"), form)->text(), centreText);
+    QTRY_COMPARE(m_session.field(QStringLiteral("Classification"), form)->text(), activityText);
+    QVERIFY(m_session.type(m_session.field(QStringLiteral("Number"), form), QStringLiteral("7302"), "Number"));
+    QVERIFY(m_session.type(m_session.field(QStringLiteral("Last Name"), form), QStringLiteral("Reyes-Ortiz"),
+                           "Last Name"));
+    QVERIFY(m_session.tabTo(m_session.button(QStringLiteral("Save"), form), "Save"));
+    m_session.press(Qt::Key_Return);
+    QVERIFY(m_session.waitForToast(QStringLiteral("TradesPerson updated successfully"), toasts));
+    QVERIFY(m_session.waitForNoDialog());
+    QCOMPARE(m_db->value(QStringLiteral("SELECT number FROM trades_persons WHERE id = ?"), {id}).toString(),
+             QStringLiteral("7302"));
+    QCOMPARE(
+        m_db->value(QStringLiteral("SELECT last_name FROM users WHERE id = ?"), {user.value("id")}).toString(),
+        QStringLiteral("Reyes-Ortiz"));
+    QTRY_VERIFY(showsText(*page, QStringLiteral("7302")));
+    QVERIFY(showsText(*page, QStringLiteral("Reyes-Ortiz")));
+
+    // Narrow, archived from its card; wide and dark, restored from the archive tab.
+    QVERIFY(m_session.resizeWidth(420));
+    toasts = m_session.toasts().size();
+    QVERIFY(confirmRowAction(page, id, QStringLiteral("Archive")));
+    QVERIFY(m_session.waitForToast(QStringLiteral("TradesPerson archived."), toasts));
+    QTRY_VERIFY(!rowButton(*page, id, QStringLiteral("Archive")));
+    QCOMPARE(m_db->value(QStringLiteral("SELECT archived FROM trades_persons WHERE id = ?"), {id}).toInt(), 1);
+    QVERIFY(m_session.resizeWidth(1280));
+    QVERIFY(m_session.setDarkTheme(true));
+    QVERIFY(clickTab(page, 1));
+    QVERIFY(search(page, QStringLiteral("7302"), id));
+    QVERIFY(m_session.shot(QStringLiteral("trades-person-archive-1280-dark")));
+    toasts = m_session.toasts().size();
+    QVERIFY(confirmRowAction(page, id, QStringLiteral("Restore")));
+    QVERIFY(m_session.waitForToast(QStringLiteral("TradesPerson unarchived."), toasts));
+    QTRY_VERIFY(!rowButton(*page, id, QStringLiteral("Restore")));
+    QCOMPARE(m_db->value(QStringLiteral("SELECT archived FROM trades_persons WHERE id = ?"), {id}).toInt(), 0);
+    QVERIFY(m_session.setDarkTheme(false));
 }
 
 void TstE2eRecordPages::switchTheDefaultWorkCentre()

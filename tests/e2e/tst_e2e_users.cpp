@@ -1,6 +1,6 @@
 #include "e2e/support/e2e_session.h"
 #include "e2e/support/standin_rows.h"
-#include "tallyvane_app/features/record_screen_kit.h"
+#include "support/widgets/record_screen_kit.h"
 
 #include "features/users/presentation/screens/users_screen.h"
 #include "my_app.h"
