@@ -12,6 +12,7 @@
 #include "qt_benchmark_main.h"
 #include "support/test_backend.h"
 #include "support/widgets/screen_fixture.h"
+#include "tallyvane_app/features/work_order_temp_times/temp_time_test_support.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -119,20 +120,10 @@ void settleUntilBuilt(const QWidget &root)
     }
 }
 
-// A 100-row table page switching modes; when `follows`, the table also takes the new
-// mode's table theme, as a record screen's does.
-void switchTablePage(benchmark::State &state, bool follows)
+// Switches the running theme between light and dark once per iteration over a shown page.
+void switchModes(benchmark::State &state, const QWidget &page)
 {
     TThemeHost &host = TThemeHost::instance();
-    host.setApplyToApplication(true);
-    host.setMode(TThemeMode::light);
-    auto source = controller();
-    Table table({.headers = headers(), .theme = theme(), .controller = source.get()});
-    if (follows)
-        QObject::connect(&host, &TThemeHost::changed, &table, [&table] { table.restyle(theme()); });
-    table.resize(1280, 800);
-    table.show();
-    settleUntilBuilt(table);
     bool dark = false;
     WidgetCounter counter;
     for (auto _ : state) {
@@ -140,10 +131,36 @@ void switchTablePage(benchmark::State &state, bool follows)
         host.setMode(dark ? TThemeMode::dark : TThemeMode::light);
         settle();
     }
-    state.counters["widgets"] = widgetCount(table);
+    state.counters["widgets"] = widgetCount(page);
     state.counters["widgets_made"] = benchmark::Counter(double(counter.made), benchmark::Counter::kAvgIterations);
     host.setMode(TThemeMode::light);
-    host.setApplyToApplication(false);
+}
+
+// The program's theme drives the standard widgets too while it lives, starting light.
+struct ApplicationTheme
+{
+    ApplicationTheme()
+    {
+        TThemeHost::instance().setApplyToApplication(true);
+        TThemeHost::instance().setMode(TThemeMode::light);
+    }
+    ~ApplicationTheme() { TThemeHost::instance().setApplyToApplication(false); }
+};
+
+// A 100-row table page switching modes; when `follows`, the table also takes the new
+// mode's table theme, as a record screen's does.
+void switchTablePage(benchmark::State &state, bool follows)
+{
+    const ApplicationTheme applied;
+    auto source = controller();
+    Table table({.headers = headers(), .theme = theme(), .controller = source.get()});
+    if (follows)
+        QObject::connect(&TThemeHost::instance(), &TThemeHost::changed, &table,
+                         [&table] { table.restyle(theme()); });
+    table.resize(1280, 800);
+    table.show();
+    settleUntilBuilt(table);
+    switchModes(state, table);
 }
 
 void BM_ThemeSwitchTablePage(benchmark::State &state)
@@ -201,36 +218,15 @@ private:
     {
         const int minutes = i % 3 == 0 ? 480 : (i % 3 == 1 ? 540 : 420);
         const QDateTime start = QDateTime(QDate(2024, 3, 1), QTime(6, 0), Qt::UTC).addDays(i % 20);
-        return Json{{"tempTimeId", QStringLiteral("t%1").arg(i).toStdString()},
-                    {"userId", QStringLiteral("u%1").arg(i % 30).toStdString()},
-                    {"operationNumber", "20"},
-                    {"userName", QStringLiteral("Trades Person %1").arg(i % 30).toStdString()},
-                    {"userNumber", QString::number(1000 + i % 30).toStdString()},
-                    {"workOrderId", "wo-1"},
-                    {"workOrderNumber", QString::number(50000 + i).toStdString()},
-                    {"workOrderNumberDigit", 50000 + i},
-                    {"operatorId", "op-1"},
-                    {"operatorNumber", "7"},
-                    {"operatorNumberDigit", 7},
-                    {"classificationId", "cls-1"},
-                    {"classificationCode", "ASM"},
-                    {"classificationDescription", "Assembly"},
-                    {"workCenterId", "wc-1"},
-                    {"workCentreCode", "WC1"},
-                    {"workCenterName", "Assembly hall"},
-                    {"workCenterDescription", nullptr},
-                    {"startTime", start.toString(Qt::ISODateWithMs).toStdString()},
-                    {"startRecordId", "sr-1"},
-                    {"startReaderId", "rd-1"},
-                    {"endTime", start.addSecs(minutes * 60).toString(Qt::ISODateWithMs).toStdString()},
-                    {"endRecordId", "er-1"},
-                    {"endReaderId", "rd-1"},
-                    {"hours", minutes / 60.0},
-                    {"total", 0.0},
-                    {"dailyTotal", 0.0},
-                    {"sent", false},
-                    {"sendTime", nullptr},
-                    {"converted", false}};
+        return TempTimeTest::record(
+            QStringLiteral("t%1").arg(i),
+            {{"userId", QStringLiteral("u%1").arg(i % 30).toStdString()},
+             {"userName", QStringLiteral("Trades Person %1").arg(i % 30).toStdString()},
+             {"userNumber", QString::number(1000 + i % 30).toStdString()},
+             {"workOrderNumber", QString::number(50000 + i).toStdString()},
+             {"startTime", start.toString(Qt::ISODateWithMs).toStdString()},
+             {"endTime", start.addSecs(minutes * 60).toString(Qt::ISODateWithMs).toStdString()},
+             {"hours", minutes / 60.0}});
     }
 
     TestBackend m_backend;
@@ -241,24 +237,9 @@ private:
 // The page hands its table a look of its own, made again for each mode.
 void BM_ThemeSwitchProcessingPage(benchmark::State &state)
 {
-    TThemeHost &host = TThemeHost::instance();
-    host.setApplyToApplication(true);
-    host.setMode(TThemeMode::light);
-    {
-        ProcessingPage page;
-        bool dark = false;
-        WidgetCounter counter;
-        for (auto _ : state) {
-            dark = !dark;
-            host.setMode(dark ? TThemeMode::dark : TThemeMode::light);
-            settle();
-        }
-        state.counters["widgets"] = widgetCount(page.screen());
-        state.counters["widgets_made"] = benchmark::Counter(double(counter.made),
-                                                            benchmark::Counter::kAvgIterations);
-    }
-    host.setMode(TThemeMode::light);
-    host.setApplyToApplication(false);
+    const ApplicationTheme applied;
+    ProcessingPage page;
+    switchModes(state, page.screen());
 }
 BENCHMARK(BM_ThemeSwitchProcessingPage)->Unit(benchmark::kMillisecond);
 
