@@ -26,20 +26,22 @@ std::size_t heapInUse()
 }
 
 // One record as the service would send it: 200 persons, 30 days of scans, issues
-// and returns.
-Json recordJson(int i)
+// and returns. Each later round has persons and parts of its own, so what an earlier
+// round pooled is not counted as free.
+Json recordJson(int i, int round = 0)
 {
     const QDateTime scan =
         QDateTime(QDate(2024, 3, 1), QTime(6, 0), Qt::UTC).addDays(i % 30).addSecs((i % 600) * 60);
+    const int person = round * 200 + i % 200;
     return {{"tempStockId", QStringLiteral("s%1").arg(i).toStdString()},
-            {"userId", QStringLiteral("u%1").arg(i % 200).toStdString()},
+            {"userId", QStringLiteral("u%1").arg(person).toStdString()},
             {"userName", "Trades Person"},
-            {"userNumber", QString::number(1000 + i % 200).toStdString()},
+            {"userNumber", QString::number(1000 + person).toStdString()},
             {"workOrderId", "wo"},
             {"workOrderNumber", QString::number(50000 + i).toStdString()},
             {"workCentreId", "wc"},
             {"workCentreCode", "WC1"},
-            {"partNumber", QStringLiteral("PART-%1").arg(i % 500).toStdString()},
+            {"partNumber", QStringLiteral("PART-%1").arg(round * 500 + i % 500).toStdString()},
             {"quantity", (i % 7) - 2},
             {"status", 1 + i % 2},
             {"scanTime", DateTimeHelper::toUtcIsoString(scan).toStdString()},
@@ -47,13 +49,13 @@ Json recordJson(int i)
 }
 
 // Fetched pages of 100 records, each entity as the repository hands it over.
-QList<QList<Entity>> fetchedPages(int count)
+QList<QList<Entity>> fetchedPages(int count, int round = 0)
 {
     QList<QList<Entity>> pages;
     for (int i = 0; i < count; ++i) {
         if (i % 100 == 0)
             pages.append(QList<Entity>());
-        pages.last().append(Entity::fromModel(WorkOrderTempStockModel::fromJson(recordJson(i))));
+        pages.last().append(Entity::fromModel(WorkOrderTempStockModel::fromJson(recordJson(i, round))));
     }
     return pages;
 }
@@ -178,18 +180,22 @@ void BM_BareStockMoveAndLookUp(benchmark::State &state)
 BENCHMARK(BM_BareStockMoveAndLookUp)->Arg(5'000)->Arg(50'000)->Arg(500'000)->Unit(benchmark::kMillisecond);
 
 // The heap a prepared list holds per row once the fetch is dropped (not timed),
-// beside the record's JSON text.
+// beside the record's JSON text: the rows, the list's storage and what the rows'
+// records pooled, as each repetition reads a round of records not seen before.
 void BM_BytesPerPreparedStockRow(benchmark::State &state)
 {
     const int count = static_cast<int>(state.range(0));
-    std::size_t jsonBytes = 0;
-    for (int i = 0; i < count; ++i)
-        jsonBytes += recordJson(i).dump().size();
     const TempStockLocalChanges changes = someChanges();
+    static int round = 0;
     double perRow = 0;
+    std::size_t jsonBytes = 0;
     for (auto _ : state) {
+        ++round;
+        jsonBytes = 0;
+        for (int i = 0; i < count; ++i)
+            jsonBytes += recordJson(i, round).dump().size();
         const std::size_t before = heapInUse();
-        QList<Row> prepared = prepare(fetchedPages(count), count, changes);
+        QList<Row> prepared = prepare(fetchedPages(count, round), count, changes);
         perRow = (double(heapInUse()) - double(before)) / count;
         benchmark::DoNotOptimize(prepared);
     }

@@ -6,6 +6,7 @@
 #include "features/authentication/data/data_sources/authentication_local_data_source.h"
 #include "features/authentication/presentation/services/login_service.h"
 #include "features/route/app_router.h"
+#include "features/route/record_lookups.h"
 #include "injection_container.h"
 #include "preference_store_key_value_adapter.h"
 #include "qo_widgets/helpers/appearance/appearance_preferences.h"
@@ -45,6 +46,7 @@ QCoro::Task<StartupOutcome> startupSteps(QStringList arguments)
     timer.step("server endpoint");
 
     co_await initializeDependencies();
+    bindRecordLookups(sl());
     timer.step("registrations");
     co_await initializeAuth();
     timer.step("sign-in state");

@@ -1,5 +1,5 @@
 #include "e2e/support/e2e_session.h"
-#include "tallyvane_app/features/record_screen_kit.h"
+#include "support/widgets/record_screen_kit.h"
 
 #include "features/classification/presentation/screens/classification_screen.h"
 #include "my_app.h"

@@ -11,7 +11,7 @@
 #include "qo_widgets/layouts/t_layout.h"
 #include "qo_widgets/widgets/crud_table/t_crud_table.h"
 #include "qo_widgets/widgets/select/t_select.h"
-#include "tallyvane_app/features/record_screen_kit.h"
+#include "support/widgets/record_screen_kit.h"
 
 #include <QtTest>
 

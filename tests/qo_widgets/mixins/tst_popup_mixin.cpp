@@ -3,8 +3,8 @@
 #include "qo_widgets/widgets/icon/t_icon.h"
 #include "qo_widgets/widgets/overlay/t_overlay_layer.h"
 #include "qo_widgets/widgets/tooltip/t_tooltip_controller.h"
-#include "support/hover_events.h"
 #include "support/manual_scheduler.h"
+#include "support/widgets/hover_events.h"
 
 #include <QLabel>
 #include <QtTest>

@@ -135,14 +135,26 @@ protected:
     }
 
     // Dropped long lists keep their room for the next preparation: a fresh list of
-    // tens of thousands of rows is mapped and faulted in anew every time.
-    void recycleDroppedLists()
+    // tens of thousands of rows is mapped and faulted in anew every time. With
+    // `whole`, a dropped list is kept as it stands, rows and all, and the preparation
+    // that takes it (takeSpareRows) destroys them on its worker: keeping a new list then
+    // frees nothing while it is painted.
+    void recycleDroppedLists(bool whole = false)
     {
         if (!m_spare)
             m_spare = std::make_shared<Spare>();
+        m_spare->whole = whole;
     }
     // The room of a dropped list (empty), or an empty list when there is none.
     QList<Row> takeSpareStorage()
+    {
+        QList<Row> rows = takeSpareRows();
+        rows.clear();
+        return rows;
+    }
+    // The dropped list whole where the controller keeps it so, else as takeSpareStorage.
+    // Its rows must be cleared before the list is filled again.
+    QList<Row> takeSpareRows()
     {
         if (!m_spare)
             return {};
@@ -190,16 +202,25 @@ private:
     using Slot = std::optional<Prepared>;
 
     // Freeing tens of thousands of rows takes longer than a frame: a long list that
-    // is dropped is freed on the pool, and its room kept for the next preparation
-    // where the controller asked for that.
+    // is dropped is freed on the pool, or its room kept for the next preparation where
+    // the controller asked for that.
     void release(Slot slot)
     {
         if (!slot || slot->rows.size() < 1000)
             return;
-        auto rows = std::make_shared<QList<Row>>(std::move(slot->rows));
-        QThreadPool::globalInstance()->start([rows = std::move(rows), spare = m_spare]() mutable {
+        QList<Row> rows = std::move(slot->rows);
+        // Nobody else holds it: kept as it is, the larger list of the two.
+        if (m_spare && m_spare->whole && rows.isDetached()) {
+            const QMutexLocker lock(&m_spare->mutex);
+            if (m_spare->rows.capacity() < rows.capacity())
+                m_spare->rows.swap(rows);
+        }
+        if (rows.capacity() == 0)
+            return;
+        auto dropped = std::make_shared<QList<Row>>(std::move(rows));
+        QThreadPool::globalInstance()->start([rows = std::move(dropped), spare = m_spare]() mutable {
             // Another holder of the rows frees them itself.
-            if (!spare || !rows->isDetached()) {
+            if (!spare || spare->whole || !rows->isDetached()) {
                 rows.reset();
                 FreedMemory::giveBack();
                 return;
@@ -218,7 +239,8 @@ private:
     struct Spare
     {
         QMutex mutex;
-        QList<Row> rows; // empty, with room
+        QList<Row> rows; // empty with room, or a whole dropped list when `whole`
+        bool whole = false;
     };
     std::shared_ptr<Spare> m_spare;
 

@@ -1,10 +1,10 @@
 #include "features/trades_person/trades_person_injection.h"
 
+#include "core/accounts/user_accounts.h"
 #include "core/records/record_injection.h"
 #include "features/trades_person/data/data_sources/trade_person_remote_data_source_impl.h"
 #include "features/trades_person/data/repositories/trade_person_repository_impl.h"
 #include "features/trades_person/presentation/controllers/trades_person_controller.h"
-#include "features/users/domain/use_cases/update_users_use_case.h"
 
 void iniTradesPersonModuleInjection(ServiceLocator &sl)
 {
@@ -20,5 +20,5 @@ void iniTradesPersonModuleInjection(ServiceLocator &sl)
     registerUseCase<ArchiveTradePersonUseCase, TradePersonRepository>(sl);
     registerLazy<TradesPersonController, GetTradePersonsUseCase, GetArchivedTradePersonsUseCase,
                  DeleteTradePersonUseCase, ArchiveTradePersonUseCase, UnarchiveTradesPersonUseCase,
-                 UpdateTradesPersonUseCase, CreateTradePersonUseCase, UpdateUsersUseCase>(sl);
+                 UpdateTradesPersonUseCase, CreateTradePersonUseCase, UserAccounts>(sl);
 }

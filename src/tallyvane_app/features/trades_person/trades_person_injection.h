@@ -3,5 +3,5 @@
 class ServiceLocator;
 
 // The trades-person data source, repository, use cases and controller; the controller
-// also takes the users module's update use case.
+// also takes the user accounts the users module binds (UserAccounts).
 void iniTradesPersonModuleInjection(ServiceLocator &sl);

@@ -2,8 +2,8 @@
 #include "qo_widgets/widgets/dropdown/t_dropdown.h"
 #include "qo_widgets/widgets/dropdown/t_dropdown_overlay.h"
 #include "qo_widgets/widgets/dropdown/t_dropdown_overlay_item.h"
-#include "support/hover_events.h"
 #include "support/manual_scheduler.h"
+#include "support/widgets/hover_events.h"
 
 #include <QtTest>
 

@@ -7,7 +7,7 @@
 #include "qo_widgets/widgets/icon/t_icon.h"
 #include "qo_widgets/widgets/icon/t_icons.h"
 
-#include "support/hover_events.h"
+#include "support/widgets/hover_events.h"
 #include <QLabel>
 #include <QRawFont>
 #include <QtTest>

@@ -6,9 +6,9 @@
 #include "qo_widgets/widgets/toast/t_toast_area.h"
 #include "qo_widgets/widgets/toast/t_toast_card.h"
 #include "qo_widgets/widgets/toast/t_toast_service.h"
-#include "support/hover_events.h"
 #include "support/manual_scheduler.h"
 #include "support/toast_recorder.h"
+#include "support/widgets/hover_events.h"
 
 #include <QLabel>
 #include <QPushButton>

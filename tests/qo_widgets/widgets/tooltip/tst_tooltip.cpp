@@ -5,8 +5,8 @@
 #include "qo_widgets/widgets/tooltip/measure_size.h"
 #include "qo_widgets/widgets/tooltip/t_tooltip.h"
 #include "qo_widgets/widgets/tooltip/t_tooltip_placement.h"
-#include "support/hover_events.h"
 #include "support/manual_scheduler.h"
+#include "support/widgets/hover_events.h"
 
 #include <QtTest>
 

@@ -45,8 +45,8 @@ void TestTempStockColumns::cellTexts()
     QFETCH(std::optional<QString>, scanTime);
     QFETCH(QStringList, expected);
     Row row;
-    row.displayName = QStringLiteral("Ann");
-    row.workCentreCode = QStringLiteral("WC1");
+    row.person = TempStockPerson{.displayName = QStringLiteral("Ann")};
+    row.workCentre = TempStockWorkCentre{.workCentreCode = QStringLiteral("WC1")};
     row.workOrderNumber = QStringLiteral("123");
     row.partNumber = QStringLiteral("AB-12");
     row.status = TempStockStatus::returnStock;

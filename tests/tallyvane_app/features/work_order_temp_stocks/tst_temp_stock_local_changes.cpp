@@ -106,7 +106,7 @@ void TestTempStockLocalChanges::overlay()
             QCOMPARE(row.sent, changed ? expectedSent : fetchedSent);
             QCOMPARE(row.quantity, changed ? expectedQuantity : 5);
             QCOMPARE(row.isEdited, changed && edit == Edit::edited);
-            QCOMPARE(row.displayName, NullableInternedText(QStringLiteral("ann.lee")));
+            QCOMPARE(row.person->displayName, NullableInternedText(QStringLiteral("ann.lee")));
         }
     }
 }

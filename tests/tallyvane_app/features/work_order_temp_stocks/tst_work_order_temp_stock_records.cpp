@@ -30,6 +30,29 @@ QString text(const std::optional<QString> &value)
     return value ? *value : QStringLiteral("<none>");
 }
 
+const char *const personAndWorkCentreKeys[] = {"userId",         "userName",       "firstName",
+                                               "lastName",       "userNumber",     "workCentreId",
+                                               "workCentreCode", "workCenterName", "workCenterDescription"};
+
+QStringList personAndWorkCentre(const WorkOrderTempStockViewModel &row)
+{
+    const TempStockPerson &p = *row.person;
+    const TempStockWorkCentre &w = *row.workCentre;
+    return {p.userId,           text(p.userName),       text(p.firstName),
+            text(p.lastName),   text(p.userNumber),     w.workCentreId,
+            w.workCentreCode,   text(w.workCenterName), text(w.workCenterDescription),
+            text(p.displayName)};
+}
+
+QStringList wireTexts(const Json &json, const QString &shownName)
+{
+    QStringList out;
+    for (const char *key : personAndWorkCentreKeys)
+        out << (json[key].is_null() ? QStringLiteral("<none>")
+                                    : QString::fromStdString(json[key].get<std::string>()));
+    return out << shownName;
+}
+
 } // namespace
 
 // Local time is Sydney (UTC+11 in March, daylight saving).
@@ -47,6 +70,8 @@ private slots:
     void modelRejectsWrongTypes();
     void displayName_data();
     void displayName();
+    void personAndWorkCentreKeepTheirTexts_data();
+    void personAndWorkCentreKeepTheirTexts();
     void timesShownAndParsed();
     void copyWithNotes();
     void updateBody();
@@ -176,7 +201,40 @@ void TestWorkOrderTempStockRecords::displayName()
 {
     QFETCH(Json, names);
     QFETCH(QString, expected);
-    QCOMPARE(text(rowOf(TempStockTest::stock("s1", names)).displayName), expected);
+    QCOMPARE(text(rowOf(TempStockTest::stock("s1", names)).person->displayName), expected);
+}
+
+void TestWorkOrderTempStockRecords::personAndWorkCentreKeepTheirTexts_data()
+{
+    QTest::addColumn<Json>("changed");
+    QTest::addColumn<QString>("shownName");
+    QTest::newRow("renamed") << Json{{"userName", "ann.smith"}} << "ann.smith";
+    QTest::newRow("other first name") << Json{{"firstName", "Anna"}} << "ann.lee";
+    QTest::newRow("other last name") << Json{{"lastName", "Smith"}} << "ann.lee";
+    QTest::newRow("other user number") << Json{{"userNumber", "43"}} << "ann.lee";
+    QTest::newRow("user name null") << Json{{"userName", nullptr}} << "Ann Lee";
+    QTest::newRow("user name empty") << Json{{"userName", ""}} << "<none>";
+    QTest::newRow("other work centre code") << Json{{"workCentreCode", "WC2"}} << "ann.lee";
+    QTest::newRow("other work centre name") << Json{{"workCenterName", "Painting"}} << "ann.lee";
+    QTest::newRow("work centre name null") << Json{{"workCenterName", nullptr}} << "ann.lee";
+    QTest::newRow("work centre name empty") << Json{{"workCenterName", ""}} << "ann.lee";
+    QTest::newRow("work centre described") << Json{{"workCenterDescription", "Bay 2"}} << "ann.lee";
+}
+
+// Records of one person and work centre id that differ in their other texts, as when
+// a person is renamed between two pages: each row keeps the texts its record came with.
+void TestWorkOrderTempStockRecords::personAndWorkCentreKeepTheirTexts()
+{
+    QFETCH(Json, changed);
+    QFETCH(QString, shownName);
+    const Json before = TempStockTest::stock("s1");
+    const Json after = TempStockTest::stock("s2", changed);
+    const auto first = rowOf(before);
+    const auto second = rowOf(after);
+    const auto firstAgain = rowOf(TempStockTest::stock("s3"));
+    QCOMPARE(personAndWorkCentre(first), wireTexts(before, "ann.lee"));
+    QCOMPARE(personAndWorkCentre(second), wireTexts(after, shownName));
+    QCOMPARE(personAndWorkCentre(firstAgain), wireTexts(before, "ann.lee"));
 }
 
 void TestWorkOrderTempStockRecords::timesShownAndParsed()

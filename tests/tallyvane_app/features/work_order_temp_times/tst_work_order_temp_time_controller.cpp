@@ -22,11 +22,12 @@ TLoadOptions pageOf(int page, int itemsPerPage)
     return options;
 }
 
-QList<Json> records(int count)
+QList<Json> records(int count, const QString &prefix = QStringLiteral("t"),
+                    const Json &overrides = {{"hours", 9.0}})
 {
     QList<Json> out;
     for (int i = 0; i < count; ++i)
-        out.append(record(QStringLiteral("t%1").arg(i), {{"hours", 9.0}}));
+        out.append(record(prefix + QString::number(i), overrides));
     return out;
 }
 
@@ -82,6 +83,8 @@ private slots:
 
     void fetchesEveryPageWithTheFilters();
     void pagesComeFromTheCache();
+    void aReloadShowsNoRowOfAnEarlierList_data();
+    void aReloadShowsNoRowOfAnEarlierList();
     void emptyAndFailedLists();
     void sentListKeepsSentRows();
     void filtersAreTakenOnceAtTheStartOfAFetch();
@@ -171,6 +174,46 @@ void TestWorkOrderTempTimeController::pagesComeFromTheCache()
     m_stack->controller().setFilters({.workOrderNumber = "12345"});
     QVERIFY(run(load(2)).value);
     QCOMPARE(activeRequests(), 3);
+}
+
+void TestWorkOrderTempTimeController::aReloadShowsNoRowOfAnEarlierList_data()
+{
+    QTest::addColumn<bool>("sentList");
+    QTest::newRow("Active") << false;
+    QTest::newRow("Sent") << true;
+}
+
+void TestWorkOrderTempTimeController::aReloadShowsNoRowOfAnEarlierList()
+{
+    QFETCH(bool, sentList);
+    auto &controller = m_stack->controller();
+    const auto loadWhole = [&](bool sent) {
+        return run(sent ? controller.loadConverted(pageOf(1, 0), m_stack->context()) : load(1, 0)).value.value();
+    };
+    // Long enough for the dropped lists to be kept for the next preparation; the
+    // first list's rows are all marked, so one left over would be sent.
+    m_stack->active = records(1300, QStringLiteral("a"), {{"hours", 5.0}});
+    QCOMPARE(loadWhole(false).totalItems, 1300);
+    m_stack->active = records(1200, QStringLiteral("b"));
+    QCOMPARE(loadWhole(false).totalItems, 1200);
+    // Prepared into the room of the first list, and shorter.
+    QStringList expected;
+    for (int i = 0; i < 1100; ++i)
+        expected.append(QStringLiteral("c%1").arg(i));
+    if (sentList)
+        m_stack->converted = records(1100, QStringLiteral("c"), {{"hours", 9.0}, {"sent", true}});
+    else
+        m_stack->active = records(1100, QStringLiteral("c"));
+
+    const auto whole = loadWhole(sentList);
+    QCOMPARE(ids(whole.items), expected);
+    QCOMPARE(whole.totalItems, 1100);
+    const auto past = run(sentList ? controller.loadConverted(pageOf(12, 100), m_stack->context())
+                                   : load(12, 100));
+    QVERIFY(past.value->items.isEmpty());
+    QCOMPARE(past.value->hasNextPage, std::optional<bool>(false));
+    if (!sentList)
+        QCOMPARE(ids(run(controller.getMarkedForSendItems(m_stack->context())).value.value()), QStringList{});
 }
 
 void TestWorkOrderTempTimeController::emptyAndFailedLists()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/authentication/domain/entities/user_fields.h"
+#include "core/accounts/user_fields.h"
 
 #include <QString>
 

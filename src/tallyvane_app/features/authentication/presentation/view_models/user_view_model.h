@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/accounts/user_fields.h"
 #include "core/utils/json.h"
-#include "features/authentication/domain/entities/user_fields.h"
 
 #include <QString>
 

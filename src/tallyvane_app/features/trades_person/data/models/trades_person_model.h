@@ -1,26 +1,12 @@
 #pragma once
 
 #include "core/utils/json.h"
-
-#include <QString>
-
-#include <optional>
+#include "features/trades_person/domain/entities/trades_person_fields.h"
 
 // One trades person on the wire. Every value but the two descriptions reads as its
 // text form, the empty text when missing or null.
-struct TradesPersonModel
+struct TradesPersonModel : TradesPersonFields
 {
-    QString tradesPersonId;
-    QString firstName;
-    QString lastName;
-    QString number;
-    QString companyId;
-    QString userId;
-    QString classificationId;
-    QString workCentreId;
-    std::optional<QString> workCentreDescription;
-    std::optional<QString> classificationDescription;
-
     // Throws JsonError when a description is neither text nor null.
     static TradesPersonModel fromJson(const Json &json);
     Json toJson() const;

@@ -4,14 +4,5 @@
 
 TradesPersonEntity TradesPersonEntity::fromModel(const TradesPersonModel &m)
 {
-    return {m.tradesPersonId,
-            m.firstName,
-            m.lastName,
-            m.number,
-            m.companyId,
-            m.userId,
-            m.classificationId,
-            m.workCentreId,
-            m.workCentreDescription,
-            m.classificationDescription};
+    return TradesPersonEntity{static_cast<const TradesPersonFields &>(m)};
 }

@@ -1,23 +1,10 @@
 #pragma once
 
-#include <QString>
-
-#include <optional>
+#include "features/trades_person/domain/entities/trades_person_fields.h"
 
 struct TradesPersonModel;
 
-struct TradesPersonEntity
+struct TradesPersonEntity : TradesPersonFields
 {
-    QString tradesPersonId;
-    QString firstName;
-    QString lastName;
-    QString number;
-    QString companyId;
-    QString userId;
-    QString classificationId;
-    QString workCentreId;
-    std::optional<QString> workCentreDescription;
-    std::optional<QString> classificationDescription;
-
     static TradesPersonEntity fromModel(const TradesPersonModel &model);
 };

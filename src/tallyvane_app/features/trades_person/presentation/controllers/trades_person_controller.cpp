@@ -1,16 +1,16 @@
 #include "features/trades_person/presentation/controllers/trades_person_controller.h"
 
-#include "features/users/domain/use_cases/update_users_use_case.h"
+#include "core/accounts/user_accounts.h"
 
 TradesPersonController::TradesPersonController(
     std::shared_ptr<GetTradePersonsUseCase> get, std::shared_ptr<GetArchivedTradePersonsUseCase> getArchived,
     std::shared_ptr<DeleteTradePersonUseCase> remove, std::shared_ptr<ArchiveTradePersonUseCase> archive,
     std::shared_ptr<UnarchiveTradesPersonUseCase> unarchive, std::shared_ptr<UpdateTradesPersonUseCase> update,
-    std::shared_ptr<CreateTradePersonUseCase> create, std::shared_ptr<UpdateUsersUseCase> updateUser)
+    std::shared_ptr<CreateTradePersonUseCase> create, std::shared_ptr<UserAccounts> users)
     : RecordController({std::move(get), std::move(getArchived), std::move(create), std::move(update),
                         std::move(remove), std::move(archive), std::move(unarchive)},
                        QStringLiteral("TradesPerson")),
-      m_updateUser(std::move(updateUser))
+      m_users(std::move(users))
 {
 }
 
@@ -40,8 +40,7 @@ TradesPersonController::update(TradesPersonViewModel row, TradesPersonFormValues
     if (renamed && !userId.isEmpty()) {
         // The names live on the user account; its answer is not looked at.
         try {
-            auto rename = m_updateUser->call(userId, UpdateUserRequestModel{form.firstName, form.lastName, {}, {}},
-                                             context);
+            auto rename = m_users->rename(userId, form.firstName, form.lastName, context);
             co_await std::move(rename);
         } catch (const std::exception &error) {
             ToastSink::error(context, QStringLiteral("Failed to update user: ") + QString::fromUtf8(error.what()),

@@ -1,10 +1,8 @@
 #include "features/trades_person/presentation/forms/trades_person_form.h"
 
+#include "core/accounts/user_accounts.h"
 #include "features/classification/domain/use_cases/classification_use_cases.h"
 #include "features/classification/presentation/view_models/classification_view_model.h"
-#include "features/users/presentation/controllers/users_controller.h"
-#include "features/work_centre/domain/use_cases/work_centre_use_cases.h"
-#include "features/work_centre/presentation/view_models/work_centre_view_model.h"
 #include "injection_container.h"
 #include "qo_widgets/widgets/form/t_form_select_field.h"
 
@@ -37,8 +35,7 @@ TradesPersonForm::TradesPersonForm(ViewContext context, bool isEditMode,
       user(isEditMode ? userOf(entity) : std::nullopt, true),
       m_context(std::move(context)),
       m_isEditMode(isEditMode),
-      m_users(sl().get<UsersController>()),
-      m_workCentres(recordLookup<WorkCentreViewModel>(sl().get<GetWorkCentresUseCase>())),
+      m_users(sl().get<UserAccounts>()->load),
       m_classifications(recordLookup<ClassificationViewModel>(sl().get<GetClassificationsUseCase>()))
 {
     firstName.subscribe<std::optional<UsersViewModel>>(
@@ -59,7 +56,8 @@ QList<TFormField> TradesPersonForm::fields()
 {
     const ViewContext context = m_context;
     auto users = m_users;
-    auto workCentres = m_workCentres;
+    // Bound by the shell (bindRecordLookups).
+    const RecordLookupField workCentres = sl().get<Lookups>()->workCentres;
     auto classifications = m_classifications;
     const std::optional<QString> required = QStringLiteral("Required");
 
@@ -69,11 +67,6 @@ QList<TFormField> TradesPersonForm::fields()
     userOptions.itemValue = [](const UsersViewModel &u) { return std::optional<UsersViewModel>(u); };
     userOptions.itemKey = [](const UsersViewModel &u) { return u.id.value_or(QString()); };
 
-    TFormSelectOptions<WorkCentreViewModel, QString, QString> centreOptions;
-    centreOptions.isRequired = true;
-    centreOptions.tag = required;
-    centreOptions.itemValue = [](const WorkCentreViewModel &w) { return std::optional<QString>(w.id); };
-
     TFormSelectOptions<ClassificationViewModel, QString, QString> typeOptions;
     typeOptions.isRequired = true;
     typeOptions.tag = required;
@@ -81,25 +74,22 @@ QList<TFormField> TradesPersonForm::fields()
 
     // A creation sends no names: typing them would change nothing.
     const TFormTextOptions names{.readOnly = !m_isEditMode};
-    return {TFormField::select<UsersViewModel, UsersViewModel, QString>(
-                user, QStringLiteral("User"), [](const UsersViewModel &u) { return u.fullName(); },
-                [users, context](TLoadOptions options) { return users->loadMore(options, context); }, userOptions)
-                .size(12),
-            TFormField::text(firstName, QStringLiteral("First Name"), names).size(6),
-            TFormField::text(lastName, QStringLiteral("Last Name"), names).size(6),
-            TFormField::text(number, QStringLiteral("Number"), {.isRequired = true, .tag = required}).size(6),
-            TFormField::select<WorkCentreViewModel, QString, QString>(
-                workCentreId, QStringLiteral("Work Centre"),
-                [](const WorkCentreViewModel &w) { return w.description.value_or(QString()); },
-                [workCentres, context](TLoadOptions options) { return workCentres(options, context); },
-                centreOptions)
-                .size(6),
-            TFormField::select<ClassificationViewModel, QString, QString>(
-                classificationId, QStringLiteral("Classification"),
-                [](const ClassificationViewModel &c) { return c.description.value_or(QString()); },
-                [classifications, context](TLoadOptions options) { return classifications(options, context); },
-                typeOptions)
-                .size(6)};
+    return {
+        TFormField::select<UsersViewModel, UsersViewModel, QString>(
+            user, QStringLiteral("User"), [](const UsersViewModel &u) { return u.fullName(); },
+            [users, context](TLoadOptions options) { return users(options, context); }, userOptions)
+            .size(12),
+        TFormField::text(firstName, QStringLiteral("First Name"), names).size(6),
+        TFormField::text(lastName, QStringLiteral("Last Name"), names).size(6),
+        TFormField::text(number, QStringLiteral("Number"), {.isRequired = true, .tag = required}).size(6),
+        workCentres(workCentreId, QStringLiteral("Work Centre"), {.isRequired = true, .tag = required}, context)
+            .size(6),
+        TFormField::select<ClassificationViewModel, QString, QString>(
+            classificationId, QStringLiteral("Classification"),
+            [](const ClassificationViewModel &c) { return c.description.value_or(QString()); },
+            [classifications, context](TLoadOptions options) { return classifications(options, context); },
+            typeOptions)
+            .size(6)};
 }
 
 QString TradesPersonForm::formTitle() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/record_page.h"
+#include "features/records/presentation/forms/record_lookup_field.h"
 #include "features/trades_person/presentation/forms/trades_person_form_values.h"
 #include "features/trades_person/presentation/view_models/trades_person_view_model.h"
 #include "qo_widgets/base/view_context.h"
@@ -9,9 +10,7 @@
 
 #include <memory>
 
-class UsersController;
 struct ClassificationViewModel;
-struct WorkCentreViewModel;
 
 // A trades person: its user account, number, work centre and activity type. The names
 // follow the chosen user until the user types into them; a creation sends no names, so
@@ -19,6 +18,12 @@ struct WorkCentreViewModel;
 class TradesPersonForm : public TFormBase
 {
 public:
+    // The selects of another feature's records, as the shell binds them: the work centres.
+    struct Lookups
+    {
+        RecordLookupField workCentres;
+    };
+
     explicit TradesPersonForm(ViewContext context, bool isEditMode = false,
                               std::optional<TradesPersonViewModel> entity = std::nullopt);
 
@@ -38,7 +43,6 @@ public:
 private:
     ViewContext m_context;
     bool m_isEditMode;
-    std::shared_ptr<UsersController> m_users;
-    RecordLookup<WorkCentreViewModel> m_workCentres;
+    RecordLookup<UsersViewModel> m_users;
     RecordLookup<ClassificationViewModel> m_classifications;
 };

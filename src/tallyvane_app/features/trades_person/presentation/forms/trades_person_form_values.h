@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/users/presentation/view_models/users_view_model.h"
+#include "core/accounts/users_view_model.h"
 
 #include <QString>
 

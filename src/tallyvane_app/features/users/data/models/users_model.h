@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/accounts/users_fields.h"
 #include "core/utils/json.h"
-#include "features/users/domain/entities/users_fields.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/users/domain/entities/users_fields.h"
+#include "core/accounts/users_fields.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/accounts/users_view_model.h"
 #include "features/authentication/data/models/role_permission_request_model.h"
 #include "features/users/presentation/forms/reset_password_form_values.h"
 #include "features/users/presentation/forms/users_form_values.h"
 #include "features/users/presentation/view_models/role_claim_view_model.h"
 #include "features/users/presentation/view_models/role_view_model.h"
-#include "features/users/presentation/view_models/users_view_model.h"
 #include "qo_widgets/base/t_load_options.h"
 #include "qo_widgets/base/t_load_result.h"
 #include "qo_widgets/base/view_context.h"

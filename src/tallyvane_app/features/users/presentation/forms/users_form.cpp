@@ -1,8 +1,6 @@
 #include "features/users/presentation/forms/users_form.h"
 
 #include "features/authentication/data/data_sources/authentication_local_data_source.h"
-#include "features/company/domain/use_cases/company_use_cases.h"
-#include "features/company/presentation/view_models/company_view_model.h"
 #include "features/users/presentation/controllers/users_controller.h"
 #include "features/users/presentation/forms/password_field_rules.h"
 #include "features/users/presentation/services/validation_rules.h"
@@ -31,7 +29,6 @@ UsersForm::UsersForm(ViewContext context, bool isEditMode, std::optional<UsersVi
       companyId(entity && entity->companyId ? QString::number(*entity->companyId) : QString(), true),
       role(textOf(entity, &UsersViewModel::role), true),
       m_context(std::move(context)),
-      m_companies(recordLookup<CompanyViewModel>(sl().get<GetCompaniesUseCase>())),
       m_local(sl().get<AuthenticationLocalDataSource>()),
       m_userController(std::move(userController)),
       m_isEditMode(isEditMode)
@@ -89,19 +86,12 @@ QList<TFormField> UsersForm::fields()
     }
     // An edit never sends the company: it is shown, but cannot be changed.
     if (signedIn == UserRole::superUser) {
-        auto companies = m_companies;
-        const ViewContext context = m_context;
-        TFormSelectOptions<CompanyViewModel, QString, QString> companyOptions;
-        companyOptions.isRequired = !m_isEditMode;
-        companyOptions.readOnly = m_isEditMode;
+        // Bound by the shell (bindRecordLookups); looked up only where a company is shown.
+        const RecordLookupField companies = sl().get<Lookups>()->companies;
+        RecordLookupField::Options companyOptions{.isRequired = !m_isEditMode, .readOnly = m_isEditMode};
         if (!m_isEditMode)
             companyOptions.tag = required;
-        companyOptions.itemValue = [](const CompanyViewModel &c) { return std::optional<QString>(c.companyId); };
-        out << TFormField::select<CompanyViewModel, QString, QString>(
-                   companyId, QStringLiteral("Company"), [](const CompanyViewModel &c) { return c.name; },
-                   [companies, context](TLoadOptions options) { return companies(options, context); },
-                   companyOptions)
-                   .size(6);
+        out << companies(companyId, QStringLiteral("Company"), companyOptions, m_context).size(6);
     }
     return out;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/records/record_page.h"
+#include "core/accounts/users_view_model.h"
+#include "features/records/presentation/forms/record_lookup_field.h"
 #include "features/users/presentation/forms/users_form_values.h"
-#include "features/users/presentation/view_models/users_view_model.h"
 #include "qo_widgets/base/view_context.h"
 #include "qo_widgets/widgets/form/t_field_prop.h"
 #include "qo_widgets/widgets/form/t_form_base.h"
@@ -10,7 +10,6 @@
 #include <memory>
 
 class AuthenticationLocalDataSource;
-struct CompanyViewModel;
 class UsersController;
 
 // A user account: all its values on create; names, e-mail address and mobile number on
@@ -19,6 +18,12 @@ class UsersController;
 class UsersForm : public TFormBase
 {
 public:
+    // The selects of another feature's records, as the shell binds them: the companies.
+    struct Lookups
+    {
+        RecordLookupField companies;
+    };
+
     explicit UsersForm(ViewContext context, bool isEditMode = false,
                        std::optional<UsersViewModel> entity = std::nullopt,
                        std::shared_ptr<UsersController> userController = nullptr);
@@ -40,7 +45,6 @@ public:
 
 private:
     ViewContext m_context;
-    RecordLookup<CompanyViewModel> m_companies;
     std::shared_ptr<AuthenticationLocalDataSource> m_local;
     std::shared_ptr<UsersController> m_userController;
     bool m_isEditMode;

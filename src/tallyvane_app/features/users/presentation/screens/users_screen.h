@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/accounts/users_view_model.h"
 #include "features/users/presentation/services/users_row_actions.h"
-#include "features/users/presentation/view_models/users_view_model.h"
 #include "qo_widgets/widgets/list/t_list_controller.h"
 
 #include <QPointer>

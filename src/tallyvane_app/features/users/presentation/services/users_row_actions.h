@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/accounts/users_view_model.h"
 #include "features/users/presentation/forms/reset_password_form_values.h"
 #include "features/users/presentation/forms/users_form_values.h"
-#include "features/users/presentation/view_models/users_view_model.h"
 #include "qo_widgets/base/view_context.h"
 
 #include <qcoro/qcorotask.h>

@@ -72,18 +72,23 @@ WorkOrderTempStockModel WorkOrderTempStockModel::fromJson(const Json &json)
     thread_local RepeatedFields shared;
     WorkOrderTempStockModel m;
     m.tempStockId = anyText(json, "tempStockId");
-    m.userId = sharedAnyText(shared.userId, json, "userId");
-    m.userName = sharedOptString(shared.userName, json, "userName");
-    m.firstName = sharedOptString(shared.firstName, json, "firstName");
-    m.lastName = sharedOptString(shared.lastName, json, "lastName");
-    m.userNumber = sharedOptString(shared.userNumber, json, "userNumber");
+    // Read in the wire's order, so a wrong type is reported for the first key that has one.
+    const QString userId = sharedAnyText(shared.userId, json, "userId");
+    const std::optional<QString> userName = sharedOptString(shared.userName, json, "userName");
+    const std::optional<QString> firstName = sharedOptString(shared.firstName, json, "firstName");
+    const std::optional<QString> lastName = sharedOptString(shared.lastName, json, "lastName");
+    const std::optional<QString> userNumber = sharedOptString(shared.userNumber, json, "userNumber");
+    m.person = TempStockPerson::of(userId, userName, firstName, lastName, userNumber);
     m.workOrderId = sharedAnyText(shared.workOrderId, json, "workOrderId");
     m.workOrderNumber = anyText(json, "workOrderNumber");
     m.workOrderNumberDigit = truncatedInt(json, "workOrderNumberDigit");
-    m.workCentreId = sharedAnyText(shared.workCentreId, json, "workCentreId");
-    m.workCentreCode = sharedAnyText(shared.workCentreCode, json, "workCentreCode");
-    m.workCenterName = sharedOptString(shared.workCenterName, json, "workCenterName");
-    m.workCenterDescription = sharedOptString(shared.workCenterDescription, json, "workCenterDescription");
+    TempStockWorkCentre workCentre;
+    workCentre.workCentreId = sharedAnyText(shared.workCentreId, json, "workCentreId");
+    workCentre.workCentreCode = sharedAnyText(shared.workCentreCode, json, "workCentreCode");
+    workCentre.workCenterName = sharedOptString(shared.workCenterName, json, "workCenterName");
+    workCentre.workCenterDescription = sharedOptString(shared.workCenterDescription, json,
+                                                       "workCenterDescription");
+    m.workCentre = workCentre;
     m.partNumber = sharedAnyText(shared.partNumber, json, "partNumber");
     m.quantity = truncatedInt(json, "quantity");
     const auto status = json.find("status");

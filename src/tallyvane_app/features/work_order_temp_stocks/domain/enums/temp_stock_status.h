@@ -6,7 +6,7 @@
 #include <QString>
 
 // Whether stock went out to a work order or came back from it.
-enum class TempStockStatus { issue, returnStock };
+enum class TempStockStatus : quint8 { issue, returnStock };
 
 namespace TempStockStatusX {
 

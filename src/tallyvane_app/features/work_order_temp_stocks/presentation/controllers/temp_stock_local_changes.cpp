@@ -4,11 +4,9 @@
 
 void TempStockLocalChanges::appendRows(QList<Row> &rows, QList<WorkOrderTempStockEntity> entities)
 {
-    for (WorkOrderTempStockEntity &entity : entities) {
-        // Built where it stays: the name first, as the fields are moved out after.
-        NullableInternedText name = Row::displayNameOf(entity);
-        rows.emplace_back(std::move(static_cast<WorkOrderTempStockFields &>(entity)), name);
-    }
+    // Built where it stays.
+    for (WorkOrderTempStockEntity &entity : entities)
+        rows.emplace_back(std::move(static_cast<WorkOrderTempStockFields &>(entity)));
 }
 
 QList<WorkOrderTempStockViewModel> TempStockLocalChanges::rowsOf(QList<WorkOrderTempStockEntity> entities)

@@ -50,7 +50,7 @@ bool TempStockLineWriter::appendQuick(const WorkOrderTempStockViewModel &row, co
     const QStringView workOrder = row.workOrderNumber;
     if (workOrder.size() > quickWorkOrder)
         return false;
-    const FieldBytesCache::Field &user = m_users.ofPooled(row.userNumber.pooled());
+    const FieldBytesCache::Field &user = m_users.ofPooled(row.person->userNumber.pooled());
     const FieldBytesCache::Field &part = m_parts.ofPooled(row.partNumber.pooled());
     const int code = TempStockStatusX::code(row.status);
     if (!user.fits || !part.fits || code < 0 || code > 9)
@@ -93,7 +93,7 @@ void TempStockLineWriter::appendGeneral(const WorkOrderTempStockViewModel &row, 
     QByteArray line;
     line.reserve(nominalLength + 8);
     const QLatin1Char zero('0');
-    const QStringView userNumber = row.userNumber.view();
+    const QStringView userNumber = row.person->userNumber.view();
     appendPadLeft(line, row.workOrderNumber, 10, zero);
     appendPadLeft(line, userNumber, 5, zero);
     appendPadRightCut(line, row.partNumber, 20);

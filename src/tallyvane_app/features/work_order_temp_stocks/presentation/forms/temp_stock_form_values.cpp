@@ -5,8 +5,8 @@
 TempStockFormValues TempStockFormValues::fromRow(const WorkOrderTempStockViewModel &row)
 {
     TempStockFormValues values;
-    values.tradesPerson = row.displayName.value_or(QString());
-    values.workCentre = row.workCenterName.value_or(row.workCentreCode);
+    values.tradesPerson = row.person->displayName.value_or(QString());
+    values.workCentre = row.workCentre->workCenterName.value_or(row.workCentre->workCentreCode);
     values.workOrderNumber = row.workOrderNumber;
     values.partNumber = row.partNumber;
     values.quantity = row.quantity;

@@ -52,7 +52,7 @@ QCoro::Task<> WorkOrderTempStockScreen::send()
                                QStringLiteral("Part Number"),   QStringLiteral("Status"),
                                QStringLiteral("Scan Time"),     QStringLiteral("Quantity")};
     std::function<QStringList(const Row &)> cells = [](const Row &row) {
-        return QStringList{row.displayName.value_or(QStringLiteral("—")),
+        return QStringList{row.person->displayName.value_or(QStringLiteral("—")),
                            row.workOrderNumber,
                            row.partNumber,
                            TempStockStatusX::label(row.status),

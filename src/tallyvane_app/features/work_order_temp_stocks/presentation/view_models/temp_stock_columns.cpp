@@ -8,8 +8,8 @@ using Row = WorkOrderTempStockViewModel;
 QList<TempStockColumns::Column> TempStockColumns::shared()
 {
     return {
-        {QStringLiteral("Trades Person"), [](const Row &r) { return r.displayName.value_or(QString()); }},
-        {QStringLiteral("Work Centre"), [](const Row &r) { return r.workCentreCode; }},
+        {QStringLiteral("Trades Person"), [](const Row &r) { return r.person->displayName.value_or(QString()); }},
+        {QStringLiteral("Work Centre"), [](const Row &r) { return r.workCentre->workCentreCode; }},
         {QStringLiteral("Work Order"), [](const Row &r) { return r.workOrderNumber; }},
         {QStringLiteral("Part Number"), [](const Row &r) { return r.partNumber; }},
         {QStringLiteral("Status"), [](const Row &r) { return TempStockStatusX::label(r.status); }},

@@ -5,8 +5,6 @@
 #include "features/work_order_temp_stocks/domain/entities/work_order_temp_stock_entity.h"
 #include "features/work_order_temp_stocks/presentation/export/temp_stock_line_writer.h"
 
-#include <QStringList>
-
 namespace {
 
 QString formattedOrDash(const std::optional<QString> &iso)
@@ -22,36 +20,14 @@ QString formattedOrDash(const std::optional<QString> &iso)
 
 } // namespace
 
-NullableInternedText WorkOrderTempStockViewModel::namesOrNone(const WorkOrderTempStockFields &e)
-{
-    // Only a missing user name falls back to the first and last names, not an empty one.
-    if (e.userName)
-        return {};
-    QStringList parts;
-    for (const NullableInternedText *part : {&e.firstName, &e.lastName}) {
-        if (!part->isEmpty())
-            parts << part->text();
-    }
-    const QString name = parts.join(QLatin1Char(' '));
-    return name.isEmpty() ? NullableInternedText() : NullableInternedText(name);
-}
-
 WorkOrderTempStockViewModel WorkOrderTempStockViewModel::fromEntity(const WorkOrderTempStockEntity &e)
 {
-    WorkOrderTempStockViewModel row;
-    static_cast<WorkOrderTempStockFields &>(row) = e;
-    row.displayName = displayNameOf(e);
-    row.isEdited = false;
-    return row;
+    return {e};
 }
 
 WorkOrderTempStockViewModel WorkOrderTempStockViewModel::fromEntity(WorkOrderTempStockEntity &&e)
 {
-    WorkOrderTempStockViewModel row;
-    row.displayName = displayNameOf(e);
-    static_cast<WorkOrderTempStockFields &>(row) = std::move(static_cast<WorkOrderTempStockFields &>(e));
-    row.isEdited = false;
-    return row;
+    return {std::move(static_cast<WorkOrderTempStockFields &>(e))};
 }
 
 WorkOrderTempStockViewModel WorkOrderTempStockViewModel::copyWith(const Changes &c) const

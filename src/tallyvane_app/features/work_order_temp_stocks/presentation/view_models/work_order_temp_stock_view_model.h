@@ -12,21 +12,14 @@
 struct WorkOrderTempStockEntity;
 
 // One row of the processing-stock tables, keyed by tempStockId: the record's fields
-// plus the shown name and the local edit flag.
+// plus the local edit flag. The shown name is the person's displayName.
 struct WorkOrderTempStockViewModel : WorkOrderTempStockFields
 {
-    // The shown name: the user name, else the first and last names.
-    NullableInternedText displayName;
     bool isEdited = false;
 
     static WorkOrderTempStockViewModel fromEntity(const WorkOrderTempStockEntity &entity);
     // The same, the entity's texts moved over.
     static WorkOrderTempStockViewModel fromEntity(WorkOrderTempStockEntity &&entity);
-    // The name a row of these fields shows; inline for the common case of a user name.
-    static NullableInternedText displayNameOf(const WorkOrderTempStockFields &fields)
-    {
-        return fields.userName.isEmpty() ? namesOrNone(fields) : fields.userName;
-    }
 
     // What copyWith changes; a value left out keeps the field. notes = std::nullopt
     // leaves the notes alone, notes = std::optional<QString>() clears them.
@@ -52,10 +45,9 @@ struct WorkOrderTempStockViewModel : WorkOrderTempStockFields
     QString formattedSendTime() const;
 
     friend bool operator==(const WorkOrderTempStockViewModel &, const WorkOrderTempStockViewModel &) = default;
-
-private:
-    static NullableInternedText namesOrNone(const WorkOrderTempStockFields &fields);
 };
+// The flag fills the fields' padding: a row is half the JSON it was read from.
+static_assert(sizeof(WorkOrderTempStockViewModel) == sizeof(WorkOrderTempStockFields));
 
 // The "upload_stock.dat" line of a row.
 namespace WorkOrderTempStockExportFormat {

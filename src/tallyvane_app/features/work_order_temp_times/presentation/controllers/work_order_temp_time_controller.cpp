@@ -35,7 +35,7 @@ WorkOrderTempTimeController::WorkOrderTempTimeController(
       m_createWorkOrderTimeUseCase(std::move(createWorkOrderTimeUseCase)),
       m_bulkUpdateUseCase(std::move(bulkUpdateUseCase))
 {
-    recycleDroppedLists();
+    recycleDroppedLists(true);
 }
 
 WorkOrderTempTimeController::~WorkOrderTempTimeController() = default;
@@ -76,10 +76,12 @@ WorkOrderTempTimeController::fetchAll(bool converted, bool keepFetched, ViewCont
     // meanwhile makes the copy stale, and the list is then prepared again from them.
     auto preparation = std::make_shared<WorkOrderTempTimePreparation>(
         m_pipeline, WorkOrderTempTimePreparation::Options{.keepFetched = keepFetched, .sentOnly = converted},
-        takeSpareStorage());
+        takeSpareRows());
     QList<QList<Entity>> pages;
-    QFuture<void> pending;
-    bool hasPending = false;
+    // The rows of the list dropped before go while the first page is on its way, when
+    // nothing is painted; freed as the new list is kept, they would slow its first page.
+    QFuture<void> pending = QtConcurrent::run([preparation] { preparation->clearStorage(); });
+    bool hasPending = true;
     bool stale = false;
     qsizetype expectedCount = 0;
     for (int pageNumber = 1;; ++pageNumber) {

@@ -10,13 +10,19 @@ WorkOrderTempTimePreparation::WorkOrderTempTimePreparation(const WorkOrderTempTi
         m_defaultEnd.emplace(*m_work.defaultEndTime);
     m_batch.generation = state.m_generation;
     m_batch.queueVersion = state.m_queueVersion;
+    // Its rows are destroyed on the worker, not on the thread that hands it over.
     m_batch.prepared = std::move(storage);
+}
+
+void WorkOrderTempTimePreparation::clearStorage()
+{
     m_batch.prepared.clear();
 }
 
 void WorkOrderTempTimePreparation::reserve(qsizetype count)
 {
     m_reserved = true;
+    clearStorage();
     // A count beyond reason is not trusted.
     count = std::clamp<qsizetype>(count, 0, 1'000'000);
     if (m_batch.prepared.capacity() < count)

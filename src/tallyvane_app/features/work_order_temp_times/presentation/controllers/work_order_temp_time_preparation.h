@@ -23,8 +23,11 @@ public:
         bool sentOnly = false; // the Sent list keeps only the rows still marked
     };
 
-    // `storage` is a list of an earlier preparation whose room is used again.
+    // `storage` is a list of an earlier preparation whose room is used again; the rows
+    // it still holds are destroyed by clearStorage or at the first page.
     WorkOrderTempTimePreparation(const WorkOrderTempTimePipeline &state, Options options, QList<Row> storage = {});
+
+    void clearStorage();
 
     // `expectedCount` is the whole list's, as the first page announces it.
     void addPage(const QList<WorkOrderTempTimeEntity> &entities, qsizetype expectedCount);
