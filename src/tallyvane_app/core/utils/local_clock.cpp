@@ -17,12 +17,6 @@ qint64 floorDiv(qint64 value, qint64 divisor)
     const qint64 quotient = value / divisor;
     return (value % divisor != 0 && (value < 0) != (divisor < 0)) ? quotient - 1 : quotient;
 }
-
-void twoDigits(char *out, int value)
-{
-    out[0] = char('0' + value / 10);
-    out[1] = char('0' + value % 10);
-}
 } // namespace
 
 int LocalClock::offsetSecondsOnMiss(qint64 utcMs)
@@ -60,10 +54,10 @@ bool LocalClock::cacheDate(CachedDate &cached, qint64 julianDay)
     QDate::fromJulianDay(julianDay).getDate(&year, &month, &day);
     if (year < 0 || year > 9999)
         return false;
-    twoDigits(cached.text.data(), day);
-    twoDigits(cached.text.data() + 2, month);
-    twoDigits(cached.text.data() + 4, year / 100);
-    twoDigits(cached.text.data() + 6, year % 100);
+    FixedWidth::writeTwoDigits(cached.text.data(), day);
+    FixedWidth::writeTwoDigits(cached.text.data() + 2, month);
+    FixedWidth::writeTwoDigits(cached.text.data() + 4, year / 100);
+    FixedWidth::writeTwoDigits(cached.text.data() + 6, year % 100);
     cached.julianDay = julianDay;
     return true;
 }
@@ -134,9 +128,9 @@ bool LocalClock::writeStampBefore1970(char *out, qint64 wallMs)
     if (!writeDate(out, epochJulianDay + day))
         return false;
     const int seconds = int((wallMs - day * msPerDay) / 1000);
-    twoDigits(out + 8, seconds / 3600);
-    twoDigits(out + 10, seconds / 60 % 60);
-    twoDigits(out + 12, seconds % 60);
+    FixedWidth::writeTwoDigits(out + 8, seconds / 3600);
+    FixedWidth::writeTwoDigits(out + 10, seconds / 60 % 60);
+    FixedWidth::writeTwoDigits(out + 12, seconds % 60);
     return true;
 }
 

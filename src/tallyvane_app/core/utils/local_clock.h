@@ -5,6 +5,7 @@
 #include <QStringView>
 #include <QtGlobal>
 
+#include "core/utils/fixed_width.h"
 #include "core/utils/time_text.h"
 
 #include <array>
@@ -57,9 +58,9 @@ public:
         const auto seconds = quint32((quint64(wallMs) - day * msPerDay) / 1000);
         const quint32 hours = seconds / 3600;
         const quint32 minutes = seconds / 60 - hours * 60;
-        writeTwoDigits(out + 8, hours);
-        writeTwoDigits(out + 10, minutes);
-        writeTwoDigits(out + 12, seconds - (hours * 60 + minutes) * 60);
+        FixedWidth::writeTwoDigits(out + 8, hours);
+        FixedWidth::writeTwoDigits(out + 10, minutes);
+        FixedWidth::writeTwoDigits(out + 12, seconds - (hours * 60 + minutes) * 60);
         return true;
     }
     // "ddMMyyyy" of a Julian day into 8 characters; false as writeStamp.
@@ -87,13 +88,6 @@ public:
 private:
     static constexpr qint64 msPerDay = 86'400'000;
     static constexpr qint64 epochJulianDay = 2'440'588; // 1970-01-01
-
-    // "00" to "99", for a two-digit field in one copy.
-    static constexpr char twoDigitTexts[] = "00010203040506070809101112131415161718192021222324"
-                                            "25262728293031323334353637383940414243444546474849"
-                                            "50515253545556575859606162636465666768697071727374"
-                                            "75767778798081828384858687888990919293949596979899";
-    static void writeTwoDigits(char *out, quint32 value) { std::memcpy(out, twoDigitTexts + 2 * value, 2); }
 
     struct CachedDate;
     bool writeStampBefore1970(char *out, qint64 wallMs);
