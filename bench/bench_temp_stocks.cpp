@@ -13,6 +13,8 @@
 
 #include <malloc.h>
 
+#include <vector>
+
 namespace {
 using Row = WorkOrderTempStockViewModel;
 using Entity = WorkOrderTempStockEntity;
@@ -143,6 +145,31 @@ BENCHMARK(BM_PrepareStocks)
     ->ArgsProduct({{5'000, 50'000, 500'000}, {0, 1}})
     ->ArgNames({"rows", "warm"})
     ->Unit(benchmark::kMillisecond);
+
+// Reading fetched records into entities, as the repository does page by page: the
+// cost a row's pooled person, work centre and texts add to the fetch.
+void BM_ReadStockRecords(benchmark::State &state)
+{
+    const int count = static_cast<int>(state.range(0));
+    std::vector<Json> records;
+    records.reserve(count);
+    for (int i = 0; i < count; ++i)
+        records.push_back(recordJson(i));
+    for (auto _ : state) {
+        QList<Entity> page;
+        page.reserve(100);
+        for (const Json &record : records) {
+            page.append(Entity::fromModel(WorkOrderTempStockModel::fromJson(record)));
+            if (page.size() == 100) {
+                benchmark::DoNotOptimize(page);
+                page.clear();
+            }
+        }
+        benchmark::DoNotOptimize(page);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_ReadStockRecords)->Arg(50'000)->Unit(benchmark::kMillisecond);
 
 // The least a preparation does: each fetched record moved into one list and its id
 // looked up once.

@@ -1,8 +1,11 @@
 #include "core/clients/api_client.h"
 #include "core/utils/data_protector.h"
 #include "core/utils/preference_store.h"
+#include "features/authentication/data/data_sources/auth_preference_keys.h"
 #include "features/authentication/data/data_sources/authentication_local_data_source.h"
 #include "features/authentication/presentation/services/login_service.h"
+#include "features/trades_person/presentation/forms/trades_person_form.h"
+#include "features/users/presentation/forms/users_form.h"
 #include "injection_container.h"
 #include "my_app.h"
 #include "qo_widgets/helpers/appearance/appearance_preferences.h"
@@ -40,6 +43,7 @@ private slots:
     void rejectedEndpointStopsStartup();
     void failingStepEndsStartup();
     void firstRunWritesWaitForTheFirstFrame();
+    void recordFormsShowOtherFeaturesSelects();
 
 private:
     StartupOutcome start(QStringList extra = {});
@@ -182,6 +186,20 @@ void TestStartup::firstRunWritesWaitForTheFirstFrame()
     // ... and once it is on screen the first run's values are kept.
     QTRY_COMPARE(onDisk(QStringLiteral("qo_sidebar_minified")).toString(), QStringLiteral("true"));
     QCOMPARE(onDisk(QStringLiteral("isAuthenticated")).toString(), QStringLiteral("false"));
+}
+
+// The shell binds these selects at start-up; a form without them cannot be shown.
+void TestStartup::recordFormsShowOtherFeaturesSelects()
+{
+    m_prefs->store()->setString(AuthPreferenceKeys::userRole, QStringLiteral("SuperUser"));
+    QCOMPARE(start().exitCode, 0);
+
+    TradesPersonForm person{ViewContext()};
+    QCOMPARE(person.fields().size(), 6);
+    person.dispose();
+    UsersForm user{ViewContext()};
+    QCOMPARE(user.fields().size(), 9);
+    user.dispose();
 }
 
 QTEST_MAIN(TestStartup)

@@ -23,13 +23,32 @@ void TInputFieldStateMixin::buildWrapper(TFieldWrapper *wrapper) const
     const TControlStates set = states();
     const TInputFieldMixin &config = inputFieldConfig();
     const std::optional<QString> label = fieldLabel();
-    QWidget *labelRow = nullptr;
     const bool hasLabel = !StringX::isNullOrBlank(label) || !StringX::isNullOrBlank(config.tag);
-    if (theme.labelPosition == TLabelPosition::aboveField && hasLabel && theme.labelBuilder)
-        labelRow = theme.labelBuilder(set, {label, config.tag, fieldRequired(), {}}, wrapper);
+    const bool wantsLabel = theme.labelPosition == TLabelPosition::aboveField && hasLabel && theme.labelBuilder;
+    const TInputLabelParts parts{label, config.tag, fieldRequired(), {}};
+    const QStringList errors = fieldErrors();
+    // Views that show the same texts take the new look in place: a theme switch repaints
+    // every field of a page, and views made anew would be most of its cost.
+    const auto kept = [](bool wanted, QWidget *view, const auto &restyle) {
+        return wanted ? view && restyle(view) : !view;
+    };
+    if (!wrapper->hasHeldParts()
+        && kept(
+            wantsLabel, wrapper->labelRow(),
+            [&](QWidget *view) { return TInputFieldTheme::restyleLabel(theme.labelBuilder, view, set, parts); })
+        && kept(bool(theme.helperTextBuilder), wrapper->helper(),
+                [&](QWidget *view) {
+                    return TInputFieldTheme::restyleHelperText(theme.helperTextBuilder, view, set,
+                                                               config.helperText);
+                })
+        && kept(bool(theme.errorsBuilder), wrapper->errors(), [&](QWidget *view) {
+               return TInputFieldTheme::restyleErrors(theme.errorsBuilder, view, set, errors);
+           }))
+        return;
+    QWidget *labelRow = wantsLabel ? theme.labelBuilder(set, parts, wrapper) : nullptr;
     QWidget *helper = theme.helperTextBuilder ? theme.helperTextBuilder(set, config.helperText, wrapper) : nullptr;
-    QWidget *errors = theme.errorsBuilder ? theme.errorsBuilder(set, fieldErrors(), wrapper) : nullptr;
-    wrapper->setParts(labelRow, helper, errors);
+    QWidget *errorLines = theme.errorsBuilder ? theme.errorsBuilder(set, errors, wrapper) : nullptr;
+    wrapper->setParts(labelRow, helper, errorLines);
 }
 
 TInputDecoration TInputFieldStateMixin::buildInputDecoration(bool suffix, bool prefixIcon, bool showClear,

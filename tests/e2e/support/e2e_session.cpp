@@ -191,7 +191,10 @@ bool E2eSession::reach(QWidget *widget, const char *what)
             break;
         }
     }
-    // Opening groups, entrances and toasts move or cover it for a moment.
+    // Opening groups, entrances and toasts move or cover it for a moment. A toast under the
+    // resting pointer waits for it to move on, as a hand does to read what lies below.
+    if (!isUncovered(widget) && !TToastService::shownToasts(m_window.get()).isEmpty())
+        QTest::mouseMove(m_window->windowHandle(), QPoint(m_window->width() / 2, m_window->height() - 2));
     return waitFor([this, widget] { return isUncovered(widget); }, what, 8000);
 }
 
@@ -385,6 +388,37 @@ bool E2eSession::choose(QWidget *select, const QString &search, const QString &i
     if (!clickThrough(offered(), qPrintable(QStringLiteral("the choice ") + itemText)))
         return false;
     return waitFor([&] { return offered() == nullptr; }, "the choices to close");
+}
+
+bool E2eSession::choose(const QString &label, const QString &search, const QString &itemText, QWidget *root)
+{
+    QLineEdit *editor = field(label, root);
+    if (!editor) {
+        qWarning("e2e: no select labelled %s", qPrintable(label));
+        return false;
+    }
+    return choose(editor->parentWidget(), search, itemText);
+}
+
+void E2eSession::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QWindow *handle = (focus ? focus->window() : m_window.get())->windowHandle();
+    QTest::keyClick(handle, key, modifiers);
+}
+
+bool E2eSession::tabTo(QWidget *widget, const char *what)
+{
+    for (int step = 0; step < 40 && widget; ++step) {
+        if (QApplication::focusWidget() == widget)
+            return true;
+        press(Qt::Key_Tab);
+    }
+    if (widget && QApplication::focusWidget() == widget)
+        return true;
+    qWarning("e2e: Tab never reached %s (the keyboard is on %s)", what,
+             QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+    return false;
 }
 
 int runE2eTest(int argc, char **argv, const std::function<int(int, char **)> &run)

@@ -91,8 +91,14 @@ public:
     // Opens a select, types the search text and clicks the offered item reading itemText
     // through the window.
     bool choose(QWidget *select, const QString &search, const QString &itemText);
+    // The same for the select whose label reads `label` (in root, the window when null).
+    bool choose(const QString &label, const QString &search, const QString &itemText, QWidget *root = nullptr);
     // Replaces the editor's text by typing, as a user who selected it all.
     bool type(QLineEdit *editor, const QString &text, const char *what);
+    // A key pressed where the keyboard is, through the window system.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Presses Tab until the widget has the keyboard; false when it never gets it.
+    bool tabTo(QWidget *widget, const char *what);
 
 private:
     StandinProcess m_standin;

@@ -31,6 +31,8 @@ struct TInputDecoration
     QColor fillColor;
     // Floating label; empty with the label above the field.
     std::function<QWidget *(QWidget *parent)> label;
+    // Gives a label made earlier for the same texts this look; false: make it anew.
+    std::function<bool(QWidget *made)> restyleLabel;
     TTextStyle labelStyle;
     std::optional<QString> hintText;
     TTextStyle hintStyle;

@@ -66,8 +66,12 @@ TInputDecoration TInputFieldTheme::buildInputDecoration(TControlStates states, b
     if (labelPosition == TLabelPosition::floating && labelBuilder) {
         const LabelBuilder builder = labelBuilder;
         const TInputLabelParts parts{label, tag, isRequired, {}};
-        if (label || tag)
+        if (label || tag) {
             d.label = [builder, states, parts](QWidget *parent) { return builder(states, parts, parent); };
+            d.restyleLabel = [builder, states, parts](QWidget *made) {
+                return restyleLabel(builder, made, states, parts);
+            };
+        }
     }
     if (labelStyle)
         d.labelStyle = labelStyle(states);

@@ -83,6 +83,15 @@ public:
                                           TStateResolved<TTextStyle> tagStyle, TTextStyle markStyle);
     static HelperTextBuilder buildHelperTextBuilder(TTextStyle style, QMarginsF padding);
     static ErrorsBuilder buildErrorsBuilder(TTextStyle style, QMarginsF padding);
+    // Give a view made by one of the builders above for the same arguments this builder's
+    // look in place (a theme switch, a new state). False when the builder is not one of
+    // them or the view was made for other arguments: the view is to be made anew.
+    static bool restyleLabel(const LabelBuilder &builder, QWidget *view, TControlStates states,
+                             const TInputLabelParts &parts);
+    static bool restyleHelperText(const HelperTextBuilder &builder, QWidget *view, TControlStates states,
+                                  const std::optional<QString> &text);
+    static bool restyleErrors(const ErrorsBuilder &builder, QWidget *view, TControlStates states,
+                              const QStringList &messages);
 
 protected:
     void copyInputPartInto(TInputFieldTheme &copy, std::optional<TInputSize> size,

@@ -108,6 +108,13 @@ public:
         rebuildShown();
     }
     const Config &config() const { return m_config; }
+    // The screen's own look in another mode's colours: the shown table takes it in place.
+    void restyle(TTableTheme theme)
+    {
+        m_config.theme = std::move(theme);
+        if (TDataTable<T, K> *table = tableAt(m_currentTab))
+            table->restyle(tabTheme(m_currentTab));
+    }
 
     // ---- state ----
 

@@ -100,11 +100,12 @@ TKeyValueSection::TKeyValueSection(QList<TKeyValue> items, QWidget *parent, std:
     layout->setContentsMargins(0, 0, 0, 0);
     build(width() > m_theme.gridBreakpoint);
     // Built before reaching its window, or across a breakpoint: the fonts follow the scale.
-    // Without a look of its own it takes the new mode's colours too.
+    // Without a look of its own it takes the new mode's colours too. The texts stay: the
+    // modes differ in colours only.
     new TThemeWatcher(this, [this] {
         if (!m_ownTheme)
             m_theme = ViewContextX::theme(this).keyValueTheme;
-        build(m_grid);
+        restyle();
     });
 }
 
@@ -117,13 +118,31 @@ QWidget *TKeyValueSection::content(const TKeyValue &pair, QWidget *parent, const
     }
     QLabel *value = text(pair.value.value_or(QString()), font, color, parent);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_texts.append({value, TextRole::value});
     return value;
+}
+
+void TKeyValueSection::restyle()
+{
+    for (const Text &text : std::as_const(m_texts)) {
+        if (!text.label)
+            continue;
+        const TTextStyle &style = text.role == TextRole::label ? m_theme.labelStyle
+                                  : text.role == TextRole::key ? m_theme.keyStyle
+                                                               : m_theme.valueStyle;
+        text.label->setFont(ViewContextX::font(this, style));
+        QPalette palette = text.label->palette();
+        palette.setColor(QPalette::WindowText, style.color);
+        text.label->setPalette(palette);
+    }
+    updateGeometry();
 }
 
 void TKeyValueSection::build(bool grid)
 {
     // Controls handed in by the pairs move to the new form before the old one goes.
     QWidget *old = m_form;
+    m_texts.clear();
     m_grid = grid;
     m_form = new QWidget(this);
     const QFont valueFont = ViewContextX::font(this, m_theme.valueStyle);
@@ -140,6 +159,7 @@ void TKeyValueSection::build(bool grid)
                 QLabel *label = text(pair.label, ViewContextX::font(this, m_theme.labelStyle),
                                      m_theme.labelStyle.color, m_form);
                 label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+                m_texts.append({label, TextRole::label});
                 line->addWidget(label, m_theme.labelFlex, Qt::AlignTop);
                 line->addSpacing(int(m_theme.gap));
             }
@@ -165,10 +185,12 @@ void TKeyValueSection::build(bool grid)
             const Qt::Alignment vertical = alignment & Qt::AlignVertical_Mask;
             if (vertical & Qt::AlignVCenter || !vertical)
                 box->addStretch(1);
-            if (!pair.label.trimmed().isEmpty())
-                ::place(box,
-                        text(pair.label, ViewContextX::font(this, m_theme.keyStyle), m_theme.keyStyle.color, cell),
-                        0, alignment & Qt::AlignHorizontal_Mask);
+            if (!pair.label.trimmed().isEmpty()) {
+                QLabel *key = text(pair.label, ViewContextX::font(this, m_theme.keyStyle), m_theme.keyStyle.color,
+                                   cell);
+                m_texts.append({key, TextRole::key});
+                ::place(box, key, 0, alignment & Qt::AlignHorizontal_Mask);
+            }
             ::place(box, content(pair, cell, valueFont, valueColor), 0, alignment & Qt::AlignHorizontal_Mask);
             if (vertical & (Qt::AlignVCenter | Qt::AlignTop) || !vertical)
                 box->addStretch(1);

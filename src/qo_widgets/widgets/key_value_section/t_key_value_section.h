@@ -4,11 +4,13 @@
 #include "qo_widgets/widgets/key_value_section/t_key_value.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
 #include <optional>
 
+class QLabel;
 class TKeyValueColumns;
 
 // Label/value pairs: one line per pair (label left, value right) up to the theme's
@@ -35,11 +37,22 @@ protected:
 private:
     void build(bool grid);
     QWidget *content(const TKeyValue &pair, QWidget *parent, const QFont &font, const QColor &color);
+    // The built texts take the fonts and colours of the current theme and text scale.
+    void restyle();
+
+    // Which of the theme's text styles a built text wears.
+    enum class TextRole { label, key, value };
+    struct Text
+    {
+        QPointer<QLabel> label;
+        TextRole role;
+    };
 
     QList<TKeyValue> m_items;
     std::shared_ptr<TKeyValueColumns> m_columns;
     TKeyValueTheme m_theme;
     bool m_ownTheme = false;
     QWidget *m_form = nullptr;
+    QList<Text> m_texts;
     bool m_grid = false;
 };

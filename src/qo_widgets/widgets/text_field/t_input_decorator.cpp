@@ -75,11 +75,14 @@ void TInputDecorator::setDecoration(const TInputDecoration &d)
         m_hasPostBuilder = bool(d.postWidget);
     }
 
-    delete m_label;
-    if (d.label) {
-        m_label = d.label(this);
-        m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_label->show();
+    // A label for the same texts takes the new look in place (focus, a theme switch).
+    if (!(m_label && d.label && d.restyleLabel && d.restyleLabel(m_label))) {
+        delete m_label;
+        if (d.label) {
+            m_label = d.label(this);
+            m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
+            m_label->show();
+        }
     }
     // The top inset is the floating label's room; without such a label (label above the
     // field, or none) it would leave an empty band over the text and the hint. The room

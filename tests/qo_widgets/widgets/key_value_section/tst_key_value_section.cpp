@@ -175,34 +175,47 @@ void TstKeyValueSection::neighboursWithSharedColumnsLineUp()
 void TstKeyValueSection::aThemeSwitchReachesTheTexts_data()
 {
     QTest::addColumn<bool>("ownTheme");
-    QTest::newRow("the application's look") << false;
-    QTest::newRow("a look of its own") << true;
+    QTest::addColumn<int>("width");
+    QTest::newRow("the application's look, lines") << false << 280;
+    QTest::newRow("the application's look, grid") << false << 400;
+    QTest::newRow("a look of its own, lines") << true << 280;
+    QTest::newRow("a look of its own, grid") << true << 400;
 }
 
-// A section on the application's look takes the new mode's ink; one given its own keeps it.
+// A section on the application's look takes the new mode's ink on the texts it built;
+// one given its own keeps it.
 void TstKeyValueSection::aThemeSwitchReachesTheTexts()
 {
     QFETCH(bool, ownTheme);
+    QFETCH(int, width);
     TThemeHost &host = TThemeHost::instance();
     host.setMode(TThemeMode::light);
     const auto restore = qScopeGuard([&host] { host.setMode(TThemeMode::light); });
-    const QColor light = ViewContextX::theme().keyValueTheme.labelStyle.color;
-    TKeyValueSection section(pairs(), nullptr,
-                             ownTheme ? std::optional(ViewContextX::theme().keyValueTheme) : std::nullopt);
-    section.resize(280, 200);
+    const TKeyValueTheme lightTheme = ViewContextX::theme().keyValueTheme;
+    TKeyValueSection section(pairs(), nullptr, ownTheme ? std::optional(lightTheme) : std::nullopt);
+    section.resize(width, 200);
     section.show();
-    const auto labelColour = [&section] {
+    const auto labelFor = [&section](const QString &text) -> QLabel * {
         for (QLabel *label : section.form()->findChildren<QLabel *>())
-            if (label->text() == QStringLiteral("Code"))
-                return label->palette().color(QPalette::WindowText);
-        return QColor();
+            if (label->text() == text)
+                return label;
+        return nullptr;
     };
-    QCOMPARE(labelColour(), light);
+    const QPointer<QLabel> key = labelFor(QStringLiteral("Code"));
+    const QPointer<QLabel> value = labelFor(QStringLiteral("WC-01"));
+    QVERIFY(key && value);
+    const QColor lightKey = section.isGridForm() ? lightTheme.keyStyle.color : lightTheme.labelStyle.color;
+    QCOMPARE(key->palette().color(QPalette::WindowText), lightKey);
 
     host.setMode(TThemeMode::dark);
-    const QColor dark = ViewContextX::theme().keyValueTheme.labelStyle.color;
-    QVERIFY(dark != light);
-    QTRY_COMPARE(labelColour(), ownTheme ? light : dark);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const TKeyValueTheme darkTheme = ViewContextX::theme().keyValueTheme;
+    const QColor darkKey = section.isGridForm() ? darkTheme.keyStyle.color : darkTheme.labelStyle.color;
+    QVERIFY(darkKey != lightKey);
+    QVERIFY2(key && value, "the texts were built again");
+    QCOMPARE(key->palette().color(QPalette::WindowText), ownTheme ? lightKey : darkKey);
+    QCOMPARE(value->palette().color(QPalette::WindowText),
+             ownTheme ? lightTheme.valueStyle.color : darkTheme.valueStyle.color);
 }
 
 QTEST_MAIN(TstKeyValueSection)

@@ -1,3 +1,5 @@
+#include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/widgets/text_field/t_field_editor.h"
 #include "qo_widgets/widgets/text_field/t_field_wrapper.h"
 #include "qo_widgets/widgets/text_field/t_input_decorator.h"
@@ -72,6 +74,8 @@ private slots:
     void textFollowsTheWindowWidthBothWays();
     void longValueShowsItsStartWhileNotEdited();
     void errorLinesWaitForThePointer();
+    void aThemeSwitchRecoloursTheViewsItKeeps_data();
+    void aThemeSwitchRecoloursTheViewsItKeeps();
 };
 
 // Narrow windows draw every text 1.2 times its size; the fields' texts follow a
@@ -158,6 +162,65 @@ void TestTextField::errorLinesWaitForThePointer()
     QCOMPARE(email->geometry(), shifted);
     release(email->editor());
     QTRY_COMPARE(email->geometry(), before);
+}
+
+namespace {
+enum class Part { labelAbove, floatingLabel, helperLine };
+
+QWidget *partOf(TTextField *field, Part part)
+{
+    switch (part) {
+    case Part::labelAbove: return field->wrapper()->labelRow();
+    case Part::floatingLabel: return field->decorator()->floatingLabel();
+    case Part::helperLine: return field->wrapper()->helper();
+    }
+    return nullptr;
+}
+
+QColor inkOf(QWidget *view)
+{
+    auto *label = qobject_cast<QLabel *>(view);
+    if (!label)
+        label = view->findChild<QLabel *>();
+    return label ? label->palette().color(QPalette::WindowText) : QColor();
+}
+} // namespace
+
+void TestTextField::aThemeSwitchRecoloursTheViewsItKeeps_data()
+{
+    QTest::addColumn<Part>("part");
+    QTest::newRow("label above the field") << Part::labelAbove;
+    QTest::newRow("floating label") << Part::floatingLabel;
+    QTest::newRow("helper line") << Part::helperLine;
+}
+
+// A switch repaints a page's fields: their label and helper views take the new mode's ink
+// and stay the same views.
+void TestTextField::aThemeSwitchRecoloursTheViewsItKeeps()
+{
+    QFETCH(Part, part);
+    TThemeHost &host = TThemeHost::instance();
+    host.setMode(TThemeMode::light);
+    const auto restore = qScopeGuard([&host] { host.setMode(TThemeMode::light); });
+    TTextField::Config c = labelled(QStringLiteral("Name"));
+    c.labelPosition = part == Part::floatingLabel ? TLabelPosition::floating : TLabelPosition::aboveField;
+    c.helperText = QStringLiteral("As printed on the badge");
+    Form form(600, {c});
+    TTextField *field = form.fields[0];
+    const auto expected = [part](const TTextFieldTheme &theme) {
+        return part == Part::helperLine ? theme.helperStyle.color : theme.labelStyle({}).color;
+    };
+    const QPointer<QWidget> view = partOf(field, part);
+    QVERIFY(view);
+    const QColor light = expected(ViewContextX::theme().textFieldTheme);
+    QCOMPARE(inkOf(view), light);
+
+    host.setMode(TThemeMode::dark);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QColor dark = expected(ViewContextX::theme().textFieldTheme);
+    QVERIFY(dark != light);
+    QCOMPARE(partOf(field, part), view.data());
+    QCOMPARE(inkOf(view), dark);
 }
 
 QTEST_MAIN(TestTextField)

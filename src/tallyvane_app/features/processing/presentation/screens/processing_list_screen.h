@@ -58,6 +58,12 @@ protected:
             m_table->setConfig(makeConfig());
     }
 
+    void restyle() override
+    {
+        if (m_table)
+            m_table->restyle(tableTheme());
+    }
+
     void resetEditedHighlights() override { m_controller->resetEditedHighlights(); }
 
     // The edit dialog over a row with the kind's form; save stores what the form holds.

@@ -2,7 +2,7 @@
 
 #include "features/processing/presentation/widgets/processing_filter_row.h"
 #include "injection_container.h"
-#include "qo_widgets/helpers/t_theme_watcher.h"
+#include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/list/t_list_controller_base.h"
 #include "qo_widgets/widgets/toast/t_toast_service.h"
@@ -23,8 +23,20 @@ ProcessingScreen::ProcessingScreen(DatDownloadType exportType, QWidget *parent)
     : QWidget(parent), m_exportType(exportType)
 {
     connect(&m_busy, &BusyGate::busyChanged, this, [this] { rebuild(); });
-    // The table's theme is a copy made at each build, so a theme switch builds it again.
-    new TThemeWatcher(this, [this] { rebuild(); });
+    // The table holds a copy of the theme: a switch hands it the new one, which the rows
+    // shown take in place.
+    connect(&TThemeHost::instance(), &TThemeHost::changed, this, [this] { restyle(); });
+}
+
+TTableTheme ProcessingScreen::tableTheme()
+{
+    TTableTheme theme = ViewContextX::theme(this).tableTheme;
+    theme.dense = true;
+    QPointer<ProcessingScreen> self(this);
+    theme.listTheme.headerBuilder = [self](QWidget *parent) -> QWidget * {
+        return self ? self->buildHeader(parent) : nullptr;
+    };
+    return theme;
 }
 
 void ProcessingScreen::setLists(TListControllerBase *active, TListControllerBase *sent)

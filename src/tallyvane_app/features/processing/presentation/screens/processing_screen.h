@@ -73,6 +73,8 @@ protected:
 
     // The table anew from the current state.
     virtual void rebuild() = 0;
+    // The table in the colours of the mode now shown.
+    virtual void restyle() = 0;
     // The filter state into the controller's filters.
     virtual void applyFilters() = 0;
     virtual void resetEditedHighlights() = 0;
@@ -175,12 +177,7 @@ protected:
             self->m_currentTab = tab;
             self->rebuild();
         };
-        TTableTheme theme = ViewContextX::theme(this).tableTheme;
-        theme.dense = true;
-        theme.listTheme.headerBuilder = [self](QWidget *parent) -> QWidget * {
-            return self ? self->buildHeader(parent) : nullptr;
-        };
-        config.theme = theme;
+        config.theme = tableTheme();
         const auto tint = parts.tint;
         config.rowColor = [self, tint](const Item &item, int) -> std::optional<QColor> {
             if (!self)
@@ -266,6 +263,9 @@ protected:
         batch.send = [controller, ctx]() { return controller->saveToUploadFile(ctx); };
         co_await self->confirmSend(std::move(batch));
     }
+
+    // The table's look: the application's, dense, under the action and filter rows.
+    TTableTheme tableTheme();
 
 private:
     QWidget *buildHeader(QWidget *parent);

@@ -163,6 +163,7 @@ private slots:
     void filtersFollowAThemeSwitchKeepingTheirValues();
     void rowColours_data();
     void rowColours();
+    void aThemeSwitchRecoloursTheRowsItKeeps();
     void sendTick_data();
     void sendTick();
     void updateTotals_data();
@@ -417,6 +418,29 @@ void TestWorkOrderTempTimeScreen::rowColours()
               QColor(0x68, 0x9F, 0x38, 100), QColor(0xFB, 0xC0, 0x2D, 120)})
             QVERIFY(painted != tint);
     }
+}
+
+// The page hands its table a look of its own; a switch gives the shown rows the new mode's
+// colours, their tints too, without building them again.
+void TestWorkOrderTempTimeScreen::aThemeSwitchRecoloursTheRowsItKeeps()
+{
+    m_server->active = {record("tinted", {{"hours", 8.0}}), record("plain", {{"hours", 8.0}, {"sent", true}})};
+    Screen &screen = open();
+    QTRY_COMPARE(shownKeys(screen.activeList()), (QStringList{"tinted", "plain"}));
+    QTRY_VERIFY(rowColour(screen, "plain").has_value());
+    const QList<TTableRowCard *> cards = screen.findChildren<TTableRowCard *>();
+    QList<QPointer<TTableRowCard>> kept(cards.begin(), cards.end());
+    const QColor lightPlain = *rowColour(screen, "plain");
+    QCOMPARE(*rowColour(screen, "tinted"), QColor(0xDC, 0xED, 0xC8));
+
+    TThemeHost::instance().setMode(TThemeMode::dark);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QVERIFY(
+        std::all_of(kept.begin(), kept.end(), [](const QPointer<TTableRowCard> &card) { return !card.isNull(); }));
+    QCOMPARE(*rowColour(screen, "tinted"), QColor(0x68, 0x9F, 0x38, 100));
+    QCOMPARE(*rowColour(screen, "plain"), ViewContextX::theme().tableTheme.rowCardTheme.colorFor(false));
+    QVERIFY(*rowColour(screen, "plain") != lightPlain);
 }
 
 void TestWorkOrderTempTimeScreen::sendTick_data()
