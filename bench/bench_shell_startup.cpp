@@ -32,7 +32,7 @@ long residentKiB()
     return -1;
 }
 
-// Reports the first paint of a widget once.
+// Reports once when the first frame of a widget has been painted.
 class FirstPaint : public QObject
 {
 public:
@@ -43,9 +43,13 @@ protected:
     {
         if (event->type() == QEvent::Paint && !m_done) {
             m_done = true;
-            std::printf("paint %lld\n", QDateTime::currentMSecsSinceEpoch());
-            std::fflush(stdout);
-            QTimer::singleShot(0, this, m_then);
+            // The window's paint event comes before its children are painted: the frame
+            // is done, and on screen, once the event loop turns again.
+            QTimer::singleShot(0, this, [this] {
+                std::printf("paint %lld\n", QDateTime::currentMSecsSinceEpoch());
+                std::fflush(stdout);
+                m_then();
+            });
         }
         return QObject::eventFilter(watched, event);
     }

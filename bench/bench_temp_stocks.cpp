@@ -6,6 +6,8 @@
 #include "features/work_order_temp_stocks/presentation/controllers/temp_stock_local_changes.h"
 #include "features/work_order_temp_stocks/presentation/view_models/work_order_temp_stock_view_model.h"
 
+#include "bare_save_file.h"
+
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -246,18 +248,15 @@ void BM_WriteUploadStockDat(benchmark::State &state)
 }
 BENCHMARK(BM_WriteUploadStockDat)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
-// The same bytes, ready made, through a bare QSaveFile.
+// The same bytes, ready made, through a bare QSaveFile in the same pieces.
 void BM_BareSaveStockFile(benchmark::State &state)
 {
-    const QByteArray bytes = WorkOrderTempStockExportFormat::toExportFile(rows(static_cast<int>(state.range(0))));
+    const BareSaveFile bare(WorkOrderTempStockExportFormat::toExportFile(rows(static_cast<int>(state.range(0)))),
+                            1024);
     QTemporaryDir dir;
     const QString path = dir.filePath("upload_stock.dat");
-    for (auto _ : state) {
-        QSaveFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(bytes);
-        file.commit();
-    }
+    for (auto _ : state)
+        bare.write(path);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_BareSaveStockFile)->Arg(100'000)->Unit(benchmark::kMillisecond);

@@ -18,6 +18,7 @@
 #include "features/work_order_times/domain/use_cases/bulk_create_work_order_time_use_case.h"
 #include "features/work_order_times/domain/use_cases/create_work_order_time_use_case.h"
 
+#include "bare_save_file.h"
 #include "qt_benchmark_main.h"
 #include "support/test_backend.h"
 #include "support/test_fixtures.h"
@@ -228,18 +229,15 @@ void BM_WriteUploadDat(benchmark::State &state)
 }
 BENCHMARK(BM_WriteUploadDat)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
-// The same bytes, ready made, through a bare QSaveFile.
+// The same bytes, ready made, through a bare QSaveFile in the same pieces.
 void BM_BareSaveFile(benchmark::State &state)
 {
-    const QByteArray bytes = WorkOrderTempTimeDatFormat::toDatFile(rowsToExport(static_cast<int>(state.range(0))));
+    const BareSaveFile bare(WorkOrderTempTimeDatFormat::toDatFile(rowsToExport(static_cast<int>(state.range(0)))),
+                            1024);
     QTemporaryDir dir;
     const QString path = dir.filePath("upload.dat");
-    for (auto _ : state) {
-        QSaveFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(bytes);
-        file.commit();
-    }
+    for (auto _ : state)
+        bare.write(path);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_BareSaveFile)->Arg(100'000)->Unit(benchmark::kMillisecond);

@@ -30,8 +30,11 @@ protected:
     {
         if (event->type() == QEvent::Paint && !m_done) {
             m_done = true;
-            std::printf("paint %lld\n", QDateTime::currentMSecsSinceEpoch());
-            std::fflush(stdout);
+            // As in bench_shell_startup: the frame is done once the event loop turns again.
+            QTimer::singleShot(0, qApp, [] {
+                std::printf("paint %lld\n", QDateTime::currentMSecsSinceEpoch());
+                std::fflush(stdout);
+            });
             QTimer::singleShot(1500, qApp, [] {
                 std::printf("rss %ld\n", residentKiB());
                 std::fflush(stdout);

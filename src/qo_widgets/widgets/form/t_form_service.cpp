@@ -2,6 +2,7 @@
 
 #include "qo_widgets/configs/theme/t_widget_theme.h"
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/t_theme_watcher.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/form/t_form_builder.h"
 #include "qo_widgets/widgets/modal/t_modal_service.h"
@@ -48,7 +49,15 @@ QWidget *TFormService::buildBody(TFormBase *form, const TModalContext<bool> &mod
     ok.size = TButtonSize::lg().copyWith(std::nullopt, std::nullopt, 100);
     ok.color = ViewContextX::theme(context).primary;
     ok.onTap = save;
-    row->addWidget(new TButton(cancel, buttons));
+    auto *cancelButton = new TButton(cancel, buttons);
+    // Its colours are the surface of the mode shown when it was made: take the new mode's
+    // after a switch.
+    new TThemeWatcher(cancelButton, [cancelButton] {
+        TButtonConfig c = cancelButton->config();
+        c.widgetTheme = TWidgetTheme::surfaceTheme(ViewContextX::colorScheme(cancelButton));
+        cancelButton->setConfig(c);
+    });
+    row->addWidget(cancelButton);
     row->addWidget(new TButton(ok, buttons));
     column->addWidget(buttons);
     // A full-screen dialog is taller than the form: the room left stays below the buttons.

@@ -4,6 +4,7 @@
 #include "qo_widgets/widgets/toast/t_toast_card.h"
 
 #include "qo_widgets/helpers/t_shadow_painter.h"
+#include "qo_widgets/helpers/t_theme_watcher.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -20,6 +21,8 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_TranslucentBackground);
         setAttribute(Qt::WA_NoSystemBackground);
+        // The cards' shadow colour is the mode's.
+        new TThemeWatcher(this, [this] { update(); });
     }
 
 protected:

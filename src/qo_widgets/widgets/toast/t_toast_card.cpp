@@ -4,6 +4,7 @@
 #include "qo_widgets/configs/theme/t_fonts.h"
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/plain_text_label.h"
+#include "qo_widgets/helpers/t_theme_watcher.h"
 #include "qo_widgets/helpers/wrapping_label.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/icon/t_icon.h"
@@ -36,11 +37,20 @@ QLabel *plainLabel(const QString &text, const QFont &font, const QColor &color, 
 {
     return setUpPlainTextLabel(new WrappingLabel(parent), text, font, color);
 }
+
+void restyleText(QLabel *label, const QFont &font, const QColor &color)
+{
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
 } // namespace
 
 TToastCard::TToastCard(const Content &content, bool mobile, QWidget *parent)
     : TCard({}, nullptr, parent),
       m_content(content),
+      m_mobile(mobile),
       m_opacity(new QGraphicsOpacityEffect(this)),
       m_fade(new QVariantAnimation(this))
 {
@@ -52,8 +62,8 @@ TToastCard::TToastCard(const Content &content, bool mobile, QWidget *parent)
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
-    auto *icon = new TIcon({.icon = content.icon, .size = 20, .color = theme.foreground}, row);
-    layout->addWidget(icon, 0, Qt::AlignVCenter);
+    m_icon = new TIcon({.icon = content.icon, .size = 20, .color = theme.foreground}, row);
+    layout->addWidget(m_icon, 0, Qt::AlignVCenter);
 
     auto *texts = new QWidget(row);
     auto *column = new QVBoxLayout(texts);
@@ -78,12 +88,28 @@ TToastCard::TToastCard(const Content &content, bool mobile, QWidget *parent)
     layout->addWidget(m_close, 0, Qt::AlignVCenter);
     setChild(row);
 
+    // A toast still shown when the theme is switched takes the new mode's look.
+    new TThemeWatcher(this, [this] { restyle(); });
+
     m_opacity->setOpacity(0);
     setGraphicsEffect(m_opacity);
     connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
         m_opacity->setOpacity(v.toDouble());
         emit opacityChanged();
     });
+}
+
+void TToastCard::restyle()
+{
+    const TWidgetTheme &theme = ViewContextX::getWidgetTheme(this, ViewContextX::theme(this).toastVariant,
+                                                             m_content.palette);
+    setConfig(cardConfig(theme, m_mobile, m_content.title.has_value()));
+    TIcon::Config icon = m_icon->config();
+    icon.color = theme.foreground;
+    m_icon->setConfig(icon);
+    if (m_title)
+        restyleText(m_title, ViewContextX::font(this, 14, QFont::Normal), theme.foreground);
+    restyleText(m_message, ViewContextX::font(this, 13, QFont::Light), theme.foreground);
 }
 
 void TToastCard::paintEvent(QPaintEvent *)

@@ -12,6 +12,7 @@ class QGraphicsOpacityEffect;
 class QVariantAnimation;
 class QLabel;
 class TButton;
+class TIcon;
 
 // One toast: a card with the kind's icon, an optional title, the message and a close
 // button. It closes itself after three seconds, not counting the time the mouse rests on
@@ -45,6 +46,7 @@ public:
     QLabel *titleLabel() const { return m_title; }
     QLabel *messageLabel() const { return m_message; }
     TButton *closeButton() const { return m_close; }
+    TIcon *icon() const { return m_icon; }
     double opacity() const;
 
 signals:
@@ -58,10 +60,13 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    void restyle();
     void schedule(qint64 ms);
     void fadeTo(double value, std::function<void()> done);
 
     Content m_content;
+    bool m_mobile = false;
+    TIcon *m_icon = nullptr;
     QLabel *m_title = nullptr;
     QLabel *m_message = nullptr;
     TButton *m_close = nullptr;

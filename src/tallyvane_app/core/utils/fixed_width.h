@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstring>
+
 // Field rules of the fixed-width export lines. Widths count characters (code points); control
 // characters (CR, LF, tab, ...) become blanks so a record stays on one line. The
 // append forms write straight into a file's UTF-8 bytes, so a file of many thousand
@@ -29,6 +31,16 @@ void appendBlanks(QByteArray &line, int count);
 void appendDate(QByteArray &line, const QDate &date);
 // "ddMMyyyyHHmmss" of the time's own date and clock time, converted by nobody.
 void appendLocalStamp(QByteArray &line, const QDateTime &time);
+
+// The two digits of a value below 100 at out, in one copy from a table.
+inline constexpr char twoDigitTexts[] = "00010203040506070809101112131415161718192021222324"
+                                        "25262728293031323334353637383940414243444546474849"
+                                        "50515253545556575859606162636465666768697071727374"
+                                        "75767778798081828384858687888990919293949596979899";
+inline void writeTwoDigits(char *out, quint32 value)
+{
+    std::memcpy(out, twoDigitTexts + 2 * value, 2);
+}
 
 // Characters (code points) of a text, and of UTF-8 bytes.
 qsizetype characterCount(QStringView value);

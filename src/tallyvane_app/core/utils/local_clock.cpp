@@ -12,23 +12,14 @@
 #include <string>
 
 namespace {
-constexpr qint64 msPerDay = 86'400'000;
-constexpr qint64 epochJulianDay = 2'440'588; // 1970-01-01
-
 qint64 floorDiv(qint64 value, qint64 divisor)
 {
     const qint64 quotient = value / divisor;
     return (value % divisor != 0 && (value < 0) != (divisor < 0)) ? quotient - 1 : quotient;
 }
-
-void twoDigits(char *out, int value)
-{
-    out[0] = char('0' + value / 10);
-    out[1] = char('0' + value % 10);
-}
 } // namespace
 
-int LocalClock::offsetSecondsAt(qint64 utcMs)
+int LocalClock::offsetSecondsOnMiss(qint64 utcMs)
 {
     const qint64 day = floorDiv(utcMs, msPerDay);
     RecentDay &recent = m_recentDays[std::size_t(day) % m_recentDays.size()];
@@ -57,21 +48,17 @@ void LocalClock::appendDate(QByteArray &line, qint64 julianDay)
         FixedWidth::appendDate(line, QDate::fromJulianDay(julianDay));
 }
 
-bool LocalClock::writeDate(char *out, qint64 julianDay)
+bool LocalClock::cacheDate(CachedDate &cached, qint64 julianDay)
 {
-    CachedDate &cached = m_dates[std::size_t(julianDay) % m_dates.size()];
-    if (cached.julianDay != julianDay) {
-        int year = 0, month = 0, day = 0;
-        QDate::fromJulianDay(julianDay).getDate(&year, &month, &day);
-        if (year < 0 || year > 9999)
-            return false;
-        twoDigits(cached.text.data(), day);
-        twoDigits(cached.text.data() + 2, month);
-        twoDigits(cached.text.data() + 4, year / 100);
-        twoDigits(cached.text.data() + 6, year % 100);
-        cached.julianDay = julianDay;
-    }
-    std::memcpy(out, cached.text.data(), cached.text.size());
+    int year = 0, month = 0, day = 0;
+    QDate::fromJulianDay(julianDay).getDate(&year, &month, &day);
+    if (year < 0 || year > 9999)
+        return false;
+    FixedWidth::writeTwoDigits(cached.text.data(), day);
+    FixedWidth::writeTwoDigits(cached.text.data() + 2, month);
+    FixedWidth::writeTwoDigits(cached.text.data() + 4, year / 100);
+    FixedWidth::writeTwoDigits(cached.text.data() + 6, year % 100);
+    cached.julianDay = julianDay;
     return true;
 }
 
@@ -135,20 +122,15 @@ void LocalClock::appendStampAt(QByteArray &line, const TimeText::Reading &time)
     appendStampOf(line, localAt(time));
 }
 
-qint64 LocalClock::wallClockMs(const TimeText::Reading &time)
-{
-    return time.zoned ? time.ms + offsetSecondsAt(time.ms) * 1000LL : time.ms;
-}
-
-bool LocalClock::writeStamp(char *out, qint64 wallMs)
+bool LocalClock::writeStampBefore1970(char *out, qint64 wallMs)
 {
     const qint64 day = floorDiv(wallMs, msPerDay);
     if (!writeDate(out, epochJulianDay + day))
         return false;
     const int seconds = int((wallMs - day * msPerDay) / 1000);
-    twoDigits(out + 8, seconds / 3600);
-    twoDigits(out + 10, seconds / 60 % 60);
-    twoDigits(out + 12, seconds % 60);
+    FixedWidth::writeTwoDigits(out + 8, seconds / 3600);
+    FixedWidth::writeTwoDigits(out + 10, seconds / 60 % 60);
+    FixedWidth::writeTwoDigits(out + 12, seconds % 60);
     return true;
 }
 

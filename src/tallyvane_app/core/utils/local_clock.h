@@ -5,9 +5,11 @@
 #include <QStringView>
 #include <QtGlobal>
 
+#include "core/utils/fixed_width.h"
 #include "core/utils/time_text.h"
 
 #include <array>
+#include <cstring>
 #include <limits>
 
 // Writes the local wall-clock stamp "ddMMyyyyHHmmss" of ISO 8601 texts, as the export
@@ -37,17 +39,62 @@ public:
 
     // The local wall clock of a time read once, as milliseconds of a UTC clock since
     // 1970-01-01T00:00: a zoned time converted, one without a zone as written.
-    qint64 wallClockMs(const TimeText::Reading &time);
+    qint64 wallClockMs(const TimeText::Reading &time)
+    {
+        return time.zoned ? time.ms + offsetSecondsAt(time.ms) * 1000LL : time.ms;
+    }
     // The stamp of a wall-clock time into out, which has room for 14 characters;
     // false (out left unspecified) when the year does not have four digits.
-    bool writeStamp(char *out, qint64 wallMs);
+    // Inline, as the export lines write one each: the usual time, after 1970 on a
+    // day seen before, costs a few multiplications and table reads.
+    bool writeStamp(char *out, qint64 wallMs)
+    {
+        if (wallMs < 0)
+            return writeStampBefore1970(out, wallMs);
+        // Unsigned: no rounding towards zero to mend.
+        const quint64 day = quint64(wallMs) / msPerDay;
+        if (!writeDate(out, qint64(day) + epochJulianDay))
+            return false;
+        const auto seconds = quint32((quint64(wallMs) - day * msPerDay) / 1000);
+        const quint32 hours = seconds / 3600;
+        const quint32 minutes = seconds / 60 - hours * 60;
+        FixedWidth::writeTwoDigits(out + 8, hours);
+        FixedWidth::writeTwoDigits(out + 10, minutes);
+        FixedWidth::writeTwoDigits(out + 12, seconds - (hours * 60 + minutes) * 60);
+        return true;
+    }
     // "ddMMyyyy" of a Julian day into 8 characters; false as writeStamp.
-    bool writeDate(char *out, qint64 julianDay);
+    bool writeDate(char *out, qint64 julianDay)
+    {
+        CachedDate &cached = m_dates[std::size_t(julianDay) % m_dates.size()];
+        if (cached.julianDay != julianDay && !cacheDate(cached, julianDay))
+            return false;
+        std::memcpy(out, cached.text.data(), cached.text.size());
+        return true;
+    }
 
     // The local offset from UTC at an instant (ms since the epoch), cached per UTC day.
-    int offsetSecondsAt(qint64 utcMs);
+    int offsetSecondsAt(qint64 utcMs)
+    {
+        if (utcMs >= 0) {
+            const auto day = qint64(quint64(utcMs) / msPerDay);
+            const RecentDay &recent = m_recentDays[std::size_t(day) % m_recentDays.size()];
+            if (recent.utcDay == day)
+                return recent.offset;
+        }
+        return offsetSecondsOnMiss(utcMs);
+    }
 
 private:
+    static constexpr qint64 msPerDay = 86'400'000;
+    static constexpr qint64 epochJulianDay = 2'440'588; // 1970-01-01
+
+    struct CachedDate;
+    bool writeStampBefore1970(char *out, qint64 wallMs);
+    // Fills cached with the day's text; false as writeStamp.
+    static bool cacheDate(CachedDate &cached, qint64 julianDay);
+    int offsetSecondsOnMiss(qint64 utcMs);
+
     struct Local
     {
         qint64 utcMs = 0;

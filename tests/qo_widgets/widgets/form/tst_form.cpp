@@ -1,3 +1,6 @@
+#include "qo_widgets/configs/theme/t_widget_theme.h"
+#include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/form/t_form_builder.h"
 #include "qo_widgets/widgets/form/t_form_service.h"
@@ -142,6 +145,7 @@ private slots:
     void dialogPaddings();
     void noBandUnderTheButtons_data();
     void noBandUnderTheButtons();
+    void cancelTakesTheSurfaceOfANewMode();
 };
 
 void TestForm::validationErrorsInFieldOrder()
@@ -382,6 +386,28 @@ void TestForm::noBandUnderTheButtons()
     const QRect inBox(save->mapTo(modal->box(), QPoint(0, 0)), save->size());
     QCOMPARE(modal->box()->height() - inBox.bottom() - 1, 25);
     tap(w.button(QStringLiteral("Cancel")));
+}
+
+// The dialog's Cancel wears the scheme's surface: a switch while it is open gives it the new one.
+void TestForm::cancelTakesTheSurfaceOfANewMode()
+{
+    TThemeHost &host = TThemeHost::instance();
+    host.setMode(TThemeMode::light);
+    const auto restore = qScopeGuard([&host] { host.setMode(TThemeMode::light); });
+    Window w;
+    PersonForm form;
+    auto task = TFormService::show(ViewContext(&w.widget), &form);
+    TButton *cancel = w.button(QStringLiteral("Cancel"));
+    QVERIFY(cancel);
+    const TWidgetTheme light = TWidgetTheme::surfaceTheme(ViewContextX::colorScheme());
+    QCOMPARE(cancel->config().widgetTheme->background, light.background);
+
+    host.setMode(TThemeMode::dark);
+    const TWidgetTheme dark = TWidgetTheme::surfaceTheme(ViewContextX::colorScheme());
+    QVERIFY(dark.background != light.background);
+    QCOMPARE(cancel->config().widgetTheme->background, dark.background);
+    QCOMPARE(cancel->config().widgetTheme->foreground, dark.foreground);
+    tap(cancel);
 }
 
 QTEST_MAIN(TestForm)

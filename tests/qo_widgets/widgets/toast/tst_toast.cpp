@@ -3,6 +3,7 @@
 #include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/helpers/wrapped_text.h"
 #include "qo_widgets/widgets/button/t_button.h"
+#include "qo_widgets/widgets/icon/t_icon.h"
 #include "qo_widgets/widgets/toast/t_toast_area.h"
 #include "qo_widgets/widgets/toast/t_toast_card.h"
 #include "qo_widgets/widgets/toast/t_toast_service.h"
@@ -43,6 +44,7 @@ private slots:
     void closeButtonDismissesAtOnce();
     void placementFollowsTheWidth();
     void darkThemeGivesTheDarkTonalColours();
+    void aShownToastFollowsAThemeSwitch();
     void goneScreenFallsBackToTheMainWindowOrIsDropped();
     void messagesArePlainText();
     void staysAboveLaterContent();
@@ -199,6 +201,23 @@ void TestToast::darkThemeGivesTheDarkTonalColours()
     TToastService::success(ViewContext(&w.widget), QStringLiteral("Saved"));
     TToastCard *card = TToastService::shownToasts(&w.widget).first();
     QCOMPARE(ColorX::hex(card->resolvedColor()), QStringLiteral("#1C5153")); // success 800
+}
+
+// A toast shown across a switch takes the new mode's surface, ink and icon colour.
+void TestToast::aShownToastFollowsAThemeSwitch()
+{
+    TThemeHost::instance().setMode(TThemeMode::light);
+    Window w;
+    TToastService::success(ViewContext(&w.widget), QStringLiteral("Saved"), QStringLiteral("Done"));
+    TToastCard *card = TToastService::shownToasts(&w.widget).first();
+    const QColor lightInk = card->messageLabel()->palette().color(QPalette::WindowText);
+
+    TThemeHost::instance().setMode(TThemeMode::dark);
+    QCOMPARE(ColorX::hex(card->resolvedColor()), QStringLiteral("#1C5153")); // success 800
+    const QColor darkInk = card->messageLabel()->palette().color(QPalette::WindowText);
+    QVERIFY(darkInk != lightInk);
+    QCOMPARE(card->titleLabel()->palette().color(QPalette::WindowText), darkInk);
+    QCOMPARE(card->icon()->config().color, std::optional<QColor>(darkInk));
 }
 
 void TestToast::goneScreenFallsBackToTheMainWindowOrIsDropped()

@@ -327,6 +327,18 @@ void TestWorkOrderTempStockRecords::exportLine_data()
                                               + date
                                               + "0000-5"
                                                 "1";
+    const auto withQuantity = [&](const char *quantity) {
+        return QStringLiteral("0000000123"
+                              "00042"
+                              "AB-12               ")
+               + date + QLatin1String(quantity) + u'1';
+    };
+    QTest::newRow("quantity 0") << Json{{"quantity", 0}} << withQuantity("000000");
+    QTest::newRow("quantity of six digits") << Json{{"quantity", 999999}} << withQuantity("999999");
+    QTest::newRow("quantity just past six digits") << Json{{"quantity", 1000000}} << withQuantity("1000000");
+    QTest::newRow("negative quantity of six characters") << Json{{"quantity", -99999}} << withQuantity("-99999");
+    QTest::newRow("negative quantity of seven characters")
+        << Json{{"quantity", -100000}} << withQuantity("-100000");
     QTest::newRow("quantity of seven digits") << Json{{"quantity", 1234567}}
                                               << "0000000123"
                                                  "00042"

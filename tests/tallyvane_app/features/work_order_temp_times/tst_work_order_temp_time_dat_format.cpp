@@ -101,6 +101,18 @@ void TestWorkOrderTempTimeDatFormat::fields_data()
     QTest::newRow("UTC end on the next local day")
         << Json{{"endTime", "2024-03-05T23:30:00Z"}}
         << exampleWith(5, "06032024").replaceInStrings("143000", "013000");
+    QTest::newRow("last second of a local day") << Json{{"endTime", "2024-03-05T21:59:59.999Z"}}
+                                                << exampleWith(5, "05032024").replaceInStrings("143000", "235959");
+    QTest::newRow("last day of year 9999") << Json{{"endTime", "9999-12-31T21:59:59Z"}}
+                                           << exampleWith(5, "31129999").replaceInStrings("143000", "235959");
+    QTest::newRow("end before 1970") << Json{{"endTime", "1969-07-20T20:17:40Z"}}
+                                     << exampleWith(5, "20071969").replaceInStrings("143000", "221740");
+    QTest::newRow("UTC end before 1970, local after")
+        << Json{{"endTime", "1969-12-31T23:30:00Z"}}
+        << exampleWith(5, "01011970").replaceInStrings("143000", "013000");
+    QTest::newRow("local end on the first of 1970")
+        << Json{{"endTime", "1970-01-01T00:00:00"}}
+        << exampleWith(5, "01011970").replaceInStrings("143000", "000000");
     QTest::newRow("local end without zone") << Json{{"endTime", "2024-03-05T14:30:00"}} << example;
     QTest::newRow("default end time (UTC text)")
         << Json{{"endTime", "2024-03-05T09:15:42.000Z"}} << exampleWith(6, "111542");

@@ -2,6 +2,7 @@
 
 #include "qo_widgets/configs/theme/t_fonts.h"
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/t_theme_watcher.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/modal/t_modal.h"
 #include "qo_widgets/widgets/modal/t_modal_service.h"
@@ -107,6 +108,31 @@ private:
     QList<int> m_contentWidths;
 };
 
+// Space across around each cell, beside the row's own.
+constexpr int cellInset = 5;
+
+// The heading band and the cells in the scheme's colours.
+void colourTable(QTableWidget *table, const QWidget *context)
+{
+    const TWidgetThemeExtension &theme = ViewContextX::theme(context);
+    const TTableRowHeaderTheme head = theme.tableTheme.headerTheme.dense();
+    const TTableRowCardTheme row = theme.tableTheme.rowCardTheme.dense();
+    const TColorScheme &scheme = ViewContextX::colorScheme(context);
+    const QColor shade = scheme.surfaceContainerHighest.isValid() ? scheme.surfaceContainerHighest
+                                                                  : scheme.surface;
+    const QColor headColor = head.textStyle.color.isValid() ? head.textStyle.color : scheme.onSurface;
+    table->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background: %1; color: %2; border: none;"
+                       " padding: %3px %4px; }")
+            .arg(shade.name(), headColor.name())
+            .arg(int(head.padding.top()))
+            .arg(int(head.padding.left()) + cellInset));
+    QPalette palette = table->palette();
+    palette.setColor(QPalette::Base, row.color.isValid() ? row.color : scheme.surface);
+    palette.setColor(QPalette::Text, row.textStyle.color.isValid() ? row.textStyle.color : scheme.onSurface);
+    table->setPalette(palette);
+}
+
 QTableWidget *buildTable(const ProcessingSendDialog::Batch &batch, const QWidget *context, QWidget *parent)
 {
     auto *table = new SendTable(int(batch.rows.size()), int(batch.headings.size()), parent);
@@ -129,29 +155,18 @@ QTableWidget *buildTable(const ProcessingSendDialog::Batch &batch, const QWidget
     // around each cell.
     const TTableRowHeaderTheme head = theme.tableTheme.headerTheme.dense();
     const TTableRowCardTheme row = theme.tableTheme.rowCardTheme.dense();
-    const int cellInset = 5;
     // Sizes are the toolkit's logical pixels, as everywhere else in the program.
     const QFont cellFont = TFonts::font(12, QFont::Normal);
     const QFont headFont = TFonts::font(head.textStyle.size, QFont::DemiBold);
-    const TColorScheme &scheme = ViewContextX::colorScheme(context);
-    const QColor shade = scheme.surfaceContainerHighest.isValid() ? scheme.surfaceContainerHighest
-                                                                  : scheme.surface;
     QHeaderView *header = table->horizontalHeader();
     header->setFont(headFont);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setHighlightSections(false);
     header->setSectionsClickable(false);
     header->setStretchLastSection(false);
-    const QColor headColor = head.textStyle.color.isValid() ? head.textStyle.color : scheme.onSurface;
-    header->setStyleSheet(QStringLiteral("QHeaderView::section { background: %1; color: %2; border: none;"
-                                         " padding: %3px %4px; }")
-                              .arg(shade.name(), headColor.name())
-                              .arg(int(head.padding.top()))
-                              .arg(int(head.padding.left()) + cellInset));
-    QPalette palette = table->palette();
-    palette.setColor(QPalette::Base, row.color.isValid() ? row.color : scheme.surface);
-    palette.setColor(QPalette::Text, row.textStyle.color.isValid() ? row.textStyle.color : scheme.onSurface);
-    table->setPalette(palette);
+    colourTable(table, context);
+    // The dialog may stay open across a theme switch.
+    new TThemeWatcher(table, [table] { colourTable(table, table); });
     for (int r = 0; r < batch.rows.size(); ++r) {
         for (int c = 0; c < batch.rows[r].size() && c < batch.headings.size(); ++c) {
             auto *item = new QTableWidgetItem(batch.rows[r][c]);

@@ -50,7 +50,10 @@ bool TempStockLineWriter::appendQuick(const WorkOrderTempStockViewModel &row, co
     const QStringView workOrder = row.workOrderNumber;
     if (workOrder.size() > quickWorkOrder)
         return false;
-    const FieldBytesCache::Field &user = m_users.ofPooled(row.person->userNumber.pooled());
+    // By the person's pooled record, so its texts are read only the first time.
+    const auto personKey = quint64(reinterpret_cast<quintptr>(row.person.operator->()));
+    const FieldBytesCache::Field *found = m_users.find(personKey);
+    const FieldBytesCache::Field &user = found ? *found : m_users.insert(personKey, row.person->userNumber.view());
     const FieldBytesCache::Field &part = m_parts.ofPooled(row.partNumber.pooled());
     const int code = TempStockStatusX::code(row.status);
     if (!user.fits || !part.fits || code < 0 || code > 9)
@@ -74,12 +77,21 @@ bool TempStockLineWriter::appendQuick(const WorkOrderTempStockViewModel &row, co
         return false;
     out += 14;
 
-    char digits[16];
-    const auto quantity = std::to_chars(digits, digits + sizeof digits, row.quantity);
-    const qsizetype quantityLength = quantity.ptr - digits;
-    out = ByteCursor::fill(out, '0', 6 - quantityLength);
-    std::memcpy(out, digits, size_t(quantityLength));
-    out += quantityLength;
+    if (row.quantity >= 0 && row.quantity <= 999'999) {
+        // The usual quantity fills its six digits.
+        const auto quantity = quint32(row.quantity);
+        FixedWidth::writeTwoDigits(out, quantity / 10'000);
+        FixedWidth::writeTwoDigits(out + 2, quantity / 100 % 100);
+        FixedWidth::writeTwoDigits(out + 4, quantity % 100);
+        out += 6;
+    } else {
+        char digits[16];
+        const auto quantity = std::to_chars(digits, digits + sizeof digits, row.quantity);
+        const qsizetype quantityLength = quantity.ptr - digits;
+        out = ByteCursor::fill(out, '0', 6 - quantityLength);
+        std::memcpy(out, digits, size_t(quantityLength));
+        out += quantityLength;
+    }
     *out++ = char('0' + code);
     m_cursor.commit(out);
     return true;

@@ -1,6 +1,8 @@
 #include "core/utils/dat_download_location_service.h"
 #include "core/utils/preference_store.h"
 #include "features/processing/presentation/widgets/processing_send_dialog.h"
+#include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/modal/t_modal_service.h"
 #include "qo_widgets/widgets/text_field/t_field_wrapper.h"
@@ -73,6 +75,7 @@ private slots:
 
     void listsTheRowsAndTheFolder();
     void tableTakesTheToolkitsLook();
+    void tableFollowsAThemeSwitch();
     void tableIsAsTallAsItsRowsUpToTheLimit_data();
     void tableIsAsTallAsItsRowsUpToTheLimit();
     void bodyLinesUpWithTheTitle_data();
@@ -184,6 +187,31 @@ void TestProcessingSendDialog::tableTakesTheToolkitsLook()
     }
     for (double factor : stretch)
         QVERIFY2(qAbs(factor - stretch.first()) < 0.05, qPrintable(QString::number(factor)));
+}
+
+// The dialog stays open across a switch: its rows and headings take the new mode's colours.
+void TestProcessingSendDialog::tableFollowsAThemeSwitch()
+{
+    TThemeHost &host = TThemeHost::instance();
+    host.setMode(TThemeMode::light);
+    const auto restore = qScopeGuard([&host] { host.setMode(TThemeMode::light); });
+    auto task = ProcessingSendDialog::show(ViewContext(m_window.get()), batch());
+    QTRY_VERIFY(openModal(m_window.get()));
+    auto *table = find<QTableWidget>(m_window.get(), "sendTable");
+    QVERIFY(table);
+    const auto colours = [table] {
+        return QStringList{table->palette().color(QPalette::Base).name(),
+                           table->palette().color(QPalette::Text).name(), table->horizontalHeader()->styleSheet()};
+    };
+    const QStringList light = colours();
+    QVERIFY(light.at(2).contains(ViewContextX::colorScheme().surfaceContainerHighest.name()));
+
+    host.setMode(TThemeMode::dark);
+    const QStringList dark = colours();
+    QVERIFY(dark.at(0) != light.at(0));
+    QVERIFY(dark.at(1) != light.at(1));
+    QVERIFY2(dark.at(2).contains(ViewContextX::colorScheme().surfaceContainerHighest.name()),
+             qPrintable(dark.at(2)));
 }
 
 void TestProcessingSendDialog::tableIsAsTallAsItsRowsUpToTheLimit_data()
