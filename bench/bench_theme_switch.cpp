@@ -1,14 +1,18 @@
 // A light/dark switch on a shown page of 100 rows of 9 columns with two row buttons each
 // (with the table's own look kept, and with the look of the new mode given to the table as
-// a record screen does), beside a plain widget tree of as many widgets taking an
-// application palette change.
+// a record screen does), and on the processing-times page showing 100 rows, each beside a
+// plain widget tree of as many widgets taking an application palette change.
 // "widgets" is the size of the tree, "widgets_made" how many widgets one switch creates:
 // a switch that only repaints makes none.
+#include "features/work_order_temp_times/presentation/screens/work_order_temp_time_screen.h"
 #include "qo_widgets/configs/theme/t_palettes.h"
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/widgets/data_table/t_data_table.h"
 #include "qt_benchmark_main.h"
+#include "support/test_backend.h"
+#include "support/widgets/screen_fixture.h"
+#include "tallyvane_app/features/work_order_temp_times/temp_time_test_support.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -116,20 +120,10 @@ void settleUntilBuilt(const QWidget &root)
     }
 }
 
-// A 100-row table page switching modes; when `follows`, the table also takes the new
-// mode's table theme, as a record screen's does.
-void switchTablePage(benchmark::State &state, bool follows)
+// Switches the running theme between light and dark once per iteration over a shown page.
+void switchModes(benchmark::State &state, const QWidget &page)
 {
     TThemeHost &host = TThemeHost::instance();
-    host.setApplyToApplication(true);
-    host.setMode(TThemeMode::light);
-    auto source = controller();
-    Table table({.headers = headers(), .theme = theme(), .controller = source.get()});
-    if (follows)
-        QObject::connect(&host, &TThemeHost::changed, &table, [&table] { table.restyle(theme()); });
-    table.resize(1280, 800);
-    table.show();
-    settleUntilBuilt(table);
     bool dark = false;
     WidgetCounter counter;
     for (auto _ : state) {
@@ -137,10 +131,36 @@ void switchTablePage(benchmark::State &state, bool follows)
         host.setMode(dark ? TThemeMode::dark : TThemeMode::light);
         settle();
     }
-    state.counters["widgets"] = widgetCount(table);
+    state.counters["widgets"] = widgetCount(page);
     state.counters["widgets_made"] = benchmark::Counter(double(counter.made), benchmark::Counter::kAvgIterations);
     host.setMode(TThemeMode::light);
-    host.setApplyToApplication(false);
+}
+
+// The program's theme drives the standard widgets too while it lives, starting light.
+struct ApplicationTheme
+{
+    ApplicationTheme()
+    {
+        TThemeHost::instance().setApplyToApplication(true);
+        TThemeHost::instance().setMode(TThemeMode::light);
+    }
+    ~ApplicationTheme() { TThemeHost::instance().setApplyToApplication(false); }
+};
+
+// A 100-row table page switching modes; when `follows`, the table also takes the new
+// mode's table theme, as a record screen's does.
+void switchTablePage(benchmark::State &state, bool follows)
+{
+    const ApplicationTheme applied;
+    auto source = controller();
+    Table table({.headers = headers(), .theme = theme(), .controller = source.get()});
+    if (follows)
+        QObject::connect(&TThemeHost::instance(), &TThemeHost::changed, &table,
+                         [&table] { table.restyle(theme()); });
+    table.resize(1280, 800);
+    table.show();
+    settleUntilBuilt(table);
+    switchModes(state, table);
 }
 
 void BM_ThemeSwitchTablePage(benchmark::State &state)
@@ -155,18 +175,77 @@ void BM_ThemeSwitchFollowingTablePage(benchmark::State &state)
 }
 BENCHMARK(BM_ThemeSwitchFollowingTablePage)->Unit(benchmark::kMillisecond);
 
-// As many labels in a grid, repainted for a new application palette.
-void BM_PaletteChangePlainTree(benchmark::State &state)
+// The processing-times page against a back end holding 100 records, two in three of
+// them tinted, shown 100 to a page.
+class ProcessingPage
 {
-    int size = 0;
+public:
+    using Json = nlohmann::ordered_json;
+
+    ProcessingPage()
     {
-        auto source = controller();
-        Table table({.headers = headers(), .theme = theme(), .controller = source.get()});
-        table.resize(1280, 800);
-        table.show();
-        settleUntilBuilt(table);
-        size = widgetCount(table);
+        static const bool initialized = [] {
+            ScreenFixture::initializeApp();
+            return true;
+        }();
+        Q_UNUSED(initialized);
+        Json items = Json::array();
+        for (int i = 0; i < 100; ++i)
+            items.push_back(record(i));
+        m_backend.on("POST", QStringLiteral("/api/WorkOrderTempTimes/pagination"),
+                     ScriptedResponse::json(RecordScreenKit::page(items)));
+        m_backend.on("POST", QStringLiteral("/api/WorkOrderTempTimes/pagination/converted-temp-times"),
+                     ScriptedResponse::json(RecordScreenKit::page(Json::array())));
+        m_fixture = std::make_unique<ScreenFixture>(m_backend);
+        m_screen = &m_fixture->open<WorkOrderTempTimeScreen>(QSize(1280, 800));
+        for (int i = 0; i < 200 && m_screen->activeList()->state().displayItems.isEmpty(); ++i)
+            settle();
+        m_screen->activeList()->handleItemsPerPageChange(100);
+        // Its rows come over timed turns: wait until a stretch of them builds nothing.
+        int count = -1;
+        for (int stable = 0, i = 0; stable < 10 && i < 500; ++i) {
+            QTest::qWait(10);
+            settle();
+            stable = count == widgetCount(*m_screen) ? stable + 1 : 0;
+            count = widgetCount(*m_screen);
+        }
     }
+
+    QWidget &screen() { return *m_screen; }
+
+private:
+    static Json record(int i)
+    {
+        const int minutes = i % 3 == 0 ? 480 : (i % 3 == 1 ? 540 : 420);
+        const QDateTime start = QDateTime(QDate(2024, 3, 1), QTime(6, 0), Qt::UTC).addDays(i % 20);
+        return TempTimeTest::record(
+            QStringLiteral("t%1").arg(i),
+            {{"userId", QStringLiteral("u%1").arg(i % 30).toStdString()},
+             {"userName", QStringLiteral("Trades Person %1").arg(i % 30).toStdString()},
+             {"userNumber", QString::number(1000 + i % 30).toStdString()},
+             {"workOrderNumber", QString::number(50000 + i).toStdString()},
+             {"startTime", start.toString(Qt::ISODateWithMs).toStdString()},
+             {"endTime", start.addSecs(minutes * 60).toString(Qt::ISODateWithMs).toStdString()},
+             {"hours", minutes / 60.0}});
+    }
+
+    TestBackend m_backend;
+    std::unique_ptr<ScreenFixture> m_fixture;
+    WorkOrderTempTimeScreen *m_screen = nullptr;
+};
+
+// The page hands its table a look of its own, made again for each mode.
+void BM_ThemeSwitchProcessingPage(benchmark::State &state)
+{
+    const ApplicationTheme applied;
+    ProcessingPage page;
+    switchModes(state, page.screen());
+}
+BENCHMARK(BM_ThemeSwitchProcessingPage)->Unit(benchmark::kMillisecond);
+
+// As many labels in a grid as the given page holds, repainted for a new application palette.
+void paletteChangeOfTreeOfSize(benchmark::State &state, int size)
+{
     QWidget root;
     auto *grid = new QGridLayout(&root);
     for (int i = 1; i < size; ++i)
@@ -192,7 +271,30 @@ void BM_PaletteChangePlainTree(benchmark::State &state)
     state.counters["widgets_made"] = benchmark::Counter(double(counter.made), benchmark::Counter::kAvgIterations);
     QApplication::setPalette(light);
 }
+
+void BM_PaletteChangePlainTree(benchmark::State &state)
+{
+    static const int size = [] {
+        auto source = controller();
+        Table table({.headers = headers(), .theme = theme(), .controller = source.get()});
+        table.resize(1280, 800);
+        table.show();
+        settleUntilBuilt(table);
+        return widgetCount(table);
+    }();
+    paletteChangeOfTreeOfSize(state, size);
+}
 BENCHMARK(BM_PaletteChangePlainTree)->Unit(benchmark::kMillisecond);
+
+void BM_PaletteChangePlainTreeOfProcessingPage(benchmark::State &state)
+{
+    static const int size = [] {
+        ProcessingPage page;
+        return widgetCount(page.screen());
+    }();
+    paletteChangeOfTreeOfSize(state, size);
+}
+BENCHMARK(BM_PaletteChangePlainTreeOfProcessingPage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "e2e/support/standin_rows.h"
 #include "support/widgets/record_screen_kit.h"
 
+#include "features/company/presentation/screens/company_screen.h"
 #include "features/work_centre/presentation/screens/work_centre_screen.h"
 #include "my_app.h"
 #include "qo_widgets/helpers/router/t_router.h"
@@ -57,6 +58,7 @@ private slots:
     void keepARecordThroughItsPage();
     void keepATradesPersonThroughItsPage();
     void switchTheDefaultWorkCentre();
+    void updateTheOwnCompany();
     void archiveRestoreAndDeleteAWorkOrderTime();
 
 private:
@@ -444,6 +446,51 @@ void TstE2eRecordPages::switchTheDefaultWorkCentre()
     QVERIFY(m_session.waitForToast(QStringLiteral("Default flag removed from %1.").arg(row->name), toasts));
     QCOMPARE(isDefault(), 0);
     QVERIFY(!toggle()->isOn());
+}
+
+void TstE2eRecordPages::updateTheOwnCompany()
+{
+    const QVariant companyId = m_db->value(
+        QStringLiteral("SELECT company_id FROM users WHERE user_name = 'superuser'"));
+    const QString before =
+        m_db->value(QStringLiteral("SELECT name FROM companies WHERE id = ?"), {companyId}).toString();
+    QVERIFY(!before.isEmpty());
+    // Led here from the profile for every role but the super-user's; the path opens for anybody.
+    TRouter::instance()->go(QStringLiteral("/company"));
+    CompanyScreen *page = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((page = m_session.page<CompanyScreen>()) && page->company(), 10000);
+    QVERIFY(showsText(*page, before));
+    QVERIFY(page->isWide());
+
+    const qsizetype toasts = m_session.toasts().size();
+    TButton *update = m_session.button(QStringLiteral("Update"), page);
+    QVERIFY(m_session.reach(update, "Update"));
+    QVERIFY(m_session.clickThrough(update, "Update"));
+    QVERIFY(m_session.waitForDialog(QStringLiteral("Edit Company")));
+    TModal *form = m_session.dialog();
+    QCOMPARE(m_session.field(QStringLiteral("Name"), form)->text(), before);
+    QVERIFY(m_session.type(m_session.field(QStringLiteral("Name"), form), QStringLiteral("Quarry Lane Works"),
+                           "Name"));
+    QVERIFY(m_session.tabTo(m_session.button(QStringLiteral("Save"), form), "Save"));
+    m_session.press(Qt::Key_Return);
+    QVERIFY(m_session.waitForToast(QStringLiteral("Company %1 Updated successfully").arg(before), toasts));
+    QVERIFY(m_session.waitForNoDialog());
+    QCOMPARE(m_db->value(QStringLiteral("SELECT name FROM companies WHERE id = ?"), {companyId}).toString(),
+             QStringLiteral("Quarry Lane Works"));
+    // The page asks for the company again and shows what the service now holds.
+    QTRY_VERIFY_WITH_TIMEOUT(page->company() && showsText(*page, QStringLiteral("Quarry Lane Works")), 10000);
+    QVERIFY(!showsText(*page, before));
+
+    // Narrow, the cards stack; dark and wide, they stand side by side again.
+    QVERIFY(m_session.resizeWidth(420));
+    QTRY_VERIFY_WITH_TIMEOUT(!page->isWide() && page->company(), 10000);
+    QVERIFY(m_session.shot(QStringLiteral("company-updated-420-light")));
+    QVERIFY(m_session.resizeWidth(1280));
+    QVERIFY(m_session.setDarkTheme(true));
+    QTRY_VERIFY_WITH_TIMEOUT(page->isWide() && page->company(), 10000);
+    QVERIFY(showsText(*page, QStringLiteral("Quarry Lane Works")));
+    QVERIFY(m_session.shot(QStringLiteral("company-updated-1280-dark")));
+    QVERIFY(m_session.setDarkTheme(false));
 }
 
 void TstE2eRecordPages::archiveRestoreAndDeleteAWorkOrderTime()

@@ -127,6 +127,15 @@ void TToastArea::keepClearOf(QWidget *widget)
     relayout();
 }
 
+bool TToastArea::event(QEvent *event)
+{
+    // A shown card asks for another size (its text took a new font or scale): the area
+    // places its cards itself, so no layout would give it one.
+    if (event->type() == QEvent::LayoutRequest && !m_toasts.isEmpty())
+        relayout();
+    return QWidget::event(event);
+}
+
 bool TToastArea::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_clearOf) {

@@ -36,6 +36,7 @@ public:
     QList<TToastCard *> allCards() const;
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -18,6 +18,25 @@
 #include <QtTest>
 
 namespace {
+// The height of the label's text laid out in its own width and font.
+qreal wrappedHeight(const QLabel *label, int *lines = nullptr)
+{
+    QTextLayout layout(label->text(), label->font());
+    layout.setTextOption(WrappedText::option(label->alignment()));
+    int count = 0;
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        height += line.height();
+        ++count;
+    }
+    layout.endLayout();
+    if (lines)
+        *lines = count;
+    return height;
+}
+
 struct Window
 {
     QWidget widget;
@@ -54,6 +73,7 @@ private slots:
     void aKeptClearBarStaysReachable();
     void longMessagesWrapWithinTheCard_data();
     void longMessagesWrapWithinTheCard();
+    void aShownToastGrowsWithItsText();
     void shadowFadesOutBelowTheCard();
 };
 
@@ -371,21 +391,35 @@ void TestToast::longMessagesWrapWithinTheCard()
     const QRect at(label->mapTo(card, QPoint(0, 0)), label->size());
     QVERIFY2(at.right() <= surface.right() - 12, qPrintable(QString::number(at.right())));
     // As tall as its lines at that width, which are more than one.
-    QTextLayout layout(message, label->font());
-    layout.setTextOption(WrappedText::option(label->alignment()));
     int lines = 0;
-    qreal height = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(label->contentsRect().width());
-        height += line.height();
-        ++lines;
-    }
-    layout.endLayout();
+    const qreal height = wrappedHeight(label, &lines);
     QVERIFY(lines > 1);
     QVERIFY2(label->height() >= int(height),
              qPrintable(QStringLiteral("%1 < %2").arg(label->height()).arg(height)));
     QVERIFY(at.bottom() <= surface.bottom());
+}
+
+void TestToast::aShownToastGrowsWithItsText()
+{
+    // A narrower window gives larger text while a toast shows: its lines grow, and so must its card.
+    ManualScheduler clock; // the toast stays
+    Window w;
+    TToastService::success(ViewContext(&w.widget), QStringLiteral("Work order 240089 cleared."),
+                           QStringLiteral("Send cleared"));
+    TToastCard *card = TToastService::shownToasts(&w.widget).first();
+    QLabel *label = card->messageLabel();
+    QTRY_VERIFY(label->isVisible());
+    int lines = 0;
+    wrappedHeight(label, &lines);
+    QCOMPARE(lines, 1);
+    QFont larger = label->font();
+    larger.setPixelSize(QFontInfo(label->font()).pixelSize() * 2);
+    label->setFont(larger);
+    QTRY_VERIFY(label->height() >= int(wrappedHeight(label, &lines)));
+    QVERIFY(lines > 1);
+    const QRect at(label->mapTo(card, QPoint(0, 0)), label->size());
+    QVERIFY2(at.bottom() <= card->surfaceRect().bottom(),
+             qPrintable(QStringLiteral("%1 > %2").arg(at.bottom()).arg(card->surfaceRect().bottom())));
 }
 
 void TestToast::shadowFadesOutBelowTheCard()

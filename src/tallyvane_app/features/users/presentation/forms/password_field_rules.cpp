@@ -1,6 +1,6 @@
 #include "features/users/presentation/forms/password_field_rules.h"
 
-#include "features/users/presentation/forms/password_rules.h"
+#include "features/users/presentation/services/password_rules.h"
 
 QList<TValidationRule<QString>> PasswordFieldRules::password()
 {

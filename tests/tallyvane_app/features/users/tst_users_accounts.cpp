@@ -3,7 +3,7 @@
 #include "features/authentication/data/data_sources/auth_preference_keys.h"
 #include "features/authentication/data/data_sources/authentication_local_data_source.h"
 #include "features/users/presentation/controllers/users_controller.h"
-#include "features/users/presentation/forms/password_rules.h"
+#include "features/users/presentation/services/password_rules.h"
 #include "features/users/presentation/services/users_row_actions.h"
 #include "support/backend_fixture.h"
 #include "support/toast_recorder.h"

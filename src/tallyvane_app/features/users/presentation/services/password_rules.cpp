@@ -1,4 +1,4 @@
-#include "features/users/presentation/forms/password_rules.h"
+#include "features/users/presentation/services/password_rules.h"
 
 namespace {
 const QString specials = QStringLiteral("!@#$%^&*(),.?\":{}|<>");
