@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QDateTime>
 
-
 struct WorkOrderTempStockViewModel;
 
 // Writes "upload_stock.dat" lines straight into the file's bytes. The user and part
