@@ -2,6 +2,7 @@
 
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/plain_text_label.h"
+#include "qo_widgets/helpers/t_theme_watcher.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/icon/t_icon.h"
 
@@ -13,6 +14,16 @@ namespace {
 QLabel *styledLabel(const QString &text, const TTextStyle &style, Qt::Alignment align, QWidget *parent)
 {
     return plainTextLabel(text, ViewContextX::font(parent, style), style.color, parent, {.alignment = align});
+}
+
+void restyleLabel(QLabel *label, const TTextStyle &style)
+{
+    if (!label)
+        return;
+    label->setFont(ViewContextX::font(label, style));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, style.color);
+    label->setPalette(palette);
 }
 template<class Color>
 TButtonConfig actionButton(TButtonType type, double minWidth, const Color &color, const AlertButton &button)
@@ -49,9 +60,11 @@ TAlert::TAlert(const Config &config, QWidget *parent) : QWidget(parent)
         m_icon = new TIcon(icon, this);
         content->addWidget(m_icon, 0, Qt::AlignHCenter);
     }
-    content->addWidget(styledLabel(config.title, theme.titleStyle, Qt::AlignHCenter, this));
+    m_title = styledLabel(config.title, theme.titleStyle, Qt::AlignHCenter, this);
+    content->addWidget(m_title);
     if (const auto *text = std::get_if<QString>(&config.content)) {
-        content->addWidget(styledLabel(*text, theme.contentStyle, theme.contentTextAlign, this));
+        m_text = styledLabel(*text, theme.contentStyle, theme.contentTextAlign, this);
+        content->addWidget(m_text);
     } else if (auto *const *widget = std::get_if<QWidget *>(&config.content); widget && *widget) {
         content->addWidget(*widget);
     }
@@ -69,4 +82,10 @@ TAlert::TAlert(const Config &config, QWidget *parent) : QWidget(parent)
     actions->addWidget(m_cancel);
     actions->addWidget(m_confirm);
     outer->addLayout(actions);
+    // A confirmation open across a theme switch takes the new mode's ink.
+    new TThemeWatcher(this, [this] {
+        const TAlertTheme &now = ViewContextX::theme(this).alertTheme;
+        restyleLabel(m_title, now.titleStyle);
+        restyleLabel(m_text, now.contentStyle);
+    });
 }

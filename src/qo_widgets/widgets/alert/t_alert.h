@@ -9,6 +9,7 @@
 #include <optional>
 #include <variant>
 
+class QLabel;
 class TButton;
 
 struct AlertButton
@@ -42,9 +43,13 @@ public:
     TButton *cancelButton() const { return m_cancel; }
     TButton *confirmButton() const { return m_confirm; }
     QWidget *iconWidget() const { return m_icon; }
+    QLabel *titleLabel() const { return m_title; }
+    QLabel *textLabel() const { return m_text; }
 
 private:
     TButton *m_cancel = nullptr;
     TButton *m_confirm = nullptr;
     QWidget *m_icon = nullptr;
+    QLabel *m_title = nullptr;
+    QLabel *m_text = nullptr;
 };

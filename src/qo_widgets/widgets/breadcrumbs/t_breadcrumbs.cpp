@@ -30,6 +30,15 @@ public:
             setCursor(Qt::PointingHandCursor);
     }
 
+    // The last crumb is the page shown, in the primary colour; the others link back.
+    void restyle(const QWidget *context)
+    {
+        setFont(ViewContextX::font(context, 16, m_link ? QFont::Light : QFont::Normal));
+        const TColorScheme &scheme = ViewContextX::colorScheme(context);
+        setStyleSheet(
+            QStringLiteral("color: %1;").arg((m_link ? scheme.onSurfaceVariant : scheme.primary.color()).name()));
+    }
+
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override
     {
@@ -43,6 +52,12 @@ private:
     QString m_route;
     bool m_link;
 };
+
+void styleSeparator(QLabel *separator, const QWidget *context)
+{
+    separator->setStyleSheet(QStringLiteral("color: #9E9E9E;"));
+    separator->setFont(ViewContextX::font(context, 16, QFont::Normal));
+}
 } // namespace
 
 TBreadcrumbs::TBreadcrumbs(const Config &config, QWidget *parent) : QScrollArea(parent), m_config(config)
@@ -56,7 +71,8 @@ TBreadcrumbs::TBreadcrumbs(const Config &config, QWidget *parent) : QScrollArea(
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     if (TRouter *router = TRouter::instance())
         connect(router, &TRouter::changed, this, &TBreadcrumbs::rebuild);
-    new TThemeWatcher(this, [this] { rebuild(); });
+    // The crumbs stay: a switch or a new text scale changes their look only.
+    new TThemeWatcher(this, [this] { restyle(); });
     rebuild();
 }
 
@@ -117,24 +133,34 @@ void TBreadcrumbs::rebuild()
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    const TColorScheme &scheme = ViewContextX::colorScheme(this);
     for (qsizetype i = 0; i < m_crumbs.size(); ++i) {
         const Crumb &crumb = m_crumbs.at(i);
         if (i > 0) {
             auto *separator = new QLabel(QStringLiteral("/"), row);
             separator->setContentsMargins(8, 0, 8, 0);
-            separator->setStyleSheet(QStringLiteral("color: #9E9E9E;"));
-            separator->setFont(ViewContextX::font(this, 16, QFont::Normal));
+            styleSeparator(separator, this);
             layout->addWidget(separator);
         }
         auto *label = new CrumbLabel(crumb.label, crumb.route, !crumb.last, row);
-        label->setFont(ViewContextX::font(this, 16, crumb.last ? QFont::Normal : QFont::Light));
-        label->setStyleSheet(QStringLiteral("color: %1;")
-                                 .arg((crumb.last ? scheme.primary.color() : scheme.onSurfaceVariant).name()));
+        label->restyle(this);
         layout->addWidget(label);
     }
     layout->addStretch(1);
     setWidget(row);
     row->setAutoFillBackground(false); // setWidget turns it on: the bar shows through
+    setFixedHeight(row->sizeHint().height());
+}
+
+void TBreadcrumbs::restyle()
+{
+    QWidget *row = widget();
+    if (!row)
+        return;
+    for (QLabel *label : row->findChildren<QLabel *>()) {
+        if (auto *crumb = dynamic_cast<CrumbLabel *>(label))
+            crumb->restyle(this);
+        else
+            styleSeparator(label, this);
+    }
     setFixedHeight(row->sizeHint().height());
 }

@@ -37,6 +37,7 @@ public:
 
 private:
     void rebuild();
+    void restyle();
 
     Config m_config;
     QList<Crumb> m_crumbs;

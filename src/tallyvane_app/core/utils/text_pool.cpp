@@ -3,26 +3,61 @@
 #include <QHash>
 #include <QMutex>
 
+#include <type_traits>
 #include <unordered_set>
 
 namespace {
-struct Hash
+using TextPool::detail::Entry;
+static_assert(std::is_standard_layout_v<Entry>);
+
+struct EntryHash
 {
     using is_transparent = void;
     size_t operator()(QStringView text) const { return qHash(text); }
-    size_t operator()(const QString &text) const { return qHash(QStringView(text)); }
+    size_t operator()(const Entry &entry) const { return qHash(QStringView(entry.text)); }
 };
-struct Equal
+struct EntryEqual
 {
     using is_transparent = void;
-    bool operator()(QStringView a, QStringView b) const { return a == b; }
+    static QStringView textOf(QStringView text) { return text; }
+    static QStringView textOf(const Entry &entry) { return entry.text; }
+    template<class A, class B>
+    bool operator()(const A &a, const B &b) const
+    {
+        return textOf(a) == textOf(b);
+    }
 };
 
 struct Pool
 {
     QMutex mutex;
     // Node based: an entry keeps its address when the set grows.
-    std::unordered_set<QString, Hash, Equal> texts;
+    std::unordered_set<Entry, EntryHash, EntryEqual> texts;
+    quint32 next = 1;
+
+    // Under the lock.
+    const Entry &add(QStringView text)
+    {
+        auto it = texts.find(text);
+        if (it != texts.end())
+            return *it;
+        const quint32 number = next++;
+        Q_ASSERT(number != 0);
+        it = texts.insert(Entry{text.toString(), number}).first;
+        auto &slot = TextPool::detail::chunks[number >> TextPool::detail::chunkBits];
+        if (!slot.load(std::memory_order_relaxed))
+            slot.store(new TextPool::detail::Chunk{}, std::memory_order_release);
+        slot.load(std::memory_order_relaxed)
+            ->texts[number & (TextPool::detail::chunkSize - 1)]
+            .store(&it->text, std::memory_order_relaxed);
+        return *it;
+    }
+
+    Pool()
+    {
+        // Number 1, so an empty text is told without a lookup.
+        add(QStringView(u""));
+    }
 };
 
 Pool &pool()
@@ -65,16 +100,18 @@ const QString *intern(QStringView text)
         return hit;
     Pool &p = pool();
     const QMutexLocker lock(&p.mutex);
-    auto it = p.texts.find(text);
-    if (it == p.texts.end())
-        it = p.texts.insert(text.toString()).first;
-    recent.add(&*it);
-    return &*it;
+    const QString *entry = &p.add(text).text;
+    recent.add(entry);
+    return entry;
 }
 
 const QString *intern(const QString &text)
 {
     return intern(text.isNull() ? QStringView() : QStringView(text));
 }
+
+namespace detail {
+std::atomic<Chunk *> chunks[quint32(1) << (32 - chunkBits)];
+} // namespace detail
 
 } // namespace TextPool

@@ -149,8 +149,9 @@ bool TimeText::equals(QStringView other) const
     return QStringView(buffer, length) == other;
 }
 
-std::optional<TimeText::Reading> TimeText::reading() const
+std::optional<TimeText::Reading> TimeText::readText() const
 {
+    static_assert(zoneBits == zoneMask && NoZone == 0);
     if (isNull())
         return std::nullopt;
     if (isShaped())

@@ -78,13 +78,23 @@ public:
         qint64 ms = 0;
         bool zoned = false;
     };
-    std::optional<Reading> reading() const;
+    std::optional<Reading> reading() const
+    {
+        // Inline for a time kept as its milliseconds: an export reads one per line.
+        if (isShaped())
+            return Reading{m_ms, (m_word & zoneBits) != 0};
+        return readText();
+    }
     // The instant; a wall-clock time is read in the local zone. Nothing as for reading.
     std::optional<qint64> utcMs() const;
 
     friend bool operator==(const TimeText &a, const TimeText &b);
 
 private:
+    // The bits of a shaped word that give its zone: none when all are clear.
+    static constexpr quintptr zoneBits = 3U << 2;
+    // reading() of a null text or one kept as it stands.
+    std::optional<Reading> readText() const;
     void assign(QStringView text, const QString *source);
     void release() noexcept
     {

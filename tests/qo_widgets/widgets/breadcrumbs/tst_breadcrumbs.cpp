@@ -1,3 +1,5 @@
+#include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/helpers/router/t_router.h"
 #include "qo_widgets/layouts/navigation/t_sidebar_items_resolver.h"
 #include "qo_widgets/widgets/breadcrumbs/t_breadcrumbs.h"
@@ -41,6 +43,7 @@ private slots:
     void crumbsOfALocation_data();
     void crumbsOfALocation();
     void crumbTapKeepsTheLabels();
+    void aThemeSwitchRecoloursTheCrumbs();
 };
 
 void TestBreadcrumbs::crumbsOfALocation_data()
@@ -123,6 +126,40 @@ void TestBreadcrumbs::crumbTapKeepsTheLabels()
     QCOMPARE(router.state().uri, QString("/reports"));
     QCOMPARE(router.state().extra, extra);
     TRouter::setInstance(nullptr);
+}
+
+// The trail stays across a switch; its links take the new mode's ink.
+void TestBreadcrumbs::aThemeSwitchRecoloursTheCrumbs()
+{
+    TThemeHost &host = TThemeHost::instance();
+    host.setMode(TThemeMode::light);
+    TRouterConfig config;
+    TRouter router(config);
+    TRouter::setInstance(&router);
+    const auto restore = qScopeGuard([&host] {
+        host.setMode(TThemeMode::light);
+        TRouter::setInstance(nullptr);
+    });
+    router.go("/reports/daily");
+    TBreadcrumbs::Config c;
+    c.items = menu();
+    TBreadcrumbs crumbs(c);
+    crumbs.resize(600, 40);
+    crumbs.show();
+    QPointer<QLabel> link;
+    for (QLabel *label : crumbs.widget()->findChildren<QLabel *>())
+        if (label->text() == "Reports")
+            link = label;
+    QVERIFY(link);
+    const QString light = ViewContextX::colorScheme().onSurfaceVariant.name();
+    QVERIFY(link->styleSheet().contains(light));
+
+    host.setMode(TThemeMode::dark);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QString dark = ViewContextX::colorScheme().onSurfaceVariant.name();
+    QVERIFY(dark != light);
+    QVERIFY2(link, "the crumbs were built again");
+    QVERIFY2(link->styleSheet().contains(dark), qPrintable(link->styleSheet()));
 }
 
 QTEST_MAIN(TestBreadcrumbs)

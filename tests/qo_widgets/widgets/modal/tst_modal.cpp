@@ -1,4 +1,7 @@
 #include "qo_widgets/configs/theme/color_x.h"
+#include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/appearance/t_theme_host.h"
+#include "qo_widgets/widgets/alert/t_alert.h"
 #include "qo_widgets/widgets/alert/t_alert_service.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/icon/t_icon.h"
@@ -73,6 +76,7 @@ private slots:
     void alertPresets_data();
     void alertPresets();
     void alertClosesFirstThenRunsTheCallback();
+    void alertTextsFollowAThemeSwitch();
     void alertCancelRunsNothingAndShowReturnsAtOnce();
     void twoQuickPressesRunTheCallbackOnce();
     void alertSpacing_data();
@@ -457,6 +461,28 @@ void TestModal::alertClosesFirstThenRunsTheCallback()
     TButton *del = TAlertService::shownAlert(&w.widget)->confirmButton();
     QTest::mouseClick(del, Qt::LeftButton, {}, del->rect().center());
     QVERIFY(!openWhenRun);
+}
+
+// A confirmation open across a switch shows its title and question in the new mode's ink.
+void TestModal::alertTextsFollowAThemeSwitch()
+{
+    TThemeHost &host = TThemeHost::instance();
+    host.setMode(TThemeMode::light);
+    const auto restore = qScopeGuard([&host] { host.setMode(TThemeMode::light); });
+    Window w;
+    TAlertService::confirmArchive(ViewContext(&w.widget), [] {});
+    TAlert *alert = TAlertService::shownAlert(&w.widget);
+    QVERIFY(alert && alert->titleLabel() && alert->textLabel());
+    const auto ink = [](QLabel *label) { return label->palette().color(QPalette::WindowText); };
+    const TAlertTheme light = ViewContextX::theme().alertTheme;
+    QCOMPARE(ink(alert->titleLabel()), light.titleStyle.color);
+
+    host.setMode(TThemeMode::dark);
+    const TAlertTheme dark = ViewContextX::theme().alertTheme;
+    QVERIFY(dark.titleStyle.color != light.titleStyle.color);
+    QVERIFY(dark.contentStyle.color != light.contentStyle.color);
+    QCOMPARE(ink(alert->titleLabel()), dark.titleStyle.color);
+    QCOMPARE(ink(alert->textLabel()), dark.contentStyle.color);
 }
 
 void TestModal::alertCancelRunsNothingAndShowReturnsAtOnce()

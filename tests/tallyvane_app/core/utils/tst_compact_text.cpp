@@ -20,6 +20,7 @@ private slots:
     void nullAndEmpty();
     void comparesWithTheTypesItStandsFor();
     void internedTextsShareOneEntryAcrossThreads();
+    void internedTextsReadBackOnAnotherThread();
 };
 
 void TestCompactText::givesTheTextBack_data()
@@ -149,6 +150,25 @@ void TestCompactText::internedTextsShareOneEntryAcrossThreads()
     }
     QVERIFY(TextPool::intern(QString()) == nullptr);
     QVERIFY(TextPool::intern(QString("")) != nullptr);
+}
+
+void TestCompactText::internedTextsReadBackOnAnotherThread()
+{
+    // More texts than one block of the pool's index holds.
+    constexpr int texts = 40'000;
+    std::vector<NullableInternedText> made;
+    std::thread maker([&made] {
+        for (int i = 0; i < texts; ++i)
+            made.emplace_back(QStringLiteral("reader %1").arg(i));
+    });
+    maker.join();
+    for (int i = 0; i < texts; ++i) {
+        const QString text = QStringLiteral("reader %1").arg(i);
+        QCOMPARE(made[i].value(), text);
+        QCOMPARE(made[i].pooled(), TextPool::intern(text));
+        QVERIFY(made[i] == NullableInternedText(text));
+    }
+    QVERIFY(made[0] != made[1]);
 }
 
 QTEST_GUILESS_MAIN(TestCompactText)

@@ -34,4 +34,4 @@ struct WorkOrderTempStockFields
 
     friend bool operator==(const WorkOrderTempStockFields &, const WorkOrderTempStockFields &) = default;
 };
-static_assert(sizeof(WorkOrderTempStockFields) == 128);
+static_assert(sizeof(WorkOrderTempStockFields) == 120);

@@ -12,6 +12,12 @@
 // apart from empty). Declared by size, not in the wire's order, so nothing is padded.
 struct WorkOrderTempTimeFields
 {
+    TimeText startTime;
+    TimeText endTime;
+    TimeText sendTime;
+    double hours = 0.0;
+    double total = 0.0;
+    double dailyTotal = 0.0;
     InternedText userId;
     InternedText operationNumber;
     NullableInternedText userName;
@@ -28,18 +34,12 @@ struct WorkOrderTempTimeFields
     NullableInternedText workCenterDescription;
     NullableInternedText startReaderId;
     NullableInternedText endReaderId;
-    TimeText startTime;
-    TimeText endTime;
-    TimeText sendTime;
-    double hours = 0.0;
-    double total = 0.0;
-    double dailyTotal = 0.0;
     CompactId tempTimeId;
     NullableCompactId startRecordId;
     NullableCompactId endRecordId;
-    CompactText workOrderNumber;
     int workOrderNumberDigit = 0;
     int operatorNumberDigit = 0;
+    CompactText workOrderNumber;
     bool sent = false;
     bool converted = false;
 
