@@ -8,11 +8,6 @@ const QList<TempStockStatus> &values()
     return all;
 }
 
-int code(TempStockStatus status)
-{
-    return status == TempStockStatus::returnStock ? 2 : 1;
-}
-
 QString label(TempStockStatus status)
 {
     return status == TempStockStatus::returnStock ? QStringLiteral("Return") : QStringLiteral("Issue");

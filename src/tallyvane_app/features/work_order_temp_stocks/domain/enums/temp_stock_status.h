@@ -13,7 +13,11 @@ namespace TempStockStatusX {
 const QList<TempStockStatus> &values();
 
 // What the service and the export file carry: 1 for issue, 2 for return.
-int code(TempStockStatus status);
+// Inline: the export writes one per line.
+inline int code(TempStockStatus status)
+{
+    return status == TempStockStatus::returnStock ? 2 : 1;
+}
 QString label(TempStockStatus status); // "Issue", "Return"
 QString toString(TempStockStatus status); // "TempStockStatus.issue"
 

@@ -34,18 +34,21 @@ TempStockLineWriter::TempStockLineWriter(QByteArray &out, bool checkLength)
 void TempStockLineWriter::append(const WorkOrderTempStockViewModel &row)
 {
     const bool separate = m_lines++ > 0;
-    // The scan time as parsedScanTime reads it: local, now when there is none.
-    Scan scan;
-    if (!row.scanTime.isBlank()) {
-        scan = row.scanTime.reading();
-        if (!scan)
-            throw std::invalid_argument("Invalid date format: " + row.scanTime.value().toStdString());
+    // The scan time as parsedScanTime reads it: local, now when there is none. Kept
+    // as a plain number, not an optional passed on through memory.
+    qint64 wallMs = 0;
+    if (row.scanTime.isBlank()) {
+        wallMs = nowWallClockMs();
+    } else if (const auto scan = row.scanTime.reading()) {
+        wallMs = m_clock.wallClockMs(*scan);
+    } else {
+        throw std::invalid_argument("Invalid date format: " + row.scanTime.value().toStdString());
     }
-    if (!appendQuick(row, scan, separate))
-        appendGeneral(row, scan, separate);
+    if (!appendQuick(row, wallMs, separate))
+        appendGeneral(row, separate);
 }
 
-bool TempStockLineWriter::appendQuick(const WorkOrderTempStockViewModel &row, const Scan &scan, bool separate)
+bool TempStockLineWriter::appendQuick(const WorkOrderTempStockViewModel &row, qint64 wallMs, bool separate)
 {
     const QStringView workOrder = row.workOrderNumber;
     if (workOrder.size() > quickWorkOrder)
@@ -73,7 +76,7 @@ bool TempStockLineWriter::appendQuick(const WorkOrderTempStockViewModel &row, co
     }
     out = FieldBytesCache::copy(out, user);
     out = FieldBytesCache::copy(out, part);
-    if (!m_clock.writeStamp(out, wallClockMs(scan)))
+    if (!m_clock.writeStamp(out, wallMs))
         return false;
     out += 14;
 
@@ -97,7 +100,7 @@ bool TempStockLineWriter::appendQuick(const WorkOrderTempStockViewModel &row, co
     return true;
 }
 
-void TempStockLineWriter::appendGeneral(const WorkOrderTempStockViewModel &row, const Scan &scan, bool separate)
+void TempStockLineWriter::appendGeneral(const WorkOrderTempStockViewModel &row, bool separate)
 {
     using namespace FixedWidth;
     if (separate)
@@ -109,7 +112,7 @@ void TempStockLineWriter::appendGeneral(const WorkOrderTempStockViewModel &row, 
     appendPadLeft(line, row.workOrderNumber, 10, zero);
     appendPadLeft(line, userNumber, 5, zero);
     appendPadRightCut(line, row.partNumber, 20);
-    if (scan)
+    if (!row.scanTime.isBlank())
         m_clock.appendStamp(line, row.scanTime.value());
     else
         appendLocalStamp(line, now());
@@ -129,13 +132,10 @@ void TempStockLineWriter::appendGeneral(const WorkOrderTempStockViewModel &row, 
     requireLength(line, expected, "upload_stock.dat");
 }
 
-qint64 TempStockLineWriter::wallClockMs(const Scan &scan)
+qint64 TempStockLineWriter::nowWallClockMs()
 {
-    if (!scan) {
-        const QDateTime &at = now();
-        return (at.date().toJulianDay() - epochJulianDay) * msPerDay + at.time().msecsSinceStartOfDay();
-    }
-    return m_clock.wallClockMs(*scan);
+    const QDateTime &at = now();
+    return (at.date().toJulianDay() - epochJulianDay) * msPerDay + at.time().msecsSinceStartOfDay();
 }
 
 const QDateTime &TempStockLineWriter::now()

@@ -3,12 +3,9 @@
 #include "core/utils/byte_cursor.h"
 #include "core/utils/field_bytes_cache.h"
 #include "core/utils/local_clock.h"
-#include "core/utils/time_text.h"
 
 #include <QByteArray>
 #include <QDateTime>
-
-#include <optional>
 
 struct WorkOrderTempStockViewModel;
 
@@ -42,13 +39,11 @@ public:
     void restart() { m_cursor.restart(); }
 
 private:
-    // scan: the scan time's reading, nothing for a row without one.
-    using Scan = std::optional<TimeText::Reading>;
-    bool appendQuick(const WorkOrderTempStockViewModel &row, const Scan &scan, bool separate);
-    void appendGeneral(const WorkOrderTempStockViewModel &row, const Scan &scan, bool separate);
-    // The local date and time of the scan, as ms from 1970-01-01T00:00 of the local
-    // clock; the moment of writing for a row without one.
-    qint64 wallClockMs(const Scan &scan);
+    // wallMs: the scan's local date and time, as ms from 1970-01-01T00:00 of the
+    // local clock; the moment of writing for a row without one.
+    bool appendQuick(const WorkOrderTempStockViewModel &row, qint64 wallMs, bool separate);
+    void appendGeneral(const WorkOrderTempStockViewModel &row, bool separate);
+    qint64 nowWallClockMs();
     const QDateTime &now();
 
     ByteCursor m_cursor;
