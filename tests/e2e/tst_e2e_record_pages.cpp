@@ -343,6 +343,10 @@ void TstE2eRecordPages::keepATradesPersonThroughItsPage()
     QVERIFY(m_session.type(m_session.field(QStringLiteral("Number"), form), number, "Number"));
     QVERIFY(m_session.choose(QStringLiteral("Work Centre"), centreText, centreText, form));
     QVERIFY(m_session.choose(QStringLiteral("Classification"), activityText, activityText, form));
+    // Each select holds its choice and reads as filled, not as missing.
+    for (QLabel *label : form->findChildren<QLabel *>())
+        QVERIFY2(!label->isVisible() || !label->text().endsWith(QStringLiteral(" is required")),
+                 qPrintable(label->text()));
     QVERIFY(m_session.shot(QStringLiteral("trades-person-create")));
     QVERIFY(m_session.reach(m_session.button(QStringLiteral("Save"), form), "Save"));
     QVERIFY(m_session.clickThrough(m_session.button(QStringLiteral("Save"), form), "Save"));

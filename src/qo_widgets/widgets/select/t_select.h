@@ -12,6 +12,7 @@
 #include "qo_widgets/widgets/text_field/t_text_field.h"
 #include "qo_widgets/widgets/text_field/t_text_input_control.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -209,6 +210,20 @@ public:
     TList<T, K> *popupList() const { return m_popupList; }
 
 protected:
+    // A press on a row of the open list takes the keyboard for a moment. That is no
+    // leaving of the field: checked then, the value would be the one before the choice,
+    // and a required select would read "required" just after a value was chosen.
+    void onFocusChanged(bool focused) override
+    {
+        QWidget *now = QApplication::focusWidget();
+        QWidget *box = popupContentBox();
+        if (!focused && isPopupOpen() && now && box && (now == box || box->isAncestorOf(now))) {
+            this->rebuild();
+            return;
+        }
+        Base::onFocusChanged(focused);
+    }
+
     void onExternalValueChanged(const Value &value) override
     {
         Controller *c = listController();

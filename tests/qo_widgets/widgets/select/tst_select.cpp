@@ -203,6 +203,9 @@ void TestSelect::clickOnASearchedItemSelectsIt()
         handClick(rows(s).first());
         QVERIFY(!s->isPopupOpen());
         QVERIFY(s->editor()->hasFocus()); // the list never took it: no check on leaving
+        // The press on the row was no leaving of the field: nothing reads as missing.
+        QVERIFY2(s->errorsNotifier.value().isEmpty(),
+                 qPrintable(s->errorsNotifier.value().join(QLatin1Char('|'))));
         QCOMPARE(s->editor()->text(), search);
         QCOMPARE(reported.last(), std::optional<int>(search.mid(6).toInt()));
     }
