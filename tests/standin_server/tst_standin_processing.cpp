@@ -154,6 +154,13 @@ void TstStandinProcessing::bulkSentUpdateWithUnknownIdChangesNothing()
     QCOMPARE(
         page(base + QStringLiteral("/pagination"), StandinClient::searchRequest(1, 1))["totalCount"].get<int>(),
         activeBefore);
+
+    // An id that is no text is the client's fault, and changes nothing either.
+    body[bodyKey.toStdString()] = Json::array({active["items"][0][idKey.toStdString()], 7});
+    QCOMPARE(m_client->post(base + bulkPath, body).status, 400);
+    QCOMPARE(
+        page(base + QStringLiteral("/pagination"), StandinClient::searchRequest(1, 1))["totalCount"].get<int>(),
+        activeBefore);
 }
 
 void TstStandinProcessing::updateOnlyMarksToSend()
