@@ -105,11 +105,12 @@ void TstStandinProcessing::bulkSentUpdateConverts()
 
     const Json converted = page(base + convertedList, StandinClient::searchRequest(1, 1000));
     QCOMPARE(converted["totalCount"].get<int>(), convertedBefore + 3);
-    int found = 0;
+    QHash<QString, Json> firstSendTimes;
     for (const Json &item : converted["items"]) {
-        if (!chosen.contains(QString::fromStdString(item[key].get<std::string>())))
+        const QString id = QString::fromStdString(item[key].get<std::string>());
+        if (!chosen.contains(id))
             continue;
-        ++found;
+        firstSendTimes.insert(id, item["sendTime"]);
         QCOMPARE(item["converted"], Json(true));
         QCOMPARE(item["sent"], Json(true));
         const QDateTime sendTime = QDateTime::fromString(
@@ -117,7 +118,19 @@ void TstStandinProcessing::bulkSentUpdateConverts()
         QVERIFY(sendTime >= before);
         QVERIFY(sendTime <= QDateTime::currentDateTimeUtc().addSecs(1));
     }
-    QCOMPARE(found, 3);
+    QCOMPARE(firstSendTimes.size(), 3);
+
+    // The same ids again, as a client repeats a send whose reply it lost: the records
+    // keep the send time of the send that converted them.
+    QTest::qWait(5);
+    QCOMPARE(m_client->post(base + bulkPath, body).status, 204);
+    const Json again = page(base + convertedList, StandinClient::searchRequest(1, 1000));
+    QCOMPARE(again["totalCount"].get<int>(), convertedBefore + 3);
+    for (const Json &item : again["items"]) {
+        const QString id = QString::fromStdString(item[key].get<std::string>());
+        if (firstSendTimes.contains(id))
+            QCOMPARE(item["sendTime"], firstSendTimes.value(id));
+    }
 }
 
 void TstStandinProcessing::bulkSentUpdateWithUnknownIdChangesNothing_data()

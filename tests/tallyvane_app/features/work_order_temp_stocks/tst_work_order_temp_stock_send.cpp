@@ -183,9 +183,16 @@ void TestWorkOrderTempStockSend::failures()
         server.active << TempStockTest::stock("s3", {{"sent", true}, {"scanTime", "7 March 2024"}});
     if (fault == "five-digit year")
         server.active << TempStockTest::stock("s3", {{"sent", true}, {"scanTime", "9999-12-31T23:30:00Z"}});
-    if (fault != "nothing marked")
+    if (fault != "nothing marked") {
         tick({"s1"});
+        // The marked row edited too: its edit must outlive a send that did not finish.
+        const auto s1 = await(c().loadMore(firstPage(), {})).items.at(0);
+        TempStockFormValues form = TempStockFormValues::fromRow(s1);
+        form.notes = QStringLiteral("recounted");
+        QVERIFY(await(c().updateWorkOrderTempStock(form, s1, {})));
+    }
     const auto queueBefore = c().sendQueue();
+    const qsizetype editedBefore = c().editedRows().size();
 
     if (fault == "picker cancelled") {
         m_env->locator().get<PreferenceStore>()->remove(folderKey);
@@ -219,6 +226,9 @@ void TestWorkOrderTempStockSend::failures()
     QCOMPARE(server.requestsTo(bulkPath).size(), bulkRequests);
     // Nothing is taken out of the local state unless the service marked the rows.
     QCOMPARE(ids(c().sendQueue()), ids(queueBefore));
+    QCOMPARE(c().editedRows().size(), editedBefore);
+    if (editedBefore > 0)
+        QCOMPARE(c().editedRows().value(QString("s1")).notes, std::optional<QString>("recounted"));
     QVERIFY(!c().isSending());
 }
 
