@@ -6,6 +6,8 @@
 #include "qo_widgets/widgets/list/t_list_rows.h"
 #include "qo_widgets/widgets/list/t_list_view.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -61,6 +63,16 @@ void TListBase::start(TListRows *rows, const std::function<QWidget *(QWidget *)>
     m_entry->setDuration(m_theme.entryAnimationMs);
     connect(m_entry, &QVariantAnimation::valueChanged, this,
             [this](const QVariant &value) { m_view->setAnimation(m_theme.animationBuilder, value.toDouble()); });
+    // A row that slides on between a press and its release would leave the release beside
+    // the button pressed, and the click would be lost: a press on a row holds the entrance
+    // still until the button is let go. The rows' controls take the press before the list
+    // could see it, so the application's events are watched while the entrance plays.
+    connect(m_entry, &QAbstractAnimation::stateChanged, this, [this](QAbstractAnimation::State state) {
+        if (state == QAbstractAnimation::Stopped)
+            qApp->removeEventFilter(this);
+        else
+            qApp->installEventFilter(this);
+    });
     connect(m_view, &TListView::reachedEnd, this, &TListBase::loadMoreIfAtEnd);
     bindController(m_controller);
 }
@@ -137,6 +149,23 @@ void TListBase::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     handleAutoItemsPerPage();
     scheduleFillCheck();
+}
+
+bool TListBase::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_entry && watched->isWidgetType()) {
+        if (event->type() == QEvent::MouseButtonPress && m_entry->state() == QAbstractAnimation::Running
+            && m_view->viewport()->isAncestorOf(static_cast<QWidget *>(watched)))
+            m_entry->pause();
+        else if (event->type() == QEvent::MouseButtonRelease && m_entry->state() == QAbstractAnimation::Paused
+                 && !static_cast<QMouseEvent *>(event)->buttons())
+            // Resumed after the release has reached its button.
+            QTimer::singleShot(0, m_entry, [entry = m_entry] {
+                if (entry->state() == QAbstractAnimation::Paused)
+                    entry->resume();
+            });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TListBase::showEvent(QShowEvent *event)

@@ -10,7 +10,9 @@
 #include "qo_widgets/widgets/list/t_list_message.h"
 #include "qo_widgets/widgets/list/t_list_view.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -68,6 +70,7 @@ private slots:
     void staggeredStarts_data();
     void staggeredStarts();
     void entranceIsReportedUntilTheRowsStandStill();
+    void aClickDuringTheEntranceLandsOnItsButton();
     void controllerGoneBeforeList();
     void rowsBuiltBeforeTheirWindowTakeItsTextScale();
     void aThemeSwitchRecoloursTheBuiltRows();
@@ -472,6 +475,42 @@ void TstListView::entranceIsReportedUntilTheRowsStandStill()
         QVERIFY2(!row->graphicsEffect(), qPrintable(QString::number(i)));
         QCOMPARE(row->x(), 0);
     }
+}
+
+// The rows slide in from the right: a press near a button's right edge, let go a moment
+// later, is released beside the button unless the rows hold still under the hand.
+void TstListView::aClickDuringTheEntranceLandsOnItsButton()
+{
+    Controller controller(&rowKey, {}, {.items = ScriptedPageLoader::rows(5), .itemsPerPage = 5});
+    TListTheme theme = ViewContextX::theme().listTheme;
+    theme.entryAnimationMs = 800;
+    List::Options options;
+    int clicks = 0;
+    options.itemBuilder = [&clicks](const TListItem<ListTestRow, int> &item, int, QWidget *parent) {
+        auto *row = new QWidget(parent);
+        auto *box = new QHBoxLayout(row);
+        auto *button = new QPushButton(QStringLiteral("Edit"), row);
+        button->setObjectName(QStringLiteral("edit") + QString::number(item.data().id));
+        button->setFixedWidth(40);
+        QObject::connect(button, &QPushButton::clicked, row, [&clicks] { ++clicks; });
+        box->addWidget(button);
+        box->addStretch(1);
+        return row;
+    };
+    List list(&controller, theme, options);
+    list.resize(300, 400);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QTRY_VERIFY(list.animationValue() > 0);
+    QVERIFY(list.animationValue() < 0.5);
+    auto *button = list.findChild<QPushButton *>(QStringLiteral("edit1"));
+    QVERIFY(button);
+    const QPoint at = button->mapTo(&list, QPoint(button->width() - 4, button->height() / 2));
+    QTest::mousePress(list.windowHandle(), Qt::LeftButton, {}, at);
+    QTest::qWait(150);
+    QTest::mouseRelease(list.windowHandle(), Qt::LeftButton, {}, at);
+    QCOMPARE(clicks, 1);
+    QTRY_COMPARE(list.animationValue(), 1.0);
 }
 
 void TstListView::controllerGoneBeforeList()
