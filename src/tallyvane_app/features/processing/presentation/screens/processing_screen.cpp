@@ -19,6 +19,15 @@ ProcessingFilterRow::Loaders filterLoaders(ViewContext context)
 }
 } // namespace
 
+ProcessingScreen::Action ProcessingScreen::sendAction(std::function<void()> send)
+{
+    return {.objectName = QStringLiteral("sendButton"),
+            .text = QStringLiteral("Send"),
+            .icon = QStringLiteral("send"),
+            .type = TButtonType::solid,
+            .run = std::move(send)};
+}
+
 ProcessingScreen::ProcessingScreen(DatDownloadType exportType, QWidget *parent)
     : QWidget(parent), m_exportType(exportType)
 {

@@ -80,6 +80,8 @@ protected:
     virtual void resetEditedHighlights() = 0;
     // The buttons above the Active list.
     virtual QList<Action> actions() = 0;
+    // The Send button both pages end their buttons with.
+    static Action sendAction(std::function<void()> send);
 
     void setLists(TListControllerBase *active, TListControllerBase *sent);
     // The Active and Sent lists over a processing controller, ten rows a page, handed to

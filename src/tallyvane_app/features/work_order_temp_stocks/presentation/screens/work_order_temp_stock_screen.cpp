@@ -19,14 +19,10 @@ WorkOrderTempStockScreen::~WorkOrderTempStockScreen() = default;
 QList<ProcessingScreen::Action> WorkOrderTempStockScreen::actions()
 {
     QPointer<WorkOrderTempStockScreen> self(this);
-    return {{.objectName = QStringLiteral("sendButton"),
-             .text = QStringLiteral("Send"),
-             .icon = QStringLiteral("send"),
-             .type = TButtonType::solid,
-             .run = [self] {
-                 if (self)
-                     self->send();
-             }}};
+    return {sendAction([self] {
+        if (self)
+            self->send();
+    })};
 }
 
 void WorkOrderTempStockScreen::applyFilters()

@@ -40,14 +40,10 @@ QList<ProcessingScreen::Action> WorkOrderTempTimeScreen::actions()
                      if (self)
                          self->updateTotals();
                  }},
-            {.objectName = QStringLiteral("sendButton"),
-             .text = QStringLiteral("Send"),
-             .icon = QStringLiteral("send"),
-             .type = TButtonType::solid,
-             .run = [self] {
-                 if (self)
-                     self->send();
-             }}};
+            sendAction([self] {
+                if (self)
+                    self->send();
+            })};
 }
 
 void WorkOrderTempTimeScreen::applyFilters()
