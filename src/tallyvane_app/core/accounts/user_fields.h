@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/json.h"
+
 #include <QString>
 
 #include <optional>
@@ -17,6 +19,10 @@ struct UserFields
     std::optional<QString> role;
     std::optional<QString> licenseeId;
     std::optional<QString> tenantId;
+
+    // The account's keys as the service names them; every key is written, null when absent.
+    static UserFields fromJson(const Json &json);
+    Json toJson() const;
 
     friend bool operator==(const UserFields &, const UserFields &) = default;
 };

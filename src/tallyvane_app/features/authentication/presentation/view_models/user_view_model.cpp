@@ -9,17 +9,7 @@ UserViewModel UserViewModel::fromEntity(const UserEntity &entity)
 
 Json UserViewModel::toJson() const
 {
-    Json json = Json::object();
-    json["id"] = JsonX::optStr(id);
-    json["firstName"] = JsonX::optStr(firstName);
-    json["lastName"] = JsonX::optStr(lastName);
-    json["userName"] = JsonX::optStr(userName);
-    json["email"] = JsonX::optStr(email);
-    json["phoneNumber"] = JsonX::optStr(phoneNumber);
-    json["role"] = JsonX::optStr(role);
-    json["licenseeId"] = JsonX::optStr(licenseeId);
-    json["tenantId"] = JsonX::optStr(tenantId);
-    return json;
+    return UserFields::toJson();
 }
 
 UserViewModel UserViewModel::copyWith(const std::optional<QString> &newEmail,
