@@ -114,7 +114,9 @@ QWidget *TstE2eRecordPages::open(const QString &route)
         qWarning("e2e: %s shows no rows", qPrintable(route));
         return nullptr;
     }
-    QTest::qWait(700); // the rows slide in: a press that lands on a moving button is lost
+    // A click on the work-order times page made as its rows come in is still lost (the
+    // other record pages keep it); the cause is not found yet.
+    QTest::qWait(700);
     return page;
 }
 

@@ -178,7 +178,6 @@ void TstE2eSentTab::untick(const QString &route, const QString &table,
     QString id;
     QTRY_VERIFY2_WITH_TIMEOUT((tickOf<Screen, Row>(key, pick, &id)), "no shown Sent record can be unticked",
                               10000);
-    QTest::qWait(700); // the rows slide in: a press that lands on a moving box is lost
     TCheckbox *tick = tickOf<Screen, Row>(key, pick, &id);
     QVERIFY(tick && tick->value().value_or(false));
     QVERIFY(m_session.shot(name + QStringLiteral("-sent-1280-light")));

@@ -60,7 +60,6 @@ UsersScreen *TstE2eUsers::openUsers()
     const bool listed = QTest::qWaitFor(
         [&] { return (page = m_session.page<UsersScreen>()) && !page->activeList()->flatItems().isEmpty(); },
         10000);
-    QTest::qWait(700); // the rows slide in: a press that lands on a moving button is lost
     return listed ? page : nullptr;
 }
 
