@@ -46,18 +46,20 @@ std::size_t heapInUse()
 }
 
 // One record as the service would send it: 200 persons, 30 days, a third of the
-// records under 8 hours, a few without an end time.
-Json recordJson(int i)
+// records under 8 hours, a few without an end time. Each later round has persons and
+// operations of its own, so what an earlier round pooled is not counted as free.
+Json recordJson(int i, int round = 0)
 {
+    const int person = round * 200 + i % 200;
     const QDateTime start =
         QDateTime(QDate(2024, 3, 1), QTime(6, 0), Qt::UTC).addDays(i % 30).addSecs((i % 7) * 3600);
     const int minutes = (i % 3 == 0) ? 420 : 540;
     Json json = {
         {"tempTimeId", QStringLiteral("t%1").arg(i).toStdString()},
-        {"userId", QStringLiteral("u%1").arg(i % 200).toStdString()},
-        {"operationNumber", QString::number(10 + i % 90).toStdString()},
+        {"userId", QStringLiteral("u%1").arg(person).toStdString()},
+        {"operationNumber", QString::number(round * 90 + 10 + i % 90).toStdString()},
         {"userName", "Trades Person"},
-        {"userNumber", QString::number(1000 + i % 200).toStdString()},
+        {"userNumber", QString::number(1000 + person).toStdString()},
         {"workOrderId", "wo"},
         {"workOrderNumber", QString::number(50000 + i).toStdString()},
         {"workOrderNumberDigit", 50000 + i},
@@ -87,12 +89,12 @@ Json recordJson(int i)
     return json;
 }
 
-QList<WorkOrderTempTimeEntity> entities(int count)
+QList<WorkOrderTempTimeEntity> entities(int count, int round = 0)
 {
     QList<WorkOrderTempTimeEntity> out;
     out.reserve(count);
     for (int i = 0; i < count; ++i)
-        out.append(WorkOrderTempTimeEntity::fromModel(WorkOrderTempTimeModel::fromJson(recordJson(i))));
+        out.append(WorkOrderTempTimeEntity::fromModel(WorkOrderTempTimeModel::fromJson(recordJson(i, round))));
     return out;
 }
 
@@ -177,16 +179,21 @@ BENCHMARK(BM_BareGroupAndSum)->Arg(5'000)->Arg(50'000)->Arg(500'000)->Unit(bench
 
 // The heap a prepared list and its send queue hold per row (not timed), beside the
 // record's JSON text: the counters report bytes per row and JSON bytes per record.
+// The rows, the list's storage and what the rows pooled, as each repetition reads a
+// round of records not seen before.
 void BM_BytesPerPreparedRow(benchmark::State &state)
 {
     const int count = static_cast<int>(state.range(0));
+    static int round = 0;
     std::size_t jsonBytes = 0;
-    for (int i = 0; i < count; ++i)
-        jsonBytes += recordJson(i).dump().size();
     double perRow = 0;
     for (auto _ : state) {
+        ++round;
+        jsonBytes = 0;
+        for (int i = 0; i < count; ++i)
+            jsonBytes += recordJson(i, round).dump().size();
         const std::size_t before = heapInUse();
-        QList<WorkOrderTempTimeEntity> fetched = entities(count);
+        QList<WorkOrderTempTimeEntity> fetched = entities(count, round);
         WorkOrderTempTimePipeline pipeline;
         WorkOrderTempTimePipeline::Batch batch = pipeline.prepareBatch(fetched, false);
         pipeline.adopt(batch);
