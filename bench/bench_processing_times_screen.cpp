@@ -54,17 +54,17 @@ Entity record(int i)
     const int minutes = (i % 3 == 0) ? 420 : 540;
     Entity e;
     e.tempTimeId = QStringLiteral("t%1").arg(i);
-    e.userId = QStringLiteral("u%1").arg(i % 200);
+    e.person = TempTimePerson{.userId = QStringLiteral("u%1").arg(i % 200),
+                              .userName = QStringLiteral("Trades Person %1").arg(i % 200),
+                              .userNumber = QString::number(1000 + i % 200)};
     e.operationNumber = QString::number(10 + i % 90);
-    e.userName = QStringLiteral("Trades Person %1").arg(i % 200);
-    e.userNumber = QString::number(1000 + i % 200);
     e.workOrderNumber = QString::number(50000 + i);
     e.operatorNumber = QStringLiteral("7");
-    e.classificationId = QStringLiteral("cls");
-    e.classificationCode = QStringLiteral("ASM");
-    e.workCenterId = QStringLiteral("wc");
-    e.workCentreCode = QStringLiteral("WC1");
-    e.workCenterName = QStringLiteral("Hall");
+    e.activity = TempTimeActivity{.classificationId = QStringLiteral("cls"),
+                                  .classificationCode = QStringLiteral("ASM")};
+    e.workCentre = TempTimeWorkCentre{.workCenterId = QStringLiteral("wc"),
+                                      .workCentreCode = QStringLiteral("WC1"),
+                                      .workCenterName = QStringLiteral("Hall")};
     e.startTime = start.toString(Qt::ISODateWithMs);
     if (i % 50 != 0)
         e.endTime = start.addSecs(minutes * 60).toString(Qt::ISODateWithMs);

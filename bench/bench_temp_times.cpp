@@ -167,8 +167,8 @@ void BM_BareGroupAndSum(benchmark::State &state)
         for (const WorkOrderTempTimeEntity &entity : fetched) {
             // The records come with their times read.
             const qint64 day = clock.instantAt(*entity.startTime.reading()).localJulianDay;
-            const QString *person = entity.userNumber.isNull() ? entity.userId.pooled()
-                                                               : entity.userNumber.pooled();
+            const TempTimePerson &who = *entity.person;
+            const QString *person = who.userNumber.isNull() ? who.userId.pooled() : who.userNumber.pooled();
             sums[{person, day}] += entity.hours;
         }
         benchmark::DoNotOptimize(sums);

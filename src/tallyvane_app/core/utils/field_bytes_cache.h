@@ -1,17 +1,20 @@
 #pragma once
 
+#include "core/utils/interned_text.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
 
 #include <array>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 // The bytes of one fixed-width field per distinct value, written once by the field's
 // rule and copied after: an export file repeats a few hundred people, codes and
-// hours over many thousand lines. Keyed by a pooled text's address (equal pooled
-// texts share one) or by a number's bits. Open addressing, growing with the distinct
+// hours over many thousand lines. Keyed by a pooled text's address or number, a
+// pooled record's number (equal ones share one) or a number's bits. Open addressing, growing with the distinct
 // keys of one file: a fixed table would keep evicting when a file cycles through
 // more values than it has slots.
 class FieldBytesCache
@@ -46,6 +49,21 @@ public:
     {
         const Field *field = find(key);
         return field ? *field : insert(key, text);
+    }
+    // The field under key, its text asked of textOf only when the key is new.
+    template<typename TextOf>
+    requires std::is_invocable_r_v<QStringView, TextOf>
+    const Field &of(quint64 key, TextOf &&textOf)
+    {
+        const Field *field = find(key);
+        return field ? *field : insert(key, textOf());
+    }
+    // A pooled text under its number.
+    template<bool Nullable>
+    const Field &ofInterned(const BasicInternedText<Nullable> &text)
+    {
+        const Field *field = find(text.number());
+        return field ? *field : insert(text.number(), text.view());
     }
     // A pooled text (nullptr for a null one) under its address.
     const Field &ofPooled(const QString *pooled)

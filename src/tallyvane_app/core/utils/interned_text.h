@@ -36,6 +36,8 @@ public:
 
     // The pooled copy, nullptr for a null text.
     const QString *pooled() const { return TextPool::at(m_number); }
+    // The pooled copy's number: equal for equal texts, 0 for null, 1 for empty.
+    quint32 number() const { return m_number; }
     bool isNull() const { return m_number == 0; }
     bool isEmpty() const { return m_number <= emptyNumber; }
     const QString &text() const { return m_number ? *pooled() : empty(); }

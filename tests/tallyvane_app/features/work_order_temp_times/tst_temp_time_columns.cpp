@@ -70,8 +70,8 @@ void TestTempTimeColumns::cellTexts()
     QFETCH(double, dailyTotal);
     QFETCH(QStringList, expected);
     Row row;
-    row.userName = QStringLiteral("Ann");
-    row.classificationCode = QStringLiteral("ASM");
+    row.person = TempTimePerson{.userName = QStringLiteral("Ann")};
+    row.activity = TempTimeActivity{.classificationCode = QStringLiteral("ASM")};
     row.workOrderNumber = QStringLiteral("12345");
     row.operatorNumber = QStringLiteral("20");
     row.startTime = start;

@@ -11,11 +11,11 @@ Row rowFrom(std::optional<QString> start, std::optional<QString> end, bool sent 
 {
     Row row;
     row.tempTimeId = QStringLiteral("t1");
-    row.userName = QStringLiteral("Ann Lee");
-    row.workCenterName = QStringLiteral("Assembly");
+    row.person = TempTimePerson{.userName = QStringLiteral("Ann Lee")};
+    row.workCentre = TempTimeWorkCentre{.workCenterName = QStringLiteral("Assembly")};
     row.workOrderNumber = QStringLiteral("12345");
-    row.classificationId = QStringLiteral("c1");
-    row.classificationCode = QStringLiteral("ASM");
+    row.activity = TempTimeActivity{.classificationId = QStringLiteral("c1"),
+                                    .classificationCode = QStringLiteral("ASM")};
     row.startTime = std::move(start);
     row.endTime = std::move(end);
     row.sent = sent;

@@ -399,7 +399,7 @@ void TestWorkOrderTempTimeController::editSaves()
     QCOMPARE(edited.sent, sentSaved);
     QCOMPARE(edited.startTime, std::optional<QString>("2024-03-05T08:00:00.000"));
     QCOMPARE(edited.endTime, std::optional<QString>("2024-03-05T14:00:00.000"));
-    QCOMPARE(edited.classificationDescription, std::optional<QString>("Paint"));
+    QCOMPARE(edited.activity->classificationDescription, std::optional<QString>("Paint"));
 
     const QList<Json> puts = m_stack->bodies("PUT", "/api/WorkOrderTempTimes/t1");
     QCOMPARE(puts.size(), 1);
@@ -453,7 +453,7 @@ void TestWorkOrderTempTimeController::editedRowOverlaysLaterLoads()
 
     const QList<Row> rows = run(load(1)).value->items;
     QCOMPARE(rows[0].workOrderNumber, "777");
-    QCOMPARE(rows[0].classificationCode, "PNT");
+    QCOMPARE(rows[0].activity->classificationCode, "PNT");
     QCOMPARE(rows[0].hours, 10.0);
     QVERIFY(rows[0].isEdited);
     QCOMPARE(rows[1].workOrderNumber, "12345");

@@ -187,15 +187,15 @@ void TestWorkOrderTempTimePipeline::editedEntriesOverlayFetchedRows()
     const Row fresh = row("t1", {{"hours", 9.0}, {"dailyTotal", 9.0}, {"userName", "Renamed"}});
     merged = pipeline.mergeEditedFields(fresh);
     QCOMPARE(merged.workOrderNumber, "999");
-    QCOMPARE(merged.classificationCode, "PNT");
-    QCOMPARE(merged.classificationDescription, std::optional<QString>("Paint"));
-    QCOMPARE(merged.classificationId, "cls-2");
+    QCOMPARE(merged.activity->classificationCode, "PNT");
+    QCOMPARE(merged.activity->classificationDescription, std::optional<QString>("Paint"));
+    QCOMPARE(merged.activity->classificationId, "cls-2");
     QCOMPARE(merged.startTime, std::optional<QString>("2024-03-05T08:00:00"));
     QCOMPARE(merged.endTime, std::optional<QString>("2024-03-05T12:00:00"));
     QCOMPARE(merged.hours, 4.0);
     QVERIFY(merged.isEdited && merged.sent);
     QCOMPARE(merged.dailyTotal, 9.0); // totals are the server's until prepared
-    QCOMPARE(merged.userName, std::optional<QString>("Renamed"));
+    QCOMPARE(merged.person->userName, std::optional<QString>("Renamed"));
 
     pipeline.resetEditedHighlights();
     QVERIFY(!pipeline.editedRow("t1")->isEdited);
@@ -266,6 +266,13 @@ void TestWorkOrderTempTimePipeline::dailyTotals_data()
                                                   rec("b", "2024-03-05T08:00:00Z", 2.0, "43"),
                                                   rec("c", "2024-03-05T09:00:00Z", 4.0, "42")}
                                    << QStringList{"5.00/5.00", "2.00/2.00", "0.00/0.00"};
+    {
+        Json renamed = rec("b", "2024-03-05T08:00:00Z", 2.0);
+        renamed["userName"] = "Ana R.";
+        QTest::newRow("one person renamed between two rows: one day")
+            << QList<Json>{rec("a", "2024-03-05T07:00:00Z", 1.0), renamed}
+            << QStringList{"3.00/3.00", "0.00/0.00"};
+    }
     {
         const std::string now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
         QTest::newRow("no start time: counted on today")

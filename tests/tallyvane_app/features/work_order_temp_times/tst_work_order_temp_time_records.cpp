@@ -42,7 +42,7 @@ QString fieldOf(const WorkOrderTempTimeModel &m, const QString &field)
     if (field == "sendTime")
         return show(m.sendTime);
     if (field == "userName")
-        return show(m.userName);
+        return show(m.person->userName);
     if (field == "operationNumber")
         return m.operationNumber;
     if (field == "workOrderNumberDigit")
@@ -50,10 +50,40 @@ QString fieldOf(const WorkOrderTempTimeModel &m, const QString &field)
     return QStringLiteral("<unknown field>");
 }
 
-WorkOrderTempTimeViewModel rowOf(const Json &overrides = Json::object())
+WorkOrderTempTimeViewModel rowOf(const Json &overrides = Json::object(), const QString &id = "t1")
 {
     return WorkOrderTempTimeViewModel::fromEntity(
-        WorkOrderTempTimeEntity::fromModel(WorkOrderTempTimeModel::fromJson(record("t1", overrides))));
+        WorkOrderTempTimeEntity::fromModel(WorkOrderTempTimeModel::fromJson(record(id, overrides))));
+}
+
+// The texts a row keeps of its person, work centre and activity, in the wire's order.
+QStringList pooledTexts(const WorkOrderTempTimeViewModel &row)
+{
+    const TempTimePerson &p = *row.person;
+    const TempTimeWorkCentre &w = *row.workCentre;
+    const TempTimeActivity &a = *row.activity;
+    return {p.userId,
+            show(p.userName),
+            show(p.userNumber),
+            a.classificationId,
+            a.classificationCode,
+            show(a.classificationDescription),
+            w.workCenterId,
+            w.workCentreCode,
+            w.workCenterName,
+            show(w.workCenterDescription)};
+}
+
+QStringList wireTexts(const Json &json)
+{
+    QStringList out;
+    for (const char *key : {"userId", "userName", "userNumber", "classificationId", "classificationCode",
+                            "classificationDescription", "workCenterId", "workCentreCode", "workCenterName",
+                            "workCenterDescription"}) {
+        out << (json[key].is_null() ? QStringLiteral("<null>")
+                                    : QString::fromStdString(json[key].get<std::string>()));
+    }
+    return out;
 }
 
 QDateTime local(const QString &text)
@@ -73,6 +103,8 @@ private slots:
     void modelReading();
     void recordFormsCarryEveryField();
     void copyWithChangesOnlyItsTwelveFields();
+    void pooledTextsStayTheRecordsOwn_data();
+    void pooledTextsStayTheRecordsOwn();
     void personKey_data();
     void personKey();
     void effectiveOperationNumber_data();
@@ -193,12 +225,12 @@ void TestWorkOrderTempTimeRecords::recordFormsCarryEveryField()
     const auto row = WorkOrderTempTimeViewModel::fromEntity(
         WorkOrderTempTimeEntity::fromModel(WorkOrderTempTimeModel::fromJson(json)));
     QCOMPARE(row.tempTimeId, "t9");
-    QCOMPARE(row.userId, "user-1");
-    QCOMPARE(row.userNumber, std::optional<QString>("42"));
+    QCOMPARE(row.person->userId, "user-1");
+    QCOMPARE(row.person->userNumber, std::optional<QString>("42"));
     QCOMPARE(row.workOrderNumberDigit, 12345);
     QCOMPARE(row.operatorNumberDigit, 7);
-    QCOMPARE(row.workCentreCode, "WC1");
-    QCOMPARE(row.workCenterDescription, std::optional<QString>("Hall A"));
+    QCOMPARE(row.workCentre->workCentreCode, "WC1");
+    QCOMPARE(row.workCentre->workCenterDescription, std::optional<QString>("Hall A"));
     QCOMPARE(row.startRecordId, std::optional<QString>("sr-1"));
     QCOMPARE(row.endReaderId, std::optional<QString>("rd-1"));
     QCOMPARE(row.total, 7.5);
@@ -228,18 +260,56 @@ void TestWorkOrderTempTimeRecords::copyWithChangesOnlyItsTwelveFields()
                                        .startTime = "2024-03-05T07:00:00",
                                        .total = 3.0,
                                        .workOrderNumber = "999"});
-    QCOMPARE(changed.classificationCode, "PNT");
-    QCOMPARE(changed.classificationDescription, std::optional<QString>("Paint"));
+    QCOMPARE(changed.activity->classificationCode, "PNT");
+    QCOMPARE(changed.activity->classificationDescription, std::optional<QString>("Paint"));
     QCOMPARE(changed.endTime, std::optional<QString>("2024-03-05T12:00:00"));
     QCOMPARE(changed.workOrderNumber, "999");
     QVERIFY(changed.isEdited && changed.endTimeAutoFilled && !changed.sent);
     // Everything else is copied.
     QCOMPARE(changed.tempTimeId, row.tempTimeId);
-    QCOMPARE(changed.userName, row.userName);
+    QCOMPARE(changed.person->userName, row.person->userName);
     QCOMPARE(changed.sendTime, row.sendTime);
 
     // No copy clears an end time.
     QCOMPARE(changed.copyWith({.endTime = std::nullopt}).endTime, changed.endTime);
+}
+
+void TestWorkOrderTempTimeRecords::pooledTextsStayTheRecordsOwn_data()
+{
+    QTest::addColumn<Json>("changed");
+    QTest::addColumn<QString>("personKey");
+    QTest::newRow("renamed") << Json{{"userName", "Ana R."}} << "42";
+    QTest::newRow("user name null") << Json{{"userName", nullptr}} << "42";
+    QTest::newRow("user name empty") << Json{{"userName", ""}} << "42";
+    QTest::newRow("other user number") << Json{{"userNumber", "43"}} << "43";
+    QTest::newRow("user number null") << Json{{"userNumber", nullptr}} << "user-1";
+    QTest::newRow("other user id") << Json{{"userId", "user-2"}} << "42";
+    QTest::newRow("other activity code") << Json{{"classificationCode", "PNT"}} << "42";
+    QTest::newRow("activity described otherwise") << Json{{"classificationDescription", "Fitting"}} << "42";
+    QTest::newRow("activity description null") << Json{{"classificationDescription", nullptr}} << "42";
+    QTest::newRow("other work centre code") << Json{{"workCentreCode", "WC2"}} << "42";
+    QTest::newRow("other work centre name") << Json{{"workCenterName", "Paint shop"}} << "42";
+    QTest::newRow("work centre described") << Json{{"workCenterDescription", "Bay 2"}} << "42";
+    QTest::newRow("work centre description empty") << Json{{"workCenterDescription", ""}} << "42";
+}
+
+// Records of one person, work centre and activity id that differ in their other
+// texts, as when a person is renamed between two pages: each row keeps the texts its
+// record came with.
+void TestWorkOrderTempTimeRecords::pooledTextsStayTheRecordsOwn()
+{
+    QFETCH(Json, changed);
+    QFETCH(QString, personKey);
+    const Json before = record("t1");
+    const Json after = record("t2", changed);
+    const auto first = rowOf({}, "t1");
+    const auto second = rowOf(changed, "t2");
+    const auto firstAgain = rowOf({}, "t3");
+    QCOMPARE(pooledTexts(first), wireTexts(before));
+    QCOMPARE(pooledTexts(second), wireTexts(after));
+    QCOMPARE(pooledTexts(firstAgain), wireTexts(before));
+    QCOMPARE(WorkOrderTempTimeViewModel::personKey(first), "42");
+    QCOMPARE(WorkOrderTempTimeViewModel::personKey(second), personKey);
 }
 
 void TestWorkOrderTempTimeRecords::personKey_data()

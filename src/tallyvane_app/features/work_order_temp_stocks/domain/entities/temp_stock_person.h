@@ -25,10 +25,10 @@ struct TempStockPerson
     static NullableInternedText displayNameOf(NullableInternedText userName, NullableInternedText firstName,
                                               NullableInternedText lastName);
 
-    std::array<const QString *, 6> poolKey() const
+    std::array<quint32, 6> poolKey() const
     {
-        return {userId.pooled(),   userName.pooled(),   firstName.pooled(),
-                lastName.pooled(), userNumber.pooled(), displayName.pooled()};
+        return {userId.number(),   userName.number(),   firstName.number(),
+                lastName.number(), userNumber.number(), displayName.number()};
     }
     friend bool operator==(const TempStockPerson &, const TempStockPerson &) = default;
 };

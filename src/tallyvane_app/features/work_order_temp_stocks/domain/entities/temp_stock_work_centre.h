@@ -15,10 +15,10 @@ struct TempStockWorkCentre
     NullableInternedText workCenterName;
     NullableInternedText workCenterDescription;
 
-    std::array<const QString *, 4> poolKey() const
+    std::array<quint32, 4> poolKey() const
     {
-        return {workCentreId.pooled(), workCentreCode.pooled(), workCenterName.pooled(),
-                workCenterDescription.pooled()};
+        return {workCentreId.number(), workCentreCode.number(), workCenterName.number(),
+                workCenterDescription.number()};
     }
     friend bool operator==(const TempStockWorkCentre &, const TempStockWorkCentre &) = default;
 };

@@ -11,7 +11,7 @@
 
 // The fields of a processing stock as the service keeps them, declared once for the
 // wire model, the entity and the row. Stored compactly, as a list holds tens of
-// thousands: the person and the work centre each as a pointer to their one pooled
+// thousands: the person and the work centre each as the number of their one pooled
 // record, what else repeats (a work order, a part) as a pooled text, the record's
 // own id as a UUID's bytes, short texts in place, a null text for an absent one,
 // times read once. Declared by size, not in the wire's order, so nothing is padded.
@@ -34,4 +34,4 @@ struct WorkOrderTempStockFields
 
     friend bool operator==(const WorkOrderTempStockFields &, const WorkOrderTempStockFields &) = default;
 };
-static_assert(sizeof(WorkOrderTempStockFields) == 120);
+static_assert(sizeof(WorkOrderTempStockFields) == 112);

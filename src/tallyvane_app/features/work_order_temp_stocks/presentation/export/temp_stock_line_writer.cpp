@@ -54,7 +54,7 @@ bool TempStockLineWriter::appendQuick(const WorkOrderTempStockViewModel &row, qi
     if (workOrder.size() > quickWorkOrder)
         return false;
     // By the person's pooled record, so its texts are read only the first time.
-    const auto personKey = quint64(reinterpret_cast<quintptr>(row.person.operator->()));
+    const quint64 personKey = row.person.number();
     const FieldBytesCache::Field *found = m_users.find(personKey);
     const FieldBytesCache::Field &user = found ? *found : m_users.insert(personKey, row.person->userNumber.view());
     const FieldBytesCache::Field &part = m_parts.ofPooled(row.partNumber.pooled());

@@ -163,7 +163,7 @@ UpdateWorkOrderTempTimeRequestModel WorkOrderTempTimeController::buildUpdateRequ
     request.workOrderNumber = row.workOrderNumber;
     request.startDate = row.formattedStartDate();
     request.endDate = row.formattedEndDate();
-    request.classificationId = row.classificationId;
+    request.classificationId = row.activity->classificationId;
     request.hours = row.hours;
     request.total = row.total;
     request.dailyTotal = row.dailyTotal;
@@ -244,9 +244,9 @@ WorkOrderTempTimeController::updateWorkOrderTempTime(TempTimeFormValues form, Ro
             request.operationNumber = op;
             request.workOrderNumber = form.workOrderNumber;
             request.classificationId = form.classificationId;
-            request.workCenterId = row.workCenterId;
-            request.userNumber = row.userNumber.value_or(QString());
-            request.userId = row.userId;
+            request.workCenterId = row.workCentre->workCenterId;
+            request.userNumber = row.person->userNumber.value_or(QString());
+            request.userId = row.person->userId;
             request.hours = form.hours;
             request.total = row.total;
             request.dailyTotal = row.dailyTotal;

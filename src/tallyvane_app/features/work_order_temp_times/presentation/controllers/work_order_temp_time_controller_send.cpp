@@ -30,10 +30,10 @@ WorkOrderTimeRequestModel workOrderTimeRequest(const WorkOrderTempTimeViewModel 
     WorkOrderTimeRequestModel request;
     request.operationNumber = row.effectiveOperationNumber();
     request.workOrderNumber = row.workOrderNumber;
-    request.classificationId = row.classificationId;
-    request.workCenterId = row.workCenterId;
-    request.userNumber = row.userNumber.value_or(QString());
-    request.userId = row.userId;
+    request.classificationId = row.activity->classificationId;
+    request.workCenterId = row.workCentre->workCenterId;
+    request.userNumber = row.person->userNumber.value_or(QString());
+    request.userId = row.person->userId;
     request.hours = row.hours;
     request.total = row.total;
     request.dailyTotal = row.dailyTotal;

@@ -76,10 +76,13 @@ void WorkOrderTempTimePipeline::mergeInto(Row &row) const
     if (entry.endTime)
         row.endTime = entry.endTime;
     row.hours = entry.hours;
-    row.classificationId = entry.classificationId;
-    row.classificationCode = entry.classificationCode;
-    if (entry.classificationDescription)
-        row.classificationDescription = entry.classificationDescription;
+    if (entry.activity->classificationDescription) {
+        row.activity = entry.activity;
+    } else {
+        TempTimeActivity activity = *entry.activity;
+        activity.classificationDescription = row.activity->classificationDescription;
+        row.activity = activity;
+    }
 }
 
 QList<WorkOrderTempTimePipeline::Row> WorkOrderTempTimePipeline::prepareForDisplay(QList<Row> rows) const

@@ -69,7 +69,7 @@ void TempTimeLineWriter::append(const Row &row)
     using FixedWidth::characterCount;
     const qsizetype expected = nominalLength - 10 - 5 - 4
                                + std::max<qsizetype>(10, characterCount(row.workOrderNumber.view()))
-                               + std::max<qsizetype>(5, characterCount(row.userNumber.view()))
+                               + std::max<qsizetype>(5, characterCount(row.person->userNumber.view()))
                                + std::max<qsizetype>(4, characterCount(hoursText(row.hours)));
     FixedWidth::requireLength(line, expected, "upload.dat");
     m_cursor.put(line);
@@ -89,9 +89,9 @@ QByteArray TempTimeLineWriter::generalLine(const Row &row)
     const QLatin1Char zero('0');
     appendPadLeft(line, row.workOrderNumber.view(), 10, zero);
     appendPadLeftKeepLast(line, operationOf(row), 4, zero);
-    appendPadRightCut(line, row.workCentreCode.view(), 4);
+    appendPadRightCut(line, row.workCentre->workCentreCode.view(), 4);
     appendBlanks(line, 7);
-    appendPadLeft(line, row.userNumber.view(), 5, zero);
+    appendPadLeft(line, row.person->userNumber.view(), 5, zero);
     if (const auto end = row.endTime.reading())
         m_clock.appendStampAt(line, *end);
     else if (row.endTime)
@@ -100,7 +100,7 @@ QByteArray TempTimeLineWriter::generalLine(const Row &row)
         appendLocalStamp(line, now());
     appendBlanks(line, 4);
     appendPadLeft(line, hoursText(row.hours), 4, zero);
-    appendPadRightCut(line, row.classificationCode.view(), 6);
+    appendPadRightCut(line, row.activity->classificationCode.view(), 6);
     return line;
 }
 
@@ -119,12 +119,15 @@ bool TempTimeLineWriter::appendQuick(const Row &row)
         return false;
     }
     // The operation number as effectiveOperationNumber() gives it.
-    const Field *operation = &m_operations.ofPooled(row.operationNumber.pooled());
+    // By the pooled texts' and records' numbers, so their texts are read only the first time.
+    const Field *operation = &m_operations.ofInterned(row.operationNumber);
     if (operation->blank)
-        operation = &m_operations.ofPooled(row.operatorNumber.pooled());
-    const Field &centre = m_centres.ofPooled(row.workCentreCode.pooled());
-    const Field &user = m_users.ofPooled(row.userNumber.pooled());
-    const Field &activity = m_activities.ofPooled(row.classificationCode.pooled());
+        operation = &m_operations.ofInterned(row.operatorNumber);
+    const Field &centre = m_centres.of(row.workCentre.number(),
+                                       [&row] { return row.workCentre->workCentreCode.view(); });
+    const Field &user = m_users.of(row.person.number(), [&row] { return row.person->userNumber.view(); });
+    const Field &activity = m_activities.of(row.activity.number(),
+                                            [&row] { return row.activity->classificationCode.view(); });
     const Field &hours = hoursOf(row.hours);
     if (!operation->fits || !centre.fits || !user.fits || !activity.fits || !hours.fits)
         return false;

@@ -108,7 +108,7 @@ QCoro::Task<> WorkOrderTempTimeScreen::send()
         QStringList texts;
         for (const auto &column : columns)
             texts.append(column.text(row));
-        if (!row.userName)
+        if (!row.person->userName)
             texts[0] = QStringLiteral("—");
         return texts;
     };

@@ -40,16 +40,15 @@ private:
     // A missing start counts as now, as formattedStartDate has it.
     qint64 m_nowMs = 0;
     qint64 m_today = 0;
-    // A person's pooled key and a local Julian day, hashed as the two words they are.
+    // A person's pooled key and a local Julian day, hashed as the two numbers they are.
     struct DayKey
     {
-        const QString *person = nullptr;
+        quint32 person = 0;
         qint64 day = 0;
         friend bool operator==(const DayKey &, const DayKey &) = default;
         friend size_t qHash(const DayKey &key, size_t seed)
         {
-            quint64 x = quint64(reinterpret_cast<quintptr>(key.person))
-                        ^ (quint64(key.day) * 0x9E3779B97F4A7C15ULL) ^ quint64(seed);
+            quint64 x = quint64(key.person) ^ (quint64(key.day) * 0x9E3779B97F4A7C15ULL) ^ quint64(seed);
             x ^= x >> 31;
             x *= 0xBF58476D1CE4E5B9ULL;
             x ^= x >> 29;

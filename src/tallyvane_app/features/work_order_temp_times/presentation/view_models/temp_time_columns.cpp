@@ -13,8 +13,8 @@ QString TempTimeColumns::total(double value)
 QList<TempTimeColumns::Column> TempTimeColumns::shared()
 {
     return {
-        {QStringLiteral("Trades Person"), [](const Row &r) { return r.userName.value_or(QString()); }},
-        {QStringLiteral("Activity Type"), [](const Row &r) { return r.classificationCode; }},
+        {QStringLiteral("Trades Person"), [](const Row &r) { return r.person->userName.value_or(QString()); }},
+        {QStringLiteral("Activity Type"), [](const Row &r) { return r.activity->classificationCode; }},
         {QStringLiteral("Work Order"), [](const Row &r) { return r.workOrderNumber; }},
         {QStringLiteral("OP"), [](const Row &r) { return r.operatorNumber; }},
         {QStringLiteral("Start time"), [](const Row &r) { return ProcessingTimeText::display(r.startTime); }},

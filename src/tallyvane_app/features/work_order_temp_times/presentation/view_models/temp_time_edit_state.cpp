@@ -12,10 +12,11 @@ constexpr double maxHoursEntry = 24.0 * 366.0 * 100.0;
 } // namespace
 
 TempTimeEditState::TempTimeEditState(const WorkOrderTempTimeViewModel &row)
-    : m_tradesPerson(row.userName.value_or(QString())),
-      m_workCenterName(row.workCenterName),
+    : m_tradesPerson(row.person->userName.value_or(QString())),
+      m_workCenterName(row.workCentre->workCenterName),
       m_workOrderNumber(row.workOrderNumber),
-      m_activity{row.classificationId, row.classificationCode, row.classificationDescription.value_or(QString())},
+      m_activity{row.activity->classificationId, row.activity->classificationCode,
+                 row.activity->classificationDescription.value_or(QString())},
       m_sent(row.sent)
 {
     // An unreadable time opens like a missing one: the start now, the end the start.

@@ -1,7 +1,6 @@
 #include "features/work_order_temp_times/presentation/view_models/work_order_temp_time_view_model.h"
 
 #include "core/utils/date_time_helper.h"
-#include "core/utils/text_pool.h"
 #include "features/work_order_temp_times/domain/entities/work_order_temp_time_entity.h"
 #include "features/work_order_temp_times/presentation/view_models/daily_total_groups.h"
 
@@ -51,9 +50,13 @@ WorkOrderTempTimeViewModel WorkOrderTempTimeViewModel::copyWith(const Changes &c
         if (change)
             field = *change;
     };
-    take(out.classificationCode, changes.classificationCode);
-    take(out.classificationDescription, changes.classificationDescription);
-    take(out.classificationId, changes.classificationId);
+    if (changes.classificationCode || changes.classificationDescription || changes.classificationId) {
+        TempTimeActivity chosen = *out.activity;
+        take(chosen.classificationCode, changes.classificationCode);
+        take(chosen.classificationDescription, changes.classificationDescription);
+        take(chosen.classificationId, changes.classificationId);
+        out.activity = chosen;
+    }
     take(out.dailyTotal, changes.dailyTotal);
     take(out.endTime, changes.endTime);
     take(out.endTimeAutoFilled, changes.endTimeAutoFilled);
@@ -106,51 +109,18 @@ QString WorkOrderTempTimeViewModel::effectiveOperationNumber() const
     return operation.isEmpty() ? operatorNumber.trimmed() : operation;
 }
 
-namespace {
-// The text without surrounding blanks; the text itself (shared) when it has none.
-QString trimmedShared(const QString &text)
-{
-    const QStringView trimmed = QStringView(text).trimmed();
-    return trimmed.size() == text.size() ? text : trimmed.toString();
-}
-} // namespace
-
 QString WorkOrderTempTimeViewModel::personKey(const WorkOrderTempTimeViewModel &row)
 {
-    if (row.userNumber) {
-        const QString number = trimmedShared(row.userNumber.text());
-        if (!number.isEmpty())
-            return number;
-    }
-    const QString user = trimmedShared(row.userId.text());
-    if (!user.isEmpty())
-        return user;
-    if (row.userName)
-        return row.userName.text();
-    return row.tempTimeId;
+    const NullableInternedText &key = row.person->totalsKey;
+    return key ? key.text() : row.tempTimeId.toString();
 }
 
-const QString *WorkOrderTempTimeViewModel::pooledPersonKey(const WorkOrderTempTimeViewModel &row)
+quint32 WorkOrderTempTimeViewModel::pooledPersonKey(const WorkOrderTempTimeViewModel &row)
 {
-    const auto trimmed = [](const QString *pooled) -> const QString * {
-        if (!pooled || pooled->isEmpty())
-            return nullptr;
-        // Nearly always so: no blanks at either end.
-        if (!pooled->front().isSpace() && !pooled->back().isSpace())
-            return pooled;
-        const QStringView text = QStringView(*pooled).trimmed();
-        if (text.isEmpty())
-            return nullptr;
-        return text.size() == pooled->size() ? pooled : TextPool::intern(text);
-    };
-    if (const QString *number = trimmed(row.userNumber.pooled()))
-        return number;
-    if (const QString *user = trimmed(row.userId.pooled()))
-        return user;
-    if (row.userName)
-        return row.userName.pooled();
+    if (const quint32 key = row.person->totalsKey.number())
+        return key;
     // A record with no person at all, rare: its own id stands in.
-    return TextPool::intern(row.tempTimeId.toString());
+    return NullableInternedText(row.tempTimeId.toString()).number();
 }
 
 double WorkOrderTempTimeViewModel::hoursBetween(const QDateTime &start, const QDateTime &end)

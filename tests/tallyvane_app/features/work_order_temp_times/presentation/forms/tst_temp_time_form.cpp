@@ -18,12 +18,12 @@ Row row()
 {
     Row r;
     r.tempTimeId = QStringLiteral("t1");
-    r.userName = QStringLiteral("Ann Lee");
-    r.workCenterName = QStringLiteral("Assembly");
+    r.person = TempTimePerson{.userName = QStringLiteral("Ann Lee")};
+    r.workCentre = TempTimeWorkCentre{.workCenterName = QStringLiteral("Assembly")};
     r.workOrderNumber = QStringLiteral("12345");
-    r.classificationId = QStringLiteral("c1");
-    r.classificationCode = QStringLiteral("ASM");
-    r.classificationDescription = QStringLiteral("Assembly work");
+    r.activity = TempTimeActivity{.classificationId = QStringLiteral("c1"),
+                                  .classificationCode = QStringLiteral("ASM"),
+                                  .classificationDescription = QStringLiteral("Assembly work")};
     r.startTime = QStringLiteral("2024-03-05T05:00:00Z"); // 06:00 in Berlin
     r.endTime = QStringLiteral("2024-03-05T14:00:00Z"); // 15:00, 9 hours
     return r;
