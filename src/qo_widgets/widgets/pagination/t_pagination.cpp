@@ -5,6 +5,7 @@
 #include "qo_widgets/widgets/pagination/t_pagination_button.h"
 #include "qo_widgets/widgets/pagination/t_pagination_pages.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -31,6 +32,12 @@ void TPagination::choose(int page)
 
 void TPagination::rebuild()
 {
+    // A key press on a button rebuilds the row: the keyboard moves on to its new twin.
+    std::optional<std::pair<TPaginationButton::Arrow, int>> focused;
+    if (m_row)
+        if (auto *button = qobject_cast<TPaginationButton *>(QApplication::focusWidget());
+            button && m_row->isAncestorOf(button))
+            focused = std::make_pair(button->arrowKind(), button->page());
     if (m_row) {
         m_row->hide();
         m_row->deleteLater(); // a button of the old row may be handling its tap
@@ -55,6 +62,22 @@ void TPagination::rebuild()
             << TPaginationButton::arrow(Arrow::last, current < total, [this, total] { choose(total); });
     m_row = new TAlignedRow({.left = entries, .wrapperModeThreshold = 0, .spacing = 4}, this);
     layout()->addWidget(m_row);
+    if (focused) {
+        TPaginationButton *twin = nullptr;
+        for (TPaginationButton *button : buttons()) {
+            const bool same = button->arrowKind() == focused->first
+                              && (focused->first != TPaginationButton::Arrow::none
+                                  || button->page() == focused->second);
+            // An arrow that went disabled (the last page reached) hands over to the current page.
+            if ((same && button->isEnabled()) || (!twin && button->isSelected()))
+                twin = button;
+            if (same && button->isEnabled())
+                break;
+        }
+        m_row->show();
+        if (twin)
+            twin->setFocus(Qt::TabFocusReason);
+    }
 }
 
 QList<TPaginationButton *> TPagination::buttons() const

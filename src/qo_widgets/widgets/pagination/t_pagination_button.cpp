@@ -1,7 +1,9 @@
 #include "qo_widgets/widgets/pagination/t_pagination_button.h"
 
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/t_tap_keys.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,6 +13,7 @@
 TPaginationButton::TPaginationButton(QWidget *parent) : QWidget(parent)
 {
     setCursor(Qt::PointingHandCursor);
+    TTapKeys::makeReachable(this);
 }
 
 TPaginationButton *TPaginationButton::number(int page, bool selected, std::function<void()> onTap, QWidget *parent)
@@ -62,6 +65,8 @@ void TPaginationButton::paintEvent(QPaintEvent *)
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
         p.setPen(ink);
         p.drawText(rect(), Qt::AlignCenter, QString::number(m_page));
+        if (hasFocus())
+            TTapKeys::paintFocusRing(p, QRectF(rect()), ink, 6);
         return;
     }
     QColor ink = scheme.onSurface;
@@ -83,6 +88,10 @@ void TPaginationButton::paintEvent(QPaintEvent *)
         p.drawLine(c + QPointF(-8 * dir, -6), c + QPointF(-8 * dir, 6));
     }
     p.drawPath(chevron);
+    if (hasFocus()) {
+        p.resetTransform();
+        TTapKeys::paintFocusRing(p, QRectF(rect()), ink, 6);
+    }
 }
 
 void TPaginationButton::mouseReleaseEvent(QMouseEvent *event)
@@ -90,4 +99,14 @@ void TPaginationButton::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && isEnabled() && rect().contains(event->position().toPoint())
         && m_onTap)
         m_onTap();
+}
+
+void TPaginationButton::keyPressEvent(QKeyEvent *event)
+{
+    if (TTapKeys::activates(event) && isEnabled() && m_onTap) {
+        event->accept();
+        m_onTap();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

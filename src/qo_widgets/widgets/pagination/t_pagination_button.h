@@ -5,7 +5,8 @@
 #include <functional>
 
 // One entry of the pagination bar: a page number (selected or not) or an arrow
-// (first, previous, next, last), at least 36 by 36.
+// (first, previous, next, last), at least 36 by 36. Tab reaches an enabled one and Return
+// or Space presses it.
 class TPaginationButton : public QWidget
 {
     Q_OBJECT
@@ -26,6 +27,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     TPaginationButton(QWidget *parent);

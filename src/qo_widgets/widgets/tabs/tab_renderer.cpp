@@ -1,7 +1,9 @@
 #include "qo_widgets/widgets/tabs/tab_renderer.h"
 
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/t_tap_keys.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,6 +14,7 @@ TabRenderer::TabRenderer(QWidget *parent) : QWidget(parent), m_label(new QLabel(
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
     setCursor(Qt::PointingHandCursor);
+    TTapKeys::makeReachable(this);
 }
 
 TabRenderer *TabRenderer::buildDefaultTab(bool isSelected, std::function<void()> onTap, const TTab &tab,
@@ -53,14 +56,26 @@ void TabRenderer::resizeEvent(QResizeEvent *event)
 
 void TabRenderer::paintEvent(QPaintEvent *)
 {
-    if (!m_selected)
-        return;
     QPainter p(this);
-    p.fillRect(QRect(0, height() - 1, width(), 1), ViewContextX::colorScheme(this).primary.color());
+    const TColorScheme &scheme = ViewContextX::colorScheme(this);
+    if (m_selected)
+        p.fillRect(QRect(0, height() - 1, width(), 1), scheme.primary.color());
+    if (hasFocus())
+        TTapKeys::paintFocusRing(p, QRectF(rect()), scheme.onSurface, 4);
 }
 
 void TabRenderer::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onTap)
         m_onTap();
+}
+
+void TabRenderer::keyPressEvent(QKeyEvent *event)
+{
+    if (TTapKeys::activates(event) && m_onTap) {
+        event->accept();
+        m_onTap();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

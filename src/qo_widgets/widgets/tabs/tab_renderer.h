@@ -9,7 +9,7 @@
 class QLabel;
 
 // A tab in the default look: its label over a bottom line in the primary colour
-// while selected.
+// while selected. Tab reaches it and Return or Space selects it, as a click does.
 class TabRenderer : public QWidget
 {
     Q_OBJECT
@@ -26,6 +26,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -1,6 +1,8 @@
 #include "qo_widgets/widgets/pagination/t_pagination.h"
 #include "qo_widgets/widgets/pagination/t_pagination_button.h"
 
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QtTest>
 
 class TstPagination : public QObject
@@ -13,6 +15,8 @@ private slots:
     void choosingAPage_data();
     void choosingAPage();
     void marksThePageTheOwnerHolds();
+    void theKeyboardPagesThrough_data();
+    void theKeyboardPagesThrough();
 };
 
 namespace {
@@ -114,6 +118,51 @@ void TstPagination::marksThePageTheOwnerHolds()
     // The owner's page changes (a search back to page 1): the bar follows.
     bar.setConfig({.page = 1, .totalPages = 10});
     QCOMPARE(bar.selectedPage(), 1);
+}
+
+void TstPagination::theKeyboardPagesThrough_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void TstPagination::theKeyboardPagesThrough()
+{
+    QFETCH(int, key);
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    auto *before = new QLineEdit(&window);
+    column->addWidget(before);
+    QList<int> asked;
+    auto *bar = new TPagination({.page = 2, .totalPages = 3, .onPageChanged = [&](int p) { asked << p; }},
+                                &window);
+    column->addWidget(bar);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    // Tab goes through the enabled buttons in their order: first, previous, 1, 2, 3, next.
+    const QList<TPaginationButton *> order{arrow(*bar, TPaginationButton::Arrow::first),
+                                           arrow(*bar, TPaginationButton::Arrow::previous),
+                                           number(*bar, 1),
+                                           number(*bar, 2),
+                                           number(*bar, 3),
+                                           arrow(*bar, TPaginationButton::Arrow::next)};
+    for (TPaginationButton *expected : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(expected));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(asked, QList<int>{3});
+    // The owner moves to the last page: the row is built again and "next" is disabled, so
+    // the keyboard stays in the bar, on the current page.
+    bar->setConfig({.page = 3, .totalPages = 3, .onPageChanged = [&](int p) { asked << p; }});
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(number(*bar, 3)));
+    // A disabled arrow is no stop and a press on the current page asks nothing.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(asked, QList<int>{3});
 }
 
 QTEST_MAIN(TstPagination)

@@ -2,7 +2,10 @@
 #include "qo_widgets/widgets/tabs/t_tabs.h"
 #include "qo_widgets/widgets/tabs/tab_renderer.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QtTest>
 
 class TstTabsAndStack : public QObject
@@ -12,6 +15,8 @@ class TstTabsAndStack : public QObject
 private slots:
     void tapReportsValueEvenWhenSelected_data();
     void tapReportsValueEvenWhenSelected();
+    void theKeyboardReachesAndSelectsATab_data();
+    void theKeyboardReachesAndSelectsATab();
     void widthMode_data();
     void widthMode();
     void tabsKeepTheirControls();
@@ -40,6 +45,41 @@ void TstTabsAndStack::tapReportsValueEvenWhenSelected()
     QVERIFY(!row.tabWidget(2)->isSelected());
     QTest::mouseClick(row.tabWidget(tapped), Qt::LeftButton);
     QCOMPARE(changes, QList<int>{tapped});
+}
+
+void TstTabsAndStack::theKeyboardReachesAndSelectsATab_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void TstTabsAndStack::theKeyboardReachesAndSelectsATab()
+{
+    QFETCH(int, key);
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    auto *search = new QLineEdit(&window);
+    column->addWidget(search);
+    QList<int> changes;
+    auto *row = new TTabs({.tabs = tabs, .value = 0, .onChanged = [&](int v) { changes << v; }}, &window);
+    column->addWidget(row);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    search->setFocus();
+    QTest::keyClick(search, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(row->tabWidget(0)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(row->tabWidget(1)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(changes, QList<int>{1});
+    // A click selects without taking the keyboard from where it was.
+    search->setFocus();
+    QTest::mouseClick(row->tabWidget(2), Qt::LeftButton);
+    QCOMPARE(changes, (QList<int>{1, 2}));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(search));
 }
 
 void TstTabsAndStack::widthMode_data()
