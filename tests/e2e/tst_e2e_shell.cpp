@@ -13,12 +13,30 @@
 #include "qo_widgets/layouts/widgets/sidebar/sidebar.h"
 #include "qo_widgets/layouts/widgets/sidebar/sidebar_items.h"
 #include "qo_widgets/layouts/widgets/sidebar/sidebar_main_row.h"
+#include "qo_widgets/layouts/widgets/sidebar/t_sidebar_item_widget.h"
 #include "qo_widgets/widgets/bottom_bar/t_bottom_bar.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/icon/t_icon.h"
 #include "qo_widgets/widgets/modal/t_modal_service.h"
 
+#include <QAbstractAnimation>
 #include <QtTest>
+
+namespace {
+// A group's rows are squeezed until its opening ends and the rows are laid out again; a
+// row squeezed to nothing misses the click.
+bool opened(const TSidebarItemWidget *group)
+{
+    const auto animations = group->findChildren<QAbstractAnimation *>();
+    const bool moving = std::any_of(animations.begin(), animations.end(), [](const QAbstractAnimation *animation) {
+        return animation->state() != QAbstractAnimation::Stopped;
+    });
+    const auto rows = group->childRows();
+    return !moving && std::all_of(rows.begin(), rows.end(), [](const TSidebarItemWidget *row) {
+        return !row->mainRow()->rect().isEmpty();
+    });
+}
+} // namespace
 
 // The real program against a stand-in started on a free port: start-up as main runs it,
 // the window signed into with key and mouse events, every menu page visited at desktop
@@ -84,7 +102,7 @@ void TstE2eShell::visitDesktopMenu(QStringList &visited)
             if (!row->isExpanded())
                 QTest::mouseClick(row->mainRow(), Qt::LeftButton);
             QTRY_VERIFY(row->isExpanded());
-            QTest::qWait(350);
+            QTRY_VERIFY(opened(row));
             for (TSidebarItemWidget *child : row->childRows()) {
                 QTest::mouseClick(child->mainRow(), Qt::LeftButton);
                 QTRY_COMPARE(location(), *child->item().route);
@@ -122,7 +140,7 @@ void TstE2eShell::visitCompactMenu(QStringList &visited)
         if (!row->isExpanded())
             QTest::mouseClick(row->mainRow(), Qt::LeftButton);
         QTRY_VERIFY(row->isExpanded());
-        QTest::qWait(350);
+        QTRY_VERIFY(opened(row));
         TSidebarItemWidget *child = row->childRows().last();
         QTest::mouseClick(child->mainRow(), Qt::LeftButton);
         QTRY_COMPARE(location(), *child->item().route);

@@ -312,6 +312,13 @@ void TstStandinHostileClients::memoryStaysBounded()
     // Given back once the clients go.
     for (auto &socket : sockets)
         socket->abort();
+    // The server takes its sockets in turn: once it answers a request sent after the
+    // clients went, it has seen them go, however long it waited for the processor.
+    std::unique_ptr<QTcpSocket> probe = connectFrom(server.origin());
+    QVERIFY(probe);
+    probe->write(request("GET", "/api/Roles"));
+    QVERIFY(!answer(*probe, 30000).isEmpty());
+    probe.reset();
     QTRY_VERIFY2_WITH_TIMEOUT(
         ProcessMemory::kilobytes(pid, "VmRSS") - before < 16 * mib,
         qPrintable(QStringLiteral("%1 kB kept").arg(ProcessMemory::kilobytes(pid, "VmRSS") - before)), 5000);

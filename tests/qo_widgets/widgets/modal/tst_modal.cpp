@@ -287,6 +287,10 @@ void TestModal::dismissal()
         QTest::qWait(20);
         QVERIFY(!result.has_value());
         QVERIFY(openModal(&w.widget));
+        // The caller resumes a turn after the dialog goes and writes through this frame's
+        // references: it must end while they exist.
+        TModalService::openRoutes(&w.widget).last()->close();
+        QTRY_VERIFY(result.has_value());
     }
 }
 

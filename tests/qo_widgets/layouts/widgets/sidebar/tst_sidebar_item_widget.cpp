@@ -5,6 +5,7 @@
 #include "qo_widgets/layouts/widgets/sidebar/sidebar_main_row.h"
 #include "qo_widgets/layouts/widgets/sidebar/t_sidebar_item_widget.h"
 
+#include <QAbstractAnimation>
 #include <QApplication>
 #include <QLayout>
 #include <QMainWindow>
@@ -19,6 +20,14 @@ TSidebarItem item(const QString &label, std::optional<QString> route, QList<TSid
     out.route = std::move(route);
     out.children = std::move(children);
     return out;
+}
+
+bool animating(QWidget *widget)
+{
+    const auto animations = widget->findChildren<QAbstractAnimation *>();
+    return std::any_of(animations.begin(), animations.end(), [](const QAbstractAnimation *animation) {
+        return animation->state() != QAbstractAnimation::Stopped;
+    });
 }
 
 void hover(QWidget *row, bool inside)
@@ -108,7 +117,10 @@ void TestSidebarItemWidget::rowsStayPutWhenTheSelectionMoves()
     TSidebarItemWidget *row = group();
     QTest::mouseClick(row->mainRow(), Qt::LeftButton);
     QTRY_COMPARE(row->childRows().at(1)->isVisible(), true);
-    QTest::qWait(350); // the group has opened
+    // The group has opened: until its last step the rows below are squeezed, a row may
+    // even be too short to take the click.
+    QTRY_VERIFY(!animating(m_sidebar));
+    m_window->layout()->activate();
     const auto top = [this](QWidget *w) { return w->mapTo(m_window.get(), QPoint(0, 0)).y(); };
     TSidebarItemWidget *x = row->childRows().at(0);
     TSidebarItemWidget *y = row->childRows().at(1);

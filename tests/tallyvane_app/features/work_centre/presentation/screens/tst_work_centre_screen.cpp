@@ -158,15 +158,17 @@ void TestWorkCentreScreen::secondTapWhileRunningIsIgnored()
     screen.resize(1280, 800);
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    // A slow run builds the rows again while the page settles, freeing the switch first
+    // shown: each step asks for the switch shown now.
     QTRY_VERIFY(shownSwitch(screen, 0));
-    TSwitch *toggle = shownSwitch(screen, 0);
-    click(toggle);
+    click(shownSwitch(screen, 0));
     QTRY_VERIFY(screen.controller()->isSettingDefault("W-1"));
-    QVERIFY(toggle->isDisabled());
-    QVERIFY(toggle->isOn());
-    click(toggle);
-    QTest::keyClick(toggle, Qt::Key_Space);
-    QVERIFY(toggle->isOn());
+    settle();
+    QVERIFY(shownSwitch(screen, 0)->isDisabled());
+    QVERIFY(shownSwitch(screen, 0)->isOn());
+    click(shownSwitch(screen, 0));
+    QTest::keyClick(shownSwitch(screen, 0), Qt::Key_Space);
+    QVERIFY(shownSwitch(screen, 0)->isOn());
 
     QTRY_VERIFY(!screen.controller()->isSettingDefault("W-1"));
     settle();

@@ -39,6 +39,13 @@ QList<Json> bodies(const TempStockTest::StockServer &server, const QString &path
     return out;
 }
 
+// The body of the last request to the path; null before the first, so a wait can ask it.
+Json lastBody(const TempStockTest::StockServer &server, const QString &path)
+{
+    const QList<ReceivedRequest> requests = server.requestsTo(path);
+    return requests.isEmpty() ? Json() : requests.last().json();
+}
+
 QList<ReceivedRequest> puts(TempStockTest::StockServer &server)
 {
     QList<ReceivedRequest> out;
@@ -130,8 +137,8 @@ void TestWorkOrderTempStockScreen::filtersReachTheService()
 
     QTRY_VERIFY(m_server->requestsTo(pagePath).size() > before);
     QTRY_COMPARE(shownKeys(screen), shown);
-    QVERIFY(bodies(*m_server, pagePath).last().contains(bodyKey.toStdString()));
-    QTRY_VERIFY(bodies(*m_server, convertedPath).last().contains(bodyKey.toStdString()));
+    QVERIFY(lastBody(*m_server, pagePath).contains(bodyKey.toStdString()));
+    QTRY_VERIFY(lastBody(*m_server, convertedPath).contains(bodyKey.toStdString()));
 }
 
 void TestWorkOrderTempStockScreen::filtersStartEmptyOnEachVisit()
