@@ -49,6 +49,7 @@ private slots:
     void localPaging();
     void localSearch_data();
     void localSearch();
+    void localSearchHoldsAcrossPages();
     void localLoadMoreAppendsNextPage();
     void pageSizeChange_data();
     void pageSizeChange();
@@ -148,6 +149,25 @@ void TstListController::localSearch()
     QCOMPARE(controller.state().search, query);
     QCOMPARE(shownIds(controller), ids);
     QCOMPARE(controller.state().totalItems, int(ids.size()));
+
+    // Cleared (a select closing), every row is back.
+    controller.clearSearch();
+    QCOMPARE(controller.state().search, QString());
+    QCOMPARE(shownIds(controller), range(1, 6));
+}
+
+// The next page of a searched list is the next page of its hits.
+void TstListController::localSearchHoldsAcrossPages()
+{
+    auto controller = localController(25, 10);
+    ManualScheduler clock;
+    controller->handleSearchChange(QStringLiteral("Row 1")); // 1 and 10 to 19
+    clock.advance(750);
+    QCOMPARE(controller->state().totalItems, 11);
+    controller->handlePageChange(2);
+    QCOMPARE(controller->state().search, QStringLiteral("Row 1"));
+    QCOMPARE(shownIds(*controller), QList<int>{19});
+    QCOMPARE(controller->paginationInfo(), QStringLiteral("Showing 11 - 11 of 11 entries"));
 }
 
 void TstListController::localLoadMoreAppendsNextPage()
