@@ -9,4 +9,7 @@ class QPainter;
 namespace TShadowPainter {
 // A shadow that grows with the elevation and falls mostly below the box.
 void paintElevation(QPainter &painter, const QRectF &rect, double radius, double elevation, const QColor &color);
+// The same shadow with every layer filled in place: what paintElevation draws where the
+// device does not map the box to whole pixels.
+void paintLayers(QPainter &painter, const QRectF &rect, double radius, double elevation, const QColor &color);
 } // namespace TShadowPainter
