@@ -137,6 +137,19 @@ void TestAppRouter::menuFollowsTheClaims_data()
     QTest::newRow("no claims") << QStringList{}
                                << QStringList{"WorkCentre", "Activity Type", "Reader", "Trade Persons",
                                               "Users (Users, Permissions)"};
+    // Each claim opens its own pages and no other's.
+    QTest::newRow("processing claim only")
+        << QStringList{allClaims[0]}
+        << QStringList{"WorkCentre",    "Raw Times", "Processing Times", "Processing Stocks",
+                       "Activity Type", "Reader",    "Trade Persons",    "Users (Users, Permissions)"};
+    QTest::newRow("work-order times claim only")
+        << QStringList{allClaims[1]}
+        << QStringList{"WorkCentre", "Work Order Times", "Activity Type",
+                       "Reader",     "Trade Persons",    "Users (Users, Permissions)"};
+    QTest::newRow("products claim only")
+        << QStringList{allClaims[2]}
+        << QStringList{"WorkCentre", "Activity Type", "Inventory (Products, Product Usage)",
+                       "Reader",     "Trade Persons", "Users (Users, Permissions)"};
     QTest::newRow("all claims") << allClaims
                                 << QStringList{"WorkCentre",
                                                "Raw Times",

@@ -1,13 +1,10 @@
 #include "core/utils/preference_store.h"
+#include "support/held_background_runner.h"
 #include "support/toast_recorder.h"
 #include "temp_time_stack.h"
 #include "temp_time_test_support.h"
 
-#include <QSemaphore>
-#include <QThreadPool>
 #include <QtTest>
-
-#include <atomic>
 
 using namespace TempTimeTest;
 using Row = WorkOrderTempTimeViewModel;
@@ -38,33 +35,6 @@ QStringList ids(const QList<Row> &rows)
         out.append(r.tempTimeId);
     return out;
 }
-
-// Holds the worker pool's only thread until released (at the latest when it goes).
-class HeldPool
-{
-public:
-    HeldPool() : m_threads(QThreadPool::globalInstance()->maxThreadCount())
-    {
-        QThreadPool::globalInstance()->setMaxThreadCount(1);
-        QThreadPool::globalInstance()->start([this] { m_gate.acquire(); });
-    }
-    ~HeldPool()
-    {
-        release();
-        QThreadPool::globalInstance()->waitForDone();
-        QThreadPool::globalInstance()->setMaxThreadCount(m_threads);
-    }
-    void release()
-    {
-        if (!m_released.exchange(true))
-            m_gate.release();
-    }
-
-private:
-    int m_threads;
-    QSemaphore m_gate;
-    std::atomic<bool> m_released = false;
-};
 
 QDateTime localAt(int day, int hour, int minute = 0)
 {
@@ -99,6 +69,7 @@ private slots:
     void updateTotalsWithNothingToSave();
     void updateTotalsStopsWhenTheScreenIsGone();
     void cachesBelongToOneUser();
+    void markSavedWhileTheListIsPreparedIsShown_data();
     void markSavedWhileTheListIsPreparedIsShown();
     void changeBetweenPagesIsShown();
 
@@ -559,28 +530,45 @@ void TestWorkOrderTempTimeController::cachesBelongToOneUser()
     QVERIFY(!run(load(1)).value->items[0].sent);
 }
 
+void TestWorkOrderTempTimeController::markSavedWhileTheListIsPreparedIsShown_data()
+{
+    // Held while the mark of t1 is saved: the clearing of the dropped list, before the
+    // first page is prepared, or the preparation of the last page itself.
+    QTest::addColumn<bool>("lastPageHeld");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("ticked before the page is prepared") << false << true;
+    QTest::newRow("ticked while the last page is prepared") << true << true;
+    QTest::newRow("unticked while the last page is prepared") << true << false;
+}
+
 void TestWorkOrderTempTimeController::markSavedWhileTheListIsPreparedIsShown()
 {
+    QFETCH(bool, lastPageHeld);
+    QFETCH(bool, sent);
     m_stack->active = {record("t1", {{"hours", 9.0}}), record("t2", {{"hours", 5.0}})};
     auto &controller = m_stack->controller();
-    // The worker pool's only thread is held, so the fetched list waits to be prepared
-    // while the mark of t1 is saved.
-    HeldPool held;
+    const Row t1 = row("t1", {{"hours", 9.0}});
+    if (!sent)
+        QCOMPARE(run(controller.toggleSent(t1, true, m_stack->context())).value, std::optional<bool>(true));
+    HeldBackgroundRunner held;
     auto loading = catching(load(1));
-    QVERIFY(QTest::qWaitFor([this] { return activeRequests() == 1; }));
-    QTest::qWait(100); // the page is read and its preparation queued
-    QCOMPARE(run(controller.toggleSent(row("t1", {{"hours", 9.0}}), true, m_stack->context())).value,
-             std::optional<bool>(true));
+    QTRY_COMPARE(held.heldCount(), 1);
+    if (lastPageHeld) {
+        QVERIFY(held.runNext());
+        // The page is in and its preparation waits.
+        QTRY_COMPARE(held.heldCount(), 1);
+    }
+    QCOMPARE(run(controller.toggleSent(t1, sent, m_stack->context())).value, std::optional<bool>(true));
     held.release();
     const auto page = QCoro::waitFor(std::move(loading));
 
     QVERIFY(page.value);
     QCOMPARE(ids(page.value->items), (QStringList{"t1", "t2"}));
-    QVERIFY(page.value->items[0].sent); // the saved mark, not the state before it
+    QCOMPARE(page.value->items[0].sent, sent); // the saved mark, not the state before it
     QVERIFY(page.value->items[1].sent); // under 8 hours
-    QCOMPARE(ids(run(controller.getMarkedForSendItems(m_stack->context())).value.value()),
-             (QStringList{"t1", "t2"}));
-    QCOMPARE(controller.pipeline().sendQueue().size(), 2);
+    const QStringList marked = sent ? QStringList{"t1", "t2"} : QStringList{"t2"};
+    QCOMPARE(ids(run(controller.getMarkedForSendItems(m_stack->context())).value.value()), marked);
+    QCOMPARE(controller.pipeline().sendQueue().size(), marked.size());
     QCOMPARE(activeRequests(), 1); // prepared again from the fetch, not fetched again
 }
 

@@ -1,6 +1,7 @@
 #include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_controller.h"
 
 #include "core/pagination/search_request.h"
+#include "core/utils/background_runner.h"
 #include "core/utils/freed_memory.h"
 #include "core/utils/iso_date_time.h"
 #include "core/utils/session_owner.h"
@@ -80,7 +81,7 @@ WorkOrderTempTimeController::fetchAll(bool converted, bool keepFetched, ViewCont
     QList<QList<Entity>> pages;
     // The rows of the list dropped before go while the first page is on its way, when
     // nothing is painted; freed as the new list is kept, they would slow its first page.
-    QFuture<void> pending = QtConcurrent::run([preparation] { preparation->clearStorage(); });
+    QFuture<void> pending = BackgroundRunner::run([preparation] { preparation->clearStorage(); });
     bool hasPending = true;
     bool stale = false;
     qsizetype expectedCount = 0;
@@ -95,7 +96,7 @@ WorkOrderTempTimeController::fetchAll(bool converted, bool keepFetched, ViewCont
         hasPending = !stale;
         if (hasPending) {
             const QList<Entity> items = page.items;
-            pending = QtConcurrent::run(
+            pending = BackgroundRunner::run(
                 [preparation, items, expectedCount] { preparation->addPage(items, expectedCount); });
         }
         pages.append(std::move(page.items));
