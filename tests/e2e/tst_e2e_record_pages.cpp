@@ -114,9 +114,6 @@ QWidget *TstE2eRecordPages::open(const QString &route)
         qWarning("e2e: %s shows no rows", qPrintable(route));
         return nullptr;
     }
-    // A click on the work-order times page made as its rows come in is still lost (the
-    // other record pages keep it); the cause is not found yet.
-    QTest::qWait(700);
     return page;
 }
 

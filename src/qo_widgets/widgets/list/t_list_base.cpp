@@ -132,8 +132,12 @@ void TListBase::onStateChanged()
         }
     }
 
-    if (m_loadingBar)
+    if (m_loadingBar && m_loadingBar->isVisibleTo(this) != (state.loading && empty)) {
         m_loadingBar->setVisible(state.loading && empty);
+        // The view takes the bar's room now, not a turn later: rows shown in between would
+        // then move under a press aimed at them.
+        m_layout->activate();
+    }
     TListView::Content content = TListView::Content::rows;
     if (state.error)
         content = TListView::Content::error;

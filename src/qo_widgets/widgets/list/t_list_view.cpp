@@ -177,6 +177,7 @@ void TListView::relayout()
     if (m_inLayout)
         return;
     m_inLayout = true;
+    bool barPlaced = false;
     for (int pass = 0; pass < 4; ++pass) {
         const int w = viewport()->width();
         const int cw = cellWidth();
@@ -245,6 +246,19 @@ void TListView::relayout()
         // Always scrollable content: the range may be 0, never negative.
         verticalScrollBar()->setRange(0, std::max(0, m_contentHeight - viewport()->height()));
         verticalScrollBar()->setPageStep(std::max(1, viewport()->height()));
+        // The area shows or hides its scroll bar only a turn after the range changed, and the
+        // rows shown meanwhile would then narrow or widen under the pointer (a press on a
+        // row's button released beside it, or a bar come up where the button was). Setting
+        // the policy lays the bar and the viewport out at once; the rows are measured anew
+        // for the width they keep.
+        const bool needsBar = verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded
+                              && verticalScrollBar()->maximum() > verticalScrollBar()->minimum();
+        if (!barPlaced && pass < 3 && isVisible() && needsBar != verticalScrollBar()->isVisibleTo(this)) {
+            barPlaced = true;
+            setVerticalScrollBarPolicy(verticalScrollBarPolicy());
+            if (viewport()->width() != w)
+                continue;
+        }
         if (!placeRows())
             break;
     }

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -71,6 +72,8 @@ private slots:
     void staggeredStarts();
     void entranceIsReportedUntilTheRowsStandStill();
     void aClickDuringTheEntranceLandsOnItsButton();
+    void aClickAsTheRowsComeInLandsOnItsButton_data();
+    void aClickAsTheRowsComeInLandsOnItsButton();
     void controllerGoneBeforeList();
     void rowsBuiltBeforeTheirWindowTakeItsTextScale();
     void aThemeSwitchRecoloursTheBuiltRows();
@@ -511,6 +514,51 @@ void TstListView::aClickDuringTheEntranceLandsOnItsButton()
     QTest::mouseRelease(list.windowHandle(), Qt::LeftButton, {}, at);
     QCOMPARE(clicks, 1);
     QTRY_COMPARE(list.animationValue(), 1.0);
+}
+
+void TstListView::aClickAsTheRowsComeInLandsOnItsButton_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::newRow("rows that fit") << 3; // the loading bar above them goes
+    QTest::newRow("rows that scroll") << 30; // and the scroll bar beside them comes
+}
+
+// The rows of a first page are shown where they stay: pressed in the corner of a row's
+// button at once and let go a moment later, the click lands on that button, as it would
+// not if the rows moved by a few pixels in between.
+void TstListView::aClickAsTheRowsComeInLandsOnItsButton()
+{
+    QFETCH(int, rows);
+    ScriptedPageLoader loader;
+    Controller controller(&rowKey, loader.loader(), {.itemsPerPage = rows});
+    List::Options options;
+    int clicks = 0;
+    options.itemBuilder = [&clicks](const TListItem<ListTestRow, int> &item, int, QWidget *parent) {
+        auto *row = new QWidget(parent);
+        auto *box = new QHBoxLayout(row);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->addStretch(1);
+        auto *button = new QToolButton(row);
+        button->setObjectName(QStringLiteral("archive") + QString::number(item.data().id));
+        button->setFixedSize(40, 30);
+        QObject::connect(button, &QToolButton::clicked, row, [&clicks] { ++clicks; });
+        box->addWidget(button);
+        return row;
+    };
+    List list(&controller, plainTheme(), options);
+    list.resize(300, 400);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    settle();
+    QVERIFY(list.loadingBar()->isVisible());
+    loader.last()->answer(ScriptedPageLoader::page(ScriptedPageLoader::rows(rows), loader.last()->options));
+    auto *button = list.findChild<QToolButton *>(QStringLiteral("archive1"));
+    QVERIFY(button && button->isVisible());
+    const QPoint at = button->mapTo(&list, QPoint(button->width() - 2, button->height() - 2));
+    QTest::mousePress(list.windowHandle(), Qt::LeftButton, {}, at);
+    QTest::qWait(80);
+    QTest::mouseRelease(list.windowHandle(), Qt::LeftButton, {}, at);
+    QCOMPARE(clicks, 1);
 }
 
 void TstListView::controllerGoneBeforeList()
