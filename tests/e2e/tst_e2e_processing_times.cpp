@@ -7,6 +7,7 @@
 #include "injection_container.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/checkbox/t_checkbox.h"
+#include "qo_widgets/widgets/date_picker/t_date_picker.h"
 #include "qo_widgets/widgets/modal/t_modal.h"
 #include "qo_widgets/widgets/table/t_table_row_card.h"
 #include "qo_widgets/widgets/tabs/t_tabs.h"
@@ -178,6 +179,16 @@ void TstE2eProcessingTimes::filterTickEditAndSend()
     QTRY_VERIFY_WITH_TIMEOUT(!screen()->activeList()->flatItems().isEmpty(), 10000);
     auto *filters = screen()->findChild<ProcessingFilterRow *>();
     QVERIFY(filters);
+    // The start date's calendar opened by a click and left with Tab goes with the keyboard;
+    // left open, it lay over the rows and over the edit dialog opened next.
+    auto *startDate = qobject_cast<TDatePicker *>(filters->startDateField());
+    if (!startDate)
+        startDate = filters->startDateField()->findChild<TDatePicker *>();
+    QVERIFY(startDate);
+    QVERIFY(m_session.clickThrough(startDate->findChild<QLineEdit *>(), "the start date"));
+    QTRY_VERIFY(startDate->isPopupOpen());
+    m_session.press(Qt::Key_Tab);
+    QTRY_VERIFY(!startDate->isPopupOpen());
     QVERIFY(m_session.choose(filters->tradesPersonField(), number,
                              number + QStringLiteral(" - ") + name.value("first_name").toString()
                                  + QLatin1Char(' ') + name.value("last_name").toString()));

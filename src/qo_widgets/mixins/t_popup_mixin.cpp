@@ -6,15 +6,25 @@
 #include "qo_widgets/widgets/icon/t_icon.h"
 #include "qo_widgets/widgets/overlay/t_overlay_layer.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 
 // Follows the target and the overlay: any move or resize of the target or one of its
-// ancestors, and any resize of the window, places the popup again.
+// ancestors, and any resize of the window, places the popup again. The keyboard leaving
+// the target and the popup (Tab, a dialog opening) closes it: left open, it would stay
+// over whatever the user went on to.
 class TPopupMixin::Tracker : public QObject
 {
 public:
-    explicit Tracker(TPopupMixin *mixin) : m_mixin(mixin) {}
+    explicit Tracker(TPopupMixin *mixin) : m_mixin(mixin)
+    {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+            // No focus at all: the window went inactive, not the user elsewhere in it.
+            if (m_mixin->m_open && now && !holds(now) && old && holds(old))
+                m_mixin->hidePopup();
+        });
+    }
 
     void watch(QWidget *target)
     {
@@ -47,6 +57,14 @@ protected:
     }
 
 private:
+    bool holds(const QWidget *widget) const
+    {
+        const QWidget *target = m_mixin->popupTarget();
+        const QWidget *child = m_mixin->m_child;
+        return widget == target || target->isAncestorOf(widget)
+               || (child && (widget == child || child->isAncestorOf(widget)));
+    }
+
     TPopupMixin *m_mixin;
     QList<QPointer<QObject>> m_watched;
 };

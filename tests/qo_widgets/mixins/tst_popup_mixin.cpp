@@ -7,6 +7,7 @@
 #include "support/widgets/hover_events.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QtTest>
 
 namespace {
@@ -14,10 +15,12 @@ namespace {
 class Field : public QWidget, public TPopupMixin
 {
 public:
-    explicit Field(QWidget *parent) : QWidget(parent), TPopupMixin(this) {}
+    explicit Field(QWidget *parent) : QWidget(parent), TPopupMixin(this) { setFocusPolicy(Qt::StrongFocus); }
     QWidget *getContentWidget(QWidget *parent) override
     {
         auto *content = new QLabel(QStringLiteral("content"), parent);
+        content->setObjectName(QStringLiteral("content"));
+        content->setFocusPolicy(Qt::StrongFocus);
         content->setFixedSize(300, 200);
         return content;
     }
@@ -55,6 +58,8 @@ private slots:
     void narrowWindowCentresNearTheTop();
     void followsTheTarget();
     void targetGoneTakesThePopupAlong();
+    void keyboardLeavingCloses_data();
+    void keyboardLeavingCloses();
 };
 
 void TestPopupMixin::opensBelowItsTarget()
@@ -148,3 +153,40 @@ void TestPopupMixin::targetGoneTakesThePopupAlong()
 
 QTEST_MAIN(TestPopupMixin)
 #include "tst_popup_mixin.moc"
+
+void TestPopupMixin::keyboardLeavingCloses_data()
+{
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("open");
+    QTest::newRow("Tab to the next field") << QStringLiteral("next") << false;
+    QTest::newRow("into the popup") << QStringLiteral("content") << true;
+    QTest::newRow("the window loses the keyboard") << QString() << true;
+}
+
+// Keys that take the focus away from the field and its popup close the popup; the popup
+// taking the keyboard itself, or the window losing it, does not.
+void TestPopupMixin::keyboardLeavingCloses()
+{
+    QFETCH(QString, to);
+    QFETCH(bool, open);
+    Fixture f;
+    auto *next = new QLineEdit(&f.window);
+    next->setObjectName(QStringLiteral("next"));
+    next->setGeometry(400, 100, 100, 30);
+    next->show();
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.field->setFocus();
+    QTRY_VERIFY(f.field->hasFocus());
+    f.field->showPopup();
+    QVERIFY(f.field->isPopupOpen());
+    if (to.isEmpty()) {
+        f.field->clearFocus();
+    } else {
+        QWidget *target = f.window.findChild<QWidget *>(to);
+        QVERIFY(target);
+        target->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(target->hasFocus());
+    }
+    QCOMPARE(f.field->isPopupOpen(), open);
+}

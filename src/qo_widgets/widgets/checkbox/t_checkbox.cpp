@@ -8,9 +8,19 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace {
 constexpr double kBox = 18; // the unscaled box with its compact density
 constexpr double kGap = 8;
+constexpr double kShadow = 3.5; // the focus shadow past the box: spread 1.5, blur 4
+
+// Room on each side of the box for what is drawn past it: the box scaled up and its focus
+// shadow. A widget cannot paint outside itself, so without it both were cut off.
+double overhangOf(TInputSize size)
+{
+    return std::ceil((kBox + 2 * kShadow) * TCheckbox::scaleOf(size) / 2 - kBox / 2);
+}
 } // namespace
 
 TCheckbox::TCheckbox(const Config &config, QWidget *parent) : TBooleanInput(&m_config, parent), m_config(config)
@@ -76,17 +86,27 @@ void TCheckbox::toggle()
 
 QRectF TCheckbox::boxRect() const
 {
+    const double overhang = overhangOf(size());
     const double rowHeight = std::max(
-        kBox, double(QFontMetrics(ViewContextX::font(this, labelFontSize(size()), QFont::Normal, 0.9)).height()));
-    return {0, (rowHeight - kBox) / 2, kBox, kBox};
+        kBox + 2 * overhang,
+        double(QFontMetrics(ViewContextX::font(this, labelFontSize(size()), QFont::Normal, 0.9)).height()));
+    return {overhang, (rowHeight - kBox) / 2, kBox, kBox};
+}
+
+QRectF TCheckbox::paintedBoxRect() const
+{
+    const QRectF box = boxRect();
+    const double side = kBox * scaleOf(size());
+    return {box.center().x() - side / 2, box.center().y() - side / 2, side, side};
 }
 
 QSize TCheckbox::sizeHint() const
 {
     const QFont font = ViewContextX::font(this, labelFontSize(size()), QFont::Normal, 0.9);
     const QFontMetrics metrics(font);
-    const int rowHeight = int(std::ceil(std::max(kBox, double(metrics.height()))));
-    int width = int(kBox);
+    const double overhang = overhangOf(size());
+    const int rowHeight = int(std::ceil(std::max(kBox + 2 * overhang, double(metrics.height()))));
+    int width = int(kBox + 2 * overhang);
     if (m_config.label)
         width += int(kGap) + metrics.horizontalAdvance(*m_config.label) + 2;
     return withMessages({width, rowHeight});
@@ -143,8 +163,9 @@ void TCheckbox::paintEvent(QPaintEvent *)
     if (m_config.label) {
         painter.setFont(ViewContextX::font(this, labelFontSize(size()), QFont::Normal, 0.9));
         painter.setPen(scheme.onSurfaceVariant);
-        painter.drawText(QRectF(kBox + kGap, 0, width() - kBox - kGap, rowHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter, *m_config.label);
+        const double left = box.right() + overhangOf(size()) + kGap;
+        painter.drawText(QRectF(left, 0, width() - left, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                         *m_config.label);
     }
     paintMessages(painter, rowHeight);
 }

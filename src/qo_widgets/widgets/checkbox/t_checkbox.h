@@ -29,6 +29,8 @@ public:
     QColor borderColor() const;
     // What a tap does.
     void toggle();
+    // The box as drawn, scaled by the size; its focus shadow lies around it.
+    QRectF paintedBoxRect() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

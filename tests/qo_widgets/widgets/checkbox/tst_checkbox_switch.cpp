@@ -8,6 +8,7 @@
 using Flag = std::optional<bool>;
 Q_DECLARE_METATYPE(Flag)
 Q_DECLARE_METATYPE(QList<Flag>)
+Q_DECLARE_METATYPE(TInputSize)
 
 namespace {
 void tap(QWidget *w, QPoint at = {})
@@ -25,6 +26,8 @@ private slots:
     void labelTapTogglesAndFocuses();
     void spaceToggles();
     void checkboxSizes();
+    void focusShowsAroundTheWholeBox_data();
+    void focusShowsAroundTheWholeBox();
     void labelRoomFollowsTheWindowWidth();
     void switchTogglesUnlessDisabled();
     void switchSize();
@@ -91,6 +94,65 @@ void TestCheckboxSwitch::checkboxSizes()
     QCOMPARE(box.size(), TInputSize::md);
     QCOMPARE(TCheckbox::scaleOf(box.size()), 1.2);
     QCOMPARE(TCheckbox::labelFontSize(box.size()), 14.0);
+}
+
+void TestCheckboxSwitch::focusShowsAroundTheWholeBox_data()
+{
+    QTest::addColumn<TInputSize>("size");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("xs checked") << TInputSize::xs << true;
+    QTest::newRow("sm checked") << TInputSize::sm << true;
+    QTest::newRow("sm unchecked") << TInputSize::sm << false;
+    QTest::newRow("md checked") << TInputSize::md << true;
+    QTest::newRow("lg checked") << TInputSize::lg << true;
+}
+
+// The box scaled by its size and the shadow it carries while focused lie inside the
+// control, so neither is cut off; a ticked box shows its focus by the shadow alone.
+void TestCheckboxSwitch::focusShowsAroundTheWholeBox()
+{
+    QFETCH(TInputSize, size);
+    QFETCH(bool, checked);
+    QWidget window;
+    auto *row = new QHBoxLayout(&window);
+    TCheckbox::Config c;
+    c.size = size;
+    c.value = checked;
+    c.label = QStringLiteral("Send ?");
+    auto *box = new TCheckbox(c, &window);
+    auto *other = new TCheckbox(TCheckbox::Config(), &window);
+    row->addWidget(box);
+    row->addWidget(other);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    const QRectF painted = box->paintedBoxRect();
+    const double shadow = 3.5 * TCheckbox::scaleOf(size);
+    QVERIFY2(QRectF(box->rect()).contains(painted.adjusted(-shadow, -shadow, shadow, shadow)),
+             qPrintable(QStringLiteral("box and shadow %1,%2 %3x%4 in %5x%6")
+                            .arg(painted.x() - shadow)
+                            .arg(painted.y() - shadow)
+                            .arg(painted.width() + 2 * shadow)
+                            .arg(painted.height() + 2 * shadow)
+                            .arg(box->width())
+                            .arg(box->height())));
+
+    other->setFocus();
+    QTRY_VERIFY(!box->isFocused());
+    const QImage unfocused = box->grab().toImage();
+    box->setFocus();
+    QTRY_VERIFY(box->isFocused());
+    const QImage focused = box->grab().toImage();
+    QCOMPARE(focused.size(), unfocused.size());
+    // Pixels past the box that change: the shadow as drawn.
+    int shadowPixels = 0;
+    const QRect inside = painted.toAlignedRect();
+    for (int y = 0; y < focused.height(); ++y)
+        for (int x = 0; x < focused.width(); ++x)
+            if (!inside.contains(x, y) && focused.pixel(x, y) != unfocused.pixel(x, y))
+                ++shadowPixels;
+    QVERIFY2(shadowPixels > int(painted.width()), qPrintable(QString::number(shadowPixels)));
 }
 
 // A narrow window draws the label 1.2 times its size; the layout gives it that room, and
