@@ -15,3 +15,5 @@ ClassificationScreen::ClassificationScreen(std::shared_ptr<ClassificationControl
     shape.editForm = [](const Row &r) { return std::make_unique<ClassificationForm>(true, r); };
     build(m_controller, std::move(shape));
 }
+
+ClassificationScreen::~ClassificationScreen() = default;

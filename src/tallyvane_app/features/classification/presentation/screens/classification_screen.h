@@ -15,6 +15,8 @@ class ClassificationScreen : public TCrudScreen<ClassificationViewModel, Classif
     Q_OBJECT
 public:
     explicit ClassificationScreen(std::shared_ptr<ClassificationController> controller, QWidget *parent = nullptr);
+    // Defined with the page: inline, it would make the record table again wherever a page is destroyed.
+    ~ClassificationScreen() override;
 
     const std::shared_ptr<ClassificationController> &controller() const { return m_controller; }
 

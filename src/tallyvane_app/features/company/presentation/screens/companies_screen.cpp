@@ -15,3 +15,5 @@ CompaniesScreen::CompaniesScreen(QWidget *parent)
     shape.editForm = [](const Row &r) { return std::make_unique<CompanyForm>(true, r); };
     build(m_controller, std::move(shape));
 }
+
+CompaniesScreen::~CompaniesScreen() = default;

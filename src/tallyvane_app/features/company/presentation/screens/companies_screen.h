@@ -15,6 +15,8 @@ class CompaniesScreen : public TCrudScreen<CompanyViewModel, CompanyForm>
     Q_OBJECT
 public:
     explicit CompaniesScreen(QWidget *parent = nullptr);
+    // Defined with the page: inline, it would make the record table again wherever a page is destroyed.
+    ~CompaniesScreen() override;
 
 private:
     std::shared_ptr<CompanyController> m_controller;

@@ -16,3 +16,5 @@ ReaderScreen::ReaderScreen(std::shared_ptr<ReaderController> controller, QWidget
     shape.editForm = [](const Row &r) { return std::make_unique<ReaderForm>(true, r); };
     build(m_controller, std::move(shape));
 }
+
+ReaderScreen::~ReaderScreen() = default;

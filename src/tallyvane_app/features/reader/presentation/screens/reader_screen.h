@@ -14,6 +14,8 @@ class ReaderScreen : public TCrudScreen<ReaderViewModel, ReaderForm>
     Q_OBJECT
 public:
     explicit ReaderScreen(std::shared_ptr<ReaderController> controller, QWidget *parent = nullptr);
+    // Defined with the page: inline, it would make the record table again wherever a page is destroyed.
+    ~ReaderScreen() override;
 
     const std::shared_ptr<ReaderController> &controller() const { return m_controller; }
 

@@ -21,3 +21,5 @@ TradesPersonScreen::TradesPersonScreen(std::shared_ptr<TradesPersonController> c
     shape.editForm = [context](const Row &r) { return std::make_unique<TradesPersonForm>(context, true, r); };
     build(m_controller, std::move(shape));
 }
+
+TradesPersonScreen::~TradesPersonScreen() = default;

@@ -15,6 +15,8 @@ class TradesPersonScreen : public TCrudScreen<TradesPersonViewModel, TradesPerso
     Q_OBJECT
 public:
     explicit TradesPersonScreen(std::shared_ptr<TradesPersonController> controller, QWidget *parent = nullptr);
+    // Defined with the page: inline, it would make the record table again wherever a page is destroyed.
+    ~TradesPersonScreen() override;
 
     const std::shared_ptr<TradesPersonController> &controller() const { return m_controller; }
 

@@ -40,6 +40,8 @@ WorkCentreScreen::WorkCentreScreen(QWidget *parent)
     build(m_controller, std::move(shape));
 }
 
+WorkCentreScreen::~WorkCentreScreen() = default;
+
 QWidget *WorkCentreScreen::defaultSwitch(const WorkCentreViewModel &row, QWidget *parent)
 {
     auto *cell = new QWidget(parent);

@@ -20,6 +20,8 @@ class WorkCentreScreen : public TCrudScreen<WorkCentreViewModel, WorkCentreForm>
     Q_OBJECT
 public:
     explicit WorkCentreScreen(QWidget *parent = nullptr);
+    // Defined with the page: inline, it would make the record table again wherever a page is destroyed.
+    ~WorkCentreScreen() override;
 
     const std::shared_ptr<WorkCentreController> &controller() const { return m_controller; }
 

@@ -6,6 +6,8 @@
 #include "features/work_order_temp_stocks/presentation/view_models/temp_stock_row_tint.h"
 #include "injection_container.h"
 
+template class ProcessingListScreen<TempStockKind>;
+
 WorkOrderTempStockScreen::WorkOrderTempStockScreen(QWidget *parent)
     : ProcessingListScreen(DatDownloadType::stock, sl().get<WorkOrderTempStockController>(), parent)
 {

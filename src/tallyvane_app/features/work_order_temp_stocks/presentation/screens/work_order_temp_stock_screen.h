@@ -9,7 +9,7 @@
 
 #include <qcoro/qcorotask.h>
 
-// Processing stocks for the page template, whose members are made wherever the page is.
+// Processing stocks for the page template, whose members are made once, in the page's source.
 struct TempStockKind
 {
     using Row = WorkOrderTempStockViewModel;
@@ -19,6 +19,8 @@ struct TempStockKind
     using Tint = TempStockRowTint;
     static QString key(const Row &row) { return row.tempStockId; }
 };
+
+extern template class ProcessingListScreen<TempStockKind>;
 
 // The processing-stocks page: Active and Sent lists with filters, row colours, the
 // Send ticks, the edit form and the send.

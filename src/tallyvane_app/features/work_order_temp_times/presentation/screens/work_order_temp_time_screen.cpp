@@ -8,6 +8,8 @@
 #include "injection_container.h"
 #include "qo_widgets/widgets/toast/t_toast_service.h"
 
+template class ProcessingListScreen<TempTimeKind>;
+
 namespace {
 TempTimeForm::ActivityLoader activityLoader(RecordLookup<ClassificationViewModel> lookup, ViewContext context)
 {

@@ -14,7 +14,7 @@
 
 struct ClassificationViewModel;
 
-// Processing times for the page template, whose members are made wherever the page is.
+// Processing times for the page template, whose members are made once, in the page's source.
 struct TempTimeKind
 {
     using Row = WorkOrderTempTimeViewModel;
@@ -24,6 +24,8 @@ struct TempTimeKind
     using Tint = TempTimeRowTint;
     static QString key(const Row &row) { return row.tempTimeId; }
 };
+
+extern template class ProcessingListScreen<TempTimeKind>;
 
 // The processing-times page: Active and Sent lists with filters, row colours, daily
 // totals, the Send ticks, the edit form, Update Totals and the send.
