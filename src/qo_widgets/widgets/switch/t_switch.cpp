@@ -2,6 +2,7 @@
 
 #include "qo_widgets/configs/theme/t_widget_theme.h"
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/t_tap_keys.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -54,7 +55,13 @@ void TSwitch::paintEvent(QPaintEvent *)
     const TWidgetTheme &solid = ViewContextX::getWidgetTheme(this, TVariant::solid,
                                                              ViewContextX::theme(this).primary);
     const QSizeF box = trackSize(size());
-    const double scale = scaleOf(size());
+    // Focus shows as a ring along the box's edge, the track drawn smaller inside it: the
+    // control has no room past its box, and the scaled track fills the box.
+    const bool ring = isFocused();
+    const double inset = ring ? 3 : 0;
+    const double scale = scaleOf(size())
+                         * std::min((box.width() - 2 * inset) / box.width(),
+                                    (box.height() - 2 * inset) / box.height());
     // The full-size track (52 x 32) drawn scaled around the box's centre.
     const QSizeF full(52, 32);
     painter.save();
@@ -70,6 +77,12 @@ void TSwitch::paintEvent(QPaintEvent *)
     painter.setBrush(Qt::white);
     painter.drawEllipse(QPointF(cx, 0), thumb / 2, thumb / 2);
     painter.restore();
+    if (ring) {
+        painter.setPen(QPen(scheme.primary.color(), 2));
+        painter.setBrush(Qt::NoBrush);
+        const QRectF edge = QRectF(QPointF(0, 0), box).adjusted(1, 1, -1, -1);
+        painter.drawRoundedRect(edge, edge.height() / 2, edge.height() / 2);
+    }
     painter.setOpacity(1);
     paintMessages(painter, int(box.height()));
 }
@@ -82,7 +95,8 @@ void TSwitch::mouseReleaseEvent(QMouseEvent *event)
 
 void TSwitch::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Space) {
+    // Return and Enter as well as Space: a focused switch is pressed as a button is.
+    if (TTapKeys::activates(event)) {
         toggle();
         return;
     }

@@ -31,6 +31,8 @@ private slots:
     void labelRoomFollowsTheWindowWidth();
     void switchTogglesUnlessDisabled();
     void switchSize();
+    void switchServesTheKeyboard_data();
+    void switchServesTheKeyboard();
 };
 
 void TestCheckboxSwitch::checkboxCycles_data()
@@ -203,6 +205,56 @@ void TestCheckboxSwitch::switchSize()
     TSwitch toggle(c);
     QCOMPARE(toggle.sizeHint(), QSize(36, 22));
     QCOMPARE(TSwitch::scaleOf(TInputSize::sm), 0.7);
+}
+
+void TestCheckboxSwitch::switchServesTheKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+// Reached with Tab, a switch shows that it has the keyboard within its own box, and is
+// turned by Space, Return or Enter as a focused button is pressed.
+void TestCheckboxSwitch::switchServesTheKeyboard()
+{
+    QFETCH(int, key);
+    QWidget window;
+    auto *row = new QHBoxLayout(&window);
+    auto *before = new TCheckbox(TCheckbox::Config(), &window);
+    QList<Flag> reported;
+    TSwitch::Config c;
+    c.size = TInputSize::sm;
+    c.onValueChanged = [&](const Flag &v) { reported.append(v); };
+    auto *toggle = new TSwitch(c, &window);
+    row->addWidget(before);
+    row->addWidget(toggle);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    QTRY_VERIFY(before->hasFocus());
+    const QImage unfocused = toggle->grab().toImage();
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QTRY_VERIFY(toggle->isFocused());
+    const QImage focused = toggle->grab().toImage();
+    QCOMPARE(focused.width(), 36);
+    // The edge of the box, outside the track as drawn without focus, changes.
+    int changed = 0;
+    for (int x = 0; x < focused.width(); ++x)
+        if (focused.pixel(x, 1) != unfocused.pixel(x, 1))
+            ++changed;
+    QVERIFY2(changed > focused.width() / 2, qPrintable(QString::number(changed)));
+
+    QTest::keyClick(toggle, Qt::Key(key));
+    QCOMPARE(reported, QList<Flag>{true});
+    QTest::keyClick(toggle, Qt::Key(key));
+    QCOMPARE(reported, (QList<Flag>{true, false}));
+    c.disabled = true;
+    toggle->setConfig(c);
+    QTest::keyClick(toggle, Qt::Key(key));
+    QCOMPARE(reported.size(), 2);
 }
 
 QTEST_MAIN(TestCheckboxSwitch)
