@@ -171,8 +171,24 @@ void UsersPermissionsScreen::refresh()
     const bool chosen = m_state->selectedRole() && m_state->selectedPolicy();
     m_allCard->setVisible(chosen);
     m_allCard->setOn(m_state->allPermissionsEnabled());
-    if (m_state->claims() != m_shownClaims)
+    if (m_state->claims() == m_shownClaims)
+        return;
+    // The same claims with other flags move their switches in place: a card made anew
+    // would take the keyboard's place with it, and a switch turned with Space would leave
+    // the keyboard nowhere once its question is answered.
+    const QList<RoleClaimViewModel> &claims = m_state->claims();
+    const bool sameClaims = claims.size() == m_shownClaims.size()
+                            && std::equal(claims.cbegin(), claims.cend(), m_shownClaims.cbegin(),
+                                          [](const RoleClaimViewModel &a, const RoleClaimViewModel &b) {
+                                              return a.type == b.type && a.value == b.value;
+                                          });
+    if (!sameClaims || !m_claimsBuilt) {
         rebuildClaims();
+        return;
+    }
+    m_shownClaims = claims;
+    for (int i = 0; i < claims.size(); ++i)
+        m_claimCards.at(i)->setOn(claims.at(i).selected);
 }
 
 void UsersPermissionsScreen::rebuildClaims()
@@ -205,4 +221,5 @@ void UsersPermissionsScreen::rebuildClaims()
         old->deleteLater();
     m_claimsArea->setWidget(grid);
     grid->setAutoFillBackground(false);
+    m_claimsBuilt = true;
 }

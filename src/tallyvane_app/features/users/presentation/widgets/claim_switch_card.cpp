@@ -6,11 +6,13 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPointer>
+#include <QTextLayout>
 #include <QTimer>
 
 namespace {
 constexpr double padding = 16;
-}
+constexpr double gap = 8;
+} // namespace
 
 ClaimSwitchCard::ClaimSwitchCard(QString text, bool on, std::function<void(bool)> onRequest, QWidget *parent)
     : TCard({.margin = QMarginsF(), .padding = QMarginsF(padding, 8, padding, 8)}, nullptr, parent),
@@ -21,6 +23,7 @@ ClaimSwitchCard::ClaimSwitchCard(QString text, bool on, std::function<void(bool)
     setAccessibleName(m_text);
     auto *row = new QWidget(this);
     auto *box = new QHBoxLayout(row);
+    m_box = box;
     box->setContentsMargins(0, 0, 0, 0);
     box->addStretch(1);
     TSwitch::Config config;
@@ -56,17 +59,85 @@ void ClaimSwitchCard::setOn(bool on)
     m_switch->setConfig(config);
 }
 
+QFont ClaimSwitchCard::textFont() const
+{
+    return ViewContextX::font(this, 14, QFont::Medium);
+}
+
+QRectF ClaimSwitchCard::textArea() const
+{
+    const QRectF surface = surfaceRect();
+    const QRect handle = m_switch->geometry().translated(m_switch->parentWidget()->mapTo(this, QPoint(0, 0)));
+    if (m_stacked)
+        return {surface.left() + padding, surface.top() + gap, surface.width() - 2 * padding,
+                std::max(0.0, handle.top() - gap / 2 - surface.top() - gap)};
+    const double right = handle.left() - gap;
+    return {surface.left() + padding, surface.top(), std::max(0.0, right - surface.left() - padding),
+            surface.height()};
+}
+
+QStringList ClaimSwitchCard::shownLines() const
+{
+    const QFont font = textFont();
+    const QFontMetricsF metrics(font);
+    const QRectF area = textArea();
+    if (!m_stacked)
+        return {metrics.elidedText(m_text, Qt::ElideRight, area.width())};
+    // Broken between words where it can, inside a word where one is wider than the line;
+    // the last line that fits takes the rest, cut with an ellipsis.
+    const int room = std::max(1, int(area.height() / metrics.lineSpacing()));
+    QTextLayout layout(m_text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(area.width());
+        if (lines.size() == room - 1) {
+            lines << metrics.elidedText(m_text.mid(line.textStart()), Qt::ElideRight, area.width());
+            break;
+        }
+        lines << m_text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// Beside the switch while the text fits there, else above it with the switch at the
+// card's foot.
+void ClaimSwitchCard::placeSwitch()
+{
+    const QRectF surface = surfaceRect();
+    const double besideWidth = surface.width() - 2 * padding - gap - m_switch->sizeHint().width();
+    const bool stacked = QFontMetricsF(textFont()).horizontalAdvance(m_text) > besideWidth;
+    if (stacked == m_stacked)
+        return;
+    m_stacked = stacked;
+    m_box->setAlignment(m_switch, stacked ? Qt::AlignBottom : Qt::AlignVCenter);
+    update();
+}
+
+void ClaimSwitchCard::resizeEvent(QResizeEvent *event)
+{
+    TCard::resizeEvent(event);
+    placeSwitch();
+}
+
 void ClaimSwitchCard::paintEvent(QPaintEvent *event)
 {
     TCard::paintEvent(event);
     QPainter painter(this);
-    const QFont font = ViewContextX::font(this, 14, QFont::Medium);
-    painter.setFont(font);
+    painter.setFont(textFont());
     painter.setPen(ViewContextX::colorScheme(this).onSurface);
-    const QRectF surface = surfaceRect();
-    const double right = m_switch->mapTo(this, QPoint(0, 0)).x() - 8;
-    const QRectF area(surface.left() + padding, surface.top(), std::max(0.0, right - surface.left() - padding),
-                      surface.height());
-    const QString shown = QFontMetrics(font).elidedText(m_text, Qt::ElideRight, int(area.width()));
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, shown);
+    const QRectF area = textArea();
+    const QStringList lines = shownLines();
+    if (!m_stacked) {
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, lines.value(0));
+        return;
+    }
+    const double step = QFontMetricsF(textFont()).lineSpacing();
+    for (int i = 0; i < lines.size(); ++i)
+        painter.drawText(QRectF(area.left(), area.top() + i * step, area.width(), step),
+                         Qt::AlignLeft | Qt::AlignVCenter, lines.at(i));
 }

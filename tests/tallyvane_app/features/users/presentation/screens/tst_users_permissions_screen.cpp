@@ -85,6 +85,8 @@ private slots:
     void oneSwitch();
     void allSwitchSendsEveryShownClaim();
     void pageLetsItsFrameShowThrough();
+    void keyboardTurnsASwitchInPlace();
+    void narrowCardsShowTheirWholeLabel();
 
 private:
     std::unique_ptr<UsersPermissionsScreen> chosen();
@@ -255,6 +257,70 @@ void TestUsersPermissionsScreen::pageLetsItsFrameShowThrough()
     const QImage shot = frame.grab().toImage();
     QApplication::setPalette(QPalette());
     QCOMPARE(shot.pixelColor(shot.width() - 30, shot.height() - 30), panel);
+}
+
+// Tab to a switch, Space, and Return on the question's Yes: the claim changes on the card
+// the keyboard was on, which stays where it was instead of being made anew.
+void TestUsersPermissionsScreen::keyboardTurnsASwitchInPlace()
+{
+    m_env->backend().on("PUT", putPath,
+                        [](const ReceivedRequest &request) { return ScriptedResponse::json(request.json()); });
+    const auto screen = chosen();
+    QVERIFY(screen);
+    screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+    const QList<QPointer<ClaimSwitchCard>> cards(screen->claimCards().cbegin(), screen->claimCards().cend());
+    TSwitch *modify = cards.at(1)->switchControl();
+    for (int step = 0; step < 20 && QApplication::focusWidget() != modify; ++step)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : screen.get(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), modify);
+    QTest::keyClick(modify, Qt::Key_Space);
+    TAlert *alert = nullptr;
+    QTRY_VERIFY((alert = TAlertService::shownAlert(screen.get())));
+    QVERIFY(showsLabel(alert, QStringLiteral("Confirm Enable")));
+    alert->confirmButton()->setFocus();
+    QTest::keyClick(alert->confirmButton(), Qt::Key_Return);
+    QTRY_VERIFY(!TAlertService::shownAlert(screen.get()));
+    QTRY_COMPARE(m_env->backend().requestsTo(putPath).size(), 1);
+    QTRY_COMPARE(shown(*screen), (QStringList{"View+", "Modify+", "Delete+"}));
+    for (int i = 0; i < cards.size(); ++i) {
+        QVERIFY2(cards.at(i), qPrintable(QStringLiteral("card %1 was made anew").arg(i)));
+        QCOMPARE(screen->claimCards().at(i), cards.at(i).data());
+    }
+    QTRY_VERIFY(screen->allCard()->isOn()); // every shown claim is now held
+}
+
+// Three cards to a row leave a narrow window no room for a label beside its switch: the
+// label stands above it, whole, and goes back beside it once the window is wide again.
+void TestUsersPermissionsScreen::narrowCardsShowTheirWholeLabel()
+{
+    const auto screen = chosen();
+    QVERIFY(screen);
+    const auto whole = [&] {
+        for (const ClaimSwitchCard *card : screen->claimCards())
+            if (card->shownLines().join(QString()) != card->text())
+                return false;
+        return true;
+    };
+    QVERIFY(whole());
+    for (const ClaimSwitchCard *card : screen->claimCards())
+        QVERIFY(!card->isStacked());
+    screen->resize(380, 800);
+    QTRY_VERIFY(screen->claimCards().first()->width() < 130);
+    QTRY_VERIFY(screen->claimCards().at(1)->isStacked()); // "Modify"
+    QVERIFY2(whole(), qPrintable(screen->claimCards().at(1)->shownLines().join(QLatin1Char('|'))));
+    for (const ClaimSwitchCard *card : screen->claimCards()) {
+        // The text above the switch, inside the card.
+        const auto handle = [card] {
+            return QRect(card->switchControl()->mapTo(card, QPoint(0, 0)), card->switchControl()->rect().size());
+        };
+        QVERIFY(card->rect().contains(handle()));
+        if (card->isStacked())
+            QTRY_VERIFY(handle().top() > card->height() / 2);
+    }
+    screen->resize(1280, 800);
+    QTRY_VERIFY(!screen->claimCards().at(1)->isStacked());
+    QVERIFY(whole());
 }
 
 QTEST_MAIN(TestUsersPermissionsScreen)
