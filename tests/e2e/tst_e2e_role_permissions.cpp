@@ -137,16 +137,45 @@ void TstE2eRolePermissions::aRoleClaimChangeShowsAtTheNextSignIn()
     // The switch moves at once; the service holds the claim when its answer is told.
     QVERIFY(m_session.waitForToast(QStringLiteral("Permission updated successfully"), toastsBefore));
 
+    // The keyboard alone: Tab to a switch, Space, Tab to Yes and Return. The switch keeps
+    // the keyboard's place, so a second Space asks again for the same claim.
+    ClaimSwitchCard *times = cardFor(screen, QStringLiteral("WorkOrderTimes"));
+    QVERIFY(times);
+    QVERIFY(!times->isOn());
+    QVERIFY(m_session.tabTo(times->switchControl(), "the WorkOrderTimes switch"));
+    QVERIFY(m_session.shot(QStringLiteral("permissions-keyboard-focus")));
+    m_session.press(Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT((alert = TAlertService::shownAlert(m_session.window())), 5000);
+    QVERIFY(m_session.tabTo(alert->confirmButton(), "Yes"));
+    const qsizetype beforeKeys = m_session.toasts().size();
+    m_session.press(Qt::Key_Return);
+    QVERIFY(m_session.waitForToast(QStringLiteral("Permission updated successfully"), beforeKeys));
+    QTRY_VERIFY(!TAlertService::shownAlert(m_session.window()));
+    QCOMPARE(cardFor(screen, QStringLiteral("WorkOrderTimes")), times);
+    QVERIFY(times->isOn());
+    // Narrow, the claims stand one to a row and every label reads whole.
+    QVERIFY(m_session.resizeWidth(420));
+    QTRY_VERIFY(m_session.layout()->isCompact());
+    QTRY_COMPARE(screen->claimColumns(), 1);
+    QTRY_VERIFY(std::all_of(screen->claimCards().cbegin(), screen->claimCards().cend(), [](ClaimSwitchCard *card) {
+        return card->shownLines().join(QString()) == card->text();
+    }));
+    QVERIFY(m_session.shot(QStringLiteral("permissions-compact-after-keys")));
+    QVERIFY(m_session.resizeWidth(1280));
+    QTRY_VERIFY(!m_session.layout()->isCompact());
+
     // A fresh visit shows what the service now holds.
     m_session.window()->routerView()->router()->go(QStringLiteral("/users"));
     QTRY_VERIFY_WITH_TIMEOUT(m_session.page<UsersScreen>(), 5000);
     screen = openPermissions(QStringLiteral("Guest"), QStringLiteral("Navigations"));
     QVERIFY(screen);
     QVERIFY(cardFor(screen, QStringLiteral("Products"))->isOn());
+    QVERIFY(cardFor(screen, QStringLiteral("WorkOrderTimes"))->isOn());
     QVERIFY(m_session.signOut());
 
     QVERIFY(m_session.signIn(QStringLiteral("guest")));
     QTRY_VERIFY_WITH_TIMEOUT(m_session.hasMenuEntry(productsRoute), 5000);
+    QVERIFY(m_session.hasMenuEntry(QStringLiteral("/work-order-time")));
 }
 
 TALLYVANE_E2E_MAIN(TstE2eRolePermissions)

@@ -4,6 +4,7 @@
 #include "features/users/presentation/controllers/users_controller.h"
 #include "features/users/presentation/widgets/claim_switch_card.h"
 #include "injection_container.h"
+#include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/widgets/alert/t_alert_service.h"
 #include "qo_widgets/widgets/modal/t_modal_service.h"
 #include "qo_widgets/widgets/select/t_select.h"
@@ -16,7 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int claimsPerRow = 3;
 constexpr int claimHeight = 80;
 constexpr int claimsHeight = 300;
 
@@ -124,6 +124,29 @@ UsersPermissionsScreen::UsersPermissionsScreen(QWidget *parent) : QWidget(parent
     m_state->start();
 }
 
+void UsersPermissionsScreen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int columns = ViewContextX::isMobile(this) ? 1 : 3;
+    if (columns == m_columns)
+        return;
+    m_columns = columns;
+    placeClaims();
+}
+
+// The same cards, moved: the keyboard stays on the switch it is on.
+void UsersPermissionsScreen::placeClaims()
+{
+    if (!m_claimsGrid)
+        return;
+    for (ClaimSwitchCard *card : std::as_const(m_claimCards))
+        m_claimsGrid->removeWidget(card);
+    for (int i = 0; i < m_claimCards.size(); ++i)
+        m_claimsGrid->addWidget(m_claimCards.at(i), i / m_columns, i % m_columns);
+    for (int c = 0; c < 3; ++c)
+        m_claimsGrid->setColumnStretch(c, c < m_columns ? 1 : 0);
+}
+
 QCoro::Task<bool> UsersPermissionsScreen::confirm(PermissionConfirmation question)
 {
     auto yes = std::make_shared<bool>(false);
@@ -211,11 +234,10 @@ void UsersPermissionsScreen::rebuildClaims()
             },
             grid);
         card->setFixedHeight(claimHeight);
-        layout->addWidget(card, i / claimsPerRow, i % claimsPerRow);
         m_claimCards.append(card);
     }
-    for (int c = 0; c < claimsPerRow; ++c)
-        layout->setColumnStretch(c, 1);
+    m_claimsGrid = layout;
+    placeClaims();
     // Replaces the old grid, whose cards may still be running a tap.
     if (QWidget *old = m_claimsArea->takeWidget())
         old->deleteLater();

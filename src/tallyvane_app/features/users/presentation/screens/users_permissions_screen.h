@@ -31,10 +31,17 @@ public:
     // The claim cards in claim order.
     QList<ClaimSwitchCard *> claimCards() const { return m_claimCards; }
 
+    // Claims to a row: three, one on a narrow window, where three leave no room to read them.
+    int claimColumns() const { return m_columns; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     QCoro::Task<bool> confirm(PermissionConfirmation question);
     void refresh();
     void rebuildClaims();
+    void placeClaims();
 
     RolePermissionsState *m_state = nullptr;
     RoleSelect *m_roleSelect = nullptr;
@@ -46,4 +53,6 @@ private:
     QStringList m_shownPolicies;
     QList<RoleClaimViewModel> m_shownClaims;
     bool m_claimsBuilt = false;
+    class QGridLayout *m_claimsGrid = nullptr;
+    int m_columns = 3;
 };

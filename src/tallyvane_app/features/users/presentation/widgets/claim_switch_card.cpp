@@ -12,6 +12,9 @@
 namespace {
 constexpr double padding = 16;
 constexpr double gap = 8;
+// Above the switch the text has the card's width and two lines of a smaller size.
+constexpr double stackedPadding = 10;
+constexpr double stackedTop = 6;
 } // namespace
 
 ClaimSwitchCard::ClaimSwitchCard(QString text, bool on, std::function<void(bool)> onRequest, QWidget *parent)
@@ -61,7 +64,7 @@ void ClaimSwitchCard::setOn(bool on)
 
 QFont ClaimSwitchCard::textFont() const
 {
-    return ViewContextX::font(this, 14, QFont::Medium);
+    return ViewContextX::font(this, m_stacked ? 12 : 14, QFont::Medium);
 }
 
 QRectF ClaimSwitchCard::textArea() const
@@ -69,8 +72,8 @@ QRectF ClaimSwitchCard::textArea() const
     const QRectF surface = surfaceRect();
     const QRect handle = m_switch->geometry().translated(m_switch->parentWidget()->mapTo(this, QPoint(0, 0)));
     if (m_stacked)
-        return {surface.left() + padding, surface.top() + gap, surface.width() - 2 * padding,
-                std::max(0.0, handle.top() - gap / 2 - surface.top() - gap)};
+        return {surface.left() + stackedPadding, surface.top() + stackedTop, surface.width() - 2 * stackedPadding,
+                std::max(0.0, handle.top() - 2 - surface.top() - stackedTop)};
     const double right = handle.left() - gap;
     return {surface.left() + padding, surface.top(), std::max(0.0, right - surface.left() - padding),
             surface.height()};
@@ -110,7 +113,8 @@ void ClaimSwitchCard::placeSwitch()
 {
     const QRectF surface = surfaceRect();
     const double besideWidth = surface.width() - 2 * padding - gap - m_switch->sizeHint().width();
-    const bool stacked = QFontMetricsF(textFont()).horizontalAdvance(m_text) > besideWidth;
+    const QFont beside = ViewContextX::font(this, 14, QFont::Medium);
+    const bool stacked = QFontMetricsF(beside).horizontalAdvance(m_text) > besideWidth;
     if (stacked == m_stacked)
         return;
     m_stacked = stacked;

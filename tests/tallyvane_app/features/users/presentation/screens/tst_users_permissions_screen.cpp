@@ -87,6 +87,7 @@ private slots:
     void pageLetsItsFrameShowThrough();
     void keyboardTurnsASwitchInPlace();
     void narrowCardsShowTheirWholeLabel();
+    void aLongLabelStandsAboveItsSwitch();
 
 private:
     std::unique_ptr<UsersPermissionsScreen> chosen();
@@ -290,37 +291,55 @@ void TestUsersPermissionsScreen::keyboardTurnsASwitchInPlace()
     QTRY_VERIFY(screen->allCard()->isOn()); // every shown claim is now held
 }
 
-// Three cards to a row leave a narrow window no room for a label beside its switch: the
-// label stands above it, whole, and goes back beside it once the window is wide again.
+// Three cards to a row leave a narrow window no room to read a label: there the same
+// cards stand one to a row, and three again once the window is wide.
 void TestUsersPermissionsScreen::narrowCardsShowTheirWholeLabel()
 {
     const auto screen = chosen();
     QVERIFY(screen);
+    const QList<QPointer<ClaimSwitchCard>> cards(screen->claimCards().cbegin(), screen->claimCards().cend());
     const auto whole = [&] {
         for (const ClaimSwitchCard *card : screen->claimCards())
             if (card->shownLines().join(QString()) != card->text())
                 return false;
         return true;
     };
+    QCOMPARE(screen->claimColumns(), 3);
     QVERIFY(whole());
-    for (const ClaimSwitchCard *card : screen->claimCards())
-        QVERIFY(!card->isStacked());
     screen->resize(380, 800);
-    QTRY_VERIFY(screen->claimCards().first()->width() < 130);
-    QTRY_VERIFY(screen->claimCards().at(1)->isStacked()); // "Modify"
+    QTRY_COMPARE(screen->claimColumns(), 1);
+    QTRY_VERIFY(cards.at(0)->y() < cards.at(1)->y() && cards.at(1)->y() < cards.at(2)->y());
+    QCOMPARE(cards.at(0)->x(), cards.at(2)->x());
     QVERIFY2(whole(), qPrintable(screen->claimCards().at(1)->shownLines().join(QLatin1Char('|'))));
-    for (const ClaimSwitchCard *card : screen->claimCards()) {
-        // The text above the switch, inside the card.
-        const auto handle = [card] {
-            return QRect(card->switchControl()->mapTo(card, QPoint(0, 0)), card->switchControl()->rect().size());
-        };
-        QVERIFY(card->rect().contains(handle()));
-        if (card->isStacked())
-            QTRY_VERIFY(handle().top() > card->height() / 2);
-    }
     screen->resize(1280, 800);
-    QTRY_VERIFY(!screen->claimCards().at(1)->isStacked());
-    QVERIFY(whole());
+    QTRY_COMPARE(screen->claimColumns(), 3);
+    QTRY_COMPARE(cards.at(0)->y(), cards.at(2)->y());
+    for (int i = 0; i < cards.size(); ++i)
+        QCOMPARE(screen->claimCards().at(i), cards.at(i).data());
+}
+
+// A label too long to stand beside its switch stands above it, broken over two lines
+// where one is too short, and beside it again once the card is wide enough.
+void TestUsersPermissionsScreen::aLongLabelStandsAboveItsSwitch()
+{
+    ClaimSwitchCard card(QStringLiteral("WorkOrderTempTimes"), false, {});
+    card.setFixedHeight(80);
+    card.resize(400, 80);
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    QVERIFY(!card.isStacked());
+    const auto handleTop = [&card] { return card.switchControl()->mapTo(&card, QPoint(0, 0)).y(); };
+    for (const int width : {180, 110}) {
+        card.resize(width, 80);
+        QTRY_VERIFY(card.isStacked());
+        QTRY_VERIFY(handleTop() > 40);
+        QVERIFY(handleTop() + card.switchControl()->height() <= 80);
+        QCOMPARE(card.shownLines().join(QString()), card.text());
+    }
+    QCOMPARE(card.shownLines().size(), 2);
+    card.resize(400, 80);
+    QTRY_VERIFY(!card.isStacked());
+    QCOMPARE(card.shownLines(), QStringList{card.text()});
 }
 
 QTEST_MAIN(TestUsersPermissionsScreen)
