@@ -38,23 +38,40 @@ QString cell(const QString &text)
 void appendCell(QByteArray &out, QStringView text)
 {
     const qsizetype start = out.size();
-    // Room for an ASCII cell whose every unit is a doubled quote, its quotes and the guard.
-    out.resize(start + 2 * text.size() + 3);
+    // Room for the longest encoding: three bytes a unit (a doubled quote takes two, a
+    // surrogate pair four for its two units), its quotes and the guard.
+    out.resize(start + 3 * text.size() + 3);
     char *at = out.data() + start;
     *at++ = '"';
     if (looksLikeFormula(text))
         *at++ = '\'';
-    for (const QChar c : text) {
-        const char16_t unit = c.unicode();
-        if (unit >= 0x80) {
-            // Rare in these tables: the cell is quoted as a text and encoded whole.
+    const char16_t *units = text.utf16();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t unit = units[i];
+        if (unit < 0x80) {
+            if (unit == u'"')
+                *at++ = '"';
+            *at++ = char(unit);
+        } else if (unit < 0x800) {
+            *at++ = char(0xC0 | (unit >> 6));
+            *at++ = char(0x80 | (unit & 0x3F));
+        } else if (!QChar::isSurrogate(unit)) {
+            *at++ = char(0xE0 | (unit >> 12));
+            *at++ = char(0x80 | ((unit >> 6) & 0x3F));
+            *at++ = char(0x80 | (unit & 0x3F));
+        } else if (QChar::isHighSurrogate(unit) && i + 1 < size && QChar::isLowSurrogate(units[i + 1])) {
+            const char32_t point = QChar::surrogateToUcs4(unit, units[++i]);
+            *at++ = char(0xF0 | (point >> 18));
+            *at++ = char(0x80 | ((point >> 12) & 0x3F));
+            *at++ = char(0x80 | ((point >> 6) & 0x3F));
+            *at++ = char(0x80 | (point & 0x3F));
+        } else {
+            // A lone surrogate: encoded as the text encoder replaces it.
             out.resize(start);
             out.append(cell(text.toString()).toUtf8());
             return;
         }
-        if (unit == u'"')
-            *at++ = '"';
-        *at++ = char(unit);
     }
     *at++ = '"';
     out.resize(at - out.constData());

@@ -96,6 +96,13 @@ void TstTableExport::csvCell_data()
     QTest::newRow("line break") << "a\nb"
                                 << "\"a\nb\"";
     QTest::newRow("non-ASCII") << QStringLiteral("Größe 10 €") << QStringLiteral("\"Größe 10 €\"");
+    QTest::newRow("non-ASCII quoted") << QStringLiteral("\"Größe\" ß") << QStringLiteral("\"\"\"Größe\"\" ß\"");
+    QTest::newRow("outside the BMP") << QStringLiteral("a 😀 b") << QStringLiteral("\"a 😀 b\"");
+    QTest::newRow("lone high surrogate") << QString(QChar(0xD83D)) + "x"
+                                         << "\"" + QString(QChar(0xD83D)) + "x\"";
+    QTest::newRow("lone low surrogate at the end")
+        << "x" + QString(QChar(0xDE00)) << "\"x" + QString(QChar(0xDE00)) + '"';
+    QTest::newRow("formula non-ASCII") << QStringLiteral("=Größe") << QStringLiteral("\"'=Größe\"");
     QTest::newRow("formula =") << "=1+1"
                                << "\"'=1+1\"";
     QTest::newRow("formula +") << "+cmd"
