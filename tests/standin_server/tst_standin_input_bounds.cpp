@@ -92,8 +92,12 @@ void TstStandinInputBounds::valuesAtAndPastTheirBounds_data()
                                       << quantityRange;
     QTest::newRow("quantity one past the client's range")
         << QByteArray("PUT") << "{stock}" << QByteArray("2147483648") << 400 << quantityRange;
+    QTest::newRow("quantity one below the client's range")
+        << QByteArray("PUT") << "{stock}" << QByteArray("-2147483649") << 400 << quantityRange;
     QTest::newRow("quantity at the client's range")
         << QByteArray("PUT") << "{stock}" << QByteArray("-2147483648") << 200 << QString();
+    QTest::newRow("quantity at the top of the client's range")
+        << QByteArray("PUT") << "{stock}" << QByteArray("2147483647") << 200 << QString();
     QTest::newRow("quantity not whole") << QByteArray("PUT") << "{stock}" << QByteArray("1.5") << 400
                                         << QStringLiteral("\"quantity\" must be a whole number.");
     QTest::newRow("quantity past any double")

@@ -80,6 +80,17 @@ void TstStandinPermissions::missingClaimIsRefused_data()
         << "Permissions.Navigations.WorkOrderTimes";
     QTest::newRow("time admin, products") << "timeadmin" << QByteArray("POST") << "/api/Products/pagination"
                                           << "Permissions.Navigations.Products";
+    QTest::newRow("time admin, stock removal") << "timeadmin" << QByteArray("POST") << "/api/Products/remove-stock"
+                                               << "Permissions.Navigations.Products";
+    QTest::newRow("inventory admin, processing stocks")
+        << "inventoryadmin" << QByteArray("POST") << "/api/WorkOrderTempStocks/pagination"
+        << "Permissions.Navigations.WorkOrderTempTimes";
+    QTest::newRow("time admin, create user") << "timeadmin" << QByteArray("POST") << "/api/Users/api/users"
+                                             << "Permissions.Users.Modify";
+    QTest::newRow("time admin, edit user") << "timeadmin" << QByteArray("PUT") << "/api/Users/x"
+                                           << "Permissions.Users.Modify";
+    QTest::newRow("time admin, unlock user") << "timeadmin" << QByteArray("GET") << "/api/Users/x/activate"
+                                             << "Permissions.Users.Modify";
     QTest::newRow("guest, reset token") << "guest" << QByteArray("POST") << "/api/Authentication/forgotPassword"
                                         << "Permissions.Users.Modify";
     QTest::newRow("guest, grant claims") << "guest" << QByteArray("PUT") << "/api/Roles/Guest/Permissions"

@@ -104,6 +104,8 @@ void TestSessionRestore::startupDecision()
     // "Remember Me" plays no part in the decision.
     store->setBool(QStringLiteral("isAuthenticated"), false);
 
+    // Far from UTC, so that a wall-clock time taken for an instant moves the decision.
+    ScopedTimeZone zone("Australia/Sydney");
     const QDateTime now = expiryInstant.addMSecs(nowMs);
     auto local = std::make_shared<AuthenticationLocalDataSource>(store);
     auto repository = std::make_shared<AuthenticationRepositoryImpl>(local, nullptr, [now] { return now; });

@@ -102,6 +102,8 @@ private slots:
     void missingFolderIsCreatedAndTheFileReplaced();
     void operatorNumberStandsInForAMissingOperation_data();
     void operatorNumberStandsInForAMissingOperation();
+    void personWithoutNumber_data();
+    void personWithoutNumber();
     void failures_data();
     void failures();
     void oneSendAtATime();
@@ -241,6 +243,29 @@ void TestWorkOrderTempTimeSend::operatorNumberStandsInForAMissingOperation()
                                      "ASM   "
                                      "\n");
     QCOMPARE(m_stack->requestLines({TempTimeStack::bulkSentPath}).size(), 1);
+}
+
+void TestWorkOrderTempTimeSend::personWithoutNumber_data()
+{
+    QTest::addColumn<Json>("userNumber");
+    QTest::newRow("no user number") << Json(nullptr);
+    QTest::newRow("empty user number") << Json("");
+}
+
+// The line fills the missing number with zeros; the work-order time sends it empty.
+void TestWorkOrderTempTimeSend::personWithoutNumber()
+{
+    QFETCH(Json, userNumber);
+    m_stack->active = {record("a", {{"userNumber", userNumber},
+                                    {"startTime", "2024-03-05T07:00:00Z"},
+                                    {"endTime", "2024-03-05T10:00:00Z"},
+                                    {"hours", 3.0}})};
+    QCOMPARE(run(m_stack->controller().saveToUploadFile(m_stack->context())).value, std::optional<bool>(true));
+
+    const QList<Json> creates = m_stack->bodies("POST", TempTimeStack::bulkCreatePath);
+    QCOMPARE(creates.size(), 1);
+    QCOMPARE(creates[0]["items"][0]["UserNumber"], Json(""));
+    QCOMPARE(readFile(file()).mid(25, 5), QByteArray("00000"));
 }
 
 void TestWorkOrderTempTimeSend::failures_data()
