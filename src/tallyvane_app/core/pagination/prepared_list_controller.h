@@ -7,10 +7,14 @@
 #include "qo_widgets/base/view_context.h"
 #include "qo_widgets/widgets/list/t_local_page.h"
 
+#include <QFuture>
 #include <QList>
 #include <QMutex>
+#include <QPromise>
+#include <QScopeGuard>
 #include <QThreadPool>
 
+#include <qcoro/qcorofuture.h>
 #include <qcoro/qcorotask.h>
 
 #include <exception>
@@ -109,15 +113,38 @@ protected:
         // The key is taken once: a change while the pages arrive must not mix two
         // lists, nor file the list under the newer key.
         const Key key = preparedKey();
-        Slot &slot = m_lists[int(list)];
+        const int index = int(list);
+        Slot &slot = m_lists[index];
         // A copy: QCoro's co_return moves from a non-const lvalue and would empty the cache.
         if (!force && slot && slot->key == key)
             co_return QList<Row>(slot->rows);
-        const quint64 ticket = ++m_preparations[int(list)];
+        if (!force) {
+            // The list being prepared for the same key since the last drop is the one
+            // asked for: waiting for it spares fetching every page a second time.
+            for (int round = 0; round < 3; ++round) {
+                const std::optional<InFlight> &pending = m_inFlight[index];
+                if (!pending || pending->epoch != m_epoch || !(pending->key == key))
+                    break;
+                QFuture<void> done = pending->done;
+                co_await done;
+                if (slot && slot->key == key)
+                    co_return QList<Row>(slot->rows);
+            }
+        }
+        const quint64 ticket = ++m_preparations[index];
+        auto done = std::make_shared<QPromise<void>>();
+        done->start();
+        m_inFlight[index] = InFlight{key, m_epoch, ticket, done->future()};
+        // Those waiting look at the kept list once this one ends, however it ends.
+        const auto finished = qScopeGuard([this, index, ticket, done] {
+            if (m_inFlight[index] && m_inFlight[index]->ticket == ticket)
+                m_inFlight[index].reset();
+            done->finish();
+        });
         QList<Row> rows = co_await prepareList(list, key, context);
         // A reload started meanwhile is newer: its list is the one to keep.
-        if (ticket == m_preparations[int(list)])
-            release(std::exchange(m_lists[int(list)], Prepared{key, rows}));
+        if (ticket == m_preparations[index])
+            release(std::exchange(m_lists[index], Prepared{key, rows}));
         co_return rows;
     }
 
@@ -128,8 +155,10 @@ protected:
         release(std::exchange(m_lists[int(list)], Prepared{std::move(key), std::move(rows)}));
     }
 
+    // Also a list being prepared now is no longer the one to wait for.
     void invalidatePreparedCache()
     {
+        ++m_epoch;
         release(std::exchange(m_lists[0], std::nullopt));
         release(std::exchange(m_lists[1], std::nullopt));
     }
@@ -244,6 +273,17 @@ private:
     };
     std::shared_ptr<Spare> m_spare;
 
+    // A preparation under way: its key, the drop it came after, its ticket, its end.
+    struct InFlight
+    {
+        Key key;
+        quint64 epoch = 0;
+        quint64 ticket = 0;
+        QFuture<void> done;
+    };
+
     Slot m_lists[2];
     quint64 m_preparations[2] = {0, 0};
+    std::optional<InFlight> m_inFlight[2];
+    quint64 m_epoch = 0; // counts the drops of the lists
 };

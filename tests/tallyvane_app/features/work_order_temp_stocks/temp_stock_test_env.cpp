@@ -74,12 +74,15 @@ ScriptedResponse StockServer::page(const QList<Json> &records, const ReceivedReq
     for (int i = (number - 1) * size; i < std::min(total, number * size); ++i)
         items.push_back(matching.at(i));
     const int pages = (total + size - 1) / size;
-    return ScriptedResponse::json(Json{{"items", items},
-                                       {"pageNumber", number},
-                                       {"totalPages", pages},
-                                       {"totalCount", total},
-                                       {"hasPreviousPage", number > 1},
-                                       {"hasNextPage", number < pages}});
+    ScriptedResponse response = ScriptedResponse::json(Json{{"items", items},
+                                                            {"pageNumber", number},
+                                                            {"totalPages", pages},
+                                                            {"totalCount", total},
+                                                            {"hasPreviousPage", number > 1},
+                                                            {"hasNextPage", number < pages}});
+    if (pageDelayMs)
+        response.delayMs = pageDelayMs(number);
+    return response;
 }
 
 ScriptedResponse StockServer::dispatch(const ReceivedRequest &request)

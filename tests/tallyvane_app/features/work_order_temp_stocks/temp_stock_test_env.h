@@ -56,6 +56,8 @@ public:
     ScriptedResponse bulkReply = ScriptedResponse::empty(204);
     // Runs before a pagination request is answered (to change things mid-fetch).
     std::function<void(const ReceivedRequest &)> beforePage;
+    // How long the answer to a page number waits, in milliseconds.
+    std::function<int(int pageNumber)> pageDelayMs;
 
     QList<ReceivedRequest> requestsTo(const QString &path) const;
 

@@ -62,6 +62,8 @@ private slots:
     void failedFetchRaisesAndKeepsThePreparedList();
     void toggleQueuesAndOverlaysTheMark();
     void untickedRowLeavesTheSentList();
+    void markSavedWhileThePagesArriveIsShown_data();
+    void markSavedWhileThePagesArriveIsShown();
     void failedToggleChangesNothing_data();
     void failedToggleChangesNothing();
     void editSavesTheFormAndOverlaysIt();
@@ -263,6 +265,47 @@ void TestWorkOrderTempStockController::untickedRowLeavesTheSentList()
     QCOMPARE(ids(await(c().loadConverted(page(2, 1), {})).items), QStringList{"b"});
     QVERIFY(await(c().toggleSent(rows.at(0), false, {})));
     QCOMPARE(ids(await(c().loadConverted(page(1, 10), {})).items), QStringList{"b"});
+}
+
+void TestWorkOrderTempStockController::markSavedWhileThePagesArriveIsShown_data()
+{
+    QTest::addColumn<bool>("converted");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("Active, ticked") << false << true;
+    QTest::newRow("Active, unticked") << false << false;
+    QTest::newRow("Sent, unticked") << true << false;
+}
+
+void TestWorkOrderTempStockController::markSavedWhileThePagesArriveIsShown()
+{
+    QFETCH(bool, converted);
+    QFETCH(bool, sent);
+    // Two pages; the first, served with the other flag, is in before the mark is saved.
+    QList<Json> &records = converted ? m_env->server().converted : m_env->server().active;
+    for (int i = 1; i <= 150; ++i)
+        records << TempStockTest::stock(sid(i), {{"sent", converted || (i == 1 && !sent)}});
+    const auto load = [this, converted] {
+        return converted ? c().loadConverted(page(1, 200), {}) : c().loadMore(page(1, 200), {});
+    };
+    const Row first = await(load()).items.at(0);
+    m_env->server().pageDelayMs = [](int number) { return number == 2 ? 1500 : 0; };
+    const QString path = converted ? convertedPath : pagePath;
+    auto loading = load();
+    QTRY_COMPARE(m_env->server().requestsTo(path).size(), 4);
+    QVERIFY(await(c().toggleSent(first, sent, {})));
+    const QList<Row> rows = await(std::move(loading)).items;
+
+    const auto shown = std::find_if(rows.begin(), rows.end(),
+                                    [](const Row &row) { return row.tempStockId == sid(1); });
+    if (converted) {
+        QVERIFY(shown == rows.end()); // unticked, it leaves the Sent list
+        QCOMPARE(rows.size(), 149);
+    } else {
+        QVERIFY(shown != rows.end());
+        QCOMPARE(shown->sent, sent);
+        QCOMPARE(ids(await(c().getMarkedForSendItems({}))), sent ? QStringList{sid(1)} : QStringList{});
+    }
+    QCOMPARE(ids(c().sendQueue()), sent ? QStringList{sid(1)} : QStringList{});
 }
 
 void TestWorkOrderTempStockController::failedToggleChangesNothing_data()

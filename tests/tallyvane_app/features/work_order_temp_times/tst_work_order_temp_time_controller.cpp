@@ -71,6 +71,9 @@ private slots:
     void cachesBelongToOneUser();
     void markSavedWhileTheListIsPreparedIsShown_data();
     void markSavedWhileTheListIsPreparedIsShown();
+    void markedRowsWaitForTheListBeingPrepared();
+    void markSavedWhileTotalsArePreparedIsKept_data();
+    void markSavedWhileTotalsArePreparedIsKept();
     void changeBetweenPagesIsShown();
 
 private:
@@ -534,18 +537,24 @@ void TestWorkOrderTempTimeController::markSavedWhileTheListIsPreparedIsShown_dat
 {
     // Held while the mark of t1 is saved: the clearing of the dropped list, before the
     // first page is prepared, or the preparation of the last page itself.
+    // The service's flag as the pages carry it: a page fetched before the mark was saved
+    // still holds a ticked record ticked.
     QTest::addColumn<bool>("lastPageHeld");
     QTest::addColumn<bool>("sent");
-    QTest::newRow("ticked before the page is prepared") << false << true;
-    QTest::newRow("ticked while the last page is prepared") << true << true;
-    QTest::newRow("unticked while the last page is prepared") << true << false;
+    QTest::addColumn<bool>("servedSent");
+    QTest::newRow("ticked before the page is prepared") << false << true << false;
+    QTest::newRow("ticked while the last page is prepared") << true << true << false;
+    QTest::newRow("unticked while the last page is prepared") << true << false << false;
+    QTest::newRow("unticked before the page is prepared, served ticked") << false << false << true;
+    QTest::newRow("unticked while the last page is prepared, served ticked") << true << false << true;
 }
 
 void TestWorkOrderTempTimeController::markSavedWhileTheListIsPreparedIsShown()
 {
     QFETCH(bool, lastPageHeld);
     QFETCH(bool, sent);
-    m_stack->active = {record("t1", {{"hours", 9.0}}), record("t2", {{"hours", 5.0}})};
+    QFETCH(bool, servedSent);
+    m_stack->active = {record("t1", {{"hours", 9.0}, {"sent", servedSent}}), record("t2", {{"hours", 5.0}})};
     auto &controller = m_stack->controller();
     const Row t1 = row("t1", {{"hours", 9.0}});
     if (!sent)
@@ -570,6 +579,68 @@ void TestWorkOrderTempTimeController::markSavedWhileTheListIsPreparedIsShown()
     QCOMPARE(ids(run(controller.getMarkedForSendItems(m_stack->context())).value.value()), marked);
     QCOMPARE(controller.pipeline().sendQueue().size(), marked.size());
     QCOMPARE(activeRequests(), 1); // prepared again from the fetch, not fetched again
+}
+
+void TestWorkOrderTempTimeController::markedRowsWaitForTheListBeingPrepared()
+{
+    m_stack->active = records(150, QStringLiteral("t"), {{"hours", 5.0}});
+    auto &controller = m_stack->controller();
+    HeldBackgroundRunner held;
+    // The Send button pressed while the list reloads.
+    auto loading = catching(load(1));
+    QTRY_COMPARE(held.heldCount(), 1);
+    auto marking = catching(controller.getMarkedForSendItems(m_stack->context()));
+    held.release();
+    const auto page = QCoro::waitFor(std::move(loading));
+    const auto marked = QCoro::waitFor(std::move(marking));
+    QVERIFY(page.value);
+    QVERIFY(marked.value);
+    QCOMPARE(marked.value->size(), 150);
+    QCOMPARE(activeRequests(), 2); // the two pages of one fetch
+
+    // Once the list is dropped, the one still being prepared is not waited for.
+    auto reloading = catching(load(1));
+    controller.setFilters({});
+    QCOMPARE(run(controller.getMarkedForSendItems(m_stack->context())).value->size(), 150);
+    QVERIFY(QCoro::waitFor(std::move(reloading)).value);
+    QCOMPARE(activeRequests(), 6);
+}
+
+void TestWorkOrderTempTimeController::markSavedWhileTotalsArePreparedIsKept_data()
+{
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("ticked") << true;
+    QTest::newRow("unticked") << false;
+}
+
+void TestWorkOrderTempTimeController::markSavedWhileTotalsArePreparedIsKept()
+{
+    QFETCH(bool, sent);
+    // Served with the other flag, and with a day total to save.
+    m_stack->active = {record("t1", {{"userNumber", "43"}, {"hours", 9.0}, {"sent", !sent}}),
+                       record("t2", {{"hours", 5.0}})};
+    auto &controller = m_stack->controller();
+    HeldBackgroundRunner held;
+    auto updating = catching(controller.updateTotals(m_stack->context()));
+    QTRY_COMPARE(held.heldCount(), 1);
+    QVERIFY(held.runNext());
+    QTRY_COMPARE(held.heldCount(), 1); // the page is in, its preparation waits
+    const Row t1 = row("t1", {{"userNumber", "43"}, {"hours", 9.0}, {"sent", !sent}});
+    QCOMPARE(run(controller.toggleSent(t1, sent, m_stack->context())).value, std::optional<bool>(true));
+    held.release();
+    const auto result = QCoro::waitFor(std::move(updating));
+    QVERIFY(result.value);
+
+    // The totals go out with the saved mark, and the send takes what is ticked.
+    const QList<Json> puts = m_stack->bodies("PUT", "/api/WorkOrderTempTimes/t1");
+    QCOMPARE(puts.size(), 2);
+    QCOMPARE(puts.last()["sent"], Json(sent));
+    const SendMarks::Mark *queued = controller.pipeline().sendQueue().find(CompactId(QStringLiteral("t1")));
+    QVERIFY(queued);
+    QCOMPARE(queued->sent, sent);
+    const QStringList marked = sent ? QStringList{"t1", "t2"} : QStringList{"t2"};
+    QCOMPARE(ids(run(controller.getMarkedForSendItems(m_stack->context())).value.value()), marked);
+    QCOMPARE(run(load(1)).value->items[0].sent, sent);
 }
 
 void TestWorkOrderTempTimeController::changeBetweenPagesIsShown()

@@ -73,7 +73,11 @@ QCoro::Task<QList<WorkOrderTempStockViewModel>> WorkOrderTempStockController::pr
     const PageFetch fetchPage = [this, converted](WorkOrderTempStockSearchRequest request, ViewContext ctx) {
         return m_listUseCases.page(converted, std::move(request), std::move(ctx));
     };
+    const SavedSendMarks::Fetch savedMarks = m_savedMarks.beginFetch();
     QList<Row> rows = co_await fetchAll(fetchPage, key.first, context);
+    // A mark saved while the pages arrived is the service's flag now, also for a page
+    // that came before it: an unticked row is no longer queued to say so.
+    savedMarks.applyTo(rows, [](const Row &row) -> const CompactId & { return row.tempStockId; });
     // The local changes are laid over once every page is in, so a toggle or an edit
     // made while the pages arrived is not lost. A row unticked here leaves the Sent list.
     m_local.overlay(rows, converted);
@@ -124,6 +128,7 @@ QCoro::Task<bool> WorkOrderTempStockController::saveRow(const Row &row, ViewCont
 
 void WorkOrderTempStockController::sentChanged(const Row &row)
 {
+    m_savedMarks.saved(row.tempStockId, row.sent);
     syncSendQueue(row);
     if (m_local.editedRows.contains(row.tempStockId))
         m_local.editedRows.insert(row.tempStockId, row.copyWith({.isEdited = true}));

@@ -3,6 +3,7 @@
 #include "core/pagination/prepared_list_controller.h"
 #include "core/pagination/prepared_list_use_cases.h"
 #include "core/pagination/search_request.h"
+#include "features/processing/presentation/controllers/saved_send_marks.h"
 #include "features/processing/presentation/controllers/send_marks.h"
 #include "features/work_order_temp_stocks/presentation/controllers/temp_stock_local_changes.h"
 #include "features/work_order_temp_stocks/presentation/controllers/work_order_temp_stock_filters.h"
@@ -96,6 +97,7 @@ private:
     std::shared_ptr<BulkUpdateTempStockUseCase> m_bulkUpdateTempStockUseCase;
 
     TempStockLocalChanges m_local;
+    SavedSendMarks m_savedMarks;
 
     QString m_owner; // the signed-in user and company the local state belongs to
     bool m_sending = false;

@@ -63,6 +63,7 @@ WorkOrderTempTimeController::fetchAll(bool converted, bool keepFetched, ViewCont
     // lists under one key.
     Fetched fetched;
     fetched.filters = m_filters;
+    const SavedSendMarks::Fetch savedMarks = m_savedMarks.beginFetch();
     const WorkOrderTempTimeFilters filters = fetched.filters;
     // A named function, not a lambda temporary inside the co_await: g++ 12 destroys
     // such temporaries twice.
@@ -130,6 +131,9 @@ WorkOrderTempTimeController::fetchAll(bool converted, bool keepFetched, ViewCont
     pages = {};
     // Prepared again whole from the new state, at the third try on this thread, so it ends.
     for (int attempt = 1;; ++attempt) {
+        // A mark saved since the fetch began is the service's flag now, whichever page
+        // came before it: an unticked row is no longer queued to say so.
+        savedMarks.applyTo(entities, [](const Entity &entity) -> const CompactId & { return entity.tempTimeId; });
         const WorkOrderTempTimePipeline snapshot = m_pipeline;
         WorkOrderTempTimePipeline::Batch batch;
         if (attempt < 3) {
@@ -187,6 +191,7 @@ QCoro::Task<bool> WorkOrderTempTimeController::saveRow(const Row &row, ViewConte
 
 void WorkOrderTempTimeController::sentChanged(const Row &row)
 {
+    m_savedMarks.saved(row.tempTimeId, row.sent);
     m_pipeline.syncSendQueue(row);
     if (m_pipeline.editedRow(row.tempTimeId))
         m_pipeline.setEditedRow(row.copyWith({.isEdited = true}));

@@ -2,6 +2,7 @@
 
 #include "core/pagination/prepared_list_controller.h"
 #include "core/pagination/prepared_list_use_cases.h"
+#include "features/processing/presentation/controllers/saved_send_marks.h"
 #include "features/work_order_temp_times/presentation/controllers/update_totals_result.h"
 #include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_filters.h"
 #include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_pipeline.h"
@@ -118,6 +119,7 @@ private:
     std::shared_ptr<BulkUpdateUseCase> m_bulkUpdateUseCase;
 
     WorkOrderTempTimePipeline m_pipeline;
+    SavedSendMarks m_savedMarks;
     QString m_sessionOwner;
     // One send or Update Totals at a time: both rebuild the same local state.
     bool m_busy = false;
