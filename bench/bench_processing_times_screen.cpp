@@ -2,7 +2,7 @@
 // whole list prepared, page 1 cut, its rows built and painted), for 5,000, 50,000 and
 // 500,000 records, beside the same table given page 1 ready made and a plain QTableView given
 // the same rows ready made. "ui_hold_ms" is the longest stretch the UI thread went
-// without handling events in any iteration.
+// without handling events in any iteration, "ui_hold_cpu_ms" the CPU time it spent in it.
 #include "features/processing/presentation/widgets/processing_row_colors.h"
 #include "features/work_order_temp_times/domain/repositories/work_order_temp_time_repository.h"
 #include "features/work_order_temp_times/domain/use_cases/bulk_update_use_case.h"
@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <stdexcept>
 
@@ -122,7 +123,9 @@ private:
     QList<QList<Entity>> m_pages;
 };
 
-// The longest time between two turns of the event loop while it runs.
+// The longest time between two turns of the event loop while it runs: on the clock
+// ("ui_hold_ms"), and in the UI thread's own CPU time ("ui_hold_cpu_ms"), which other
+// threads and processes taking the core do not lengthen.
 class LoopProbe
 {
 public:
@@ -130,18 +133,32 @@ public:
     {
         m_timer.setInterval(0);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (m_last.isValid())
+            const double cpuMs = threadCpuMs();
+            if (m_last.isValid()) {
                 m_longestMs = std::max(m_longestMs, m_last.nsecsElapsed() / 1e6);
+                m_longestCpuMs = std::max(m_longestCpuMs, cpuMs - m_lastCpuMs);
+            }
             m_last.start();
+            m_lastCpuMs = cpuMs;
         });
         m_timer.start();
     }
     double longestMs() const { return m_longestMs; }
+    double longestCpuMs() const { return m_longestCpuMs; }
 
 private:
+    static double threadCpuMs()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+    }
+
     QTimer m_timer;
     QElapsedTimer m_last;
+    double m_lastCpuMs = 0;
     double m_longestMs = 0;
+    double m_longestCpuMs = 0;
 };
 
 void settle()
@@ -228,6 +245,7 @@ void BM_ProcessingTableFirstPage(benchmark::State &state)
     settle();
 
     double holdMs = 0;
+    double holdCpuMs = 0;
     for (auto _ : state) {
         pages->lastReply.invalidate();
         LoopProbe probe;
@@ -237,8 +255,10 @@ void BM_ProcessingTableFirstPage(benchmark::State &state)
         settle();
         state.SetIterationTime(double(pages->lastReply.nsecsElapsed()) / 1e9);
         holdMs = std::max(holdMs, probe.longestMs());
+        holdCpuMs = std::max(holdCpuMs, probe.longestCpuMs());
     }
     state.counters["ui_hold_ms"] = holdMs;
+    state.counters["ui_hold_cpu_ms"] = holdCpuMs;
     active.dispose();
     sent.dispose();
 }
@@ -270,6 +290,7 @@ void BM_ProcessingTableReadyPage(benchmark::State &state)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     settle();
     double holdMs = 0;
+    double holdCpuMs = 0;
     for (auto _ : state) {
         LoopProbe probe;
         QElapsedTimer clock;
@@ -280,8 +301,10 @@ void BM_ProcessingTableReadyPage(benchmark::State &state)
         settle();
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
         holdMs = std::max(holdMs, probe.longestMs());
+        holdCpuMs = std::max(holdCpuMs, probe.longestCpuMs());
     }
     state.counters["ui_hold_ms"] = holdMs;
+    state.counters["ui_hold_cpu_ms"] = holdCpuMs;
     active.dispose();
     sent.dispose();
 }
@@ -336,6 +359,7 @@ void BM_PlainTableViewFirstPage(benchmark::State &state)
     view.show();
     settle();
     double holdMs = 0;
+    double holdCpuMs = 0;
     for (auto _ : state) {
         LoopProbe probe;
         QElapsedTimer clock;
@@ -344,10 +368,12 @@ void BM_PlainTableViewFirstPage(benchmark::State &state)
         settle();
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
         holdMs = std::max(holdMs, probe.longestMs());
+        holdCpuMs = std::max(holdCpuMs, probe.longestCpuMs());
         model.setRows({});
         settle();
     }
     state.counters["ui_hold_ms"] = holdMs;
+    state.counters["ui_hold_cpu_ms"] = holdCpuMs;
 }
 BENCHMARK(BM_PlainTableViewFirstPage)
     ->Arg(5'000)
