@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -63,6 +65,8 @@ private slots:
     void cardWidthFollowsTheWindow();
     void lookFollowsThemeWidthAndEye_data();
     void lookFollowsThemeWidthAndEye();
+    void rememberMeBoxStandsOutOfTheCard_data();
+    void rememberMeBoxStandsOutOfTheCard();
 
 private:
     void answerSlowly(int status = 200);
@@ -398,6 +402,48 @@ void TestLoginPage::lookFollowsThemeWidthAndEye()
     QCOMPARE(m_page->passwordToggle()->toolTip(),
              passwordShown ? QStringLiteral("Hide password") : QStringLiteral("Show password"));
     QCOMPARE(eyeImage() != eyeBefore, dark || passwordShown);
+}
+
+void TestLoginPage::rememberMeBoxStandsOutOfTheCard_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("ticked");
+    QTest::newRow("light") << false << false;
+    QTest::newRow("light, ticked") << false << true;
+    QTest::newRow("dark") << true << false;
+    QTest::newRow("dark, ticked") << true << true;
+}
+
+void TestLoginPage::rememberMeBoxStandsOutOfTheCard()
+{
+    // The running program gives the whole application the theme's palette, which the
+    // platform's checkbox draws its box from.
+    QFETCH(bool, dark);
+    QFETCH(bool, ticked);
+    const auto restore = qScopeGuard([] {
+        TThemeHost::instance().setMode(TThemeMode::light);
+        TThemeHost::instance().setApplyToApplication(false);
+    });
+    TThemeHost::instance().setApplyToApplication(true);
+    TThemeHost::instance().setMode(dark ? TThemeMode::dark : TThemeMode::light);
+    QCheckBox *box = m_page->rememberMeBox();
+    box->setChecked(ticked);
+    QApplication::processEvents();
+
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    QVERIFY(indicator.width() >= 14);
+    const QImage card = m_page->card()->grab().toImage();
+    const QPoint at = box->mapTo(m_page->card(), indicator.topLeft());
+    const QColor ground = card.pixelColor(at + QPoint(-4, indicator.height() / 2));
+    // The box's edge or fill must differ clearly from the card around it.
+    int contrast = 0;
+    for (int y = 0; y < indicator.height(); ++y)
+        for (int x = 0; x < indicator.width(); ++x)
+            contrast = std::max(contrast,
+                                std::abs(card.pixelColor(at + QPoint(x, y)).lightness() - ground.lightness()));
+    QVERIFY2(contrast >= 70, qPrintable(QStringLiteral("the box differs from the card by %1").arg(contrast)));
 }
 
 QTEST_MAIN(TestLoginPage)
