@@ -391,14 +391,25 @@ void TstE2eFirstVisit::theSentTimesAreWorkOrderTimes()
             box = editor;
     QVERIFY(m_session.reach(box, "the search box"));
     QVERIFY(m_session.type(box, m_workOrder, "the search box"));
-    const auto shownIds = [&] {
+    // The service's search narrows the list to the work order, the new times among its rows.
+    const int stored = m_db->value(
+                               QStringLiteral("SELECT COUNT(*) FROM work_order_times t JOIN work_orders wo "
+                                              "ON wo.id = t.work_order_id WHERE wo.number = ? AND t.archived = 0"),
+                               {m_workOrder})
+                           .toInt();
+    const auto searched = [&] {
+        const auto rows = page->activeList()->flatItems();
+        if (rows.size() != std::min(stored, int(page->activeList()->state().itemsPerPage)))
+            return false;
         QStringList ids;
-        for (const auto &row : page->activeList()->flatItems())
+        for (const auto &row : rows) {
+            if (row.workOrderNumber != m_workOrder)
+                return false;
             ids << row.timeId.value_or(QString());
-        return ids;
+        }
+        return std::all_of(made.begin(), made.end(), [&](const QString &id) { return ids.contains(id); });
     };
-    QTRY_VERIFY_WITH_TIMEOUT(
-        std::all_of(made.begin(), made.end(), [&](const QString &id) { return shownIds().contains(id); }), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(searched(), 10000);
     QVERIFY(m_session.shot(QStringLiteral("first-visit-work-order-times-1280-light")));
     QVERIFY(m_session.resizeWidth(420));
     QVERIFY(m_session.shot(QStringLiteral("first-visit-work-order-times-420-light")));

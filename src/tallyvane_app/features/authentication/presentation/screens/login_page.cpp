@@ -254,9 +254,11 @@ void LoginPage::applyTheme()
         m_login, QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 8px;"
                                 " padding: 10px; font-weight: 600; }"
                                 "QPushButton:hover { background: %3; }"
-                                "QPushButton:disabled { background: %1; }")
+                                "QPushButton:disabled { background: %1; }"
+                                // The platform's dotted frame is lost on the primary colour.
+                                "QPushButton:focus { border: 2px solid %4; outline: none; }")
                      .arg(scheme.primary.color().name(), scheme.onPrimary.name(),
-                          scheme.primary.color().darker(110).name()));
+                          scheme.primary.color().darker(110).name(), scheme.onSurface.name()));
     m_ring->setColor(scheme.onPrimary);
     static_cast<CheckBoxStyle *>(m_rememberMeStyle)
         ->setColors(scheme.onSurfaceVariant, scheme.primary.color(), scheme.onPrimary);

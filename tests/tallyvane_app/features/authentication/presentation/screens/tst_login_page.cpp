@@ -67,6 +67,8 @@ private slots:
     void lookFollowsThemeWidthAndEye();
     void rememberMeBoxStandsOutOfTheCard_data();
     void rememberMeBoxStandsOutOfTheCard();
+    void focusedLoginButtonShowsIt_data();
+    void focusedLoginButtonShowsIt();
 
 private:
     void answerSlowly(int status = 200);
@@ -444,6 +446,37 @@ void TestLoginPage::rememberMeBoxStandsOutOfTheCard()
             contrast = std::max(contrast,
                                 std::abs(card.pixelColor(at + QPoint(x, y)).lightness() - ground.lightness()));
     QVERIFY2(contrast >= 70, qPrintable(QStringLiteral("the box differs from the card by %1").arg(contrast)));
+}
+
+void TestLoginPage::focusedLoginButtonShowsIt_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void TestLoginPage::focusedLoginButtonShowsIt()
+{
+    // Tabbed to, "Log in" takes Return: the user must see that it has the keyboard.
+    QFETCH(bool, dark);
+    const auto restore = qScopeGuard([] { TThemeHost::instance().setMode(TThemeMode::light); });
+    TThemeHost::instance().setMode(dark ? TThemeMode::dark : TThemeMode::light);
+    m_page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
+    QPushButton *login = m_page->loginButton();
+    m_page->usernameField()->setFocus(Qt::TabFocusReason);
+    const QImage idle = login->grab().toImage();
+    login->setFocus(Qt::TabFocusReason);
+    QVERIFY(login->hasFocus());
+    const QImage focused = login->grab().toImage();
+    QCOMPARE(focused.size(), idle.size());
+    // A frame round the button: many pixels change clearly.
+    int changed = 0;
+    for (int y = 0; y < idle.height(); ++y)
+        for (int x = 0; x < idle.width(); ++x)
+            if (std::abs(idle.pixelColor(x, y).lightness() - focused.pixelColor(x, y).lightness()) >= 60)
+                ++changed;
+    QVERIFY2(changed >= idle.width(), qPrintable(QStringLiteral("%1 pixels changed").arg(changed)));
 }
 
 QTEST_MAIN(TestLoginPage)
