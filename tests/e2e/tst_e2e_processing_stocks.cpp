@@ -5,6 +5,7 @@
 #include "features/work_order_temp_stocks/presentation/screens/work_order_temp_stock_screen.h"
 #include "features/work_order_temp_times/presentation/screens/raw_times_screen.h"
 #include "my_app.h"
+#include "qo_widgets/helpers/router/t_router.h"
 #include "qo_widgets/widgets/alert/t_alert.h"
 #include "qo_widgets/widgets/alert/t_alert_service.h"
 #include "qo_widgets/widgets/button/t_button.h"
@@ -64,6 +65,7 @@ private slots:
     void deleteRawTime();
     void editAStock();
     void searchRawTimes();
+    void narrowConfirmAnswersTheKeyboard();
 
 private:
     E2eSession m_session;
@@ -244,13 +246,18 @@ void TstE2eProcessingStocks::editAStock()
     const int open = m_db->value(QStringLiteral("SELECT COUNT(*) FROM temp_stocks WHERE converted = 0")).toInt();
     QTRY_VERIFY_WITH_TIMEOUT(screen->activeList()->flatItems().size() == std::min(open, 10), 10000);
     const WorkOrderTempStockViewModel row = screen->activeList()->flatItems().first();
-    const auto cardOfRow = [&] {
-        return cardOf<WorkOrderTempStockViewModel>(
-            screen, screen->activeList()->flatItems(),
-            [&row](const WorkOrderTempStockViewModel &shown) { return shown.tempStockId == row.tempStockId; });
+    // A row is a card of the table or, where the table lacks room, a card of its own.
+    const auto cardOfRow = [&]() -> QWidget * {
+        const auto rows = screen->activeList()->flatItems();
+        const auto same = [&row](const WorkOrderTempStockViewModel &shown) {
+            return shown.tempStockId == row.tempStockId;
+        };
+        if (QWidget *wide = cardOf<WorkOrderTempStockViewModel>(screen, rows, same))
+            return wide;
+        return cardOf<WorkOrderTempStockViewModel, WorkOrderTempStockScreen, TTableMobileCard>(screen, rows, same);
     };
     // The rows are built once the list has laid them out.
-    TTableRowCard *card = nullptr;
+    QWidget *card = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((card = cardOfRow()), 10000);
     qsizetype toasts = m_session.toasts().size();
     // The rows slide in as they come: the button is pressed once it stands where it stays.
@@ -323,6 +330,100 @@ void TstE2eProcessingStocks::searchRawTimes()
     QVERIFY(m_session.resizeWidth(1280));
     QVERIFY(m_session.shot(QStringLiteral("raw-times-search-1280-dark")));
     QVERIFY(m_session.setDarkTheme(false));
+}
+
+void TstE2eProcessingStocks::narrowConfirmAnswersTheKeyboard()
+{
+    // Narrow, one record ticked from its card: the confirmation fits the window, and
+    // Return on its focused Cancel closes it without sending.
+    QVERIFY(m_session.resizeWidth(420));
+    QVERIFY(m_session.setDarkTheme(false));
+    TRouter::instance()->go(QStringLiteral("/processing-time"));
+    QTRY_COMPARE(m_session.location(), QStringLiteral("/processing-time"));
+    TRouter::instance()->go(QStringLiteral("/processing-stock"));
+    QTRY_COMPARE(m_session.location(), QStringLiteral("/processing-stock"));
+    auto *screen = m_session.page<WorkOrderTempStockScreen>();
+    QVERIFY(screen);
+    const int open = m_db->value(QStringLiteral("SELECT COUNT(*) FROM temp_stocks WHERE converted = 0")).toInt();
+    QTRY_VERIFY_WITH_TIMEOUT(screen->activeList()->flatItems().size() == std::min(open, 10), 10000);
+    const WorkOrderTempStockViewModel row = screen->activeList()->flatItems().first();
+    QVERIFY(!row.sent);
+    TTableMobileCard *card = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (card = cardOf<WorkOrderTempStockViewModel, WorkOrderTempStockScreen, TTableMobileCard>(
+             screen, screen->activeList()->flatItems(),
+             [&row](const WorkOrderTempStockViewModel &shown) { return shown.tempStockId == row.tempStockId; })),
+        10000);
+    auto *tick = card->findChild<TCheckbox *>(QStringLiteral("sendCheckbox"));
+    QVERIFY(m_session.reach(tick, "the Send tick"));
+    qsizetype toasts = m_session.toasts().size();
+    QVERIFY(m_session.clickThrough(tick, "the Send tick"));
+    QVERIFY(m_session.waitForToast(QStringLiteral("Marked to send"), toasts));
+
+    // Send pressed while the toast still shows.
+    TButton *send = nullptr;
+    QTRY_VERIFY((send = screen->findChild<TButton *>(QStringLiteral("sendButton"))) && send->isVisible());
+    QVERIFY(m_session.reach(send, "Send"));
+    QVERIFY(m_session.clickThrough(send, "Send"));
+    QVERIFY(m_session.waitForDialog(QStringLiteral("Confirm send")));
+    TModal *confirm = m_session.dialog();
+    QTRY_VERIFY(confirm->geometry().right() <= m_session.window()->width());
+    QVERIFY(m_session.shot(QStringLiteral("processing-stocks-confirm-send-420-light")));
+    TButton *cancel = m_session.button(QStringLiteral("Cancel"), confirm);
+    QVERIFY(m_session.isUncovered(cancel) || m_session.reach(cancel, "Cancel"));
+    QVERIFY(m_session.tabTo(cancel, "Cancel"));
+    m_session.press(Qt::Key_Return);
+    QVERIFY(m_session.waitForNoDialog());
+    QCOMPARE(
+        m_db->value(QStringLiteral("SELECT converted FROM temp_stocks WHERE id = ?"), {QVariant(row.tempStockId)})
+            .toInt(),
+        0);
+
+    // The tick comes off again, by keyboard.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (card = cardOf<WorkOrderTempStockViewModel, WorkOrderTempStockScreen, TTableMobileCard>(
+             screen, screen->activeList()->flatItems(),
+             [&row](const WorkOrderTempStockViewModel &shown) {
+                 return shown.tempStockId == row.tempStockId && shown.sent;
+             })),
+        10000);
+    tick = card->findChild<TCheckbox *>(QStringLiteral("sendCheckbox"));
+    QVERIFY(m_session.reach(tick, "the Send tick"));
+    toasts = m_session.toasts().size();
+    QVERIFY(m_session.tabTo(tick, "the Send tick"));
+    m_session.press(Qt::Key_Space);
+    QVERIFY(m_session.waitForToast(QStringLiteral("Send cleared"), toasts));
+    QCOMPARE(m_db->value(QStringLiteral("SELECT sent FROM temp_stocks WHERE id = ?"), {QVariant(row.tempStockId)})
+                 .toInt(),
+             0);
+
+    // A work centre searched in the narrow filter and clicked narrows the list.
+    const QVariantMap centre = m_db->select(QStringLiteral(
+                                                "SELECT wc.code, COALESCE(wc.description, '') AS description "
+                                                "FROM temp_stocks s JOIN work_centres wc ON wc.id = "
+                                                "s.work_centre_id WHERE s.converted = 0 "
+                                                "GROUP BY wc.id ORDER BY COUNT(*) LIMIT 1"))
+                                   .value(0);
+    QVERIFY(!centre.isEmpty());
+    const QString code = centre.value("code").toString();
+    const QString description = centre.value("description").toString();
+    auto *filters = screen->findChild<ProcessingFilterRow *>();
+    QVERIFY(filters);
+    QVERIFY(m_session.reach(filters->workCentreField(), "the work-centre filter"));
+    QVERIFY(m_session.choose(filters->workCentreField(), code,
+                             description.isEmpty() ? code : code + QStringLiteral(" - ") + description));
+    const auto onlyThatCentre = [&] {
+        const auto rows = screen->activeList()->flatItems();
+        return !rows.isEmpty()
+               && std::all_of(rows.begin(), rows.end(), [&](const WorkOrderTempStockViewModel &shown) {
+                      return shown.workCentre->workCentreCode == code;
+                  });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(onlyThatCentre(), 10000);
+    QVERIFY(m_session.shot(QStringLiteral("processing-stocks-filtered-420-light")));
+    QVERIFY(m_session.resizeWidth(1280));
+    QTRY_VERIFY_WITH_TIMEOUT(m_session.page<WorkOrderTempStockScreen>(), 5000);
+    QVERIFY(m_session.shot(QStringLiteral("processing-stocks-filtered-1280-light")));
 }
 
 TALLYVANE_E2E_MAIN(TstE2eProcessingStocks)
