@@ -37,6 +37,7 @@ private slots:
     void editTheProfile();
     void changeThePassword();
     void companyPages();
+    void aNewPasswordSignsIn();
 
 private:
     LoginPage *login() const { return m_session.page<LoginPage>(); }
@@ -260,6 +261,32 @@ void TstE2eProfile::companyPages()
     QVERIFY(m_session.shot(QStringLiteral("profile-companies-420-dark")));
     QVERIFY(m_session.resizeWidth(1280));
     QVERIFY(m_session.setDarkTheme(false));
+}
+
+void TstE2eProfile::aNewPasswordSignsIn()
+{
+    // Last: the change ends the tokens signed before it.
+    const QString hashBefore = stored(QStringLiteral("password_hash"), QStringLiteral("superuser")).toString();
+    QVERIFY(openProfile());
+    QVERIFY(
+        m_session.clickThrough(m_session.button(QStringLiteral("Change Password"), profile()), "Change Password"));
+    QVERIFY(m_session.waitForDialog(QStringLiteral("Change Password")));
+    TModal *form = m_session.dialog();
+    const QString fresh = QStringLiteral("Quarry#Lane2026");
+    QVERIFY(
+        m_session.type(m_session.field(QStringLiteral("Current Password"), form), m_password, "Current Password"));
+    QVERIFY(m_session.type(m_session.field(QStringLiteral("New Password"), form), fresh, "New Password"));
+    QVERIFY(m_session.type(m_session.field(QStringLiteral("Confirm Password"), form), fresh, "Confirm Password"));
+    const qsizetype toasts = m_session.toasts().size();
+    QVERIFY(m_session.tabTo(m_session.button(QStringLiteral("Save"), form), "Save"));
+    m_session.press(Qt::Key_Return);
+    QVERIFY(m_session.waitForToast(QStringLiteral("Password changed successfully"), toasts));
+    QTRY_VERIFY_WITH_TIMEOUT(m_session.dialog(QStringLiteral("User Profile")), 5000);
+    QVERIFY(stored(QStringLiteral("password_hash"), QStringLiteral("superuser")).toString() != hashBefore);
+    QVERIFY(closeDialogs());
+    QVERIFY(m_session.signOut());
+    QVERIFY(m_session.signIn(QStringLiteral("superuser"), fresh));
+    QTRY_COMPARE_WITH_TIMEOUT(m_session.location(), QStringLiteral("/processing-time"), 10000);
 }
 
 TALLYVANE_E2E_MAIN(TstE2eProfile)
