@@ -5,6 +5,7 @@
 #include "features/processing/presentation/widgets/processing_filter_row.h"
 #include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_controller.h"
 #include "features/work_order_temp_times/presentation/screens/work_order_temp_time_screen.h"
+#include "features/work_order_times/presentation/screens/work_order_time_screen.h"
 #include "injection_container.h"
 #include "my_app.h"
 #include "qo_widgets/helpers/appearance/t_theme_host.h"
@@ -50,6 +51,7 @@ private slots:
     void themeButtonTakesAClickUnderTheSendToast();
     void returnPressesTheFocusedButton();
     void narrowThenWideGivesTheWideText();
+    void theSentTimesAreWorkOrderTimes();
 
 private:
     QWindow *handle() const { return m_session.window()->windowHandle(); }
@@ -73,6 +75,8 @@ private:
     std::unique_ptr<StandinRows> m_db;
     QTemporaryDir m_home;
     QString m_folder;
+    QString m_workOrder; // the filter's work order
+    QStringList m_madeTimes; // the work-order times the send made
 };
 
 void TstE2eFirstVisit::initTestCase()
@@ -221,6 +225,7 @@ void TstE2eFirstVisit::filterByASearchedWorkOrder()
                                   .value(0);
     QVERIFY2(!order.isEmpty(), "the demo data has no work order with short active records");
     const QString number = order.value("number").toString();
+    m_workOrder = number;
     const QString description = order.value("description").toString();
     const QString itemText = description.isEmpty() ? number : number + QStringLiteral(" - ") + description;
     QStringList storedIds;
@@ -284,6 +289,13 @@ void TstE2eFirstVisit::sendShowsTheChosenFolder()
         if (row.sent)
             marked << row.tempTimeId;
     QVERIFY(!marked.isEmpty());
+    const auto timeIds = [this] {
+        QStringList ids;
+        for (const QVariantMap &row : m_db->select(QStringLiteral("SELECT id FROM work_order_times")))
+            ids << row.value("id").toString();
+        return ids;
+    };
+    const QStringList timesBefore = timeIds();
     const qsizetype before = m_session.toasts().size();
     QVERIFY(clickThrough(screen()->findChild<TButton *>(QStringLiteral("sendButton")), "Send"));
     QVERIFY(m_session.waitForDialog(QStringLiteral("Confirm send")));
@@ -298,6 +310,9 @@ void TstE2eFirstVisit::sendShowsTheChosenFolder()
     QCOMPARE(file.readAll().count('\n'), marked.size());
     for (const QString &id : marked)
         QCOMPARE(m_db->value(QStringLiteral("SELECT converted FROM temp_times WHERE id = ?"), {id}).toInt(), 1);
+    m_madeTimes = timeIds();
+    for (const QString &id : timesBefore)
+        m_madeTimes.removeOne(id);
 }
 
 void TstE2eFirstVisit::themeButtonTakesAClickUnderTheSendToast()
@@ -360,6 +375,45 @@ void TstE2eFirstVisit::narrowThenWideGivesTheWideText()
     QTRY_VERIFY_WITH_TIMEOUT(m_session.layout() && m_session.layout()->sidebar() && filters(), 5000);
     QTRY_COMPARE(textSizes(), wide);
     QVERIFY(m_session.shot(QStringLiteral("first-visit-wide-again-light")));
+}
+
+void TstE2eFirstVisit::theSentTimesAreWorkOrderTimes()
+{
+    const QStringList made = m_madeTimes;
+    QVERIFY2(!made.isEmpty(), "the send made no work-order time");
+    QVERIFY(m_session.openMenu(QStringLiteral("/work-order-time")));
+    WorkOrderTimeScreen *page = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (page = m_session.page<WorkOrderTimeScreen>()) && !page->activeList()->flatItems().isEmpty(), 10000);
+    QLineEdit *box = nullptr;
+    for (QLineEdit *editor : page->findChildren<QLineEdit *>())
+        if (editor->isVisible() && editor->placeholderText() == QStringLiteral("Search..."))
+            box = editor;
+    QVERIFY(m_session.reach(box, "the search box"));
+    QVERIFY(m_session.type(box, m_workOrder, "the search box"));
+    // The service's search narrows the list to the work order, the new times among its rows.
+    const int stored = m_db->value(
+                               QStringLiteral("SELECT COUNT(*) FROM work_order_times t JOIN work_orders wo "
+                                              "ON wo.id = t.work_order_id WHERE wo.number = ? AND t.archived = 0"),
+                               {m_workOrder})
+                           .toInt();
+    const auto searched = [&] {
+        const auto rows = page->activeList()->flatItems();
+        if (rows.size() != std::min(stored, int(page->activeList()->state().itemsPerPage)))
+            return false;
+        QStringList ids;
+        for (const auto &row : rows) {
+            if (row.workOrderNumber != m_workOrder)
+                return false;
+            ids << row.timeId.value_or(QString());
+        }
+        return std::all_of(made.begin(), made.end(), [&](const QString &id) { return ids.contains(id); });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(searched(), 10000);
+    QVERIFY(m_session.shot(QStringLiteral("first-visit-work-order-times-1280-light")));
+    QVERIFY(m_session.resizeWidth(420));
+    QVERIFY(m_session.shot(QStringLiteral("first-visit-work-order-times-420-light")));
+    QVERIFY(m_session.resizeWidth(1280));
 }
 
 TALLYVANE_E2E_MAIN(TstE2eFirstVisit)

@@ -5,11 +5,13 @@
 #include "features/work_order_temp_stocks/presentation/screens/work_order_temp_stock_screen.h"
 #include "features/work_order_temp_times/presentation/screens/raw_times_screen.h"
 #include "my_app.h"
+#include "qo_widgets/helpers/router/t_router.h"
 #include "qo_widgets/widgets/alert/t_alert.h"
 #include "qo_widgets/widgets/alert/t_alert_service.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/checkbox/t_checkbox.h"
 #include "qo_widgets/widgets/modal/t_modal.h"
+#include "qo_widgets/widgets/table/t_table_mobile_card.h"
 #include "qo_widgets/widgets/table/t_table_row_card.h"
 
 #include <QFile>
@@ -37,10 +39,10 @@ QString stockLine(const QVariantMap &stock)
            + QString::number(stock.value("status").toInt());
 }
 
-template<class Row, class Screen>
-TTableRowCard *cardOf(Screen *screen, const QList<Row> &rows, const std::function<bool(const Row &)> &matches)
+template<class Row, class Screen, class Card = TTableRowCard>
+Card *cardOf(Screen *screen, const QList<Row> &rows, const std::function<bool(const Row &)> &matches)
 {
-    for (TTableRowCard *card : screen->template findChildren<TTableRowCard *>()) {
+    for (Card *card : screen->template findChildren<Card *>()) {
         if (card->isVisible() && card->index() < rows.size() && matches(rows.at(card->index())))
             return card;
     }
@@ -61,6 +63,9 @@ private slots:
     void cleanupTestCase();
     void tickAndSendStocks();
     void deleteRawTime();
+    void editAStock();
+    void searchRawTimes();
+    void narrowConfirmAnswersTheKeyboard();
 
 private:
     E2eSession m_session;
@@ -230,6 +235,195 @@ void TstE2eProcessingStocks::deleteRawTime()
     QTRY_VERIFY_WITH_TIMEOUT(!screen->list()->flatItems().isEmpty(), 10000);
     QVERIFY(!shown(screen));
     QVERIFY(m_session.shot(QStringLiteral("raw-times-after-delete-light")));
+}
+
+void TstE2eProcessingStocks::editAStock()
+{
+    QVERIFY(m_session.openMenu(QStringLiteral("/processing-stock")));
+    auto *screen = m_session.page<WorkOrderTempStockScreen>();
+    QVERIFY(screen);
+    // The first page of every open record, once the list the last visit's filter left is replaced.
+    const int open = m_db->value(QStringLiteral("SELECT COUNT(*) FROM temp_stocks WHERE converted = 0")).toInt();
+    QTRY_VERIFY_WITH_TIMEOUT(screen->activeList()->flatItems().size() == std::min(open, 10), 10000);
+    const WorkOrderTempStockViewModel row = screen->activeList()->flatItems().first();
+    // A row is a card of the table or, where the table lacks room, a card of its own.
+    const auto cardOfRow = [&]() -> QWidget * {
+        const auto rows = screen->activeList()->flatItems();
+        const auto same = [&row](const WorkOrderTempStockViewModel &shown) {
+            return shown.tempStockId == row.tempStockId;
+        };
+        if (QWidget *wide = cardOf<WorkOrderTempStockViewModel>(screen, rows, same))
+            return wide;
+        return cardOf<WorkOrderTempStockViewModel, WorkOrderTempStockScreen, TTableMobileCard>(screen, rows, same);
+    };
+    // The rows are built once the list has laid them out.
+    QWidget *card = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((card = cardOfRow()), 10000);
+    qsizetype toasts = m_session.toasts().size();
+    // The rows slide in as they come: the button is pressed once it stands where it stays.
+    QVERIFY(m_session.reach(m_session.button(QStringLiteral("Edit"), card), "Edit"));
+    QVERIFY(m_session.clickThrough(m_session.button(QStringLiteral("Edit"), card), "Edit"));
+    QVERIFY(m_session.waitForDialog(QStringLiteral("Edit Stock")));
+    TModal *form = m_session.dialog();
+    QVERIFY(m_session.shot(QStringLiteral("processing-stocks-edit-1280-light")));
+    QVERIFY(
+        m_session.type(m_session.field(QStringLiteral("Notes"), form), QStringLiteral("Counted again"), "Notes"));
+    QVERIFY(m_session.choose(QStringLiteral("Status"), QString(), QStringLiteral("Return"), form));
+    QVERIFY(m_session.shot(QStringLiteral("processing-stocks-edit-typed-1280-light")));
+    QVERIFY(m_session.clickThrough(m_session.button(QStringLiteral("Save"), form), "Save"));
+    QVERIFY(m_session.waitForToast(QStringLiteral("Updated"), toasts));
+    QVERIFY(m_session.waitForNoDialog());
+    QCOMPARE(m_db->value(QStringLiteral("SELECT notes FROM temp_stocks WHERE id = ?"), {QVariant(row.tempStockId)})
+                 .toString(),
+             QStringLiteral("Counted again"));
+    QVERIFY(m_session.shot(QStringLiteral("processing-stocks-edited-1280-light")));
+
+    QVERIFY(m_session.setDarkTheme(true));
+    QVERIFY(m_session.resizeWidth(420));
+    QVERIFY(m_session.shot(QStringLiteral("processing-stocks-420-dark")));
+    // Narrow, each row is a card of its own.
+    TTableMobileCard *mobile = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (mobile = cardOf<WorkOrderTempStockViewModel, WorkOrderTempStockScreen, TTableMobileCard>(
+             screen, screen->activeList()->flatItems(),
+             [&row](const WorkOrderTempStockViewModel &shown) { return shown.tempStockId == row.tempStockId; })),
+        10000);
+    QVERIFY(m_session.reach(m_session.button(QStringLiteral("Edit"), mobile), "Edit"));
+    QVERIFY(m_session.clickThrough(m_session.button(QStringLiteral("Edit"), mobile), "Edit"));
+    QVERIFY(m_session.waitForDialog(QStringLiteral("Edit Stock")));
+    QVERIFY(m_session.shot(QStringLiteral("processing-stocks-edit-420-dark")));
+    QVERIFY(m_session.reach(m_session.button(QStringLiteral("Cancel"), m_session.dialog()), "Cancel"));
+    QVERIFY(m_session.clickThrough(m_session.button(QStringLiteral("Cancel"), m_session.dialog()), "Cancel"));
+    QVERIFY(m_session.waitForNoDialog());
+    QVERIFY(m_session.resizeWidth(1280));
+    QVERIFY(m_session.shot(QStringLiteral("processing-stocks-1280-dark")));
+    QVERIFY(m_session.setDarkTheme(false));
+}
+
+void TstE2eProcessingStocks::searchRawTimes()
+{
+    QVERIFY(m_session.openMenu(QStringLiteral("/raw-times")));
+    auto *screen = m_session.page<RawTimesScreen>();
+    QVERIFY(screen);
+    QTRY_VERIFY_WITH_TIMEOUT(!screen->list()->flatItems().isEmpty(), 10000);
+    const QString workOrder = m_db->value(QStringLiteral("SELECT wo.number FROM raw_times r JOIN work_orders wo "
+                                                         "ON wo.id = r.work_order_id ORDER BY r.id LIMIT 1"))
+                                  .toString();
+    QVERIFY(!workOrder.isEmpty());
+    QLineEdit *box = nullptr;
+    for (QLineEdit *editor : screen->findChildren<QLineEdit *>())
+        if (editor->isVisible() && editor->placeholderText() == QStringLiteral("Search..."))
+            box = editor;
+    QVERIFY(m_session.reach(box, "the search box"));
+    QVERIFY(m_session.type(box, workOrder, "the search box"));
+    const auto allMatch = [&] {
+        const auto rows = screen->list()->flatItems();
+        return !rows.isEmpty() && std::all_of(rows.begin(), rows.end(), [&](const RawTimeViewModel &row) {
+            return row.workOrderNumber.value_or(QString()).contains(workOrder);
+        });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(allMatch(), 10000);
+    QVERIFY(m_session.shot(QStringLiteral("raw-times-search-1280-light")));
+    QVERIFY(m_session.setDarkTheme(true));
+    QVERIFY(m_session.resizeWidth(420));
+    QVERIFY(m_session.shot(QStringLiteral("raw-times-search-420-dark")));
+    QVERIFY(m_session.resizeWidth(1280));
+    QVERIFY(m_session.shot(QStringLiteral("raw-times-search-1280-dark")));
+    QVERIFY(m_session.setDarkTheme(false));
+}
+
+void TstE2eProcessingStocks::narrowConfirmAnswersTheKeyboard()
+{
+    // Narrow, one record ticked from its card: the confirmation fits the window, and
+    // Return on its focused Cancel closes it without sending.
+    QVERIFY(m_session.resizeWidth(420));
+    QVERIFY(m_session.setDarkTheme(false));
+    TRouter::instance()->go(QStringLiteral("/processing-time"));
+    QTRY_COMPARE(m_session.location(), QStringLiteral("/processing-time"));
+    TRouter::instance()->go(QStringLiteral("/processing-stock"));
+    QTRY_COMPARE(m_session.location(), QStringLiteral("/processing-stock"));
+    auto *screen = m_session.page<WorkOrderTempStockScreen>();
+    QVERIFY(screen);
+    const int open = m_db->value(QStringLiteral("SELECT COUNT(*) FROM temp_stocks WHERE converted = 0")).toInt();
+    QTRY_VERIFY_WITH_TIMEOUT(screen->activeList()->flatItems().size() == std::min(open, 10), 10000);
+    const WorkOrderTempStockViewModel row = screen->activeList()->flatItems().first();
+    QVERIFY(!row.sent);
+    TTableMobileCard *card = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (card = cardOf<WorkOrderTempStockViewModel, WorkOrderTempStockScreen, TTableMobileCard>(
+             screen, screen->activeList()->flatItems(),
+             [&row](const WorkOrderTempStockViewModel &shown) { return shown.tempStockId == row.tempStockId; })),
+        10000);
+    auto *tick = card->findChild<TCheckbox *>(QStringLiteral("sendCheckbox"));
+    QVERIFY(m_session.reach(tick, "the Send tick"));
+    qsizetype toasts = m_session.toasts().size();
+    QVERIFY(m_session.clickThrough(tick, "the Send tick"));
+    QVERIFY(m_session.waitForToast(QStringLiteral("Marked to send"), toasts));
+
+    // Send pressed while the toast still shows.
+    TButton *send = nullptr;
+    QTRY_VERIFY((send = screen->findChild<TButton *>(QStringLiteral("sendButton"))) && send->isVisible());
+    QVERIFY(m_session.reach(send, "Send"));
+    QVERIFY(m_session.clickThrough(send, "Send"));
+    QVERIFY(m_session.waitForDialog(QStringLiteral("Confirm send")));
+    TModal *confirm = m_session.dialog();
+    QTRY_VERIFY(confirm->geometry().right() <= m_session.window()->width());
+    QVERIFY(m_session.shot(QStringLiteral("processing-stocks-confirm-send-420-light")));
+    TButton *cancel = m_session.button(QStringLiteral("Cancel"), confirm);
+    QVERIFY(m_session.isUncovered(cancel) || m_session.reach(cancel, "Cancel"));
+    QVERIFY(m_session.tabTo(cancel, "Cancel"));
+    m_session.press(Qt::Key_Return);
+    QVERIFY(m_session.waitForNoDialog());
+    QCOMPARE(
+        m_db->value(QStringLiteral("SELECT converted FROM temp_stocks WHERE id = ?"), {QVariant(row.tempStockId)})
+            .toInt(),
+        0);
+
+    // The tick comes off again, by keyboard.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (card = cardOf<WorkOrderTempStockViewModel, WorkOrderTempStockScreen, TTableMobileCard>(
+             screen, screen->activeList()->flatItems(),
+             [&row](const WorkOrderTempStockViewModel &shown) {
+                 return shown.tempStockId == row.tempStockId && shown.sent;
+             })),
+        10000);
+    tick = card->findChild<TCheckbox *>(QStringLiteral("sendCheckbox"));
+    QVERIFY(m_session.reach(tick, "the Send tick"));
+    toasts = m_session.toasts().size();
+    QVERIFY(m_session.tabTo(tick, "the Send tick"));
+    m_session.press(Qt::Key_Space);
+    QVERIFY(m_session.waitForToast(QStringLiteral("Send cleared"), toasts));
+    QCOMPARE(m_db->value(QStringLiteral("SELECT sent FROM temp_stocks WHERE id = ?"), {QVariant(row.tempStockId)})
+                 .toInt(),
+             0);
+
+    // A work centre searched in the narrow filter and clicked narrows the list.
+    const QVariantMap centre = m_db->select(QStringLiteral(
+                                                "SELECT wc.code, COALESCE(wc.description, '') AS description "
+                                                "FROM temp_stocks s JOIN work_centres wc ON wc.id = "
+                                                "s.work_centre_id WHERE s.converted = 0 "
+                                                "GROUP BY wc.id ORDER BY COUNT(*) LIMIT 1"))
+                                   .value(0);
+    QVERIFY(!centre.isEmpty());
+    const QString code = centre.value("code").toString();
+    const QString description = centre.value("description").toString();
+    auto *filters = screen->findChild<ProcessingFilterRow *>();
+    QVERIFY(filters);
+    QVERIFY(m_session.reach(filters->workCentreField(), "the work-centre filter"));
+    QVERIFY(m_session.choose(filters->workCentreField(), code,
+                             description.isEmpty() ? code : code + QStringLiteral(" - ") + description));
+    const auto onlyThatCentre = [&] {
+        const auto rows = screen->activeList()->flatItems();
+        return !rows.isEmpty()
+               && std::all_of(rows.begin(), rows.end(), [&](const WorkOrderTempStockViewModel &shown) {
+                      return shown.workCentre->workCentreCode == code;
+                  });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(onlyThatCentre(), 10000);
+    QVERIFY(m_session.shot(QStringLiteral("processing-stocks-filtered-420-light")));
+    QVERIFY(m_session.resizeWidth(1280));
+    QTRY_VERIFY_WITH_TIMEOUT(m_session.page<WorkOrderTempStockScreen>(), 5000);
+    QVERIFY(m_session.shot(QStringLiteral("processing-stocks-filtered-1280-light")));
 }
 
 TALLYVANE_E2E_MAIN(TstE2eProcessingStocks)

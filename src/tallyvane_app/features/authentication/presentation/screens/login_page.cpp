@@ -18,7 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOption>
 #include <QVBoxLayout>
 
 namespace {
@@ -42,6 +44,59 @@ void setStyleSheetIfChanged(QWidget *widget, const QString &sheet)
     if (widget->styleSheet() != sheet)
         widget->setStyleSheet(sheet);
 }
+
+// The platform draws the box from the window's colours, which leave it all but invisible
+// on the dark card: the box is drawn in the scheme's onSurfaceVariant, filled and ticked in the
+// primary colour once checked. The label, focus frame and keys stay the platform's.
+class CheckBoxStyle : public QProxyStyle
+{
+public:
+    void setColors(const QColor &outline, const QColor &fill, const QColor &tick)
+    {
+        m_outline = outline;
+        m_fill = fill;
+        m_tick = tick;
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight)
+            return 18;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element != PE_IndicatorCheckBox) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const bool on = option->state & (State_On | State_NoChange);
+        const QRectF box = QRectF(option->rect).adjusted(1, 1, -1, -1);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(on ? m_fill : m_outline, 2));
+        painter->setBrush(on ? QBrush(m_fill) : Qt::NoBrush);
+        painter->drawRoundedRect(box, 3, 3);
+        if (on) {
+            painter->setPen(QPen(m_tick, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            const QPointF o = box.topLeft();
+            const double w = box.width();
+            if (option->state & State_On)
+                painter->drawPolyline(QPolygonF{o + QPointF(w * 0.22, w * 0.52), o + QPointF(w * 0.42, w * 0.72),
+                                                o + QPointF(w * 0.78, w * 0.30)});
+            else
+                painter->drawLine(o + QPointF(w * 0.25, w * 0.5), o + QPointF(w * 0.75, w * 0.5));
+        }
+        painter->restore();
+    }
+
+private:
+    QColor m_outline;
+    QColor m_fill;
+    QColor m_tick;
+};
 
 QLabel *errorLabel(QWidget *parent)
 {
@@ -99,6 +154,9 @@ LoginPage::LoginPage(std::function<void()> onAuthStateChanged, QWidget *parent)
 
     m_rememberMe = new QCheckBox(QStringLiteral("Remember Me"), m_card);
     m_rememberMe->setObjectName(QStringLiteral("rememberMe"));
+    m_rememberMeStyle = new CheckBoxStyle;
+    m_rememberMeStyle->setParent(m_rememberMe);
+    m_rememberMe->setStyle(m_rememberMeStyle);
     column->addWidget(m_rememberMe);
     column->addSpacing(14);
 
@@ -196,10 +254,15 @@ void LoginPage::applyTheme()
         m_login, QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 8px;"
                                 " padding: 10px; font-weight: 600; }"
                                 "QPushButton:hover { background: %3; }"
-                                "QPushButton:disabled { background: %1; }")
+                                "QPushButton:disabled { background: %1; }"
+                                // The platform's dotted frame is lost on the primary colour.
+                                "QPushButton:focus { border: 2px solid %4; outline: none; }")
                      .arg(scheme.primary.color().name(), scheme.onPrimary.name(),
-                          scheme.primary.color().darker(110).name()));
+                          scheme.primary.color().darker(110).name(), scheme.onSurface.name()));
     m_ring->setColor(scheme.onPrimary);
+    static_cast<CheckBoxStyle *>(m_rememberMeStyle)
+        ->setColors(scheme.onSurfaceVariant, scheme.primary.color(), scheme.onPrimary);
+    m_rememberMe->update();
     const QString eye = m_passwordHidden ? QStringLiteral("visibility_off") : QStringLiteral("visibility");
     const QColor eyeColor = scheme.onSurfaceVariant;
     if (eye != m_eyeGlyph || eyeColor != m_eyeColor) {

@@ -15,6 +15,7 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QProxyStyle;
 class QPushButton;
 
 // The sign-in page: a centred card with the user name, the password, "Remember Me" and
@@ -68,6 +69,7 @@ private:
     QColor m_eyeColor;
     QLabel *m_passwordError;
     QCheckBox *m_rememberMe;
+    QProxyStyle *m_rememberMeStyle; // draws its box in the scheme's colours
     QPushButton *m_login;
     BusyRing *m_ring;
     bool m_busy = false;

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -63,6 +65,10 @@ private slots:
     void cardWidthFollowsTheWindow();
     void lookFollowsThemeWidthAndEye_data();
     void lookFollowsThemeWidthAndEye();
+    void rememberMeBoxStandsOutOfTheCard_data();
+    void rememberMeBoxStandsOutOfTheCard();
+    void focusedLoginButtonShowsIt_data();
+    void focusedLoginButtonShowsIt();
 
 private:
     void answerSlowly(int status = 200);
@@ -398,6 +404,79 @@ void TestLoginPage::lookFollowsThemeWidthAndEye()
     QCOMPARE(m_page->passwordToggle()->toolTip(),
              passwordShown ? QStringLiteral("Hide password") : QStringLiteral("Show password"));
     QCOMPARE(eyeImage() != eyeBefore, dark || passwordShown);
+}
+
+void TestLoginPage::rememberMeBoxStandsOutOfTheCard_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("ticked");
+    QTest::newRow("light") << false << false;
+    QTest::newRow("light, ticked") << false << true;
+    QTest::newRow("dark") << true << false;
+    QTest::newRow("dark, ticked") << true << true;
+}
+
+void TestLoginPage::rememberMeBoxStandsOutOfTheCard()
+{
+    // The running program gives the whole application the theme's palette, which the
+    // platform's checkbox draws its box from.
+    QFETCH(bool, dark);
+    QFETCH(bool, ticked);
+    const auto restore = qScopeGuard([] {
+        TThemeHost::instance().setMode(TThemeMode::light);
+        TThemeHost::instance().setApplyToApplication(false);
+    });
+    TThemeHost::instance().setApplyToApplication(true);
+    TThemeHost::instance().setMode(dark ? TThemeMode::dark : TThemeMode::light);
+    QCheckBox *box = m_page->rememberMeBox();
+    box->setChecked(ticked);
+    QApplication::processEvents();
+
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    QVERIFY(indicator.width() >= 14);
+    const QImage card = m_page->card()->grab().toImage();
+    const QPoint at = box->mapTo(m_page->card(), indicator.topLeft());
+    const QColor ground = card.pixelColor(at + QPoint(-4, indicator.height() / 2));
+    // The box's edge or fill must differ clearly from the card around it.
+    int contrast = 0;
+    for (int y = 0; y < indicator.height(); ++y)
+        for (int x = 0; x < indicator.width(); ++x)
+            contrast = std::max(contrast,
+                                std::abs(card.pixelColor(at + QPoint(x, y)).lightness() - ground.lightness()));
+    QVERIFY2(contrast >= 70, qPrintable(QStringLiteral("the box differs from the card by %1").arg(contrast)));
+}
+
+void TestLoginPage::focusedLoginButtonShowsIt_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void TestLoginPage::focusedLoginButtonShowsIt()
+{
+    // Tabbed to, "Log in" takes Return: the user must see that it has the keyboard.
+    QFETCH(bool, dark);
+    const auto restore = qScopeGuard([] { TThemeHost::instance().setMode(TThemeMode::light); });
+    TThemeHost::instance().setMode(dark ? TThemeMode::dark : TThemeMode::light);
+    m_page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
+    QPushButton *login = m_page->loginButton();
+    m_page->usernameField()->setFocus(Qt::TabFocusReason);
+    const QImage idle = login->grab().toImage();
+    login->setFocus(Qt::TabFocusReason);
+    QVERIFY(login->hasFocus());
+    const QImage focused = login->grab().toImage();
+    QCOMPARE(focused.size(), idle.size());
+    // A frame round the button: many pixels change clearly.
+    int changed = 0;
+    for (int y = 0; y < idle.height(); ++y)
+        for (int x = 0; x < idle.width(); ++x)
+            if (std::abs(idle.pixelColor(x, y).lightness() - focused.pixelColor(x, y).lightness()) >= 60)
+                ++changed;
+    QVERIFY2(changed >= idle.width(), qPrintable(QStringLiteral("%1 pixels changed").arg(changed)));
 }
 
 QTEST_MAIN(TestLoginPage)
