@@ -65,11 +65,16 @@ UsersScreen *TstE2eUsers::openUsers()
 
 bool TstE2eUsers::search(UsersScreen *page, const QString &text, const QString &id)
 {
-    QLineEdit *box = nullptr;
-    for (QLineEdit *editor : page->findChildren<QLineEdit *>())
-        if (editor->isVisible() && editor->placeholderText() == QStringLiteral("Search..."))
-            box = editor;
-    if (!m_session.reach(box, "the search box") || !m_session.type(box, text, "the search box"))
+    // A new face builds its top bar anew a moment after it shows: the box is found again.
+    bool typed = false;
+    for (int attempt = 0; attempt < 3 && !typed; ++attempt) {
+        QLineEdit *box = nullptr;
+        for (QLineEdit *editor : page->findChildren<QLineEdit *>())
+            if (editor->isVisible() && editor->placeholderText() == QStringLiteral("Search..."))
+                box = editor;
+        typed = m_session.reach(box, "the search box") && m_session.type(box, text, "the search box");
+    }
+    if (!typed)
         return false;
     return QTest::qWaitFor([&] { return rowButton(*page, id, QStringLiteral("Delete")) != nullptr; }, 10000);
 }
