@@ -598,8 +598,10 @@ void TstE2eRecordPages::walkAPageByKeyboard()
     // "Add New" in both themes, wide and narrow: reached from the search box, opened with
     // Return, typed into at once, left with Cancel by keyboard.
     for (const bool dark : {false, true}) {
+        // The theme toggle is the desktop top bar's.
+        QVERIFY(m_session.resizeWidth(1280));
+        QVERIFY(m_session.setDarkTheme(dark));
         for (const int width : {1280, 420}) {
-            QVERIFY(m_session.setDarkTheme(dark));
             QVERIFY(m_session.resizeWidth(width));
             QTRY_VERIFY(searchBox() && m_session.button(QStringLiteral("Add New"), page));
             QVERIFY(m_session.reach(searchBox(), "the search box"));
@@ -609,11 +611,12 @@ void TstE2eRecordPages::walkAPageByKeyboard()
             m_session.press(Qt::Key_Return);
             QVERIFY(m_session.waitForDialog(QStringLiteral("Add New Work Centre")));
             TModal *form = m_session.dialog();
-            QLineEdit *code = m_session.field(QStringLiteral("Code"), form);
-            QVERIFY(code);
-            QTRY_COMPARE(focus(), code);
+            // The form's first field.
+            QLineEdit *first = m_session.field(QStringLiteral("Name"), form);
+            QVERIFY(first);
+            QTRY_COMPARE(focus(), first);
             typeHere(QStringLiteral("KB1"));
-            QCOMPARE(code->text(), QStringLiteral("KB1"));
+            QCOMPARE(first->text(), QStringLiteral("KB1"));
             QVERIFY(m_session.shot(QStringLiteral("keyboard-form-%1-%2")
                                        .arg(width)
                                        .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"))));
@@ -626,9 +629,9 @@ void TstE2eRecordPages::walkAPageByKeyboard()
             QVERIFY(focus() && focus() != addNew && page->isAncestorOf(focus()));
         }
     }
-    QVERIFY(m_session.setDarkTheme(false));
     QVERIFY(m_session.resizeWidth(1280));
-    QVERIFY(m_db->value(QStringLiteral("SELECT COUNT(*) FROM work_centres WHERE code = 'KB1'")).toInt() == 0);
+    QVERIFY(m_session.setDarkTheme(false));
+    QVERIFY(m_db->value(QStringLiteral("SELECT COUNT(*) FROM work_centres WHERE name = 'KB1'")).toInt() == 0);
 
     // A row's Edit: the persistent form stays open on Escape and closes by its Cancel.
     TCrudRowActions *row = nullptr;
