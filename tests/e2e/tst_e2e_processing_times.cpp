@@ -359,6 +359,7 @@ void TstE2eProcessingTimes::pickADateAndSwitchTabsByKeyboard()
     const auto focus = [] { return QApplication::focusWidget(); };
 
     // A click opens the calendar; Escape closes it and leaves the keyboard on the field.
+    QVERIFY(m_session.reach(field, "the start date"));
     QVERIFY(m_session.clickThrough(field, "the start date"));
     QTRY_VERIFY(startDate->isPopupOpen());
     QTRY_COMPARE(focus(), static_cast<QWidget *>(field));
@@ -388,15 +389,8 @@ void TstE2eProcessingTimes::pickADateAndSwitchTabsByKeyboard()
                 return tabs->tabWidget(value);
         return nullptr;
     };
-    // Shift+Tab from the search box, which follows the tabs.
-    QLineEdit *searchBox = nullptr;
-    for (QLineEdit *editor : screen()->findChildren<QLineEdit *>())
-        if (editor->isVisible() && editor->placeholderText() == QStringLiteral("Search..."))
-            searchBox = editor;
-    QVERIFY(m_session.clickThrough(searchBox, "the search box"));
-    for (int step = 0; step < 10 && focus() != tab(2); ++step)
-        m_session.press(Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(focus(), tab(2));
+    // On from the filters to the tab row above the table.
+    QVERIFY(m_session.tabTo(tab(2), "the Sent tab"));
     m_session.press(Qt::Key_Return);
     QTRY_COMPARE(screen()->currentTab(), 2);
     QTRY_COMPARE(focus(), tab(2));
