@@ -13,6 +13,8 @@
 #include "qo_widgets/widgets/tabs/t_tabs.h"
 #include "qo_widgets/widgets/tabs/tab_renderer.h"
 
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,6 +104,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void filterTickEditAndSend();
+    void pickADateAndSwitchTabsByKeyboard();
 
 private:
     WorkOrderTempTimeScreen *screen() const { return m_session.page<WorkOrderTempTimeScreen>(); }
@@ -339,6 +342,64 @@ void TstE2eProcessingTimes::filterTickEditAndSend()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), expected);
     QCOMPARE(workOrderTimeCount(), workOrderTimesBefore + 1 + int(markedIds.size()));
+}
+
+// The filter's calendar and the tabs without the pointer: the keyboard stays on the date
+// field after a day is picked, and on the tab after a switch.
+void TstE2eProcessingTimes::pickADateAndSwitchTabsByKeyboard()
+{
+    QVERIFY(screen());
+    auto *filters = screen()->findChild<ProcessingFilterRow *>();
+    QVERIFY(filters);
+    auto *startDate = qobject_cast<TDatePicker *>(filters->startDateField());
+    if (!startDate)
+        startDate = filters->startDateField()->findChild<TDatePicker *>();
+    QVERIFY(startDate);
+    QLineEdit *field = startDate->editor();
+    const auto focus = [] { return QApplication::focusWidget(); };
+
+    // A click opens the calendar; Escape closes it and leaves the keyboard on the field.
+    QVERIFY(m_session.reach(field, "the start date"));
+    QVERIFY(m_session.clickThrough(field, "the start date"));
+    QTRY_VERIFY(startDate->isPopupOpen());
+    QTRY_COMPARE(focus(), static_cast<QWidget *>(field));
+    m_session.press(Qt::Key_Escape);
+    QTRY_VERIFY(!startDate->isPopupOpen());
+    QCOMPARE(focus(), static_cast<QWidget *>(field));
+    // Down opens it with the keyboard in the days; the arrows and Return pick one.
+    m_session.press(Qt::Key_Down);
+    QTRY_VERIFY(startDate->isPopupOpen());
+    QTRY_VERIFY(focus() && startDate->calendar() && startDate->calendar()->isAncestorOf(focus()));
+    const QString before = field->text();
+    m_session.press(Qt::Key_Left);
+    m_session.press(Qt::Key_Return);
+    QTRY_VERIFY(!startDate->isPopupOpen());
+    QVERIFY(field->text() != before && !field->text().isEmpty());
+    QTRY_COMPARE(focus(), static_cast<QWidget *>(field));
+    QTest::qWait(300);
+    QCOMPARE(focus(), static_cast<QWidget *>(field));
+    // The lists follow the new date once; the keyboard goes on from the field.
+    m_session.press(Qt::Key_Tab);
+    QVERIFY(focus() && focus() != field && filters->isAncestorOf(focus()));
+
+    // The Sent tab by Return, back to Active with Shift+Tab and Return.
+    const auto tab = [this](int value) -> QWidget * {
+        for (TTabs *tabs : screen()->findChildren<TTabs *>())
+            if (tabs->isVisible() && tabs->tabWidget(value))
+                return tabs->tabWidget(value);
+        return nullptr;
+    };
+    // On from the filters to the tab row above the table.
+    QVERIFY(m_session.tabTo(tab(2), "the Sent tab"));
+    m_session.press(Qt::Key_Return);
+    QTRY_COMPARE(screen()->currentTab(), 2);
+    QTRY_COMPARE(focus(), tab(2));
+    QVERIFY(m_session.shot(QStringLiteral("processing-times-sent-by-keyboard")));
+    m_session.press(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focus(), tab(0));
+    m_session.press(Qt::Key_Return);
+    QTRY_COMPARE(screen()->currentTab(), 0);
+    QTRY_COMPARE(focus(), tab(0));
 }
 
 TALLYVANE_E2E_MAIN(TstE2eProcessingTimes)

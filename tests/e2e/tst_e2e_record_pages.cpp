@@ -13,6 +13,8 @@
 #include "qo_widgets/widgets/tabs/tab_renderer.h"
 #include "qo_widgets/widgets/toast/t_toast_service.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QtTest>
 
 namespace {
@@ -60,6 +62,7 @@ private slots:
     void switchTheDefaultWorkCentre();
     void updateTheOwnCompany();
     void archiveRestoreAndDeleteAWorkOrderTime();
+    void walkAPageByKeyboard();
 
 private:
     // Opens the route from the menu (by its path when the menu has none) and waits for rows.
@@ -70,6 +73,10 @@ private:
     // Clicks the row's button and confirms the question it asks.
     bool confirmRowAction(QWidget *page, const QString &key, const QString &button);
     QVariant stored(const RecordPage &shape, const QString &column, const QString &id) const;
+    // Presses Shift+Tab until the widget has the keyboard.
+    bool backTabTo(QWidget *widget, const char *what);
+    // The shown tab row's tab.
+    static QWidget *shownTab(QWidget *page, int tab);
 
     E2eSession m_session;
     std::unique_ptr<StandinRows> m_db;
@@ -546,6 +553,132 @@ void TstE2eRecordPages::archiveRestoreAndDeleteAWorkOrderTime()
     QVERIFY(m_session.waitForToast(QStringLiteral("Deleted"), toasts));
     QTRY_VERIFY(!rowButton(*page, id, QStringLiteral("Delete")));
     QVERIFY(!archived().isValid());
+}
+
+bool TstE2eRecordPages::backTabTo(QWidget *widget, const char *what)
+{
+    for (int step = 0; step < 40 && widget; ++step) {
+        if (QApplication::focusWidget() == widget)
+            return true;
+        m_session.press(Qt::Key_Tab, Qt::ShiftModifier);
+    }
+    if (widget && QApplication::focusWidget() == widget)
+        return true;
+    qWarning("e2e: Shift+Tab never reached %s", what);
+    return false;
+}
+
+QWidget *TstE2eRecordPages::shownTab(QWidget *page, int tab)
+{
+    for (TTabs *tabs : page->findChildren<TTabs *>())
+        if (tabs->isVisible() && tabs->tabWidget(tab))
+            return tabs->tabWidget(tab);
+    return nullptr;
+}
+
+// The work-centre page without the pointer: dialogs opened with Return on a focused
+// button start on their first field, and closing them leaves the keyboard where it was;
+// the tabs keep it as they switch.
+void TstE2eRecordPages::walkAPageByKeyboard()
+{
+    QWidget *page = open(QStringLiteral("/workCentre"));
+    QVERIFY(page);
+    const auto focus = [] { return QApplication::focusWidget(); };
+    const auto typeHere = [this](const QString &text) {
+        for (const QChar c : text)
+            QTest::keyClick(m_session.window()->windowHandle(), c.toLatin1());
+    };
+    const auto searchBox = [&page]() -> QLineEdit * {
+        for (QLineEdit *editor : page->findChildren<QLineEdit *>())
+            if (editor->isVisible() && editor->placeholderText() == QStringLiteral("Search..."))
+                return editor;
+        return nullptr;
+    };
+
+    // "Add New" in both themes, wide and narrow: reached from the search box, opened with
+    // Return, typed into at once, left with Cancel by keyboard.
+    for (const bool dark : {false, true}) {
+        // The theme toggle is the desktop top bar's.
+        QVERIFY(m_session.resizeWidth(1280));
+        QVERIFY(m_session.setDarkTheme(dark));
+        for (const int width : {1280, 420}) {
+            QVERIFY(m_session.resizeWidth(width));
+            QTRY_VERIFY(searchBox() && m_session.button(QStringLiteral("Add New"), page));
+            QVERIFY(m_session.reach(searchBox(), "the search box"));
+            QVERIFY(m_session.clickThrough(searchBox(), "the search box"));
+            TButton *addNew = m_session.button(QStringLiteral("Add New"), page);
+            QVERIFY(backTabTo(addNew, "Add New"));
+            m_session.press(Qt::Key_Return);
+            QVERIFY(m_session.waitForDialog(QStringLiteral("Add New Work Centre")));
+            TModal *form = m_session.dialog();
+            // The form's first field.
+            QLineEdit *first = m_session.field(QStringLiteral("Name"), form);
+            QVERIFY(first);
+            QTRY_COMPARE(focus(), first);
+            typeHere(QStringLiteral("KB1"));
+            QCOMPARE(first->text(), QStringLiteral("KB1"));
+            QVERIFY(m_session.shot(QStringLiteral("keyboard-form-%1-%2")
+                                       .arg(width)
+                                       .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"))));
+            QVERIFY(m_session.tabTo(m_session.button(QStringLiteral("Cancel"), form), "Cancel"));
+            m_session.press(Qt::Key_Return);
+            QVERIFY(m_session.waitForNoDialog());
+            QTRY_COMPARE(focus(), addNew);
+            // And on from there: the next control of the page.
+            m_session.press(Qt::Key_Tab);
+            QVERIFY(focus() && focus() != addNew && page->isAncestorOf(focus()));
+        }
+    }
+    QVERIFY(m_session.resizeWidth(1280));
+    QVERIFY(m_session.setDarkTheme(false));
+    QVERIFY(m_db->value(QStringLiteral("SELECT COUNT(*) FROM work_centres WHERE name = 'KB1'")).toInt() == 0);
+
+    // A row's Edit: the persistent form stays open on Escape and closes by its Cancel.
+    TCrudRowActions *row = nullptr;
+    for (TCrudRowActions *actions : page->findChildren<TCrudRowActions *>())
+        if (actions->isVisible() && (!row || actions->mapTo(page, QPoint()).y() < row->mapTo(page, QPoint()).y()))
+            row = actions;
+    QVERIFY(row);
+    const QString key = row->row();
+    QTRY_VERIFY(searchBox());
+    QVERIFY(m_session.clickThrough(searchBox(), "the search box"));
+    TButton *edit = rowButton(*page, key, QStringLiteral("Edit"));
+    QVERIFY(m_session.tabTo(edit, "the row's Edit"));
+    m_session.press(Qt::Key_Return);
+    QVERIFY(m_session.waitForDialog(QStringLiteral("Edit Work Centre")));
+    TModal *form = m_session.dialog();
+    QTRY_VERIFY(qobject_cast<QLineEdit *>(focus()) && form->isAncestorOf(focus()));
+    m_session.press(Qt::Key_Escape);
+    QTest::qWait(200);
+    QCOMPARE(m_session.dialog(), form);
+    QVERIFY(m_session.tabTo(m_session.button(QStringLiteral("Cancel"), form), "Cancel"));
+    m_session.press(Qt::Key_Return);
+    QVERIFY(m_session.waitForNoDialog());
+    QTRY_COMPARE(focus(), static_cast<QWidget *>(rowButton(*page, key, QStringLiteral("Edit"))));
+
+    // The row's Archive asks first with Cancel ready; Escape leaves the row as it was.
+    TButton *archive = rowButton(*page, key, QStringLiteral("Archive"));
+    QVERIFY(m_session.tabTo(archive, "the row's Archive"));
+    m_session.press(Qt::Key_Return);
+    QTRY_VERIFY(TAlertService::shownAlert(m_session.window()));
+    QTRY_COMPARE(focus(), static_cast<QWidget *>(TAlertService::shownAlert(m_session.window())->cancelButton()));
+    m_session.press(Qt::Key_Escape);
+    QVERIFY(m_session.waitForNoDialog());
+    QTRY_COMPARE(focus(), static_cast<QWidget *>(archive));
+    QCOMPARE(m_db->value(QStringLiteral("SELECT archived FROM work_centres WHERE id = ?"), {key}).toInt(), 0);
+
+    // The tabs, just before the search box: Archive by Return, back to Active by Shift+Tab
+    // and Return.
+    QVERIFY(m_session.clickThrough(searchBox(), "the search box"));
+    QVERIFY(backTabTo(shownTab(page, 1), "the Archive tab"));
+    m_session.press(Qt::Key_Return);
+    QTRY_VERIFY(shownTab(page, 1) && static_cast<TabRenderer *>(shownTab(page, 1))->isSelected());
+    QTRY_COMPARE(focus(), shownTab(page, 1));
+    m_session.press(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focus(), shownTab(page, 0));
+    m_session.press(Qt::Key_Return);
+    QTRY_VERIFY(shownTab(page, 0) && static_cast<TabRenderer *>(shownTab(page, 0))->isSelected());
+    QTRY_COMPARE(focus(), shownTab(page, 0));
 }
 
 TALLYVANE_E2E_MAIN(TstE2eRecordPages)

@@ -157,6 +157,14 @@ void TPopupMixin::hideOverlayChild()
         return;
     m_open = false;
     if (m_child) {
+        // A choice made in the panel by keyboard leaves the keyboard on the control; hidden
+        // with it inside, the panel would send it on to whatever follows in the window.
+        QWidget *focus = m_child->window()->focusWidget();
+        QWidget *target = popupTarget();
+        const bool takesKeyboard = target->focusProxy() || target->focusPolicy() != Qt::NoFocus;
+        if (focus && (focus == m_child || m_child->isAncestorOf(focus)) && takesKeyboard && target->isVisible()
+            && target->isEnabled())
+            target->setFocus(Qt::OtherFocusReason);
         m_child->hide();
         m_child->deleteLater();
     }

@@ -1,6 +1,7 @@
 #include "qo_widgets/widgets/alert/t_alert_service.h"
 
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/modal/t_modal_service.h"
 
 QCoro::Task<> TAlertService::show(ViewContext context, AlertButton confirmButton, TAlertContent content,
@@ -34,8 +35,10 @@ QCoro::Task<> TAlertService::show(ViewContext context, AlertButton confirmButton
                                if (cb)
                                    cb();
                            }};
-    route->modal()->setBody(new TAlert(config, route->modal()->box()));
-    route->modal()->setFocus();
+    auto *alert = new TAlert(config, route->modal()->box());
+    route->modal()->setBody(alert);
+    // Return on an alert that just opened must not confirm what it asks about.
+    alert->cancelButton()->setFocus(Qt::TabFocusReason);
     co_return;
 }
 

@@ -104,8 +104,10 @@ public:
     {
         config.controller = m_config.controller;
         config.archiveController = m_config.archiveController;
-        m_config = std::move(config);
-        rebuildShown();
+        keepingTopBarFocus([this, &config] {
+            m_config = std::move(config);
+            rebuildShown();
+        });
     }
     const Config &config() const { return m_config; }
     // The screen's own look in another mode's colours: the shown table takes it in place.
@@ -121,15 +123,19 @@ public:
     int currentTab() const { return m_currentTab; }
     void setCurrentTab(int tab)
     {
-        m_currentTab = tab;
-        m_stack->setIndex(tab);
-        rebuildShown();
+        keepingTopBarFocus([this, tab] {
+            m_currentTab = tab;
+            m_stack->setIndex(tab);
+            rebuildShown();
+        });
     }
     int viewMode() const { return m_viewMode; }
     void setViewMode(int mode)
     {
-        m_viewMode = mode;
-        rebuildShown();
+        keepingTopBarFocus([this, mode] {
+            m_viewMode = mode;
+            rebuildShown();
+        });
     }
 
     QList<TTab> tabs() const
@@ -550,6 +556,29 @@ private:
                                            parent);
         m_tables[index] = table;
         return table;
+    }
+
+    // A tab or the view switch pressed by keyboard keeps the keyboard: the change builds
+    // the shown bar anew (and shows another tab's bar), and the old bar, hidden with the
+    // keyboard on it, would send it on into the rows.
+    template<typename Change>
+    void keepingTopBarFocus(Change change)
+    {
+        TCrudTopBar::FocusSpot spot;
+        QWidget *focus = window()->focusWidget();
+        for (QWidget *w = focus; w && w != this; w = w->parentWidget())
+            if (auto *bar = qobject_cast<TCrudTopBar *>(w)) {
+                if (isAncestorOf(bar))
+                    spot = bar->focusSpot();
+                break;
+            }
+        // Parked on the table itself while the bars are replaced.
+        if (spot.kind != TCrudTopBar::FocusSpot::Kind::none)
+            setFocus(Qt::OtherFocusReason);
+        change();
+        if (spot.kind != TCrudTopBar::FocusSpot::Kind::none)
+            if (TCrudTopBar *bar = topBar())
+                bar->takeFocus(spot);
     }
 
     // The shown tab's table takes the current columns, view mode and tabs.

@@ -8,6 +8,7 @@
 #include "qo_widgets/widgets/dropdown/t_dropdown.h"
 #include "qo_widgets/widgets/icon/t_icon.h"
 #include "qo_widgets/widgets/tabs/t_tabs.h"
+#include "qo_widgets/widgets/tabs/tab_renderer.h"
 #include "qo_widgets/widgets/text_field/t_text_field.h"
 
 #include <QKeyEvent>
@@ -147,4 +148,31 @@ bool TCrudTopBar::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+TCrudTopBar::FocusSpot TCrudTopBar::focusSpot() const
+{
+    QWidget *focus = window()->focusWidget();
+    if (!focus || !isAncestorOf(focus))
+        return {};
+    if (m_tabs)
+        for (const TTab &tab : m_tabs->config().tabs)
+            if (m_tabs->tabWidget(tab.value) == focus)
+                return {FocusSpot::Kind::tab, tab.value};
+    const QList<TButton *> views = m_viewSwitch->buttons();
+    for (qsizetype i = 0; i < views.size(); ++i)
+        if (views[i] == focus || views[i]->isAncestorOf(focus))
+            return {FocusSpot::Kind::viewSwitch, int(i)};
+    return {};
+}
+
+void TCrudTopBar::takeFocus(const FocusSpot &spot)
+{
+    QWidget *to = nullptr;
+    if (spot.kind == FocusSpot::Kind::tab && m_tabs)
+        to = m_tabs->tabWidget(spot.value);
+    else if (spot.kind == FocusSpot::Kind::viewSwitch)
+        to = m_viewSwitch->buttons().value(spot.value);
+    if (to)
+        to->setFocus(Qt::TabFocusReason);
 }

@@ -51,6 +51,17 @@ public:
     TTabs *tabs() const { return m_tabs; }
     TTextField *searchField() const { return m_search; }
 
+    // The bar's control holding the keyboard, by what it stands for: the record table
+    // builds a new bar after a tab or view switch, and the same control takes it there.
+    struct FocusSpot
+    {
+        enum class Kind { none, tab, viewSwitch };
+        Kind kind = Kind::none;
+        int value = 0;
+    };
+    FocusSpot focusSpot() const;
+    void takeFocus(const FocusSpot &spot);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

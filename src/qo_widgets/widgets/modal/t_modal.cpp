@@ -3,18 +3,25 @@
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/t_shadow_painter.h"
 #include "qo_widgets/helpers/t_theme_watcher.h"
+#include "qo_widgets/mixins/t_focus_mixin.h"
+#include "qo_widgets/mixins/t_popup_mixin.h"
 #include "qo_widgets/widgets/icon/t_icon.h"
 #include "qo_widgets/widgets/modal/t_modal_geometry.h"
 #include "qo_widgets/widgets/overlay/t_overlay_layer.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -256,33 +263,93 @@ void TModal::mousePressEvent(QMouseEvent *event)
         requestClose();
 }
 
-bool TModal::focusNextPrevChild(bool next)
+QList<QWidget *> TModal::tabStops(QWidget *root)
 {
-    // Tab cycles through the dialog's own controls: the page behind it is out of reach
-    // while it is open, as it is for the pointer.
-    const auto isStop = [](QWidget *w) {
-        return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
+    QList<QWidget *> stops;
+    if (!root)
+        return stops;
+    const auto isStop = [root](QWidget *w) {
+        return w->isVisibleTo(root) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
     };
     QList<QWidget *> candidates;
-    for (QWidget *w : m_box->findChildren<QWidget *>())
+    for (QWidget *w : root->findChildren<QWidget *>())
         if (isStop(w))
             candidates.append(w);
-    // In the window's focus order where it links them (controls built apart and moved in
-    // may sit outside it), the rest in the order they were made.
-    QList<QWidget *> stops;
-    if (!candidates.isEmpty()) {
-        QWidget *w = candidates.first();
-        for (qsizetype guard = 0; guard < 100000; ++guard) {
-            if (candidates.contains(w) && !stops.contains(w))
-                stops.append(w);
-            w = w->nextInFocusChain();
-            if (!w || w == candidates.first())
-                break;
-        }
-        for (QWidget *c : candidates)
-            if (!stops.contains(c))
-                stops.append(c);
+    if (candidates.isEmpty())
+        return stops;
+    QWidget *w = candidates.first();
+    for (qsizetype guard = 0; guard < 100000; ++guard) {
+        if (candidates.contains(w) && !stops.contains(w))
+            stops.append(w);
+        w = w->nextInFocusChain();
+        if (!w || w == candidates.first())
+            break;
     }
+    for (QWidget *c : candidates)
+        if (!stops.contains(c))
+            stops.append(c);
+    return stops;
+}
+
+namespace {
+// An input the user can change: a toolkit input (a read-only text field only when it
+// opens a picker, as a select or a date picker does) or a plain editable one.
+bool isChangeableInput(QWidget *stop, const QWidget *root)
+{
+    for (QWidget *w = stop; w && w != root; w = w->parentWidget()) {
+        if (dynamic_cast<TFocusStateMixin *>(w)) {
+            if (auto *editor = qobject_cast<QLineEdit *>(stop); editor && editor->isReadOnly())
+                return dynamic_cast<TPopupMixin *>(w) != nullptr;
+            return true;
+        }
+    }
+    if (auto *editor = qobject_cast<QLineEdit *>(stop))
+        return !editor->isReadOnly();
+    if (auto *editor = qobject_cast<QAbstractSpinBox *>(stop))
+        return !editor->isReadOnly();
+    if (auto *editor = qobject_cast<QTextEdit *>(stop))
+        return !editor->isReadOnly();
+    if (auto *editor = qobject_cast<QPlainTextEdit *>(stop))
+        return !editor->isReadOnly();
+    return qobject_cast<QComboBox *>(stop) != nullptr;
+}
+} // namespace
+
+void TModal::focusFirstControl()
+{
+    // The window's focus child: an inactive window has none in QApplication's sense.
+    QWidget *focus = window()->focusWidget();
+    if (focus && m_box->isAncestorOf(focus))
+        return;
+    QWidget *bodyRoot = m_scroll->widget();
+    const QList<QWidget *> body = tabStops(bodyRoot);
+    QWidget *to = nullptr;
+    for (QWidget *stop : body)
+        if (isChangeableInput(stop, bodyRoot)) {
+            to = stop;
+            break;
+        }
+    if (!to && m_footer)
+        to = tabStops(m_footer).value(0);
+    if (!to)
+        to = body.value(0);
+    if (!to && m_closeControl && m_closeControl->isEnabled() && (m_closeControl->focusPolicy() & Qt::TabFocus))
+        to = m_closeControl;
+    if (to)
+        to->setFocus(Qt::TabFocusReason);
+    else
+        setFocus(Qt::OtherFocusReason);
+}
+
+bool TModal::focusNextPrevChild(bool next)
+{
+    // Hidden as it closes: the keyboard goes on in the window as it would without it,
+    // not onto the dialog's own controls, which are going too.
+    if (!isVisible())
+        return QWidget::focusNextPrevChild(next);
+    // Tab cycles through the dialog's own controls: the page behind it is out of reach
+    // while it is open, as it is for the pointer.
+    const QList<QWidget *> stops = tabStops(m_box);
     if (stops.isEmpty())
         return true;
     const qsizetype at = stops.indexOf(QApplication::focusWidget());

@@ -45,6 +45,13 @@ public:
 
     // Places the box for the window's current size.
     void relayout();
+    // Gives the keyboard to where a user starts: the body's first input they can change,
+    // else the footer's first control (its actions), else the body's first, else the close
+    // control. A control that took it as the body was shown (autofocus) keeps it.
+    void focusFirstControl();
+    // The Tab stops inside `root` in the window's focus order where it links them
+    // (controls built apart and moved in may sit outside it), the rest in creation order.
+    static QList<QWidget *> tabStops(QWidget *root);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

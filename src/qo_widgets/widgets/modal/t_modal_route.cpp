@@ -1,5 +1,6 @@
 #include "qo_widgets/widgets/modal/t_modal_route.h"
 
+#include "qo_widgets/widgets/modal/t_focus_return.h"
 #include "qo_widgets/widgets/modal/t_modal.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,7 @@ TModalRoute::TModalRoute(QObject *parent) : QObject(parent) {}
 TModalRoute::~TModalRoute()
 {
     // A window that goes away takes its dialogs along: the caller still gets its answer.
-    close();
+    finishClose(std::nullopt, false);
 }
 
 void TModalRoute::setModal(TModal *modal)
@@ -18,7 +19,22 @@ void TModalRoute::setModal(TModal *modal)
     m_modal = modal;
 }
 
+void TModalRoute::setFocusReturn(TFocusReturn *focusReturn)
+{
+    m_focusReturn = focusReturn;
+}
+
+QWidget *TModalRoute::opener() const
+{
+    return m_focusReturn ? m_focusReturn->opener() : nullptr;
+}
+
 void TModalRoute::close(std::optional<std::any> result)
+{
+    finishClose(std::move(result), true);
+}
+
+void TModalRoute::finishClose(std::optional<std::any> result, bool giveFocusBack)
 {
     if (m_state->closed)
         return;
@@ -30,6 +46,15 @@ void TModalRoute::close(std::optional<std::any> result)
         if (std::coroutine_handle<> h = std::exchange(state->waiting, {}))
             QTimer::singleShot(0, QCoreApplication::instance(), [h] { h.resume(); });
     };
+    if (m_focusReturn) {
+        // Handed back before the dialog hides: hiding it with the keyboard inside would
+        // send the keyboard on to whatever follows it in the window.
+        QWidget *focus = m_modal ? m_modal->window()->focusWidget() : nullptr;
+        if (giveFocusBack && m_modal && (!focus || focus == m_modal || m_modal->isAncestorOf(focus)))
+            m_focusReturn->restore();
+        else
+            m_focusReturn->release();
+    }
     if (m_modal) {
         // The caller waits for the widgets themselves, not for a number of turns: a close
         // posted outside an event loop has its deletion delivered later than one inside.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+class TFocusReturn;
 class TModal;
 
 // One open dialog: the overlay widget and the result handed back when it closes.
@@ -30,6 +31,9 @@ public:
 
     void setModal(TModal *modal);
     TModal *modal() const { return m_modal; }
+    // Who gets the keyboard back when the dialog closes holding it.
+    void setFocusReturn(TFocusReturn *focusReturn);
+    QWidget *opener() const;
     bool isClosed() const { return m_state->closed; }
     std::shared_ptr<State> state() const { return m_state; }
 
@@ -52,6 +56,9 @@ signals:
     void closed();
 
 private:
+    void finishClose(std::optional<std::any> result, bool giveFocusBack);
+
     std::shared_ptr<State> m_state = std::make_shared<State>();
     QPointer<TModal> m_modal;
+    QPointer<TFocusReturn> m_focusReturn;
 };

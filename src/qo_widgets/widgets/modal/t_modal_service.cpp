@@ -1,5 +1,6 @@
 #include "qo_widgets/widgets/modal/t_modal_service.h"
 
+#include "qo_widgets/widgets/modal/t_focus_return.h"
 #include "qo_widgets/widgets/overlay/t_overlay_layer.h"
 
 #include <QLoggingCategory>
@@ -30,6 +31,8 @@ TModalRoute *TModalService::open(const ViewContext &context, const TModalOptions
         },
         window);
     route->setModal(modal);
+    // Taken before the dialog takes the keyboard: the control it goes back to on closing.
+    route->setFocusReturn(new TFocusReturn(window));
     TOverlayLayer::of(window)->add(modal);
     modal->relayout();
     modal->setFocus();

@@ -40,9 +40,7 @@ public:
         route->modal()->setBody(builder ? builder(handle) : nullptr);
         if (footer)
             route->modal()->setFooter(footer(handle));
-        // A control that took the focus as the body was shown (autofocus) keeps it.
-        if (!route->modal()->isAncestorOf(route->modal()->focusWidget()))
-            route->modal()->setFocus();
+        route->modal()->focusFirstControl();
         const std::optional<std::any> result = co_await route->closedAwaiter();
         if (!result)
             co_return std::nullopt;

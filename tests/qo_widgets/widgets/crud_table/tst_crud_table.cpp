@@ -7,6 +7,7 @@
 #include "qo_widgets/widgets/form/t_field_prop.h"
 #include "qo_widgets/widgets/modal/t_modal_service.h"
 #include "qo_widgets/widgets/tabs/t_tabs.h"
+#include "qo_widgets/widgets/tabs/tab_renderer.h"
 #include "qo_widgets/widgets/text_field/t_text_field.h"
 
 #include <QCoroSignal>
@@ -263,6 +264,10 @@ private slots:
     void formDialogClosesAndFormGoes_data();
     void formDialogClosesAndFormGoes();
     void applicationThemeFollowsTheDarkSwitch();
+    void tabsAndViewSwitchKeepTheKeyboard_data();
+    void tabsAndViewSwitchKeepTheKeyboard();
+    void keyboardRoundTripThroughARowDialog_data();
+    void keyboardRoundTripThroughARowDialog();
 };
 
 void TstCrudTable::withoutArchiveOrTabs()
@@ -814,6 +819,148 @@ void TstCrudTable::applicationThemeFollowsTheDarkSwitch()
     QVERIFY(dark != light);
     QCOMPARE(s.table->tableAt(0)->theme().rowCardTheme.color, dark);
     TThemeHost::instance().setMode(TThemeMode::light);
+}
+
+void TstCrudTable::tabsAndViewSwitchKeepTheKeyboard_data()
+{
+    QTest::addColumn<bool>("viewSwitch");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Archive by Space") << false << 0 << 1 << int(Qt::Key_Space);
+    QTest::newRow("Active by Return") << false << 1 << 0 << int(Qt::Key_Return);
+    QTest::newRow("the selected tab again") << false << 0 << 0 << int(Qt::Key_Return);
+    QTest::newRow("the view switch") << true << 0 << 0 << int(Qt::Key_Space);
+}
+
+// Each tab's table has its own bar, built anew on a switch: the keyboard stays on the
+// control pressed, now on the bar shown, not in the rows below it.
+void TstCrudTable::tabsAndViewSwitchKeepTheKeyboard()
+{
+    QFETCH(bool, viewSwitch);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, key);
+    Screen s;
+    s.show(s.config());
+    s.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s.window));
+    if (from != 0) {
+        s.table->setCurrentTab(from);
+        settle();
+    }
+    const auto control = [&]() -> QWidget * {
+        TCrudTopBar *bar = s.table->topBar();
+        if (!bar)
+            return nullptr;
+        if (viewSwitch)
+            return bar->viewSwitch()->buttons().first();
+        return bar->tabs()->tabWidget(to);
+    };
+    QWidget *pressed = control();
+    QVERIFY(pressed);
+    pressed->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), pressed);
+    QTest::keyClick(pressed, Qt::Key(key));
+    settle();
+    if (viewSwitch)
+        QCOMPARE(s.table->viewMode(), 1);
+    else
+        QCOMPARE(s.table->currentTab(), to);
+    QVERIFY(control() && control()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), control());
+}
+
+void TstCrudTable::keyboardRoundTripThroughARowDialog_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("finish");
+    QTest::addColumn<int>("focusedRow");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::newRow("Edit, Cancel") << "Edit"
+                                  << "Cancel" << 1 << QList<int>{1, 2, 3};
+    // The saved row is built anew: its new Edit button takes the keyboard.
+    QTest::newRow("Edit, Save") << "Edit"
+                                << "Save" << 1 << QList<int>{1, 2, 3};
+    QTest::newRow("Archive, Cancel") << "Archive"
+                                     << "Cancel" << 1 << QList<int>{1, 2, 3};
+    // The archived row is gone: the row now in its place has it.
+    QTest::newRow("Archive, confirmed") << "Archive"
+                                        << "Archive" << 2 << QList<int>{2, 3};
+}
+
+// A row's dialog by keyboard alone: Return on the row's button, type at once, leave the
+// dialog, and go on from the row.
+void TstCrudTable::keyboardRoundTripThroughARowDialog()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, finish);
+    QFETCH(int, focusedRow);
+    QFETCH(QList<int>, keys);
+    auto active = controller(3);
+    QWidget window;
+    window.resize(1100, 800);
+    int destroyed = 0;
+    TCrudTable<Row, int, DialogForm>::Config c;
+    c.headers = columns();
+    c.controller = active.get();
+    c.editForm = [&](const Row &) { return std::make_unique<DialogForm>(&destroyed); };
+    c.onUpdate = [](const Row &row, DialogForm &form) -> QCoro::Task<std::optional<Row>> {
+        co_return Row{row.id, row.code, form.name.value().value_or(QString())};
+    };
+    c.onArchive = [](const Row &) -> QCoro::Task<bool> { co_return true; };
+    c.theme = plainTheme();
+    auto *table = new TCrudTable<Row, int, DialogForm>(std::move(c), &window);
+    table->resize(1100, 800);
+    window.show();
+    settle();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto rowButton = [table](int key, const QString &name) -> QWidget * {
+        for (TCrudRowActions *a : table->findChildren<TCrudRowActions *>())
+            if (a->isVisible() && a->row() == QString::number(key))
+                for (TButton *b : a->buttons())
+                    if (b->accessibleName() == name && b->isVisible())
+                        return b;
+        return nullptr;
+    };
+    QWidget *opener = rowButton(1, action);
+    QVERIFY(opener);
+    opener->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(opener, Qt::Key_Return);
+    QTRY_VERIFY(!TModalService::openRoutes(&window).isEmpty());
+    TModal *modal = TModalService::openRoutes(&window).last()->modal();
+    if (action == QStringLiteral("Edit")) {
+        QTRY_VERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget())
+                    && modal->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("X"));
+        if (finish == QStringLiteral("Cancel"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } else {
+        TAlert *alert = TAlertService::shownAlert(&window);
+        QVERIFY(alert);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(alert->cancelButton()));
+        if (finish != QStringLiteral("Cancel"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    auto *button = qobject_cast<TButton *>(QApplication::focusWidget());
+    if (finish != QStringLiteral("Save")) {
+        QVERIFY(button);
+        QCOMPARE(button->config().text.value_or(QString()), finish);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(TModalService::openRoutes(&window).isEmpty());
+    settle();
+    QCOMPARE(::keys(*active), keys);
+    // The field opened with its text selected, as Tab leaves it: typing replaced it.
+    if (finish == QStringLiteral("Save"))
+        QCOMPARE(active->state().displayItems.first().data().name, QStringLiteral("X"));
+    QTRY_VERIFY(rowButton(focusedRow, action));
+    QTRY_COMPARE(QApplication::focusWidget(), rowButton(focusedRow, action));
+    // The rows go on from there by keyboard.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() && table->isAncestorOf(QApplication::focusWidget()));
+    delete table;
 }
 
 QTEST_MAIN(TstCrudTable)

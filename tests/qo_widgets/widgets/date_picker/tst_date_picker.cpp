@@ -1,5 +1,8 @@
 #include "qo_widgets/widgets/date_picker/t_date_picker.h"
 
+#include "qo_widgets/widgets/button/t_button.h"
+#include "qo_widgets/widgets/icon/t_icon.h"
+
 #include <QCalendarWidget>
 #include <QtTest>
 
@@ -11,8 +14,16 @@ struct Fixture
     QWidget window;
     TDatePicker *picker;
     QList<Date> reported;
-    explicit Fixture(TDatePicker::Config c = {})
+    // With `firstStop`, a button made before the field heads the window's Tab order, as
+    // the breadcrumbs head a page's.
+    explicit Fixture(TDatePicker::Config c = {}, bool firstStop = false)
     {
+        if (firstStop) {
+            TButtonConfig crumb;
+            crumb.text = QStringLiteral("Home");
+            crumb.onTap = [] {};
+            (new TButton(crumb, &window))->setGeometry(10, 600, 120, 36);
+        }
         c.onValueChanged = [this](const Date &v) { reported.append(v); };
         picker = new TDatePicker(c, &window);
         picker->setGeometry(10, 10, 300, 60);
@@ -32,6 +43,8 @@ private slots:
     void theSelectedDayReportsNothing();
     void clearingAndRequired();
     void tapOpensTheCalendarWithinBounds();
+    void keyboardComesBackToTheField_data();
+    void keyboardComesBackToTheField();
 };
 
 void TestDatePicker::showsItsDate()
@@ -93,6 +106,52 @@ void TestDatePicker::tapOpensTheCalendarWithinBounds()
     QVERIFY(info.constraints.maxWidth <= 425);
     QVERIFY(info.constraints.maxHeight <= 360);
     QTest::keyClick(f.picker->calendar(), Qt::Key_Escape);
+    QVERIFY(!f.picker->isPopupOpen());
+}
+
+void TestDatePicker::keyboardComesBackToTheField_data()
+{
+    QTest::addColumn<QString>("closeBy");
+    QTest::newRow("Return on a day") << "return";
+    QTest::newRow("a day clicked") << "click";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("the close icon") << "close icon";
+    QTest::newRow("a press outside") << "outside";
+}
+
+// However the calendar closes, the keyboard is on the date field again, not on what
+// follows the calendar in the window's Tab order (the page's first stop, its breadcrumbs).
+void TestDatePicker::keyboardComesBackToTheField()
+{
+    QFETCH(QString, closeBy);
+    Fixture f({}, true);
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.picker->editor()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.picker->editor(), Qt::Key_Down);
+    QVERIFY(f.picker->isPopupOpen());
+    QWidget *inCalendar = QApplication::focusWidget();
+    QVERIFY(inCalendar && f.picker->calendar()->isAncestorOf(inCalendar));
+    if (closeBy == QStringLiteral("return")) {
+        QTest::keyClick(inCalendar, Qt::Key_Right);
+        QTest::keyClick(inCalendar, Qt::Key_Return);
+        QCOMPARE(f.reported.size(), 1);
+    } else if (closeBy == QStringLiteral("click")) {
+        emit f.picker->calendar()->clicked(QDate(2024, 6, 7));
+        QCOMPARE(f.reported.size(), 1);
+    } else if (closeBy == QStringLiteral("escape")) {
+        QTest::keyClick(inCalendar, Qt::Key_Escape);
+    } else if (closeBy == QStringLiteral("close icon")) {
+        TIcon *close = f.picker->popupContentBox()->findChild<TIcon *>();
+        QVERIFY(close);
+        QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
+    } else {
+        QTest::mouseClick(f.picker->overlayChild(), Qt::LeftButton, {}, QPoint(880, 680));
+    }
+    QTRY_VERIFY(!f.picker->isPopupOpen());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.picker->editor()));
+    QTest::qWait(20);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.picker->editor()));
     QVERIFY(!f.picker->isPopupOpen());
 }
 

@@ -4,6 +4,7 @@
 #include "qo_widgets/widgets/alert/t_alert.h"
 #include "qo_widgets/widgets/alert/t_alert_service.h"
 #include "qo_widgets/widgets/button/t_button.h"
+#include "qo_widgets/widgets/date_picker/t_date_picker.h"
 #include "qo_widgets/widgets/icon/t_icon.h"
 #include "qo_widgets/widgets/modal/t_modal_geometry.h"
 #include "qo_widgets/widgets/modal/t_modal_service.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <QCoroTask>
@@ -51,6 +53,76 @@ void click(QWidget *w, QPoint at)
 {
     QTest::mouseClick(w, Qt::LeftButton, {}, at);
 }
+
+// Controls named by "kind:name": a text field ("text", "readonly", "disabled", "auto" for
+// one that takes the keyboard itself), a date picker ("date") or a button ("button").
+QWidget *controls(
+    const QStringList &spec, std::function<void()> onTap = [] {})
+{
+    auto *root = new QWidget;
+    auto *column = new QVBoxLayout(root);
+    for (const QString &item : spec) {
+        const QString kind = item.section(QLatin1Char(':'), 0, 0);
+        const QString name = item.section(QLatin1Char(':'), 1);
+        QWidget *control;
+        if (kind == QStringLiteral("button")) {
+            TButtonConfig c;
+            c.text = name;
+            c.onTap = onTap;
+            control = new TButton(c, root);
+        } else if (kind == QStringLiteral("date")) {
+            control = new TDatePicker(TDatePicker::Config(), root);
+        } else {
+            TTextField::Config c;
+            c.label = name;
+            c.readOnly = kind == QStringLiteral("readonly");
+            c.disabled = kind == QStringLiteral("disabled");
+            c.autoFocus = kind == QStringLiteral("auto");
+            control = new TTextField(c, root);
+        }
+        control->setObjectName(name);
+        column->addWidget(control);
+    }
+    return root;
+}
+
+// The named control holding the keyboard, or what does ("nothing" without focus).
+QString keyboardOwner(QWidget *window)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        return QStringLiteral("nothing");
+    for (QWidget *w = focus; w && w != window; w = w->parentWidget())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            return w->objectName();
+    return QString::fromLatin1(focus->metaObject()->className());
+}
+
+// Closes what a failed check left open and lets its callers finish while their frames live.
+void closeDialogs(QWidget *window)
+{
+    for (TModalRoute *route : TModalService::openRoutes(window))
+        route->close();
+    QTest::qWait(20);
+}
+
+void activate(QWidget *window)
+{
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+TButton *pageButton(const QString &name, QWidget *parent, QRect geometry)
+{
+    TButtonConfig c;
+    c.text = name;
+    c.onTap = [] {};
+    auto *button = new TButton(c, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->show();
+    return button;
+}
 } // namespace
 
 class TestModal : public QObject
@@ -83,6 +155,15 @@ private slots:
     void alertSpacing();
     void bodyLeavesTheBoxColourAndCorners();
     void fieldInTheBodyKeepsItsOwnColours();
+    void firstControlTakesTheKeyboard_data();
+    void firstControlTakesTheKeyboard();
+    void alertOpensOnCancel_data();
+    void alertOpensOnCancel();
+    void keyboardGoesBackToTheOpener_data();
+    void keyboardGoesBackToTheOpener();
+    void alertOverADialogHandsBackToTheDialog();
+    void keyboardGoesToWhatTookTheOpenersPlace_data();
+    void keyboardGoesToWhatTookTheOpenersPlace();
 };
 
 void TestModal::widthRules_data()
@@ -605,6 +686,227 @@ void TestModal::fieldInTheBodyKeepsItsOwnColours()
              box.pixelColor(4, box.height() / 2).name());
     QCOMPARE(field->editor()->palette().color(QPalette::Base).alpha(), 0);
     modal->close();
+}
+
+void TestModal::firstControlTakesTheKeyboard_data()
+{
+    QTest::addColumn<QStringList>("body");
+    QTest::addColumn<QStringList>("footer");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("a form's first field")
+        << QStringList{"text:Name", "text:Code", "button:Save"} << QStringList{} << "Name";
+    QTest::newRow("read-only field passed over")
+        << QStringList{"readonly:Folder", "text:Name"} << QStringList{} << "Name";
+    QTest::newRow("disabled field passed over")
+        << QStringList{"disabled:Code", "text:Name"} << QStringList{} << "Name";
+    QTest::newRow("a date picker is an input")
+        << QStringList{"date:Start", "text:Name"} << QStringList{} << "Start";
+    QTest::newRow("a field taking it itself keeps it")
+        << QStringList{"text:Name", "auto:Code"} << QStringList{} << "Code";
+    QTest::newRow("no input: the footer's first action")
+        << QStringList{"readonly:Folder", "button:Browse"} << QStringList{"button:Cancel", "button:Send"}
+        << "Cancel";
+    QTest::newRow("no input, no footer: the first control")
+        << QStringList{"button:One", "button:Two"} << QStringList{} << "One";
+}
+
+// Opened from the keyboard, a dialog is ready for typing: no press on its box first.
+void TestModal::firstControlTakesTheKeyboard()
+{
+    QFETCH(QStringList, body);
+    QFETCH(QStringList, footer);
+    QFETCH(QString, focused);
+    Window w;
+    activate(&w.widget);
+    TModalOptions options;
+    options.title = QStringLiteral("Edit");
+    options.showCloseButton = true;
+    TModalService::Builder<int> footerBuilder;
+    if (!footer.isEmpty())
+        footerBuilder = [footer](const TModalContext<int> &) { return controls(footer); };
+    auto task = TModalService::show<int>(
+        ViewContext(&w.widget), [body](const TModalContext<int> &) { return controls(body); }, options,
+        footerBuilder);
+    const auto cleanup = qScopeGuard([&w] { closeDialogs(&w.widget); });
+    QVERIFY(openModal(&w.widget));
+    QTRY_COMPARE(keyboardOwner(&w.widget), focused);
+}
+
+void TestModal::alertOpensOnCancel_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::newRow("delete") << 0;
+    QTest::newRow("restore") << 1;
+    QTest::newRow("archive") << 2;
+    QTest::newRow("own buttons") << 3;
+}
+
+// Return pressed once more by a hand still on the key that opened it must not confirm.
+void TestModal::alertOpensOnCancel()
+{
+    QFETCH(int, preset);
+    Window w;
+    activate(&w.widget);
+    int confirmed = 0;
+    const ViewContext ctx(&w.widget);
+    const auto onConfirm = [&confirmed] { ++confirmed; };
+    if (preset == 0)
+        TAlertService::confirmDelete(ctx, onConfirm);
+    else if (preset == 1)
+        TAlertService::confirmRestore(ctx, onConfirm);
+    else if (preset == 2)
+        TAlertService::confirmArchive(ctx, onConfirm);
+    else
+        TAlertService::show(ctx, {QStringLiteral("Yes"), onConfirm}, QStringLiteral("Enable?"),
+                            QStringLiteral("Confirm Enable"), AlertButton{QStringLiteral("No"), {}});
+    TAlert *alert = TAlertService::shownAlert(&w.widget);
+    QVERIFY(alert);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(alert->cancelButton()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!TAlertService::shownAlert(&w.widget));
+    QCOMPARE(confirmed, 0);
+}
+
+void TestModal::keyboardGoesBackToTheOpener_data()
+{
+    QTest::addColumn<QString>("closeBy");
+    QTest::newRow("a result (Save)") << "result";
+    QTest::newRow("its own Cancel") << "cancel";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("the close control") << "close control";
+    QTest::newRow("a press outside") << "outside";
+}
+
+void TestModal::keyboardGoesBackToTheOpener()
+{
+    QFETCH(QString, closeBy);
+    Window w;
+    pageButton(QStringLiteral("Before"), &w.widget, {10, 10, 120, 36});
+    TButton *opener = pageButton(QStringLiteral("Opener"), &w.widget, {10, 60, 120, 36});
+    pageButton(QStringLiteral("After"), &w.widget, {10, 110, 120, 36});
+    activate(&w.widget);
+    opener->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(opener));
+    TModalOptions options;
+    options.title = QStringLiteral("Edit");
+    options.showCloseButton = true;
+    std::optional<std::optional<int>> result;
+    auto run = [&]() -> QCoro::Task<> {
+        result = co_await TModalService::show<int>(
+            ViewContext(&w.widget),
+            [](const TModalContext<int> &m) {
+                return controls({"text:Name", "button:Cancel"}, [m] { m.close(); });
+            },
+            options);
+    };
+    auto task = run();
+    const auto cleanup = qScopeGuard([&w] { closeDialogs(&w.widget); });
+    TModal *modal = openModal(&w.widget);
+    QVERIFY(modal);
+    QTRY_VERIFY(modal->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == modal);
+    if (closeBy == QStringLiteral("result"))
+        TModalService::openRoutes(&w.widget).last()->close(std::any(1));
+    else if (closeBy == QStringLiteral("cancel"))
+        QTest::keyClick(modal->findChild<TButton *>(QStringLiteral("Cancel")), Qt::Key_Return);
+    else if (closeBy == QStringLiteral("escape"))
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    else if (closeBy == QStringLiteral("close control"))
+        click(modal->closeControl(), modal->closeControl()->rect().center());
+    else
+        click(modal, QPoint(5, 5));
+    QTRY_VERIFY(result.has_value());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(opener));
+    QTest::qWait(20);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(opener));
+}
+
+// A confirmation asked from inside a dialog leaves the keyboard in that dialog.
+void TestModal::alertOverADialogHandsBackToTheDialog()
+{
+    Window w;
+    TButton *opener = pageButton(QStringLiteral("Opener"), &w.widget, {10, 60, 120, 36});
+    activate(&w.widget);
+    opener->setFocus(Qt::TabFocusReason);
+    auto task = TModalService::show<int>(ViewContext(&w.widget), [](const TModalContext<int> &) {
+        return controls({"text:Name", "button:Delete"});
+    });
+    const auto cleanup = qScopeGuard([&w] { closeDialogs(&w.widget); });
+    QTRY_COMPARE(keyboardOwner(&w.widget), QStringLiteral("Name"));
+    QWidget *field = QApplication::focusWidget();
+    TAlertService::confirmDelete(ViewContext(&w.widget), [] {});
+    QTRY_COMPARE(QApplication::focusWidget(),
+                 static_cast<QWidget *>(TAlertService::shownAlert(&w.widget)->cancelButton()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!TAlertService::shownAlert(&w.widget));
+    QCOMPARE(QApplication::focusWidget(), field);
+    QTest::keyClick(field, Qt::Key_Escape);
+    QTRY_VERIFY(!openModal(&w.widget));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(opener));
+}
+
+void TestModal::keyboardGoesToWhatTookTheOpenersPlace_data()
+{
+    QTest::addColumn<QString>("when");
+    QTest::addColumn<bool>("rebuilt");
+    QTest::addColumn<bool>("focusableAround");
+    QTest::addColumn<QString>("focused");
+    // A row built anew while its Edit dialog is open, or once the save lands after it
+    // closed: its new button at the same spot.
+    QTest::newRow("rebuilt while open") << "open" << true << false << "Rebuilt";
+    QTest::newRow("rebuilt after closing") << "closed" << true << false << "Rebuilt";
+    // An archived row: gone, and nothing in its place.
+    QTest::newRow("gone, a table around it") << "closed" << false << true << "Rows";
+    QTest::newRow("gone, nothing around takes it") << "closed" << false << false << "Sibling";
+    QTest::newRow("gone while open, nothing around") << "open" << false << false << "Sibling";
+    // The user went on before the row went: the keyboard stays where they took it.
+    QTest::newRow("user went on first") << "moved on" << true << false << "After";
+}
+
+void TestModal::keyboardGoesToWhatTookTheOpenersPlace()
+{
+    QFETCH(QString, when);
+    QFETCH(bool, rebuilt);
+    QFETCH(bool, focusableAround);
+    QFETCH(QString, focused);
+    Window w;
+    auto *rows = new QWidget(&w.widget);
+    rows->setObjectName(QStringLiteral("Rows"));
+    rows->setFocusPolicy(focusableAround ? Qt::StrongFocus : Qt::NoFocus);
+    rows->setGeometry(0, 0, 400, 300);
+    rows->show();
+    const QRect place(10, 60, 120, 36);
+    QPointer<TButton> opener = pageButton(QStringLiteral("Opener"), rows, place);
+    pageButton(QStringLiteral("Sibling"), rows, {10, 160, 120, 36});
+    pageButton(QStringLiteral("After"), &w.widget, {10, 400, 120, 36});
+    activate(&w.widget);
+    opener->setFocus(Qt::TabFocusReason);
+    auto task = TModalService::show<int>(ViewContext(&w.widget),
+                                         [](const TModalContext<int> &) { return controls({"text:Name"}); });
+    const auto cleanup = qScopeGuard([&w] { closeDialogs(&w.widget); });
+    TModal *modal = openModal(&w.widget);
+    QVERIFY(modal);
+    QTRY_VERIFY(modal->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == modal);
+    const auto replaceRow = [&] {
+        // As a list drops a row: hidden first, deleted a turn later.
+        opener->hide();
+        opener->deleteLater();
+        if (rebuilt)
+            pageButton(QStringLiteral("Rebuilt"), rows, place);
+    };
+    if (when == QStringLiteral("open"))
+        replaceRow();
+    TModalService::openRoutes(&w.widget).last()->close();
+    QTRY_VERIFY(!openModal(&w.widget));
+    if (when != QStringLiteral("open")) {
+        QTRY_COMPARE(keyboardOwner(&w.widget), QStringLiteral("Opener"));
+        if (when == QStringLiteral("moved on"))
+            w.widget.findChild<QWidget *>(QStringLiteral("After"))->setFocus(Qt::TabFocusReason);
+        replaceRow();
+    }
+    QTRY_VERIFY(!opener);
+    QTRY_COMPARE(keyboardOwner(&w.widget), focused);
+    QTest::qWait(20);
+    QCOMPARE(keyboardOwner(&w.widget), focused);
 }
 
 QTEST_MAIN(TestModal)
