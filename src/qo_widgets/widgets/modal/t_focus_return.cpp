@@ -54,7 +54,9 @@ void TFocusReturn::follow(QWidget *widget)
 
 void TFocusReturn::rememberPlace()
 {
-    if (m_target && m_window)
+    // A row taken out of the window (kept aside for reuse, or on its way out) has no place
+    // in it: keep the last one.
+    if (m_target && m_window && m_window->isAncestorOf(m_target))
         m_centre = m_target->mapTo(m_window, m_target->rect().center());
 }
 
@@ -81,7 +83,7 @@ bool TFocusReturn::usable(const QWidget *widget) const
 QWidget *TFocusReturn::standIn() const
 {
     for (const QPointer<QWidget> &ancestor : m_ancestors) {
-        if (!ancestor || !ancestor->isVisible())
+        if (!ancestor || !ancestor->isVisible() || (ancestor != m_window && !m_window->isAncestorOf(ancestor)))
             continue;
         // The same kind of control at the same spot: the one built in its place.
         const QPoint at = ancestor->mapFrom(m_window, m_centre);

@@ -164,6 +164,7 @@ private slots:
     void alertOverADialogHandsBackToTheDialog();
     void keyboardGoesToWhatTookTheOpenersPlace_data();
     void keyboardGoesToWhatTookTheOpenersPlace();
+    void openerTakenOutOfTheWindow();
 };
 
 void TestModal::widthRules_data()
@@ -907,6 +908,36 @@ void TestModal::keyboardGoesToWhatTookTheOpenersPlace()
     QTRY_COMPARE(keyboardOwner(&w.widget), focused);
     QTest::qWait(20);
     QCOMPARE(keyboardOwner(&w.widget), focused);
+}
+
+// A list that narrows its window hides a row it has already taken out of the window: the
+// keyboard's way back must not look for the row's place in a window it no longer sits in.
+void TestModal::openerTakenOutOfTheWindow()
+{
+    Window w;
+    auto *rows = new QWidget(&w.widget);
+    rows->setObjectName(QStringLiteral("Rows"));
+    rows->setGeometry(0, 0, 400, 300);
+    rows->show();
+    auto *row = new QWidget(rows);
+    row->setGeometry(0, 50, 400, 60);
+    row->show();
+    QPointer<TButton> opener = pageButton(QStringLiteral("Opener"), row, {10, 10, 120, 36});
+    pageButton(QStringLiteral("Sibling"), rows, {10, 160, 120, 36});
+    activate(&w.widget);
+    opener->setFocus(Qt::TabFocusReason);
+    auto task = TModalService::show<int>(ViewContext(&w.widget),
+                                         [](const TModalContext<int> &) { return controls({"text:Name"}); });
+    const auto cleanup = qScopeGuard([&w] { closeDialogs(&w.widget); });
+    QVERIFY(openModal(&w.widget));
+    TModalService::openRoutes(&w.widget).last()->close();
+    QTRY_VERIFY(!openModal(&w.widget));
+    QTRY_COMPARE(keyboardOwner(&w.widget), QStringLiteral("Opener"));
+    std::unique_ptr<QWidget> takenOut(row);
+    row->setParent(nullptr);
+    row->show();
+    row->hide();
+    QTRY_COMPARE(keyboardOwner(&w.widget), QStringLiteral("Sibling"));
 }
 
 QTEST_MAIN(TestModal)
