@@ -108,6 +108,14 @@ private slots:
 
 private:
     WorkOrderTempTimeScreen *screen() const { return m_session.page<WorkOrderTempTimeScreen>(); }
+    // Each tab's table has its own tab row; the shown one answers.
+    QWidget *shownTab(int value) const
+    {
+        for (TTabs *tabs : screen()->findChildren<TTabs *>())
+            if (tabs->isVisible() && tabs->tabWidget(value))
+                return tabs->tabWidget(value);
+        return nullptr;
+    }
     TTableRowCard *activeCard(const QString &id) const;
     int workOrderTimeCount() const;
     void shotBothThemes(const QString &name);
@@ -315,14 +323,7 @@ void TstE2eProcessingTimes::filterTickEditAndSend()
     QTRY_VERIFY_WITH_TIMEOUT(
         std::none_of(markedIds.begin(), markedIds.end(), [&](const QString &id) { return rowOf(id).has_value(); }),
         10000);
-    // Each tab's table has its own tab row; the shown one answers.
-    const auto tab = [this](int value) -> QWidget * {
-        for (TTabs *tabs : screen()->findChildren<TTabs *>())
-            if (tabs->isVisible() && tabs->tabWidget(value))
-                return tabs->tabWidget(value);
-        return nullptr;
-    };
-    QVERIFY(m_session.click(tab(2), "the Sent tab"));
+    QVERIFY(m_session.click(shownTab(2), "the Sent tab"));
     QTRY_COMPARE(screen()->currentTab(), 2);
     const int sentCount = m_db->value(QStringLiteral("SELECT COUNT(*) FROM temp_times t JOIN trades_persons tp "
                                                      "ON tp.id = t.trades_person_id "
@@ -331,7 +332,7 @@ void TstE2eProcessingTimes::filterTickEditAndSend()
                               .toInt();
     QTRY_COMPARE_WITH_TIMEOUT(screen()->sentList()->state().totalItems, sentCount, 10000);
     QVERIFY(m_session.shot(QStringLiteral("processing-times-sent-light")));
-    QVERIFY(m_session.click(tab(0), "the Active tab"));
+    QVERIFY(m_session.click(shownTab(0), "the Active tab"));
     QTRY_COMPARE(screen()->currentTab(), 0);
 
     // A second send finds nothing left to send and leaves the file and the service alone.
@@ -383,23 +384,17 @@ void TstE2eProcessingTimes::pickADateAndSwitchTabsByKeyboard()
     QVERIFY(focus() && focus() != field && filters->isAncestorOf(focus()));
 
     // The Sent tab by Return, back to Active with Shift+Tab and Return.
-    const auto tab = [this](int value) -> QWidget * {
-        for (TTabs *tabs : screen()->findChildren<TTabs *>())
-            if (tabs->isVisible() && tabs->tabWidget(value))
-                return tabs->tabWidget(value);
-        return nullptr;
-    };
     // On from the filters to the tab row above the table.
-    QVERIFY(m_session.tabTo(tab(2), "the Sent tab"));
+    QVERIFY(m_session.tabTo(shownTab(2), "the Sent tab"));
     m_session.press(Qt::Key_Return);
     QTRY_COMPARE(screen()->currentTab(), 2);
-    QTRY_COMPARE(focus(), tab(2));
+    QTRY_COMPARE(focus(), shownTab(2));
     QVERIFY(m_session.shot(QStringLiteral("processing-times-sent-by-keyboard")));
     m_session.press(Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(focus(), tab(0));
+    QCOMPARE(focus(), shownTab(0));
     m_session.press(Qt::Key_Return);
     QTRY_COMPARE(screen()->currentTab(), 0);
-    QTRY_COMPARE(focus(), tab(0));
+    QTRY_COMPARE(focus(), shownTab(0));
 }
 
 TALLYVANE_E2E_MAIN(TstE2eProcessingTimes)
