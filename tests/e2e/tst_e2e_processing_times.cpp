@@ -108,6 +108,11 @@ private slots:
 
 private:
     WorkOrderTempTimeScreen *screen() const { return m_session.page<WorkOrderTempTimeScreen>(); }
+    static TDatePicker *startDatePicker(ProcessingFilterRow *filters)
+    {
+        auto *picker = qobject_cast<TDatePicker *>(filters->startDateField());
+        return picker ? picker : filters->startDateField()->findChild<TDatePicker *>();
+    }
     // Each tab's table has its own tab row; the shown one answers.
     QWidget *shownTab(int value) const
     {
@@ -192,9 +197,7 @@ void TstE2eProcessingTimes::filterTickEditAndSend()
     QVERIFY(filters);
     // The start date's calendar opened by a click and left with Tab goes with the keyboard;
     // left open, it lay over the rows and over the edit dialog opened next.
-    auto *startDate = qobject_cast<TDatePicker *>(filters->startDateField());
-    if (!startDate)
-        startDate = filters->startDateField()->findChild<TDatePicker *>();
+    TDatePicker *startDate = startDatePicker(filters);
     QVERIFY(startDate);
     QVERIFY(m_session.clickThrough(startDate->findChild<QLineEdit *>(), "the start date"));
     QTRY_VERIFY(startDate->isPopupOpen());
@@ -352,9 +355,7 @@ void TstE2eProcessingTimes::pickADateAndSwitchTabsByKeyboard()
     QVERIFY(screen());
     auto *filters = screen()->findChild<ProcessingFilterRow *>();
     QVERIFY(filters);
-    auto *startDate = qobject_cast<TDatePicker *>(filters->startDateField());
-    if (!startDate)
-        startDate = filters->startDateField()->findChild<TDatePicker *>();
+    TDatePicker *startDate = startDatePicker(filters);
     QVERIFY(startDate);
     QLineEdit *field = startDate->editor();
     const auto focus = [] { return QApplication::focusWidget(); };
