@@ -116,13 +116,7 @@ void TFocusReturn::restore()
         release();
         return;
     }
-    QWidget *to = m_target && usable(m_target) ? m_target.data() : standIn();
-    if (!to) {
-        release();
-        return;
-    }
-    follow(to);
-    to->setFocus(Qt::OtherFocusReason);
+    handTo(m_target && usable(m_target) ? m_target.data() : standIn());
 }
 
 void TFocusReturn::reseat()
@@ -141,7 +135,11 @@ void TFocusReturn::reseat()
         release();
         return;
     }
-    QWidget *to = standIn();
+    handTo(standIn());
+}
+
+void TFocusReturn::handTo(QWidget *to)
+{
     if (!to) {
         release();
         return;

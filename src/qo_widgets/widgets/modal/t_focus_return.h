@@ -39,6 +39,8 @@ private:
     bool usable(const QWidget *widget) const;
     QWidget *standIn() const;
     void reseat();
+    // Follows and focuses `to`; ends when there is none.
+    void handTo(QWidget *to);
 
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_target;
