@@ -18,6 +18,7 @@
 #include "qo_widgets/widgets/tabs/t_tabs.h"
 #include "qo_widgets/widgets/tabs/tab_renderer.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -150,6 +151,9 @@ void TstE2ePageShots::exportAs(QWidget *page, int entry, const QString &name)
             return !written.isEmpty();
         }(),
         10000);
+    // The menu hid with the keyboard in it: the keyboard is back on Export, not on the
+    // page's first stop.
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(bar->exportButton()));
     const QString target = QCoreApplication::applicationDirPath() + QStringLiteral("/e2e-screenshots/") + name
                            + QLatin1Char('.') + QFileInfo(written.first()).suffix();
     QFile::remove(target);

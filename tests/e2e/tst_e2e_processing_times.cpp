@@ -5,6 +5,8 @@
 #include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_controller.h"
 #include "features/work_order_temp_times/presentation/screens/work_order_temp_time_screen.h"
 #include "injection_container.h"
+#include "my_app.h"
+#include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/checkbox/t_checkbox.h"
 #include "qo_widgets/widgets/date_picker/t_date_picker.h"
@@ -12,6 +14,7 @@
 #include "qo_widgets/widgets/table/t_table_row_card.h"
 #include "qo_widgets/widgets/tabs/t_tabs.h"
 #include "qo_widgets/widgets/tabs/tab_renderer.h"
+#include "qo_widgets/widgets/toast/t_toast_service.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -20,6 +23,8 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <qcoro/qcorotimer.h>
 
 namespace {
 
@@ -105,6 +110,7 @@ private slots:
     void cleanupTestCase();
     void filterTickEditAndSend();
     void pickADateAndSwitchTabsByKeyboard();
+    void aSendWhileAnotherRunsIsRefusedAloud();
 
 private:
     WorkOrderTempTimeScreen *screen() const { return m_session.page<WorkOrderTempTimeScreen>(); }
@@ -124,6 +130,8 @@ private:
     TTableRowCard *activeCard(const QString &id) const;
     int workOrderTimeCount() const;
     void shotBothThemes(const QString &name);
+    // The same with a dialog open over the top bar's theme toggle.
+    void shotDialogBothThemes(const QString &name);
 
     E2eSession m_session;
     std::unique_ptr<StandinRows> m_db;
@@ -173,6 +181,21 @@ void TstE2eProcessingTimes::shotBothThemes(const QString &name)
         QVERIFY(m_session.resizeWidth(1280));
     }
     QVERIFY(m_session.setDarkTheme(false));
+}
+
+void TstE2eProcessingTimes::shotDialogBothThemes(const QString &name)
+{
+    for (const bool dark : {false, true}) {
+        TThemeHost::instance().setMode(dark ? TThemeMode::dark : TThemeMode::light);
+        QTRY_COMPARE(TThemeHost::instance().isDark(), dark);
+        const QString theme = dark ? QStringLiteral("-dark") : QStringLiteral("-light");
+        QVERIFY(m_session.shot(name + QStringLiteral("-1280") + theme));
+        QVERIFY(m_session.resizeWidth(420));
+        QVERIFY(m_session.shot(name + QStringLiteral("-420") + theme));
+        QVERIFY(m_session.resizeWidth(1280));
+    }
+    TThemeHost::instance().setMode(TThemeMode::light);
+    QTRY_VERIFY(!TThemeHost::instance().isDark());
 }
 
 void TstE2eProcessingTimes::filterTickEditAndSend()
@@ -303,6 +326,21 @@ void TstE2eProcessingTimes::filterTickEditAndSend()
     QCOMPARE(confirm->findChild<QWidget *>(QStringLiteral("downloadLocation"))->findChild<QLineEdit *>()->text(),
              folder);
     QVERIFY(m_session.shot(QStringLiteral("processing-times-confirm-send-light")));
+    // A press on the dialog's text leaves the keyboard on the control that held it (it
+    // went to the dialog's box, from where Tab started over), and Tab goes on from there.
+    QWidget *held = QApplication::focusWidget();
+    QVERIFY(held && confirm->box()->isAncestorOf(held));
+    QVERIFY(m_session.clickThrough(confirm->findChild<QLabel *>(QStringLiteral("sendQuestion")), "the question"));
+    QTest::qWait(50);
+    QCOMPARE(QApplication::focusWidget(), held);
+    // The read-only folder field reached by keyboard shows where the keyboard is.
+    QLineEdit *location =
+        confirm->findChild<QWidget *>(QStringLiteral("downloadLocation"))->findChild<QLineEdit *>();
+    QVERIFY(m_session.tabTo(location, "the download location"));
+    shotDialogBothThemes(QStringLiteral("processing-times-confirm-send-focus"));
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(location));
     QVERIFY(m_session.click(m_session.button(QStringLiteral("Send"), confirm), "the dialog's Send"));
     QVERIFY(m_session.waitForToast(QStringLiteral("Send complete"), toastsBefore, 30000));
     QVERIFY(m_session.waitForNoDialog());
@@ -396,6 +434,100 @@ void TstE2eProcessingTimes::pickADateAndSwitchTabsByKeyboard()
     m_session.press(Qt::Key_Return);
     QTRY_COMPARE(screen()->currentTab(), 0);
     QTRY_COMPARE(focus(), shownTab(0));
+}
+
+// A send started elsewhere (a page left and opened again) still runs, held in the folder
+// picker: the Send of this page is refused with a toast instead of a dialog closing on
+// nothing, and the marked records go out once.
+void TstE2eProcessingTimes::aSendWhileAnotherRunsIsRefusedAloud()
+{
+    // The page opened again, with its filters empty.
+    QVERIFY(m_session.openMenu(QStringLiteral("/processing-stock")));
+    QVERIFY(m_session.openMenu(QStringLiteral("/processing-time")));
+    QTRY_VERIFY(screen());
+    QTRY_VERIFY_WITH_TIMEOUT(!screen()->activeList()->flatItems().isEmpty(), 10000);
+    WorkOrderTempTimeViewModel row = screen()->activeList()->flatItems().first();
+    qsizetype toastsBefore = m_session.toasts().size();
+    if (!row.sent) {
+        TTableRowCard *card = activeCard(row.tempTimeId);
+        QVERIFY(card);
+        QVERIFY(m_session.click(card->findChild<TCheckbox *>(QStringLiteral("sendCheckbox")), "the Send tick"));
+        QVERIFY(m_session.waitForToast(QStringLiteral("Marked to send"), toastsBefore));
+    }
+    const auto converted = [this](const QString &id) {
+        return m_db->value(QStringLiteral("SELECT converted FROM temp_times WHERE id = ?"), {id}).toInt();
+    };
+    QCOMPARE(converted(row.tempTimeId), 0);
+
+    // No folder stored: the other send waits in the picker until released.
+    QCoro::waitFor(DatDownloadLocationService::setSavedPath(DatDownloadType::times, QString()));
+    const QString folder = m_exports.filePath(QStringLiteral("exports/held"));
+    auto released = std::make_shared<bool>(false);
+    auto asked = std::make_shared<bool>(false);
+    DatDownloadLocationService::setDirectoryPicker(
+        [released, asked, folder](QString) -> QCoro::Task<std::optional<QString>> {
+            *asked = true;
+            while (!*released)
+                co_await QCoro::sleepFor(std::chrono::milliseconds(20));
+            co_return folder;
+        });
+    const auto release = qScopeGuard([released] { *released = true; });
+    auto controller = sl().get<WorkOrderTempTimeController>();
+    QCoro::Task<bool> other = controller->saveToUploadFile(ViewContext(screen()));
+    QTRY_VERIFY_WITH_TIMEOUT(*asked, 10000);
+
+    // Pressed here in each look: the dialog closes with the reason shown.
+    for (const bool dark : {false, true}) {
+        TThemeHost::instance().setMode(dark ? TThemeMode::dark : TThemeMode::light);
+        QTRY_COMPARE(TThemeHost::instance().isDark(), dark);
+        for (const int width : {1280, 420}) {
+            QVERIFY(m_session.resizeWidth(width));
+            // Each look shows its own toast: the last one has gone.
+            QTest::mouseMove(m_session.window()->windowHandle(), QPoint(width / 2, 600));
+            QTRY_VERIFY_WITH_TIMEOUT(TToastService::shownToasts(m_session.window()).isEmpty(), 10000);
+            toastsBefore = m_session.toasts().size();
+            // A change of face builds the page's buttons anew: the shown one.
+            const auto shownSend = [this]() -> TButton * {
+                for (TButton *b : screen()->findChildren<TButton *>(QStringLiteral("sendButton")))
+                    if (b->isVisible())
+                        return b;
+                return nullptr;
+            };
+            QTRY_VERIFY(shownSend());
+            TButton *send = shownSend();
+            QVERIFY(m_session.reach(send, "Send"));
+            QVERIFY(m_session.click(send, "Send"));
+            QVERIFY(m_session.waitForDialog(QStringLiteral("Confirm send")));
+            QTRY_VERIFY(m_session.button(QStringLiteral("Send"), m_session.dialog()));
+            QVERIFY(m_session.click(m_session.button(QStringLiteral("Send"), m_session.dialog()),
+                                    "the dialog's Send"));
+            QVERIFY(m_session.waitForToast(QStringLiteral("Send not started"), toastsBefore));
+            QCOMPARE(m_session.toasts().last().message,
+                     QStringLiteral("Another send or an update of the totals is still running. Try again when it "
+                                    "has finished."));
+            QVERIFY(m_session.waitForNoDialog());
+            QVERIFY(m_session.shot(QStringLiteral("processing-times-send-refused-%1-%2")
+                                       .arg(width)
+                                       .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"))));
+            QCOMPARE(converted(row.tempTimeId), 0);
+        }
+    }
+    TThemeHost::instance().setMode(TThemeMode::light);
+    QVERIFY(m_session.resizeWidth(1280));
+
+    // Released, the other send writes the file and marks the record sent, once.
+    toastsBefore = m_session.toasts().size();
+    *released = true;
+    QVERIFY(QCoro::waitFor(std::move(other)));
+    QCOMPARE(converted(row.tempTimeId), 1);
+    QFile file(folder + QStringLiteral("/upload.dat"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().isEmpty());
+    qsizetype sendsDone = 0;
+    for (qsizetype i = toastsBefore; i < m_session.toasts().size(); ++i)
+        if (m_session.toasts().at(i).title == QStringLiteral("Send complete"))
+            ++sendsDone;
+    QCOMPARE(sendsDone, 1);
 }
 
 TALLYVANE_E2E_MAIN(TstE2eProcessingTimes)

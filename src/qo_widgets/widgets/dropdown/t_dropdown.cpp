@@ -4,6 +4,7 @@
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/mixins/popup_position_delegate.h"
 #include "qo_widgets/widgets/dropdown/t_dropdown_overlay.h"
+#include "qo_widgets/widgets/modal/t_focus_return.h"
 #include "qo_widgets/widgets/overlay/t_overlay_layer.h"
 
 #include <QApplication>
@@ -114,6 +115,11 @@ void TDropdown::hideMenu()
         return;
     if (TOverlayLayer *layer = TOverlayLayer::of(window()))
         layer->remove(m_menu);
+    // Hidden with the keyboard in an entry (one chosen by Return, or the pointer gone
+    // meanwhile), the menu would send it on to the window's next stop, the page's first.
+    QWidget *focus = window()->focusWidget();
+    if (focus && m_menu->isAncestorOf(focus) && TFocusReturn::takesKeyboard(m_child))
+        m_child->setFocus(Qt::OtherFocusReason);
     m_menu->hide();
     m_menu->deleteLater();
     m_menu = nullptr;

@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace {
 // The header title: one line, cut with an ellipsis, never pushing the close control out.
 class ElidedTitle : public QWidget
@@ -81,7 +83,10 @@ TModal::TModal(const Config &config, std::function<void()> onClose, QWidget *win
       m_scroll(new QScrollArea(m_box))
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    setFocusPolicy(Qt::StrongFocus);
+    // Never a stop of its own, not even for a press on the box's empty area or on the
+    // dimmed page: the keyboard stays on the control that holds it. It is given the
+    // keyboard only while it has no control to give it to (Escape still reaches it).
+    setFocusPolicy(Qt::NoFocus);
     m_boxLayout->setContentsMargins(0, 0, 0, 0);
     m_boxLayout->setSpacing(0);
     m_scroll->setFrameShape(QFrame::NoFrame);
@@ -99,6 +104,10 @@ TModal::TModal(const Config &config, std::function<void()> onClose, QWidget *win
     connect(TOverlayLayer::of(window), &TOverlayLayer::resized, this, &TModal::relayout);
     window->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && now != this && m_box->isAncestorOf(now)) {
+            m_lastControl = now;
+            m_lastPlace = now->mapTo(this, now->rect().center());
+        }
         if (!now)
             QTimer::singleShot(0, this, &TModal::reclaimFocus);
     });
@@ -236,7 +245,53 @@ void TModal::reclaimFocus()
             if (entries[i] == focus || entries[i]->isAncestorOf(focus))
                 return;
     }
-    setFocus(Qt::OtherFocusReason);
+    settleFocus();
+}
+
+void TModal::settleFocus()
+{
+    const QList<QWidget *> stops = tabStops(m_box);
+    if (m_lastControl && stops.contains(m_lastControl.data())) {
+        m_lastControl->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (m_lastControl && m_box->isAncestorOf(m_lastControl))
+        if (QWidget *beside = stopBeside(m_lastControl, stops, true)) {
+            beside->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    // Gone (a rebuilt part of the body): the stop nearest where it stood.
+    QWidget *nearest = nullptr;
+    if (!m_lastPlace.isNull()) {
+        qint64 best = std::numeric_limits<qint64>::max();
+        for (QWidget *stop : stops) {
+            const QPoint d = stop->mapTo(this, stop->rect().center()) - m_lastPlace;
+            const qint64 distance = qint64(d.x()) * d.x() + qint64(d.y()) * d.y();
+            if (distance < best) {
+                best = distance;
+                nearest = stop;
+            }
+        }
+    }
+    if (nearest)
+        nearest->setFocus(Qt::OtherFocusReason);
+    else
+        focusFirstControl();
+}
+
+QWidget *TModal::stopBeside(QWidget *from, const QList<QWidget *> &stops, bool next) const
+{
+    if (stops.isEmpty())
+        return nullptr;
+    QWidget *w = from;
+    for (qsizetype guard = 0; guard < 100000; ++guard) {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == from)
+            break;
+        if (stops.contains(w))
+            return w;
+    }
+    return nullptr;
 }
 
 void TModal::requestClose()
@@ -352,13 +407,22 @@ bool TModal::focusNextPrevChild(bool next)
     const QList<QWidget *> stops = tabStops(m_box);
     if (stops.isEmpty())
         return true;
-    const qsizetype at = stops.indexOf(QApplication::focusWidget());
+    QWidget *focus = QApplication::focusWidget();
+    const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+    const qsizetype at = stops.indexOf(focus);
+    if (at < 0 && focus && m_box->isAncestorOf(focus)) {
+        // Hidden or disabled with the keyboard: on from its place, not from the top.
+        if (QWidget *beside = stopBeside(focus, stops, next)) {
+            beside->setFocus(reason);
+            return true;
+        }
+    }
     qsizetype to;
     if (at < 0)
         to = next ? 0 : stops.size() - 1;
     else
         to = (at + (next ? 1 : stops.size() - 1)) % stops.size();
-    stops.at(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    stops.at(to)->setFocus(reason);
     return true;
 }
 

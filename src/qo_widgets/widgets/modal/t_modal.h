@@ -66,6 +66,12 @@ private:
     // Takes the keyboard back when it went nowhere: the focused control was rebuilt, or
     // the window was activated again after another window (a system dialog) closed.
     void reclaimFocus();
+    // Puts the keyboard on a control again: the one that last held it, else the stop
+    // nearest its place, else the first control; the dialog itself only when it has none.
+    void settleFocus();
+    // The stop after (or before) `from`, a control that stopped being one while it held
+    // the keyboard (hidden, disabled).
+    QWidget *stopBeside(QWidget *from, const QList<QWidget *> &stops, bool next) const;
     bool isTopmostDialog() const;
 
     Config m_config;
@@ -79,5 +85,9 @@ private:
     QPointer<QWidget> m_footer;
     QWidget *m_closeControl = nullptr;
     bool m_backArrow = false;
+    // The control inside the box that last held the keyboard, and its middle in the
+    // dialog's coordinates (kept once it is gone).
+    QPointer<QWidget> m_lastControl;
+    QPoint m_lastPlace;
     bool m_mobileHeader = false;
 };

@@ -29,6 +29,8 @@ struct Fixture
     {
         TButtonConfig b;
         b.text = label;
+        // As the table's Export button: one without a press is disabled, out of the Tab order.
+        b.onTap = [] {};
         auto *d = new TDropdown({{QStringLiteral("picture_as_pdf"), QStringLiteral("Export as PDF"),
                                   [this] { ran << QStringLiteral("pdf"); }},
                                  {QStringLiteral("table_view"), QStringLiteral("Export as CSV"),
@@ -54,6 +56,8 @@ private slots:
     void countNeverGoesBelowZero();
     void narrowWindowsOpenOnTap();
     void keyboard();
+    void theKeyboardGoesBackToTheTriggerAsTheMenuHides_data();
+    void theKeyboardGoesBackToTheTriggerAsTheMenuHides();
     void aMenuLargerThanTheWindowKeepsItsTopLeftVisible();
 };
 
@@ -166,6 +170,44 @@ void TestDropdown::keyboard()
     QTest::keyClick(f.first->menu()->entries().at(1), Qt::Key_Return);
     QCOMPARE(f.ran, QStringList{"csv"});
     QVERIFY(!f.first->isMenuShown());
+}
+
+void TestDropdown::theKeyboardGoesBackToTheTriggerAsTheMenuHides_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("an entry chosen by Return") << "return";
+    QTest::newRow("the pointer gone") << "pointer";
+    QTest::newRow("another menu opened") << "other";
+    QTest::newRow("Escape") << "escape";
+}
+
+// The second menu's entries follow the first trigger in the window's Tab order only by
+// wrapping round: a menu hidden with the keyboard inside sent it there, to the page's
+// first stop, and a keyboard user lost their place.
+void TestDropdown::theKeyboardGoesBackToTheTriggerAsTheMenuHides()
+{
+    QFETCH(QString, how);
+    Fixture f;
+    QWidget *trigger = f.second->child();
+    hoverEnter(f.second);
+    f.clock.advance(200);
+    QVERIFY(f.second->isMenuShown());
+    TDropdownOverlayItem *entry = f.second->menu()->entries().at(1);
+    f.second->menu()->focusEntry(1);
+    QTRY_VERIFY(entry->hasFocus());
+    if (how == "return") {
+        QTest::keyClick(entry, Qt::Key_Return);
+        QCOMPARE(f.ran, QStringList{"csv"});
+    } else if (how == "pointer") {
+        hoverLeave(f.second);
+        f.clock.advance(250);
+    } else if (how == "other") {
+        f.first->showMenu();
+    } else {
+        QTest::keyClick(entry, Qt::Key_Escape);
+    }
+    QVERIFY(!f.second->isMenuShown());
+    QCOMPARE(f.window.focusWidget(), trigger);
 }
 
 void TestDropdown::aMenuLargerThanTheWindowKeepsItsTopLeftVisible()

@@ -165,6 +165,8 @@ private slots:
     void keyboardGoesToWhatTookTheOpenersPlace_data();
     void keyboardGoesToWhatTookTheOpenersPlace();
     void openerTakenOutOfTheWindow();
+    void keyboardStaysInTheControls_data();
+    void keyboardStaysInTheControls();
 };
 
 void TestModal::widthRules_data()
@@ -766,6 +768,77 @@ void TestModal::alertOpensOnCancel()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_VERIFY(!TAlertService::shownAlert(&w.widget));
     QCOMPARE(confirmed, 0);
+}
+
+void TestModal::keyboardStaysInTheControls_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("persistent");
+    QTest::addColumn<QString>("focused"); // after it, then after one Tab
+    QTest::addColumn<QString>("afterTab");
+    QTest::newRow("a press on the box's empty area") << "box" << false << "Two"
+                                                     << "Three";
+    QTest::newRow("a press on a persistent dialog's dimmed page") << "page" << true << "Two"
+                                                                  << "Three";
+    QTest::newRow("the control hidden") << "hide" << false << "Three"
+                                        << "Name";
+    QTest::newRow("the control disabled") << "disable" << false << "Three"
+                                          << "Name";
+    QTest::newRow("the control rebuilt (gone)") << "delete" << false << "Three"
+                                                << "Name";
+}
+
+// The keyboard leaves a dialog's controls while it is open: it lands on a control again
+// (the same, else the one after or nearest it), never on the dialog's box, from where Tab
+// started over at the top.
+void TestModal::keyboardStaysInTheControls()
+{
+    QFETCH(QString, what);
+    QFETCH(bool, persistent);
+    QFETCH(QString, focused);
+    QFETCH(QString, afterTab);
+    Window w;
+    activate(&w.widget);
+    TModalOptions options;
+    options.title = QStringLiteral("Edit");
+    options.persistent = persistent;
+    auto task = TModalService::show<int>(
+        ViewContext(&w.widget),
+        [](const TModalContext<int> &) {
+            QWidget *body = controls({"text:Name", "button:Two", "button:Three"});
+            // Room below the controls: the box's empty area.
+            body->setMinimumHeight(400);
+            return body;
+        },
+        options);
+    const auto cleanup = qScopeGuard([&w] { closeDialogs(&w.widget); });
+    TModal *modal = openModal(&w.widget);
+    QVERIFY(modal);
+    QTRY_COMPARE(keyboardOwner(&w.widget), QStringLiteral("Name"));
+    QWidget *two = modal->findChild<TButton *>(QStringLiteral("Two"));
+    QVERIFY(two);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), two);
+
+    if (what == QStringLiteral("box")) {
+        QWidget *body = modal->body();
+        click(body, QPoint(body->width() / 2, body->height() - 5));
+    } else if (what == QStringLiteral("page")) {
+        click(modal, QPoint(5, 5));
+    } else if (what == QStringLiteral("hide")) {
+        two->hide();
+    } else if (what == QStringLiteral("disable")) {
+        two->setEnabled(false);
+    } else {
+        delete two;
+    }
+    QVERIFY(openModal(&w.widget));
+    QTRY_COMPARE(keyboardOwner(&w.widget), focused);
+    QTest::qWait(20);
+    QCOMPARE(keyboardOwner(&w.widget), focused);
+    QVERIFY(QApplication::focusWidget() != modal);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(keyboardOwner(&w.widget), afterTab);
 }
 
 void TestModal::keyboardGoesBackToTheOpener_data()

@@ -76,6 +76,8 @@ private slots:
     void errorLinesWaitForThePointer();
     void aThemeSwitchRecoloursTheViewsItKeeps_data();
     void aThemeSwitchRecoloursTheViewsItKeeps();
+    void aFocusedFieldShowsTheFocusColour_data();
+    void aFocusedFieldShowsTheFocusColour();
 };
 
 // Narrow windows draw every text 1.2 times its size; the fields' texts follow a
@@ -221,6 +223,55 @@ void TestTextField::aThemeSwitchRecoloursTheViewsItKeeps()
     QVERIFY(dark != light);
     QCOMPARE(partOf(field, part), view.data());
     QCOMPARE(inkOf(view), dark);
+}
+
+void TestTextField::aFocusedFieldShowsTheFocusColour_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("light") << false << false;
+    QTest::newRow("dark") << true << false;
+    QTest::newRow("light, read-only (no caret)") << false << true;
+    QTest::newRow("dark, read-only (no caret)") << true << true;
+}
+
+// A filled field with the keyboard is framed in the focus colour, 2 wide; without it,
+// only its fill shows. Before, focus showed as the caret alone.
+void TestTextField::aFocusedFieldShowsTheFocusColour()
+{
+    QFETCH(bool, dark);
+    QFETCH(bool, readOnly);
+    TThemeHost &host = TThemeHost::instance();
+    host.setMode(dark ? TThemeMode::dark : TThemeMode::light);
+    const auto restore = qScopeGuard([&host] { host.setMode(TThemeMode::light); });
+    TTextField::Config c = labelled(QStringLiteral("Download Location"));
+    c.readOnly = readOnly;
+    TTextField::Config other = labelled(QStringLiteral("Name"));
+    Form form(600, {c, other});
+    TTextField *field = form.fields[0];
+    QCOMPARE(ViewContextX::theme().textFieldTheme.decorationType, TInputDecorationType::filled);
+    const TColorScheme &scheme = ViewContextX::colorScheme(field);
+    TInputDecorator *box = field->decorator();
+    // The middle of the left side, inside the rounded corners.
+    const auto edge = [box] { return box->grab().toImage().pixelColor(0, box->height() / 2); };
+    const auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) < 8 && std::abs(a.green() - b.green()) < 8
+               && std::abs(a.blue() - b.blue()) < 8;
+    };
+
+    form.fields[1]->editor()->setFocus();
+    QTRY_VERIFY(!field->isFocused());
+    QVERIFY2(!near(edge(), scheme.primary.color()), qPrintable(edge().name()));
+    field->editor()->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(field->isFocused());
+    QCOMPARE(box->decoration().border.width, 2.0);
+    QTRY_VERIFY2(near(edge(), scheme.primary.color()), qPrintable(edge().name()));
+    // The side keeps the field's size: the text does not move.
+    const QRect editorAt = box->editor()->geometry();
+    form.fields[1]->editor()->setFocus();
+    QTRY_VERIFY(!field->isFocused());
+    QCOMPARE(box->editor()->geometry(), editorAt);
+    QVERIFY(!box->decoration().border.drawsSide());
 }
 
 QTEST_MAIN(TestTextField)

@@ -258,11 +258,14 @@ void TestWorkOrderTempStockSend::oneSendAtATime()
     QVERIFY(c().isSending());
     auto second = c().saveToUploadFile({});
     QVERIFY(!await(std::move(second)));
+    // Refused aloud: the dialog it came from closes on its answer.
+    QCOMPARE(recorder.lines(), (QStringList{"warning|Send not started|Another send is still running. Try again "
+                                            "when it has finished."}));
     QVERIFY(await(std::move(first)));
     QVERIFY(!c().isSending());
     QCOMPARE(m_env->server().requestsTo(pagePath).size(), 1);
     QCOMPARE(m_env->server().requestsTo(bulkPath).size(), 1);
-    QCOMPARE(recorder.lines().size(), 2); // the toasts of the one send that ran
+    QCOMPARE(recorder.lines().size(), 3); // the refusal, then the toasts of the one send that ran
 }
 
 void TestWorkOrderTempStockSend::rowOutsideTheFiltersStaysQueued()

@@ -373,13 +373,17 @@ void TestWorkOrderTempTimeSend::oneSendAtATime()
     auto &controller = m_stack->controller();
     ToastRecorder toasts;
     QCoro::Task<bool> first = controller.saveToUploadFile(m_stack->context());
-    // While it waits for the service, a second send and Update Totals are refused.
+    // While it waits for the service, a second send and Update Totals are refused; the
+    // refused send says so (the dialog it came from closes on its answer).
     QCOMPARE(run(controller.saveToUploadFile(m_stack->context())).value, std::optional<bool>(false));
+    QCOMPARE(toasts.lines(), (QStringList{"warning|Send not started|Another send or an update of the totals is "
+                                          "still running. Try again when it has finished."}));
     QVERIFY(run(controller.updateTotals(m_stack->context())).error);
     QVERIFY(QCoro::waitFor(std::move(first)));
     QCOMPARE(m_stack->requestLines({TempTimeStack::activePath, TempTimeStack::bulkCreatePath}),
              (QStringList{"POST " + TempTimeStack::activePath, "POST " + TempTimeStack::bulkCreatePath}));
-    QCOMPARE(toasts.lines().size(), 4);
+    // The refusal, then the four toasts of the one send that ran.
+    QCOMPARE(toasts.lines().size(), 5);
 
     // Once it is over, the next one may start.
     QVERIFY(run(controller.updateTotals(m_stack->context())).value);

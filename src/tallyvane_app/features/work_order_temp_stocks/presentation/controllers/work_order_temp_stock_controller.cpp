@@ -5,6 +5,7 @@
 #include "core/utils/logger.h"
 #include "core/utils/session_owner.h"
 #include "core/utils/toast_sink.h"
+#include "features/processing/presentation/controllers/send_in_progress.h"
 #include "features/processing/presentation/export/export_file_writer.h"
 #include "features/work_order_temp_stocks/data/models/update_work_order_temp_stock_request_model.h"
 #include "features/work_order_temp_stocks/domain/entities/work_order_temp_stock_entity.h"
@@ -224,6 +225,7 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
 {
     if (m_sending) {
         qCInfo(lcWorkOrderTempStocks) << "a send is already running; this one is refused";
+        SendInProgress::report(context, QStringLiteral("Another send"));
         co_return false;
     }
     m_sending = true;

@@ -4,6 +4,7 @@
 
 #include "core/utils/iso_date_time.h"
 #include "core/utils/toast_sink.h"
+#include "features/processing/presentation/controllers/send_in_progress.h"
 #include "features/processing/presentation/export/export_file_writer.h"
 #include "features/work_order_temp_times/domain/use_cases/bulk_update_use_case.h"
 #include "features/work_order_temp_times/presentation/export/work_order_temp_time_dat_format.h"
@@ -60,6 +61,7 @@ QCoro::Task<bool> WorkOrderTempTimeController::saveToUploadFile(ViewContext cont
 {
     if (m_busy) {
         qCInfo(lcWorkOrderTempTimes) << "Send refused: a send or an update of the totals is running";
+        SendInProgress::report(context, QStringLiteral("Another send or an update of the totals"));
         co_return false;
     }
     BusyScope busy(m_busy);
