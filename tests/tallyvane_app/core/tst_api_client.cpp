@@ -159,8 +159,8 @@ void TestApiClient::replies()
     // been built into a tree, and says whether it was well-formed.
     m_backend->on("POST", "/api/Thing", response);
     std::optional<Json> readTree;
-    const ApiReply afterRead = await(
-        api.postRequestReading(QStringLiteral("/api/Thing"), Json::object(), {}, [&readTree](const QByteArray &bytes) {
+    const ApiReply afterRead = await(api.postRequestReading(
+        QStringLiteral("/api/Thing"), Json::object(), {}, [&readTree](const QByteArray &bytes) {
             Json tree = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
             if (tree.is_discarded())
                 return false;

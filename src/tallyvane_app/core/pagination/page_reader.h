@@ -144,9 +144,7 @@ private:
         void topValue(const JsonX::FieldValue &value)
         {
             switch (topKey) {
-            case TopKey::items:
-                items = value.isNull() ? Items::absent : Items::notArray;
-                break;
+            case TopKey::items: items = value.isNull() ? Items::absent : Items::notArray; break;
             case TopKey::pageNumber:
             case TopKey::totalPages:
             case TopKey::totalCount: {

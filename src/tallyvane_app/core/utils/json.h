@@ -107,7 +107,8 @@ public:
 private:
     enum class Kind { null, text, boolean, integer, unsignedInteger, real, tree };
     Kind m_kind = Kind::null;
-    union {
+    union
+    {
         const std::string *m_text = nullptr;
         const Json *m_tree;
         bool m_bool;

@@ -11,13 +11,13 @@ namespace {
 using Model = WorkOrderTempTimeModel;
 
 // What one road made of a reply: "<malformed>", the failure's text, or "" and the page.
-struct Outcome
+struct Reading
 {
     QString failure;
     PaginatedResult<Model> page;
 };
 
-Outcome viaTree(const QByteArray &text)
+Reading viaTree(const QByteArray &text)
 {
     const Json tree = Json::parse(text.constBegin(), text.constEnd(), nullptr, false);
     if (tree.is_discarded())
@@ -31,7 +31,7 @@ Outcome viaTree(const QByteArray &text)
     }
 }
 
-Outcome viaText(const QByteArray &text)
+Reading viaText(const QByteArray &text)
 {
     PageReader<Model, Model::Reader> reader;
     if (!reader.parse(text))
@@ -98,14 +98,15 @@ void TestWorkOrderTempTimePageReading::sameAsTree_data()
         << "\"operationNumber\": expected a text";
     QTest::newRow("the first failing field in reading order")
         << pageText(R"([{"hours":"8","operationNumber":20}])") << "\"operationNumber\": expected a text";
-    QTest::newRow("the first failing record") << pageText(R"([{"sent":"x"},3,{"hours":"8"}])")
-                                              << "\"sent\": expected a boolean";
+    QTest::newRow("the first failing record")
+        << pageText(R"([{"sent":"x"},3,{"hours":"8"}])") << "\"sent\": expected a boolean";
     QTest::newRow("a repeated key: the last counts")
         << pageText(R"([{"tempTimeId":"a","hours":"8","hours":6.5,"userName":2,"userName":"Bo"}])") << "";
-    QTest::newRow("repeated items: the last counts") << QByteArray(R"({"items":[3],"items":[{"tempTimeId":"a"}],)"
-                                                                   R"("pageNumber":1,"totalPages":1,"totalCount":1,)"
-                                                                   R"("hasPreviousPage":false,"hasNextPage":false})")
-                                                     << "";
+    QTest::newRow("repeated items: the last counts")
+        << QByteArray(R"({"items":[3],"items":[{"tempTimeId":"a"}],)"
+                      R"("pageNumber":1,"totalPages":1,"totalCount":1,)"
+                      R"("hasPreviousPage":false,"hasNextPage":false})")
+        << "";
     QTest::newRow("nested values") << QByteArray(R"({"meta":{"a":[1,{"b":null}]},"items":[{"tempTimeId":"a",)"
                                                  R"("sendTime":{"at":[1,"x",{"y":true}]},"extra":[[{}]],)"
                                                  R"("hours":7}],"pageNumber":1,"totalPages":1,"totalCount":1,)"
@@ -116,13 +117,14 @@ void TestWorkOrderTempTimePageReading::sameAsTree_data()
     QTest::newRow("numbers of every kind")
         << pageText(R"([{"workOrderNumberDigit":4294967296,"operatorNumberDigit":-3,"hours":7,"total":-1.25e2}])")
         << "";
-    QTest::newRow("a digit with a fraction") << pageText(R"([{"workOrderNumberDigit":1.0}])")
-                                             << "\"workOrderNumberDigit\": expected an integer";
+    QTest::newRow("a digit with a fraction")
+        << pageText(R"([{"workOrderNumberDigit":1.0}])") << "\"workOrderNumberDigit\": expected an integer";
     QTest::newRow("an array") << QByteArray("[1,{\"items\":[]}]") << "expected a JSON object";
     QTest::newRow("a text") << QByteArray("\"page\"") << "expected a JSON object";
     QTest::newRow("null") << QByteArray("null") << "expected a JSON object";
     QTest::newRow("cut short") << QByteArray(R"({"items":[{"tempTimeId":"a")") << "<malformed>";
-    QTest::newRow("text after the page") << pageText("[]") + " x" << "<malformed>";
+    QTest::newRow("text after the page") << pageText("[]") + " x"
+                                         << "<malformed>";
     QTest::newRow("malformed after an unusable value")
         << QByteArray(R"({"items":[3],"pageNumber":tru})") << "<malformed>";
 }
@@ -132,8 +134,8 @@ void TestWorkOrderTempTimePageReading::sameAsTree()
     QFETCH(QByteArray, reply);
     QFETCH(QString, failure);
 
-    const Outcome tree = viaTree(reply);
-    const Outcome read = viaText(reply);
+    const Reading tree = viaTree(reply);
+    const Reading read = viaText(reply);
     QCOMPARE(tree.failure, failure);
     QCOMPARE(read.failure, failure);
     QCOMPARE(read.page.items.size(), tree.page.items.size());
