@@ -35,6 +35,8 @@
 
 #include <malloc.h>
 #include <memory>
+#include <sys/resource.h>
+#include <time.h>
 
 namespace {
 using Row = WorkOrderTempTimeViewModel;
@@ -249,6 +251,37 @@ void BM_BareSaveFile(benchmark::State &state)
 }
 BENCHMARK(BM_BareSaveFile)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
+// What the whole process spends per iteration, the pool's workers and Qt's network
+// thread too (the benchmark's CPU time is the calling thread's alone), and the page
+// faults: freed memory given back to the system is faulted in again when next used.
+class ProcessCost
+{
+public:
+    void report(benchmark::State &state) const
+    {
+        const double iterations = double(state.iterations());
+        state.counters["process_cpu_ms"] = (cpuMs() - m_cpuMs) / iterations;
+        state.counters["page_faults"] = double(faults() - m_faults) / iterations;
+    }
+
+private:
+    static double cpuMs()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+    }
+    static long faults()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_minflt + usage.ru_majflt;
+    }
+
+    double m_cpuMs = cpuMs();
+    long m_faults = faults();
+};
+
 // A loopback back end holding 10,000 records in 100 ready-made pages.
 struct PagedBackend
 {
@@ -292,12 +325,14 @@ void BM_FetchEveryPage(benchmark::State &state)
                                            std::make_shared<BulkCreateWorkOrderTimeUseCase>(workOrderTimes),
                                            std::make_shared<CreateWorkOrderTimeUseCase>(workOrderTimes),
                                            std::make_shared<BulkUpdateUseCase>(repository));
+    const ProcessCost cost;
     for (auto _ : state) {
         // Page 1 of the Active list: every page fetched, parsed and prepared.
         const auto page = QCoro::waitFor(controller.loadMore(TLoadOptions{.page = 1, .itemsPerPage = 25}, {}));
         if (page.totalItems != 10'000)
             state.SkipWithError("wrong row count");
     }
+    cost.report(state);
     state.SetItemsProcessed(state.iterations() * 10'000);
 }
 BENCHMARK(BM_FetchEveryPage)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -324,10 +359,12 @@ void BM_BareFetchAndParse(benchmark::State &state)
     PagedBackend server;
     QNetworkAccessManager network;
     const QUrl url(server.backend.origin().toString() + "/api/WorkOrderTempTimes/pagination");
+    const ProcessCost cost;
     for (auto _ : state) {
         if (QCoro::waitFor(bareFetch(network, url)) != 10'000)
             state.SkipWithError("wrong row count");
     }
+    cost.report(state);
     state.SetItemsProcessed(state.iterations() * 10'000);
 }
 BENCHMARK(BM_BareFetchAndParse)->Unit(benchmark::kMillisecond)->UseRealTime();

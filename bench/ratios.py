@@ -62,7 +62,7 @@ def main():
         name = b["run_name"]
         runs.setdefault(name, []).append((b["real_time"] * scale, b["cpu_time"] * scale))
         for key, value in b.items():
-            if key.endswith(("_ms", "_per_row", "_per_record", "_row", "_bytes")) and isinstance(value, (int, float)):
+            if key.endswith(("_ms", "_per_row", "_per_record", "_row", "_bytes", "_faults")) and isinstance(value, (int, float)):
                 counters.setdefault(name, {}).setdefault(key, []).append(value)
 
     print("load before %s, after %s; core %d; %d interleaved repetitions, medians"

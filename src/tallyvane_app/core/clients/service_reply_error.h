@@ -32,10 +32,19 @@ public:
     {
         if (!reply)
             throw noAnswer();
-        try {
+        return read(what, [&] {
             if (!reply->is_object())
                 throw JsonError("expected a JSON object");
             return parse(*reply);
+        });
+    }
+
+    // What `take` answers for a reply read as it came; its failure is told as readObject tells one.
+    template<typename Take>
+    static auto read(const QString &what, Take take)
+    {
+        try {
+            return take();
         } catch (const std::exception &error) {
             logger.e(QStringLiteral("Unreadable reply to %1:").arg(what), error);
             throw unreadable();

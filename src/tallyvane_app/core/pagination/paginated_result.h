@@ -43,12 +43,28 @@ struct PaginatedResult
 
     // The same page with its items mapped (models to entities).
     template<class U, class F>
-    PaginatedResult<U> map(F &&convert) const
+    PaginatedResult<U> map(F &&convert) const &
     {
         PaginatedResult<U> out;
         out.items.reserve(items.size());
         for (const T &item : items)
             out.items.append(convert(item));
+        out.pageNumber = pageNumber;
+        out.totalPages = totalPages;
+        out.totalCount = totalCount;
+        out.hasPreviousPage = hasPreviousPage;
+        out.hasNextPage = hasNextPage;
+        return out;
+    }
+
+    // The same, the items moved into the conversion.
+    template<class U, class F>
+    PaginatedResult<U> map(F &&convert) &&
+    {
+        PaginatedResult<U> out;
+        out.items.reserve(items.size());
+        for (T &item : items)
+            out.items.append(convert(std::move(item)));
         out.pageNumber = pageNumber;
         out.totalPages = totalPages;
         out.totalCount = totalCount;

@@ -167,4 +167,109 @@ std::optional<double> ObjectReader::optNumber(const char *key)
     return numberOf(find(key), key);
 }
 
+FieldValue FieldValue::text(const std::string &utf8)
+{
+    FieldValue value;
+    value.m_kind = Kind::text;
+    value.m_text = &utf8;
+    return value;
+}
+
+FieldValue FieldValue::boolean(bool flag)
+{
+    FieldValue value;
+    value.m_kind = Kind::boolean;
+    value.m_bool = flag;
+    return value;
+}
+
+FieldValue FieldValue::integer(std::int64_t number)
+{
+    FieldValue value;
+    value.m_kind = Kind::integer;
+    value.m_int = number;
+    return value;
+}
+
+FieldValue FieldValue::unsignedInteger(std::uint64_t number)
+{
+    FieldValue value;
+    value.m_kind = Kind::unsignedInteger;
+    value.m_unsigned = number;
+    return value;
+}
+
+FieldValue FieldValue::real(double number)
+{
+    FieldValue value;
+    value.m_kind = Kind::real;
+    value.m_real = number;
+    return value;
+}
+
+const std::string *FieldValue::utf8() const
+{
+    if (m_kind == Kind::text)
+        return m_text;
+    if (m_kind == Kind::tree && m_tree->is_string())
+        return &m_tree->get_ref<const std::string &>();
+    return nullptr;
+}
+
+std::optional<QString> FieldValue::optString(const char *key) const
+{
+    if (isNull())
+        return std::nullopt;
+    if (const std::string *text = utf8())
+        return QString::fromStdString(*text);
+    fail(key, "a text");
+}
+
+std::optional<qint64> FieldValue::optInt(const char *key) const
+{
+    switch (m_kind) {
+    case Kind::null: return std::nullopt;
+    case Kind::integer: return m_int;
+    case Kind::unsignedInteger: return static_cast<qint64>(m_unsigned);
+    case Kind::tree: return m_tree->is_null() ? std::nullopt : intOf(m_tree, key);
+    default: fail(key, "an integer");
+    }
+}
+
+std::optional<bool> FieldValue::optBool(const char *key) const
+{
+    switch (m_kind) {
+    case Kind::null: return std::nullopt;
+    case Kind::boolean: return m_bool;
+    case Kind::tree: return m_tree->is_null() ? std::nullopt : boolOf(m_tree, key);
+    default: fail(key, "a boolean");
+    }
+}
+
+std::optional<double> FieldValue::optNumber(const char *key) const
+{
+    switch (m_kind) {
+    case Kind::null: return std::nullopt;
+    case Kind::integer: return static_cast<double>(m_int);
+    case Kind::unsignedInteger: return static_cast<double>(m_unsigned);
+    case Kind::real: return m_real;
+    case Kind::tree: return m_tree->is_null() ? std::nullopt : numberOf(m_tree, key);
+    default: fail(key, "a number");
+    }
+}
+
+Json FieldValue::toJson() const
+{
+    switch (m_kind) {
+    case Kind::null: return nullptr;
+    case Kind::text: return *m_text;
+    case Kind::boolean: return m_bool;
+    case Kind::integer: return m_int;
+    case Kind::unsignedInteger: return m_unsigned;
+    case Kind::real: return m_real;
+    case Kind::tree: return *m_tree;
+    }
+    return nullptr;
+}
+
 } // namespace JsonX

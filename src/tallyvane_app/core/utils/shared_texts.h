@@ -39,6 +39,18 @@ public:
         return NullableInternedText::fromPooled(found.pooled);
     }
 
+    // As interned above, for a value a reader hands over.
+    NullableInternedText interned(const JsonX::FieldValue &value, const char *key)
+    {
+        const std::string *utf8 = value.utf8();
+        if (!utf8)
+            return NullableInternedText(value.optString(key));
+        Entry &found = entry(*utf8);
+        if (!found.pooled)
+            found.pooled = TextPool::intern(found.text);
+        return NullableInternedText::fromPooled(found.pooled);
+    }
+
     // The UTF-8 text as a QString, shared with the last equal one.
     QString text(const std::string &utf8) { return entry(utf8).text; }
 

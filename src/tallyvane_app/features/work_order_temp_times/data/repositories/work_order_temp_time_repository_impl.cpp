@@ -11,15 +11,17 @@ WorkOrderTempTimeRepositoryImpl::WorkOrderTempTimeRepositoryImpl(
 QCoro::Task<PaginatedResult<WorkOrderTempTimeEntity>>
 WorkOrderTempTimeRepositoryImpl::getWorkOrderTempTimes(WorkOrderTempTimeSearchRequest request, ViewContext context)
 {
-    const auto page = co_await m_dataSource->getWorkOrderTempTimes(std::move(request), std::move(context));
-    co_return page.template map<WorkOrderTempTimeEntity>(&WorkOrderTempTimeEntity::fromModel);
+    auto page = co_await m_dataSource->getWorkOrderTempTimes(std::move(request), std::move(context));
+    co_return std::move(page).template map<WorkOrderTempTimeEntity>(
+        [](WorkOrderTempTimeModel &&model) { return WorkOrderTempTimeEntity::fromModel(std::move(model)); });
 }
 
 QCoro::Task<PaginatedResult<WorkOrderTempTimeEntity>>
 WorkOrderTempTimeRepositoryImpl::getConvertedTempTimes(WorkOrderTempTimeSearchRequest request, ViewContext context)
 {
-    const auto page = co_await m_dataSource->getConvertedTempTimes(std::move(request), std::move(context));
-    co_return page.template map<WorkOrderTempTimeEntity>(&WorkOrderTempTimeEntity::fromModel);
+    auto page = co_await m_dataSource->getConvertedTempTimes(std::move(request), std::move(context));
+    co_return std::move(page).template map<WorkOrderTempTimeEntity>(
+        [](WorkOrderTempTimeModel &&model) { return WorkOrderTempTimeEntity::fromModel(std::move(model)); });
 }
 
 QCoro::Task<std::optional<WorkOrderTempTimeEntity>>

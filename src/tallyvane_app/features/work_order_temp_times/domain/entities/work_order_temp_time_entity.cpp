@@ -8,3 +8,10 @@ WorkOrderTempTimeEntity WorkOrderTempTimeEntity::fromModel(const WorkOrderTempTi
     static_cast<WorkOrderTempTimeFields &>(out) = model;
     return out;
 }
+
+WorkOrderTempTimeEntity WorkOrderTempTimeEntity::fromModel(WorkOrderTempTimeModel &&model)
+{
+    WorkOrderTempTimeEntity out;
+    static_cast<WorkOrderTempTimeFields &>(out) = std::move(model);
+    return out;
+}

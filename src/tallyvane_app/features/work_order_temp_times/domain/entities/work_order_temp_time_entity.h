@@ -8,4 +8,5 @@ struct WorkOrderTempTimeModel;
 struct WorkOrderTempTimeEntity : WorkOrderTempTimeFields
 {
     static WorkOrderTempTimeEntity fromModel(const WorkOrderTempTimeModel &model);
+    static WorkOrderTempTimeEntity fromModel(WorkOrderTempTimeModel &&model);
 };
