@@ -185,6 +185,11 @@ void TLayout::buildFace()
     // are built when the window turns compact.
     m_overlay->setContent(m_compact ? buildOverlayContent() : nullptr);
     m_overlay->setSuppressed(!m_compact);
+    // Shown now: a widget added to a shown layout is shown only a turn later, and takes
+    // its room in the layout only then.
+    for (QWidget *part : {m_topBar.data(), m_sidebarHost.data(), static_cast<QWidget *>(m_bottomBar.data())})
+        if (part)
+            part->show();
     m_built = true;
     restyle();
     // The old face's minimum width must not hold the window wide.
@@ -499,6 +504,11 @@ void TLayout::resizeEvent(QResizeEvent *event)
     if (compact != m_compact) {
         m_compact = compact;
         buildFace();
+        // The new face takes its room in this pass: laid out on the layouts' requests a turn
+        // later, the page would first show, and build its rows, at the old face's size.
+        for (QLayout *layout : {static_cast<QLayout *>(m_outer), static_cast<QLayout *>(m_frameColumn),
+                                static_cast<QLayout *>(m_contentColumn)})
+            layout->activate();
     }
     // A narrow window's toasts stand at its top centre: under the compact top bar they
     // leave the breadcrumbs, the page's only title there, readable.

@@ -198,18 +198,6 @@ bool E2eSession::reach(QWidget *widget, const char *what)
         QTest::mouseMove(m_window->windowHandle(), QPoint(m_window->width() / 2, m_window->height() - 2));
     if (!waitFor([this, widget] { return isUncovered(widget); }, what, 8000))
         return false;
-    // A hand aims at a control that stands still: after a change of face the cards are laid
-    // out again a moment later and their buttons move, under a press already aimed.
-    QPointer<QWidget> guard(widget);
-    QPoint last = widget->mapTo(m_window.get(), QPoint(0, 0));
-    for (int still = 0, step = 0; still < 3 && step < 40; ++step) {
-        QTest::qWait(50);
-        if (!guard)
-            return false;
-        const QPoint now = widget->mapTo(m_window.get(), QPoint(0, 0));
-        still = now == last ? still + 1 : 0;
-        last = now;
-    }
     return isUncovered(widget);
 }
 

@@ -85,6 +85,8 @@ private slots:
     void bottomAndSidebarItems();
     void queryTextSelectsNoBottomSlot();
     void facesFollowTheWindowWidth();
+    void aNewFaceTakesItsRoomInOnePass_data();
+    void aNewFaceTakesItsRoomInOnePass();
     void narrowToastsLeaveTheTitleReadable();
     void moreOpensTheSlideInSidebar();
     void groupSlotOpensThePanelListingIt();
@@ -199,6 +201,39 @@ void TestLayout::facesFollowTheWindowWidth()
     QVERIFY(rows);
     QCOMPARE(rows->rows().size(), 1);
     QCOMPARE(rows->rows().at(0)->item().label, QString("E"));
+}
+
+void TestLayout::aNewFaceTakesItsRoomInOnePass_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("narrowed") << 1280 << 420;
+    QTest::newRow("widened") << 420 << 1280;
+}
+
+// The page stands, in the pass that switched the face, where it stays: a page laid out a
+// turn later at its room (sidebar gone, top and bottom bar come) first builds and shows its
+// rows at the old face's size, and they move under a press aimed at them.
+void TestLayout::aNewFaceTakesItsRoomInOnePass()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QMainWindow window;
+    TLayout::Config config;
+    config.items = {item("A", "/a"), item("B", "/b"), item("C", "/c")};
+    auto *layout = new TLayout(config);
+    auto *page = new QWidget;
+    layout->setChild(page);
+    window.setCentralWidget(layout);
+    window.resize(from, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(200);
+    window.resize(to, 800);
+    QCOMPARE(layout->isCompact(), to < from);
+    const QRect atOnce(page->mapTo(&window, QPoint()), page->size());
+    QTest::qWait(200);
+    QCOMPARE(atOnce, QRect(page->mapTo(&window, QPoint()), page->size()));
 }
 
 void TestLayout::narrowToastsLeaveTheTitleReadable()

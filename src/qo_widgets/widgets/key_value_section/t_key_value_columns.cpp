@@ -26,11 +26,16 @@ void TKeyValueColumns::merge(const QList<Cell> &cells)
     // Merged while a layout runs: the others lay out after it.
     if (grew && !m_pending) {
         m_pending = true;
-        QTimer::singleShot(0, this, [this] {
-            m_pending = false;
-            emit changed();
-        });
+        QTimer::singleShot(0, this, &TKeyValueColumns::flush);
     }
+}
+
+void TKeyValueColumns::flush()
+{
+    if (!m_pending)
+        return;
+    m_pending = false;
+    emit changed();
 }
 
 TKeyValueColumns::Cell TKeyValueColumns::widened(int index, Cell own) const

@@ -23,6 +23,9 @@ public:
 
     // Widens the shared cells by a section's own; `changed` follows, once, on a later turn.
     void merge(const QList<Cell> &cells);
+    // `changed` now, when a merge widened the cells since the last one; called outside any
+    // layout, by the list that built the sections together.
+    void flush();
     // A section's own cell at `index` widened to the shared one.
     Cell widened(int index, Cell own) const;
 

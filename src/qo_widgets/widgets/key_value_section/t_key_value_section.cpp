@@ -202,6 +202,10 @@ void TKeyValueSection::build(bool grid)
     if (old) {
         old->hide();
         old->deleteLater();
+        // Built in a resize across the breakpoint, also one delivered as the section is
+        // shown: the new form takes the section's room now, not on the layout's request a
+        // turn later, when its pairs would move under the pointer.
+        layout()->activate();
     }
     updateGeometry();
 }
@@ -216,6 +220,10 @@ void TKeyValueSection::setColumns(std::shared_ptr<TKeyValueColumns> columns)
             if (m_grid) {
                 m_form->layout()->invalidate();
                 updateGeometry();
+                // The cells take the wider columns now: waiting for the layout request
+                // would move them a turn after the rows were placed.
+                if (m_form->isVisible())
+                    m_form->layout()->activate();
             }
         });
     if (auto *cells = qobject_cast<TKeyValueGridLayout *>(m_form->layout()))

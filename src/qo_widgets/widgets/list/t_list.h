@@ -20,6 +20,8 @@ struct TListOptions
     std::function<QString(const T &)> itemTitle;
     std::function<void(const TListItem<T, K> &row)> onTap;
     std::optional<TListCardTheme> cardTheme;
+    // After the rows of one layout pass were built (see TListRows::rowsBuilt).
+    std::function<void()> rowsBuilt;
 };
 
 // The rows of a list controller as a scrolling list or grid.
@@ -77,6 +79,12 @@ private:
                                   },
                               .theme = m_options.cardTheme},
                              parent);
+    }
+
+    void rowsBuilt() override
+    {
+        if (m_options.rowsBuilt)
+            m_options.rowsBuilt();
     }
 
     QPointer<Controller> m_typed; // the controller may go before the list

@@ -105,6 +105,17 @@ double TListBase::animationValue() const
     return m_view && animationEnabled() ? m_view->animationValue() : 1;
 }
 
+void TListBase::continueEntranceOf(const TListBase &previous)
+{
+    if (!animationEnabled() || !m_entryStarted || !previous.m_entryStarted || !previous.m_view)
+        return;
+    const double value = previous.m_view->animationValue();
+    m_entrySettled = value >= 1;
+    m_entryResumeMs = previous.m_entry->state() == QAbstractAnimation::Stopped ? 0
+                                                                               : previous.m_entry->currentTime();
+    m_view->setAnimation(m_theme.animationBuilder, m_entrySettled ? 1 : value);
+}
+
 bool TListBase::animationEnabled() const
 {
     return m_theme.staggeredEntry && bool(m_theme.animationBuilder) && m_theme.entryAnimationMs > 0;
@@ -120,14 +131,20 @@ void TListBase::onStateChanged()
     if (animationEnabled()) {
         if (empty && m_entryStarted && m_entry->state() != QAbstractAnimation::Running) {
             m_entryStarted = false;
+            m_entrySettled = false;
+            m_entryResumeMs = 0;
             m_view->setAnimation(m_theme.animationBuilder, 0);
         } else if (!empty && !m_entryStarted) {
             m_entryStarted = true;
             m_view->setAnimation(m_theme.animationBuilder, 0);
             QPointer<TListBase> self(this);
             QTimer::singleShot(0, this, [self] {
-                if (self)
-                    self->m_entry->start();
+                if (!self || !self->m_entryStarted || self->m_entrySettled
+                    || self->m_entry->state() != QAbstractAnimation::Stopped)
+                    return;
+                self->m_entry->start();
+                if (self->m_entryResumeMs > 0)
+                    self->m_entry->setCurrentTime(self->m_entryResumeMs);
             });
         }
     }

@@ -34,6 +34,9 @@ public:
     QWidget *footer() const { return m_footer; }
     // The entry animation's value the rows are shown at, 1 when settled.
     double animationValue() const;
+    // The same rows shown anew by this list (a table turning to cards): their entrance goes
+    // on from where `previous` showed it, or stays done, instead of playing again.
+    void continueEntranceOf(const TListBase &previous);
 
 protected:
     TListBase(TListControllerBase *controller, TListTheme theme, QWidget *parent);
@@ -62,6 +65,8 @@ private:
     QWidget *m_footer = nullptr;
     QVariantAnimation *m_entry = nullptr;
     bool m_entryStarted = false;
+    bool m_entrySettled = false; // taken over done from a previous list
+    int m_entryResumeMs = 0; // where a taken-over entrance goes on
     int m_providedItemsPerPage = 0;
     TListAutoPageSize m_autoPageSize;
     bool m_fillCheckPending = false;

@@ -22,4 +22,6 @@ public:
     // Equal stamps: the row shows the same thing, its control can stay.
     virtual Stamp rowStamp(int index) const = 0;
     virtual QWidget *buildRow(int index, QWidget *parent) = 0;
+    // After the rows of one pass were built and shown, before they are measured again.
+    virtual void rowsBuilt() {}
 };

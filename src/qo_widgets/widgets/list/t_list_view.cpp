@@ -4,6 +4,7 @@
 #include "qo_widgets/helpers/t_theme_watcher.h"
 #include "qo_widgets/widgets/list/t_list_message.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QScrollBar>
@@ -164,6 +165,31 @@ int TListView::measure(QWidget *widget, int width) const
     return std::max({h, widget->minimumSizeHint().height(), 1});
 }
 
+bool TListView::remeasureBuilt(int width)
+{
+    for (const Built &row : std::as_const(m_built))
+        if (row.widget->width() != width)
+            row.widget->resize(width, row.widget->height());
+    // What the rows asked to lay out again as they were built, shown or widened (a form
+    // that follows the width, columns shared between rows) is laid out now: measured as
+    // they will stand, they stand still once placed, not a turn later under the pointer.
+    for (const Built &row : std::as_const(m_built)) {
+        QCoreApplication::sendPostedEvents(row.widget, QEvent::LayoutRequest);
+        for (QWidget *inner : row.widget->findChildren<QWidget *>())
+            QCoreApplication::sendPostedEvents(inner, QEvent::LayoutRequest);
+    }
+    bool moved = false;
+    for (auto it = m_built.begin(); it != m_built.end(); ++it) {
+        const int h = measure(it->widget, width);
+        m_heightCache.insert(it.key(), h);
+        if (h != m_heights[size_t(it->index)]) {
+            m_heights[size_t(it->index)] = h;
+            moved = true;
+        }
+    }
+    return moved;
+}
+
 int TListView::cellWidth() const
 {
     const int w = viewport()->width();
@@ -184,11 +210,7 @@ void TListView::relayout()
         if (cw != m_measuredWidth) {
             m_measuredWidth = cw;
             m_heightCache.clear();
-            for (auto it = m_built.begin(); it != m_built.end(); ++it) {
-                const int h = measure(it->widget, cw);
-                m_heightCache.insert(it.key(), h);
-                m_heights[size_t(it->index)] = h;
-            }
+            remeasureBuilt(cw);
         }
         int y = 0;
         const auto partRect = [&](QWidget *part) {
@@ -315,6 +337,7 @@ bool TListView::placeRows()
     }
     QSet<QString> wanted;
     bool moved = false;
+    bool built = false;
     const int cw = m_measuredWidth;
     for (int i = first; i < last; ++i) {
         const QRect &r = m_rects[size_t(i)];
@@ -327,17 +350,18 @@ bool TListView::placeRows()
             QWidget *widget = m_rows->buildRow(i, viewport());
             widget->setObjectName(QStringLiteral("list_item_") + key);
             it = m_built.insert(key, {widget, m_rows->rowStamp(i), i});
-            const int h = measure(widget, cw);
-            m_heightCache.insert(key, h);
-            if (h != m_heights[size_t(i)]) {
-                m_heights[size_t(i)] = h;
-                moved = true;
-            }
             // Shown at its size: shown at a new widget's default size, its layout would
             // first lay the row out (wrapping every text) for a width it never has.
-            widget->resize(cw, h);
+            widget->resize(cw, measure(widget, cw));
             widget->show();
+            built = true;
         }
+    }
+    if (built) {
+        // Rows built together may share measures (the columns of a list's cards) that
+        // grew as each was laid out: the earlier ones lay out again now, not a turn later.
+        m_rows->rowsBuilt();
+        moved = remeasureBuilt(cw) || moved;
     }
     const QList<QString> builtKeys = m_built.keys();
     for (const QString &key : builtKeys) {
@@ -362,6 +386,17 @@ void TListView::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
     relayout();
+}
+
+void TListView::showEvent(QShowEvent *event)
+{
+    QAbstractScrollArea::showEvent(event);
+    // Rows built while the list was hidden (a new face's list) are laid out only now, as
+    // they are shown: their form may follow the width they got.
+    if (m_measuredWidth > 0 && !m_built.isEmpty() && !m_inLayout) {
+        remeasureBuilt(m_measuredWidth);
+        relayout();
+    }
 }
 
 void TListView::scrollContentsBy(int, int)

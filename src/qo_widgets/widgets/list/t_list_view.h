@@ -51,6 +51,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     bool viewportEvent(QEvent *event) override;
 
@@ -66,6 +67,8 @@ private:
     bool placeRows();
     void placePart(QWidget *part, const QRect &rect, int offset);
     int measure(QWidget *widget, int width) const;
+    // The built rows laid out at `width` and measured there; true when a height changed.
+    bool remeasureBuilt(int width);
     int cellWidth() const;
     int estimate() const;
     void dropRow(const QString &key);

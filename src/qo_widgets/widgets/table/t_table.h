@@ -258,11 +258,12 @@ private:
             return;
         m_cards = decideCards();
         m_rowHeader = nullptr;
-        if (m_list) {
+        TList<T, K> *previous = std::exchange(m_list, nullptr);
+        if (previous) {
             // A press in the old header (the view switch, a tab) may still be running.
-            m_list->hide();
-            m_list->setParent(nullptr);
-            m_list->deleteLater();
+            previous->hide();
+            previous->setParent(nullptr);
+            previous->deleteLater();
         }
         m_effective = m_theme.effective();
         const TTableTheme &wTheme = m_effective;
@@ -305,8 +306,11 @@ private:
             listOptions.itemBuilder = [this, columns](const Item &row, int index, QWidget *parent) {
                 return wrap(row, index, buildMobileCard(row, index, m_effective, columns, parent), parent);
             };
+            listOptions.rowsBuilt = [columns] { columns->flush(); };
         }
         m_list = new TList<T, K>(m_controller, listTheme, listOptions, this);
+        if (previous)
+            m_list->continueEntranceOf(*previous);
         m_list->view()->setFocusPolicy(Qt::NoFocus);
         m_layout->addWidget(m_list);
         m_list->show();

@@ -2,6 +2,7 @@
 
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/appearance/t_theme_host.h"
+#include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/data_table/t_data_table.h"
 #include "qo_widgets/widgets/pagination/t_pagination.h"
 #include "qo_widgets/widgets/select/t_select.h"
@@ -62,6 +63,8 @@ private slots:
     void noToolbarWithoutRows();
     void noToolbarWhenNarrow();
     void aThemeSwitchRecoloursTheToolbar();
+    void aNewFaceLandsInOnePass_data();
+    void aNewFaceLandsInOnePass();
 };
 
 void TstDataTable::layoutDecision_data()
@@ -197,3 +200,65 @@ void TstDataTable::aThemeSwitchRecoloursTheToolbar()
 
 QTEST_MAIN(TstDataTable)
 #include "tst_data_table.moc"
+
+void TstDataTable::aNewFaceLandsInOnePass_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("entrance");
+    QTest::newRow("to cards") << 1280 << 420 << false;
+    QTest::newRow("to cards, with the entrance") << 1280 << 420 << true;
+    QTest::newRow("to cards at a width without their grid") << 1280 << 290 << false;
+    QTest::newRow("back to the table") << 420 << 1280 << true;
+}
+
+// A window narrowed or widened: the rows of the new face stand, in the pass that switched
+// to it, where they stay once the loop settles. Else a press aimed at a row's button at
+// once lands where the button no longer is.
+void TstDataTable::aNewFaceLandsInOnePass()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, entrance);
+    QList<TableTestRow> items;
+    for (int i = 1; i <= 30; ++i)
+        items.append(
+            {i, QStringLiteral("C%1").arg(i), QStringLiteral("Name ") + QString(i % 7 * 3, QLatin1Char('x'))});
+    Controller c([](const TableTestRow &r) { return r.id; }, Controller::Loader{},
+                 TListControllerOptions<TableTestRow>{.items = items, .itemsPerPage = 10});
+    QList<Header> headers = columns();
+    for (const QString &title : {QStringLiteral("Work order"), QStringLiteral("Start"), QStringLiteral("Hours")})
+        headers.append({.title = title, .value = [](const TableTestRow &r) { return QVariant(r.name); }});
+    headers.append(Header::actions(
+        [](const TListItem<TableTestRow, int> &) {
+            return QList<TButtonGroupItem>{
+                {.icon = QStringLiteral("edit"), .onPressed = [](const TButtonPressOptions &) {}}};
+        },
+        50, 50));
+    QWidget window;
+    auto *box = new QVBoxLayout(&window);
+    box->addWidget(new DataTable({.headers = headers,
+                                  .theme = entrance ? ViewContextX::theme().tableTheme : plainTheme(),
+                                  .controller = &c},
+                                 &window));
+    window.resize(from, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(1000); // the first entrance ends
+    const auto places = [&window] {
+        QList<QRect> out;
+        for (TButton *button : window.findChildren<TButton *>())
+            if (button->isVisible() && button->parentWidget()->objectName() != QLatin1String("list_footer"))
+                out.append(QRect(button->mapTo(&window, QPoint()), button->size()));
+        std::sort(out.begin(), out.end(), [](const QRect &a, const QRect &b) {
+            return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x());
+        });
+        return out;
+    };
+    window.resize(to, 800);
+    const QList<QRect> atOnce = places();
+    QVERIFY(!atOnce.isEmpty());
+    QTest::qWait(1000);
+    settle();
+    QCOMPARE(atOnce, places());
+}
