@@ -1,6 +1,7 @@
 // Processing stocks: preparing a list beside the least it must do, the heap a
 // prepared row holds, and writing "upload_stock.dat" beside writing the same bytes.
 #include "core/utils/date_time_helper.h"
+#include "core/utils/huge_page_room.h"
 #include "features/work_order_temp_stocks/data/models/work_order_temp_stock_model.h"
 #include "features/work_order_temp_stocks/domain/entities/work_order_temp_stock_entity.h"
 #include "features/work_order_temp_stocks/presentation/controllers/temp_stock_local_changes.h"
@@ -109,7 +110,8 @@ QList<Row> prepare(QList<QList<Entity>> pages, qsizetype total, const TempStockL
                    QList<Row> room = {})
 {
     QList<Row> prepared = std::move(room);
-    prepared.reserve(total);
+    if (prepared.capacity() < total)
+        prepared = HugePageRoom::listWithRoom<Row>(total);
     for (QList<Entity> &page : pages)
         TempStockLocalChanges::appendRows(prepared, std::move(page));
     changes.overlay(prepared, false);
