@@ -13,8 +13,9 @@
 class HugePageRoom
 {
 public:
-    // Below this the room is an ordinary reservation: a huge page would be mostly empty.
-    static constexpr std::size_t leastBytes = std::size_t(1) << 19;
+    // Below this the room is an ordinary reservation: aligning it leaves up to a huge
+    // page of address space unused before it, too much beside a shorter list.
+    static constexpr std::size_t leastBytes = std::size_t(8) << 20;
 
     // An empty list with room for at least `capacity` elements, filled up to the end
     // of its last huge page.
