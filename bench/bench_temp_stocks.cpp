@@ -1,6 +1,7 @@
 // Processing stocks: preparing a list beside the least it must do, the heap a
 // prepared row holds, and writing "upload_stock.dat" beside writing the same bytes.
 #include "core/utils/date_time_helper.h"
+#include "core/utils/huge_page_room.h"
 #include "features/work_order_temp_stocks/data/models/work_order_temp_stock_model.h"
 #include "features/work_order_temp_stocks/domain/entities/work_order_temp_stock_entity.h"
 #include "features/work_order_temp_stocks/presentation/controllers/temp_stock_local_changes.h"
@@ -109,7 +110,8 @@ QList<Row> prepare(QList<QList<Entity>> pages, qsizetype total, const TempStockL
                    QList<Row> room = {})
 {
     QList<Row> prepared = std::move(room);
-    prepared.reserve(total);
+    if (prepared.capacity() < total)
+        prepared = HugePageRoom::listWithRoom<Row>(total);
     for (QList<Entity> &page : pages)
         TempStockLocalChanges::appendRows(prepared, std::move(page));
     changes.overlay(prepared, false);
@@ -174,19 +176,21 @@ void BM_ReadStockRecords(benchmark::State &state)
 BENCHMARK(BM_ReadStockRecords)->Arg(50'000)->Unit(benchmark::kMillisecond);
 
 // The least a preparation does: each fetched record moved into one list and its id
-// looked up once.
+// looked up once. Range 1 as for BM_PrepareStocks: 1 moves into the room of the list
+// before, 0 into memory given back to the system first.
 void BM_BareStockMoveAndLookUp(benchmark::State &state)
 {
     const int count = static_cast<int>(state.range(0));
+    const bool warm = state.range(1) != 0;
     const QList<QList<Entity>> fetched = fetchedPages(count);
     QHash<CompactId, bool> queued;
     for (int i = 0; i < 100; ++i)
         queued.insert(CompactId(QStringLiteral("queued%1").arg(i)), true);
+    QList<Entity> all;
     for (auto _ : state) {
         state.PauseTiming();
         QList<QList<Entity>> pages = freshCopy(fetched);
         state.ResumeTiming();
-        QList<Entity> all;
         all.reserve(count);
         int found = 0;
         for (QList<Entity> &page : pages) {
@@ -198,13 +202,21 @@ void BM_BareStockMoveAndLookUp(benchmark::State &state)
         benchmark::DoNotOptimize(found);
         benchmark::DoNotOptimize(all);
         state.PauseTiming();
-        all = {};
+        if (warm) {
+            all.clear();
+        } else {
+            all = {};
+            malloc_trim(0);
+        }
         pages = {};
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_BareStockMoveAndLookUp)->Arg(5'000)->Arg(50'000)->Arg(500'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareStockMoveAndLookUp)
+    ->ArgsProduct({{5'000, 50'000, 500'000}, {0, 1}})
+    ->ArgNames({"rows", "warm"})
+    ->Unit(benchmark::kMillisecond);
 
 // The heap a prepared list holds per row once the fetch is dropped (not timed),
 // beside the record's JSON text: the rows, the list's storage and what the rows'

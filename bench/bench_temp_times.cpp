@@ -160,10 +160,18 @@ BENCHMARK(BM_AdoptOnUiThread)->Arg(50'000)->Iterations(10)->Unit(benchmark::kMil
 
 // Only the grouping by person and local day, and the sums: the local day read with
 // the offset cached per day, as the preparation reads it, the person by its pooled text.
+// Range 1 as for BM_PrepareActive: 0 gives what was freed back to the system before
+// each round, so its table is built in fresh memory as the preparation's lists are.
 void BM_BareGroupAndSum(benchmark::State &state)
 {
     const QList<WorkOrderTempTimeEntity> fetched = entities(static_cast<int>(state.range(0)));
+    const bool warm = state.range(1) != 0;
     for (auto _ : state) {
+        if (!warm) {
+            state.PauseTiming();
+            malloc_trim(0);
+            state.ResumeTiming();
+        }
         LocalClock clock;
         QHash<std::pair<const QString *, qint64>, double> sums;
         for (const WorkOrderTempTimeEntity &entity : fetched) {
@@ -177,7 +185,10 @@ void BM_BareGroupAndSum(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_BareGroupAndSum)->Arg(5'000)->Arg(50'000)->Arg(500'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareGroupAndSum)
+    ->ArgsProduct({{5'000, 50'000, 500'000}, {0, 1}})
+    ->ArgNames({"rows", "warm"})
+    ->Unit(benchmark::kMillisecond);
 
 // The heap a prepared list and its send queue hold per row (not timed), beside the
 // record's JSON text: the counters report bytes per row and JSON bytes per record.

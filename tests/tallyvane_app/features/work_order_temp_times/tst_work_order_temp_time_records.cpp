@@ -111,6 +111,8 @@ private slots:
     void effectiveOperationNumber();
     void hoursBetween_data();
     void hoursBetween();
+    void roundHoursDisplay_data();
+    void roundHoursDisplay();
     void formattedTimes();
     void defaultEndTime();
     void updateRequestBody();
@@ -393,6 +395,28 @@ void TestWorkOrderTempTimeRecords::hoursBetween()
     QCOMPARE(WorkOrderTempTimeViewModel::hoursBetween(DateTimeHelper::utcStringToDateTime(start),
                                                       DateTimeHelper::utcStringToDateTime(end)),
              hours);
+}
+
+void TestWorkOrderTempTimeRecords::roundHoursDisplay_data()
+{
+    // As the total's text shows it: the exact binary value rounded half away from zero.
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("rounded");
+    QTest::newRow("a tie goes up") << 8.25 << 8.3;
+    QTest::newRow("another tie goes up") << 8.75 << 8.8;
+    QTest::newRow("a negative tie goes down") << -8.25 << -8.3;
+    QTest::newRow("8.35 is stored below its tie") << 8.35 << 8.3;
+    QTest::newRow("8.45 is stored below its tie") << 8.45 << 8.4;
+    QTest::newRow("a sum off by a bit") << 0.1 + 0.2 << 0.3;
+    QTest::newRow("too large to scale") << 1e17 << 1e17;
+}
+
+void TestWorkOrderTempTimeRecords::roundHoursDisplay()
+{
+    QFETCH(double, value);
+    QFETCH(double, rounded);
+    QCOMPARE(WorkOrderTempTimeViewModel::roundHoursDisplay(value), rounded);
+    QCOMPARE(WorkOrderTempTimeViewModel::roundHoursDisplay(value), QString::number(value, 'f', 1).toDouble());
 }
 
 void TestWorkOrderTempTimeRecords::formattedTimes()

@@ -2,6 +2,7 @@
 
 #include "core/pagination/paginated_result.h"
 #include "core/utils/date_time_helper.h"
+#include "core/utils/huge_page_room.h"
 #include "core/utils/logger.h"
 #include "core/utils/session_owner.h"
 #include "core/utils/toast_sink.h"
@@ -97,8 +98,11 @@ WorkOrderTempStockController::fetchAll(PageFetch fetch, Filters filters, ViewCon
         QCoro::Task<PaginatedResult<WorkOrderTempStockEntity>> pending = fetch(std::move(request), context);
         PaginatedResult<WorkOrderTempStockEntity> page = co_await std::move(pending);
         // A count beyond reason is not trusted.
-        if (pageNumber == 1)
-            rows.reserve(std::clamp(page.totalCount, 0, maxReserved));
+        if (pageNumber == 1) {
+            const int count = std::clamp(page.totalCount, 0, maxReserved);
+            if (rows.capacity() < count)
+                rows = HugePageRoom::listWithRoom<Row>(count);
+        }
         // Each page's records become rows as it arrives, built in the list itself.
         TempStockLocalChanges::appendRows(rows, std::move(page.items));
         if (!page.hasNextPage)

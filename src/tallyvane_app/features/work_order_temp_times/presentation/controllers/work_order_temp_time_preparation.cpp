@@ -1,5 +1,7 @@
 #include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_preparation.h"
 
+#include "core/utils/huge_page_room.h"
+
 #include <algorithm>
 
 WorkOrderTempTimePreparation::WorkOrderTempTimePreparation(const WorkOrderTempTimePipeline &state, Options options,
@@ -25,12 +27,29 @@ void WorkOrderTempTimePreparation::reserve(qsizetype count)
     clearStorage();
     // A count beyond reason is not trusted.
     count = std::clamp<qsizetype>(count, 0, 1'000'000);
+    // A list of its own otherwise, sized once from the count the first page announces.
     if (m_batch.prepared.capacity() < count)
-        m_batch.prepared.reserve(count);
+        m_batch.prepared = HugePageRoom::listWithRoom<Row>(count);
     if (m_options.keepFetched)
-        m_batch.fetched.reserve(count);
-    // No room up front in the copy's queue: only the marked ids join it (a third of a
-    // list, say), and a hash reserved for every row keeps room for all of them.
+        m_batch.fetched = HugePageRoom::listWithRoom<Row>(count);
+    m_expectedCount = count;
+}
+
+void WorkOrderTempTimePreparation::sizeQueueFromSample()
+{
+    m_queueSized = true;
+    // Only the marked ids join the copy's queue (a third of a list, say), so it is not
+    // sized for every row: the first rows show the rule's rate, and the queue is made
+    // room for the rest at that rate with some to spare, instead of growing by steps
+    // that move every mark again.
+    const qsizetype left = m_expectedCount - m_added;
+    if (left <= 0 || m_batch.autoQueued.isEmpty())
+        return;
+    const qsizetype more = m_batch.autoQueued.size() * left / m_added + m_batch.autoQueued.size() / 8 + 16;
+    m_work.m_sendQueue.reserve(m_work.m_sendQueue.size() + more);
+    QList<CompactId> marked = HugePageRoom::listWithRoom<CompactId>(m_batch.autoQueued.size() + more);
+    marked.append(m_batch.autoQueued);
+    m_batch.autoQueued = std::move(marked);
 }
 
 void WorkOrderTempTimePreparation::addPage(const QList<WorkOrderTempTimeEntity> &entities, qsizetype expectedCount)
@@ -41,6 +60,9 @@ void WorkOrderTempTimePreparation::addPage(const QList<WorkOrderTempTimeEntity> 
     const bool merged = !m_work.m_editedRows.isEmpty();
     const WorkOrderTempTimePipeline::DefaultEnd *defaultEnd = m_defaultEnd ? &*m_defaultEnd : nullptr;
     for (const WorkOrderTempTimeEntity &entity : entities) {
+        if (!m_queueSized && m_added == sampleSize)
+            sizeQueueFromSample();
+        ++m_added;
         // Built where it stays: a row is copied once, from its record.
         Row &row = prepared.emplace_back(static_cast<const WorkOrderTempTimeFields &>(entity));
         if (m_work.applyLocalState(row, defaultEnd))

@@ -5,12 +5,26 @@
 #include "features/work_order_temp_times/presentation/view_models/daily_total_groups.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
-// The value written as fixed-point text and read back, as the totals are shown.
+// The value written as fixed-point text and read back, as the totals are shown. The
+// text rounds the exact binary value half away from zero, and reading it back gives
+// the double nearest to the rounded decimal: the same in numbers, as every day total
+// and filled-in row takes one. A double times 1000 is exact in a 64-bit mantissa.
 double roundedThroughText(double value, int decimals)
 {
+    if constexpr (std::numeric_limits<long double>::digits >= 64) {
+        static constexpr long double scales[] = {1.0L, 10.0L, 100.0L, 1000.0L};
+        if (decimals >= 0 && decimals <= 3) {
+            const long double scaled = static_cast<long double>(value) * scales[decimals];
+            // The rounded value is then a whole double, divided with one rounding.
+            if (std::fabs(scaled) < 0x1p52L)
+                return static_cast<double>(std::roundl(scaled)) / static_cast<double>(scales[decimals]);
+        }
+    }
     return QString::number(value, 'f', decimals).toDouble();
 }
 
