@@ -37,6 +37,9 @@ void TFonts::ensureLoaded()
     if (loaded)
         return;
     loaded = true;
+    // Qt's font list is read first: read after them, it would take the embedded faces in
+    // a second time from fontconfig's list (about 0.45M instructions at start-up).
+    (void)QFontDatabase::families();
     const char *files[] = {"Lexend_300Light.ttf", "Lexend_400Regular.ttf", "Lexend_500Medium.ttf",
                            "Lexend_600SemiBold.ttf", "Lexend_700Bold.ttf"};
     for (const char *file : files) {
