@@ -92,7 +92,8 @@ void TestHugePageRoom::roomStartsOnAHugePage()
     QVERIFY(first % hugePage < 64);
     // The room ends with the block's last huge page.
     const std::uintptr_t end = first + std::uintptr_t(list.capacity()) * sizeof(WideRow);
-    const std::uintptr_t blockEnd = (first / hugePage) * hugePage
+    const std::uintptr_t blockEnd =
+        (first / hugePage) * hugePage
         + ((first % hugePage + std::uintptr_t(rows) * sizeof(WideRow) + hugePage - 1) / hugePage) * hugePage;
     QVERIFY(end <= blockEnd);
     QVERIFY(blockEnd - end < sizeof(WideRow));
