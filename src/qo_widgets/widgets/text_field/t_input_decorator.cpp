@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -39,8 +40,14 @@ TInputDecorator::TInputDecorator(QLineEdit *editor, QWidget *prefixIcon, QWidget
     m_prefixArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     m_suffixArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     editor->setParent(this);
+    // The insets (the floating label's room above) belong to the text alone; the icons on
+    // either side take the box's full height and so stand in its middle.
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_editorColumn = new QVBoxLayout;
+    m_editorColumn->setSpacing(0);
+    m_editorColumn->addWidget(editor);
     layout->addWidget(m_prefixArea);
-    layout->addWidget(editor, 1);
+    layout->addLayout(m_editorColumn, 1);
     layout->addWidget(m_suffixArea);
     editor->installEventFilter(this);
     connect(editor, &QLineEdit::textChanged, this, [this] { placeLabel(); });
@@ -52,7 +59,6 @@ void TInputDecorator::setDecoration(const TInputDecoration &d)
 {
     m_decoration = d;
     const QMarginsF p = d.contentPadding;
-    auto *layout = static_cast<QHBoxLayout *>(this->layout());
     m_prefixArea->setMinimumWidth(int(std::ceil(d.prefixMinWidth)));
     m_prefixArea->setContentsMargins(d.hasPrefix ? int(p.left()) : 0, 0, 0, 0);
     if (!d.hasPrefix)
@@ -88,7 +94,7 @@ void TInputDecorator::setDecoration(const TInputDecoration &d)
     // field, or none) it would leave an empty band over the text and the hint. The room
     // grows with the label's text, which a narrow window draws larger.
     m_top = d.label ? int(std::lround(p.top() * ViewContextX::textScale(this))) : int(p.bottom());
-    layout->setContentsMargins(0, m_top, 0, int(p.bottom()));
+    m_editorColumn->setContentsMargins(0, m_top, 0, int(p.bottom()));
     placeLabel();
     update();
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QHBoxLayout;
+class QVBoxLayout;
 class QLineEdit;
 class TIcon;
 
@@ -43,6 +44,7 @@ private:
     QWidget *m_prefixArea;
     QWidget *m_suffixArea;
     QHBoxLayout *m_suffixLayout;
+    QVBoxLayout *m_editorColumn;
     QWidget *m_suffix;
     TIcon *m_clear = nullptr;
     QWidget *m_post = nullptr;

@@ -1,4 +1,5 @@
 #include "qo_widgets/widgets/icon/t_icon.h"
+#include "qo_widgets/widgets/text_field/t_date_time_text_field.h"
 #include "qo_widgets/widgets/text_field/t_input_decorator.h"
 #include "qo_widgets/widgets/text_field/t_text_field.h"
 
@@ -38,6 +39,8 @@ private slots:
     void clearIconLeavesTheHeightAlone_data();
     void clearIconLeavesTheHeightAlone();
     void floatingLabelKeepsItsRoomAboveTheText();
+    void iconsSitInTheMiddleOfTheBox_data();
+    void iconsSitInTheMiddleOfTheBox();
 };
 
 void TestInputDecorator::textSitsInTheMiddleWithoutAFloatingLabel_data()
@@ -129,6 +132,51 @@ void TestInputDecorator::clearIconLeavesTheHeightAlone()
     QTRY_VERIFY(f.box()->clearIcon()->isVisible());
     QTRY_COMPARE(f.box()->sizeHint().height(), emptyHint);
     QCOMPARE(f.box()->height(), empty);
+}
+
+void TestInputDecorator::iconsSitInTheMiddleOfTheBox_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("filled");
+    QTest::newRow("empty") << 1280 << false;
+    QTest::newRow("filled") << 1280 << true;
+    QTest::newRow("empty, narrow") << 400 << false;
+    QTest::newRow("filled, narrow") << 400 << true;
+}
+
+// The floating label's room lies above the text only; the leading and trailing icons
+// stand in the middle of the whole box, as the fields' labels do when they rest.
+void TestInputDecorator::iconsSitInTheMiddleOfTheBox()
+{
+    QFETCH(int, width);
+    QFETCH(bool, filled);
+    QWidget window;
+    TDateTimeTextField::Config config;
+    config.label = QStringLiteral("Start date");
+    config.clearable = true;
+    if (filled)
+        config.value = QStringLiteral("11/12/2026 10:30");
+    auto *field = new TDateTimeTextField(config, &window);
+    field->setGeometry(10, 10, 300, 120);
+    window.resize(width, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TInputDecorator *box = field->decorator();
+    const QList<TIcon *> icons = box->findChildren<TIcon *>();
+    int seen = 0;
+    for (TIcon *icon : icons) {
+        if (!icon->isVisibleTo(box))
+            continue;
+        ++seen;
+        const QRect r(icon->mapTo(box, QPoint(0, 0)), icon->size());
+        QVERIFY2(qAbs(r.center().y() - box->rect().center().y()) <= 1,
+                 qPrintable(QStringLiteral("icon %1 at %2..%3 in a box %4 high")
+                                .arg(icon->config().icon)
+                                .arg(r.top())
+                                .arg(r.bottom())
+                                .arg(box->height())));
+    }
+    QCOMPARE(seen, filled ? 2 : 1);
 }
 
 QTEST_MAIN(TestInputDecorator)
