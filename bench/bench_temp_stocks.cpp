@@ -1,13 +1,24 @@
 // Processing stocks: preparing a list beside the least it must do, the heap a
-// prepared row holds, and writing "upload_stock.dat" beside writing the same bytes.
+// prepared row holds, writing "upload_stock.dat" beside writing the same bytes, and
+// fetching every page beside a bare fetch-and-parse.
+#include "core/clients/api_client.h"
 #include "core/utils/date_time_helper.h"
 #include "core/utils/huge_page_room.h"
+#include "features/work_order_temp_stocks/data/data_sources/work_order_temp_stock_remote_data_source_impl.h"
 #include "features/work_order_temp_stocks/data/models/work_order_temp_stock_model.h"
+#include "features/work_order_temp_stocks/data/repositories/work_order_temp_stock_repository_impl.h"
 #include "features/work_order_temp_stocks/domain/entities/work_order_temp_stock_entity.h"
+#include "features/work_order_temp_stocks/domain/use_cases/bulk_update_temp_stock_use_case.h"
+#include "features/work_order_temp_stocks/domain/use_cases/get_converted_temp_stocks_use_case.h"
+#include "features/work_order_temp_stocks/domain/use_cases/get_work_order_temp_stocks_use_case.h"
+#include "features/work_order_temp_stocks/domain/use_cases/update_work_order_temp_stock_use_case.h"
 #include "features/work_order_temp_stocks/presentation/controllers/temp_stock_local_changes.h"
+#include "features/work_order_temp_stocks/presentation/controllers/work_order_temp_stock_controller.h"
 #include "features/work_order_temp_stocks/presentation/view_models/work_order_temp_stock_view_model.h"
 
 #include "bare_save_file.h"
+#include "paged_fetch.h"
+#include "qt_benchmark_main.h"
 
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -16,6 +27,7 @@
 
 #include <malloc.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -272,6 +284,42 @@ void BM_BareSaveStockFile(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_BareSaveStockFile)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+const QString listPath = QStringLiteral("/api/WorkOrderTempStocks/pagination");
+
+void BM_FetchEveryStockPage(benchmark::State &state)
+{
+    PagedBackend server(listPath, [](int i) { return recordJson(i); });
+    ApiClientOptions options;
+    options.endpoint = server.backend.origin();
+    auto api = std::make_shared<ApiClient>(server.prefs.store(), options);
+    auto repository = std::make_shared<WorkOrderTempStockRepositoryImpl>(
+        std::make_shared<WorkOrderTempStockRemoteDataSourceImpl>(api));
+    WorkOrderTempStockController controller(std::make_shared<GetWorkOrderTempStocksUseCase>(repository),
+                                            std::make_shared<UpdateWorkOrderTempStockUseCase>(repository),
+                                            std::make_shared<GetConvertedTempStocksUseCase>(repository),
+                                            std::make_shared<BulkUpdateTempStockUseCase>(repository));
+    const ProcessCost cost;
+    for (auto _ : state) {
+        // Page 1 of the Active list: every page fetched, parsed and prepared.
+        const auto page = QCoro::waitFor(controller.loadMore(TLoadOptions{.page = 1, .itemsPerPage = 25}, {}));
+        if (page.totalItems != PagedBackend::count)
+            state.SkipWithError("wrong row count");
+    }
+    cost.report(state);
+    state.SetItemsProcessed(state.iterations() * PagedBackend::count);
+}
+BENCHMARK(BM_FetchEveryStockPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BareFetchAndParseStocks(benchmark::State &state)
+{
+    PagedBackend server(listPath, [](int i) { return recordJson(i); });
+    runBareFetchAndParse(state, server);
+}
+BENCHMARK(BM_BareFetchAndParseStocks)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return runQtBenchmarks(argc, argv);
+}

@@ -19,24 +19,19 @@
 #include "features/work_order_times/domain/use_cases/create_work_order_time_use_case.h"
 
 #include "bare_save_file.h"
+#include "paged_fetch.h"
 #include "qt_benchmark_main.h"
-#include "support/test_backend.h"
 #include "support/test_fixtures.h"
 
 #include <QApplication>
 #include <QHash>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <qcoro/qcoronetworkreply.h>
 
 #include <malloc.h>
 #include <memory>
-#include <sys/resource.h>
-#include <time.h>
 
 namespace {
 using Row = WorkOrderTempTimeViewModel;
@@ -262,67 +257,11 @@ void BM_BareSaveFile(benchmark::State &state)
 }
 BENCHMARK(BM_BareSaveFile)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
-// What the whole process spends per iteration, the pool's workers and Qt's network
-// thread too (the benchmark's CPU time is the calling thread's alone), and the page
-// faults: freed memory given back to the system is faulted in again when next used.
-class ProcessCost
-{
-public:
-    void report(benchmark::State &state) const
-    {
-        const double iterations = double(state.iterations());
-        state.counters["process_cpu_ms"] = (cpuMs() - m_cpuMs) / iterations;
-        state.counters["page_faults"] = double(faults() - m_faults) / iterations;
-    }
-
-private:
-    static double cpuMs()
-    {
-        timespec now{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-    }
-    static long faults()
-    {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        return usage.ru_minflt + usage.ru_majflt;
-    }
-
-    double m_cpuMs = cpuMs();
-    long m_faults = faults();
-};
-
-// A loopback back end holding 10,000 records in 100 ready-made pages.
-struct PagedBackend
-{
-    TestPreferences prefs;
-    TestBackend backend;
-    QList<QByteArray> pages;
-
-    PagedBackend()
-    {
-        constexpr int count = 10'000, pageSize = 100;
-        for (int page = 1; page <= count / pageSize; ++page) {
-            Json items = Json::array();
-            for (int i = (page - 1) * pageSize; i < page * pageSize; ++i)
-                items.push_back(recordJson(i));
-            const Json body = {
-                {"items", items},      {"pageNumber", page},          {"totalPages", count / pageSize},
-                {"totalCount", count}, {"hasPreviousPage", page > 1}, {"hasNextPage", page < count / pageSize}};
-            pages.append(QByteArray::fromStdString(body.dump()));
-        }
-        backend.on("POST", "/api/WorkOrderTempTimes/pagination", [this](const ReceivedRequest &request) {
-            ScriptedResponse response;
-            response.body = pages.value(request.json().value("pageNumber", 1) - 1);
-            return response;
-        });
-    }
-};
+const QString listPath = QStringLiteral("/api/WorkOrderTempTimes/pagination");
 
 void BM_FetchEveryPage(benchmark::State &state)
 {
-    PagedBackend server;
+    PagedBackend server(listPath, [](int i) { return recordJson(i); });
     ApiClientOptions options;
     options.endpoint = server.backend.origin();
     auto api = std::make_shared<ApiClient>(server.prefs.store(), options);
@@ -348,35 +287,10 @@ void BM_FetchEveryPage(benchmark::State &state)
 }
 BENCHMARK(BM_FetchEveryPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-QCoro::Task<int> bareFetch(QNetworkAccessManager &network, QUrl url)
-{
-    int rows = 0;
-    for (int page = 1;; ++page) {
-        QNetworkRequest request(url);
-        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-        const QByteArray body = QByteArray::fromStdString(Json{{"pageNumber", page}, {"pageSize", 100}}.dump());
-        std::unique_ptr<QNetworkReply> reply(co_await network.post(request, body));
-        const QByteArray bytes = reply->readAll();
-        const Json json = Json::parse(bytes.constBegin(), bytes.constEnd());
-        rows += static_cast<int>(json["items"].size());
-        if (!json["hasNextPage"].get<bool>())
-            break;
-    }
-    co_return rows;
-}
-
 void BM_BareFetchAndParse(benchmark::State &state)
 {
-    PagedBackend server;
-    QNetworkAccessManager network;
-    const QUrl url(server.backend.origin().toString() + "/api/WorkOrderTempTimes/pagination");
-    const ProcessCost cost;
-    for (auto _ : state) {
-        if (QCoro::waitFor(bareFetch(network, url)) != 10'000)
-            state.SkipWithError("wrong row count");
-    }
-    cost.report(state);
-    state.SetItemsProcessed(state.iterations() * 10'000);
+    PagedBackend server(listPath, [](int i) { return recordJson(i); });
+    runBareFetchAndParse(state, server);
 }
 BENCHMARK(BM_BareFetchAndParse)->Unit(benchmark::kMillisecond)->UseRealTime();
 

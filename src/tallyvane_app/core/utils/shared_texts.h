@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/field_tracker.h"
 #include "core/utils/interned_text.h"
 #include "core/utils/json.h"
 #include "core/utils/text_pool.h"
@@ -7,52 +8,34 @@
 #include <QString>
 
 #include <array>
-#include <optional>
 #include <string>
 
 // The texts of one field across a list's records: the same person, work centre or
 // reader comes back on many rows. A text equal to one of the last few read for the
-// field is handed out as that same QString (or pooled text), so it is converted and
-// stored once and the rows that carry it read the same memory.
+// field is handed out as that same pooled text, so it is converted and looked up in
+// the pool once and the rows that carry it read the same memory.
 class SharedTexts
 {
 public:
-    // As JsonX::ObjectReader::optString: nothing when absent or null, JsonError for
-    // a value that is not a text.
-    std::optional<QString> optString(JsonX::ObjectReader &fields, const char *key)
-    {
-        const Json *value = fields.find(key);
-        if (!value || !value->is_string())
-            return fields.optString(key);
-        return text(value->get_ref<const std::string &>());
-    }
-
-    // As optString, the text pooled: null when absent or null.
-    NullableInternedText interned(JsonX::ObjectReader &fields, const char *key)
-    {
-        const Json *value = fields.find(key);
-        if (!value || !value->is_string())
-            return NullableInternedText(fields.optString(key));
-        Entry &found = entry(value->get_ref<const std::string &>());
-        if (!found.pooled)
-            found.pooled = TextPool::intern(found.text);
-        return NullableInternedText::fromPooled(found.pooled);
-    }
-
-    // As interned above, for a value a reader hands over.
+    // The text pooled: null when absent or null, JsonError for a value that is not a
+    // text (as JsonX::FieldValue::optString).
     NullableInternedText interned(const JsonX::FieldValue &value, const char *key)
     {
         const std::string *utf8 = value.utf8();
         if (!utf8)
             return NullableInternedText(value.optString(key));
-        Entry &found = entry(*utf8);
-        if (!found.pooled)
-            found.pooled = TextPool::intern(found.text);
-        return NullableInternedText::fromPooled(found.pooled);
+        return NullableInternedText::fromPooled(pooled(*utf8));
     }
 
-    // The UTF-8 text as a QString, shared with the last equal one.
-    QString text(const std::string &utf8) { return entry(utf8).text; }
+    // The value's text form (JsonX::textForm) pooled, a text shared as above; null
+    // when absent or null.
+    InternedText internedTextForm(const JsonX::FieldValue &value)
+    {
+        const std::string *utf8 = value.utf8();
+        if (!utf8)
+            return value.isNull() ? InternedText() : InternedText(JsonX::textForm(value));
+        return InternedText::fromPooled(pooled(*utf8));
+    }
 
 private:
     struct Entry
@@ -61,6 +44,14 @@ private:
         QString text;
         const QString *pooled = nullptr;
     };
+
+    const QString *pooled(const std::string &utf8)
+    {
+        Entry &found = entry(utf8);
+        if (!found.pooled)
+            found.pooled = TextPool::intern(found.text);
+        return found.pooled;
+    }
 
     Entry &entry(const std::string &utf8)
     {

@@ -3,6 +3,7 @@
 #include "core/clients/api_client.h"
 #include "core/clients/api_path.h"
 #include "core/clients/service_reply_error.h"
+#include "core/pagination/page_request.h"
 
 WorkOrderTempStockRemoteDataSourceImpl::WorkOrderTempStockRemoteDataSourceImpl(
     std::shared_ptr<ApiClient> apiClient)
@@ -14,26 +15,17 @@ QCoro::Task<PaginatedResult<WorkOrderTempStockModel>>
 WorkOrderTempStockRemoteDataSourceImpl::getWorkOrderTempStocks(WorkOrderTempStockSearchRequest request,
                                                                ViewContext context)
 {
-    return fetchPage(QStringLiteral("/api/WorkOrderTempStocks/pagination"), std::move(request),
-                     std::move(context));
+    return postPageRequest<WorkOrderTempStockModel>(
+        m_apiClient, QStringLiteral("/api/WorkOrderTempStocks/pagination"), request.toJson(), std::move(context));
 }
 
 QCoro::Task<PaginatedResult<WorkOrderTempStockModel>>
 WorkOrderTempStockRemoteDataSourceImpl::getConvertedTempStocks(WorkOrderTempStockSearchRequest request,
                                                                ViewContext context)
 {
-    return fetchPage(QStringLiteral("/api/WorkOrderTempStocks/pagination/converted-temp-stocks"),
-                     std::move(request), std::move(context));
-}
-
-QCoro::Task<PaginatedResult<WorkOrderTempStockModel>>
-WorkOrderTempStockRemoteDataSourceImpl::fetchPage(QString path, WorkOrderTempStockSearchRequest request,
-                                                  ViewContext context)
-{
-    const ApiReply reply = co_await m_apiClient->postRequest(path, request.toJson(), context);
-    co_return ServiceReplyError::readObject(reply, path, [](const Json &page) {
-        return PaginatedResult<WorkOrderTempStockModel>::fromJson(page, &WorkOrderTempStockModel::fromJson);
-    });
+    return postPageRequest<WorkOrderTempStockModel>(
+        m_apiClient, QStringLiteral("/api/WorkOrderTempStocks/pagination/converted-temp-stocks"), request.toJson(),
+        std::move(context));
 }
 
 QCoro::Task<WorkOrderTempStockModel>

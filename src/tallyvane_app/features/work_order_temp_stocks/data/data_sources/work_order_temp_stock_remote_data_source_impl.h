@@ -20,8 +20,5 @@ public:
     QCoro::Task<bool> bulkUpdate(QStringList tempStockIds, ViewContext context) override;
 
 private:
-    QCoro::Task<PaginatedResult<WorkOrderTempStockModel>>
-    fetchPage(QString path, WorkOrderTempStockSearchRequest request, ViewContext context);
-
     std::shared_ptr<ApiClient> m_apiClient;
 };

@@ -1,60 +1,76 @@
 #include "features/work_order_temp_stocks/data/models/work_order_temp_stock_model.h"
 
-#include "core/utils/date_time_helper.h"
+#include "core/utils/field_tracker.h"
 #include "core/utils/shared_texts.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
-#include <string>
+#include <utility>
 
 namespace {
+enum class Kind { anyText, sharedAnyText, sharedText, text, truncated, status, flag, sendTime };
 
-const Json *present(const Json &json, const char *key)
+struct Field
 {
-    const auto it = json.find(key);
-    return it == json.end() || it->is_null() ? nullptr : &*it;
+    std::string_view key;
+    Kind kind;
+    int slot; // in the kind's array of Collected
+    const char *expected = kind == Kind::truncated ? "a number" : kind == Kind::flag ? "a boolean" : "a text";
+};
+
+// In the order the service writes them, which is also the order errors are told in.
+constexpr std::array<Field, 22> fields{{
+    {"tempStockId", Kind::anyText, 0},
+    {"userId", Kind::sharedAnyText, 0},
+    {"userName", Kind::sharedText, 0},
+    {"firstName", Kind::sharedText, 1},
+    {"lastName", Kind::sharedText, 2},
+    {"userNumber", Kind::sharedText, 3},
+    {"workOrderId", Kind::sharedAnyText, 1},
+    {"workOrderNumber", Kind::anyText, 1},
+    {"workOrderNumberDigit", Kind::truncated, 0},
+    {"workCentreId", Kind::sharedAnyText, 2},
+    {"workCentreCode", Kind::sharedAnyText, 3},
+    {"workCenterName", Kind::sharedText, 4},
+    {"workCenterDescription", Kind::sharedText, 5},
+    {"partNumber", Kind::sharedAnyText, 4},
+    {"quantity", Kind::truncated, 1},
+    {"status", Kind::status, 0},
+    {"scanTime", Kind::text, 0},
+    {"sent", Kind::flag, 0},
+    {"sendTime", Kind::sendTime, 0},
+    {"SendTime", Kind::sendTime, 1},
+    {"converted", Kind::flag, 1},
+    {"notes", Kind::text, 1},
+}};
+
+// The fields that repeat across records, each with its own recent texts: the shared
+// slots first, then the shared-any slots. Per thread, as pages may be read on any.
+thread_local std::array<SharedTexts, 11> sharedTexts;
+constexpr std::size_t anyTextsFrom = 6;
+
+// The slots of Collected, by field.
+namespace shared {
+enum { userName, firstName, lastName, userNumber, workCenterName, workCenterDescription };
+}
+namespace sharedAny {
+enum { userId, workOrderId, workCentreId, workCentreCode, partNumber };
 }
 
 // Ids and codes: the text of whatever value came, "" for none.
-QString anyText(const Json &json, const char *key)
+QString anyText(const JsonX::FieldValue &value)
 {
-    const Json *value = present(json, key);
-    return value ? JsonX::textForm(*value) : QString();
+    return value.isNull() ? QString() : JsonX::textForm(value);
 }
-
-// A text field that repeats across records, shared with its recent equal texts.
-std::optional<QString> sharedOptString(SharedTexts &shared, const Json &json, const char *key)
-{
-    const Json *value = present(json, key);
-    if (value && value->is_string())
-        return shared.text(value->get_ref<const std::string &>());
-    return JsonX::optString(json, key);
-}
-
-QString sharedAnyText(SharedTexts &shared, const Json &json, const char *key)
-{
-    const Json *value = present(json, key);
-    if (value && value->is_string())
-        return shared.text(value->get_ref<const std::string &>());
-    return value ? JsonX::textForm(*value) : QString();
-}
-
-// Per thread, as pages may be read on any.
-struct RepeatedFields
-{
-    SharedTexts userId, userName, firstName, lastName, userNumber, workOrderId, workCentreId, workCentreCode,
-        workCenterName, workCenterDescription, partNumber;
-};
 
 // A number truncated toward zero; 0 for none.
-int truncatedInt(const Json &json, const char *key)
+int truncatedInt(const JsonX::FieldValue &value, const char *key)
 {
-    const Json *value = present(json, key);
-    if (!value)
+    const std::optional<double> number = value.optNumber(key);
+    if (!number)
         return 0;
-    if (!value->is_number())
-        throw JsonError(std::string("\"") + key + "\": expected a number");
-    const double truncated = std::trunc(value->get<double>());
+    const double truncated = std::trunc(*number);
     // Out-of-range values would be undefined behaviour in the cast.
     if (!(truncated >= std::numeric_limits<int>::min()))
         return std::numeric_limits<int>::min();
@@ -62,44 +78,70 @@ int truncatedInt(const Json &json, const char *key)
         return std::numeric_limits<int>::max();
     return static_cast<int>(truncated);
 }
-
 } // namespace
+
+int WorkOrderTempStockModel::Reader::indexOf(std::string_view key)
+{
+    return m_tracker.indexOf(fields, key);
+}
+
+void WorkOrderTempStockModel::Reader::set(int index, const JsonX::FieldValue &value)
+{
+    const Field &field = fields[std::size_t(index)];
+    // A C string for the error text; the keys are literals, so their data ends in one.
+    const char *key = field.key.data();
+    Collected &c = m_collected;
+    m_tracker.read(index, [&] {
+        switch (field.kind) {
+        case Kind::anyText: c.anyTexts[field.slot] = anyText(value); break;
+        case Kind::sharedAnyText:
+            c.sharedAnyTexts[field.slot] = sharedTexts[anyTextsFrom + std::size_t(field.slot)].internedTextForm(
+                value);
+            break;
+        case Kind::sharedText:
+            c.sharedTexts[field.slot] = sharedTexts[std::size_t(field.slot)].interned(value, key);
+            break;
+        case Kind::text: c.texts[field.slot] = value.optString(key); break;
+        case Kind::truncated: c.truncated[field.slot] = truncatedInt(value, key); break;
+        case Kind::status: c.status = TempStockStatusX::fromJson(value.toJson()); break;
+        case Kind::flag: c.flags[field.slot] = value.optBool(key); break;
+        case Kind::sendTime: c.sendTime.set(field.slot != 0, value); break;
+        }
+    });
+}
+
+WorkOrderTempStockModel WorkOrderTempStockModel::Reader::finish()
+{
+    Collected c = std::exchange(m_collected, Collected{});
+    m_tracker.finish(fields);
+    WorkOrderTempStockModel m;
+    m.tempStockId = c.anyTexts[0];
+    m.person = TempStockPerson::of(c.sharedAnyTexts[sharedAny::userId], c.sharedTexts[shared::userName],
+                                   c.sharedTexts[shared::firstName], c.sharedTexts[shared::lastName],
+                                   c.sharedTexts[shared::userNumber]);
+    m.workOrderId = c.sharedAnyTexts[sharedAny::workOrderId];
+    m.workOrderNumber = c.anyTexts[1];
+    m.workOrderNumberDigit = c.truncated[0];
+    TempStockWorkCentre workCentre;
+    workCentre.workCentreId = c.sharedAnyTexts[sharedAny::workCentreId];
+    workCentre.workCentreCode = c.sharedAnyTexts[sharedAny::workCentreCode];
+    workCentre.workCenterName = c.sharedTexts[shared::workCenterName];
+    workCentre.workCenterDescription = c.sharedTexts[shared::workCenterDescription];
+    m.workCentre = workCentre;
+    m.partNumber = c.sharedAnyTexts[sharedAny::partNumber];
+    m.quantity = c.truncated[1];
+    m.status = c.status;
+    m.scanTime = c.texts[0];
+    m.sent = c.flags[0].value_or(false);
+    m.sendTime = c.sendTime.value();
+    m.converted = c.flags[1].value_or(false);
+    m.notes = c.texts[1];
+    return m;
+}
 
 WorkOrderTempStockModel WorkOrderTempStockModel::fromJson(const Json &json)
 {
     if (!json.is_object())
         throw JsonError("processing stock: expected an object");
-    thread_local RepeatedFields shared;
-    WorkOrderTempStockModel m;
-    m.tempStockId = anyText(json, "tempStockId");
-    // Read in the wire's order, so a wrong type is reported for the first key that has one.
-    const QString userId = sharedAnyText(shared.userId, json, "userId");
-    const std::optional<QString> userName = sharedOptString(shared.userName, json, "userName");
-    const std::optional<QString> firstName = sharedOptString(shared.firstName, json, "firstName");
-    const std::optional<QString> lastName = sharedOptString(shared.lastName, json, "lastName");
-    const std::optional<QString> userNumber = sharedOptString(shared.userNumber, json, "userNumber");
-    m.person = TempStockPerson::of(userId, userName, firstName, lastName, userNumber);
-    m.workOrderId = sharedAnyText(shared.workOrderId, json, "workOrderId");
-    m.workOrderNumber = anyText(json, "workOrderNumber");
-    m.workOrderNumberDigit = truncatedInt(json, "workOrderNumberDigit");
-    TempStockWorkCentre workCentre;
-    workCentre.workCentreId = sharedAnyText(shared.workCentreId, json, "workCentreId");
-    workCentre.workCentreCode = sharedAnyText(shared.workCentreCode, json, "workCentreCode");
-    workCentre.workCenterName = sharedOptString(shared.workCenterName, json, "workCenterName");
-    workCentre.workCenterDescription = sharedOptString(shared.workCenterDescription, json,
-                                                       "workCenterDescription");
-    m.workCentre = workCentre;
-    m.partNumber = sharedAnyText(shared.partNumber, json, "partNumber");
-    m.quantity = truncatedInt(json, "quantity");
-    const auto status = json.find("status");
-    m.status = TempStockStatusX::fromJson(status == json.end() ? Json(nullptr) : *status);
-    m.scanTime = JsonX::optString(json, "scanTime");
-    m.sent = JsonX::optBool(json, "sent").value_or(false);
-    const Json *sendTime = present(json, "sendTime");
-    if (!sendTime)
-        sendTime = present(json, "SendTime");
-    m.sendTime = DateTimeHelper::parseOptionalIsoString(sendTime ? *sendTime : Json(nullptr));
-    m.converted = JsonX::optBool(json, "converted").value_or(false);
-    m.notes = JsonX::optString(json, "notes");
-    return m;
+    return JsonX::readFields(json, Reader());
 }

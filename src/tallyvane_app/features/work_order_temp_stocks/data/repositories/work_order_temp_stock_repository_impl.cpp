@@ -5,9 +5,11 @@
 
 namespace {
 
-PaginatedResult<WorkOrderTempStockEntity> toEntities(const PaginatedResult<WorkOrderTempStockModel> &page)
+// The records are moved into the entities: a page is not read again.
+PaginatedResult<WorkOrderTempStockEntity> toEntities(PaginatedResult<WorkOrderTempStockModel> page)
 {
-    return page.map<WorkOrderTempStockEntity>(&WorkOrderTempStockEntity::fromModel);
+    return std::move(page).map<WorkOrderTempStockEntity>(
+        [](WorkOrderTempStockModel &&model) { return WorkOrderTempStockEntity::fromModel(std::move(model)); });
 }
 
 } // namespace

@@ -8,3 +8,10 @@ WorkOrderTempStockEntity WorkOrderTempStockEntity::fromModel(const WorkOrderTemp
     static_cast<WorkOrderTempStockFields &>(e) = m;
     return e;
 }
+
+WorkOrderTempStockEntity WorkOrderTempStockEntity::fromModel(WorkOrderTempStockModel &&m)
+{
+    WorkOrderTempStockEntity e;
+    static_cast<WorkOrderTempStockFields &>(e) = std::move(m);
+    return e;
+}

@@ -8,4 +8,5 @@ struct WorkOrderTempStockModel;
 struct WorkOrderTempStockEntity : WorkOrderTempStockFields
 {
     static WorkOrderTempStockEntity fromModel(const WorkOrderTempStockModel &model);
+    static WorkOrderTempStockEntity fromModel(WorkOrderTempStockModel &&model);
 };

@@ -3,7 +3,7 @@
 #include "core/clients/api_client.h"
 #include "core/clients/api_path.h"
 #include "core/clients/service_reply_error.h"
-#include "core/pagination/page_reader.h"
+#include "core/pagination/page_request.h"
 
 #include <stdexcept>
 
@@ -17,40 +17,20 @@ WorkOrderTempTimeRemoteDataSourceImpl::WorkOrderTempTimeRemoteDataSourceImpl(std
 }
 
 QCoro::Task<PaginatedResult<WorkOrderTempTimeModel>>
-WorkOrderTempTimeRemoteDataSourceImpl::fetchPage(QString path, Json body, ViewContext context)
-{
-    // The records are read from the reply's text as it is parsed: a tree of every page
-    // would be built only to be copied out and freed.
-    PageReader<WorkOrderTempTimeModel, WorkOrderTempTimeModel::Reader> reader;
-    bool read = false;
-    // Named, not a temporary inside the co_await: g++ 12 destroys such temporaries twice.
-    ApiClient::BodyReader readBody = [&reader, &read](const QByteArray &bytes) {
-        read = true;
-        return reader.parse(bytes);
-    };
-    const ApiReply reply = co_await m_apiClient->postRequestReading(path, std::move(body), context,
-                                                                    std::move(readBody));
-    // No reply, like one that does not read, is an error for the caller.
-    if (reply && read)
-        co_return ServiceReplyError::read(path, [&reader] { return reader.take(); });
-    co_return ServiceReplyError::readObject(reply, path, [](const Json &page) {
-        return PaginatedResult<WorkOrderTempTimeModel>::fromJson(page, &WorkOrderTempTimeModel::fromJson);
-    });
-}
-
-QCoro::Task<PaginatedResult<WorkOrderTempTimeModel>>
 WorkOrderTempTimeRemoteDataSourceImpl::getWorkOrderTempTimes(WorkOrderTempTimeSearchRequest request,
                                                              ViewContext context)
 {
-    return fetchPage(base + QStringLiteral("pagination"), request.toJson(), std::move(context));
+    return postPageRequest<WorkOrderTempTimeModel>(m_apiClient, base + QStringLiteral("pagination"),
+                                                   request.toJson(), std::move(context));
 }
 
 QCoro::Task<PaginatedResult<WorkOrderTempTimeModel>>
 WorkOrderTempTimeRemoteDataSourceImpl::getConvertedTempTimes(WorkOrderTempTimeSearchRequest request,
                                                              ViewContext context)
 {
-    return fetchPage(base + QStringLiteral("pagination/converted-temp-times"), request.toJson(),
-                     std::move(context));
+    return postPageRequest<WorkOrderTempTimeModel>(m_apiClient,
+                                                   base + QStringLiteral("pagination/converted-temp-times"),
+                                                   request.toJson(), std::move(context));
 }
 
 QCoro::Task<WorkOrderTempTimeModel>

@@ -22,7 +22,5 @@ public:
     QCoro::Task<> deleteRawTime(QString id, ViewContext context) override;
 
 private:
-    QCoro::Task<PaginatedResult<WorkOrderTempTimeModel>> fetchPage(QString path, Json body, ViewContext context);
-
     std::shared_ptr<ApiClient> m_apiClient;
 };

@@ -1,10 +1,8 @@
 #include "features/work_order_temp_times/data/models/work_order_temp_time_model.h"
 
-#include "core/utils/date_time_helper.h"
 #include "core/utils/shared_texts.h"
 
 #include <array>
-#include <bit>
 #include <utility>
 
 namespace {
@@ -15,6 +13,10 @@ struct Field
     std::string_view key;
     Kind kind;
     int slot; // in the kind's array of Collected
+    const char *expected = kind == Kind::digit    ? "an integer"
+                           : kind == Kind::number ? "a number"
+                           : kind == Kind::flag   ? "a boolean"
+                                                  : "a text";
 };
 
 // In the order the service writes them, which is also the order errors are told in.
@@ -52,7 +54,6 @@ constexpr std::array<Field, 31> fields{{
     {"SendTime", Kind::sendTime, 1},
     {"converted", Kind::flag, 1},
 }};
-static_assert(fields.size() <= 32, "one failure bit per field");
 
 // The fields that repeat across records, each with its own recent texts. Per thread,
 // as pages may be read on any.
@@ -86,17 +87,7 @@ enum {
 
 int WorkOrderTempTimeModel::Reader::indexOf(std::string_view key)
 {
-    // Fields come in the service's order: the one after the last is tried first.
-    const int count = int(fields.size());
-    for (int step = 0, i = m_next; step < count; ++step, ++i) {
-        if (i >= count)
-            i = 0;
-        if (fields[std::size_t(i)].key == key) {
-            m_next = i + 1;
-            return i;
-        }
-    }
-    return -1;
+    return m_tracker.indexOf(fields, key);
 }
 
 void WorkOrderTempTimeModel::Reader::set(int index, const JsonX::FieldValue &value)
@@ -105,41 +96,22 @@ void WorkOrderTempTimeModel::Reader::set(int index, const JsonX::FieldValue &val
     // A C string for the error text; the keys are literals, so their data ends in one.
     const char *key = field.key.data();
     Collected &c = m_collected;
-    const std::uint32_t bit = 1u << index;
-    c.failed &= ~bit;
-    try {
+    m_tracker.read(index, [&] {
         switch (field.kind) {
         case Kind::text: c.texts[field.slot] = value.optString(key); break;
         case Kind::shared: c.shared[field.slot] = sharedTexts[std::size_t(field.slot)].interned(value, key); break;
         case Kind::digit: c.digits[field.slot] = value.optInt(key); break;
         case Kind::number: c.numbers[field.slot] = value.optNumber(key); break;
         case Kind::flag: c.flags[field.slot] = value.optBool(key); break;
-        case Kind::sendTime:
-            c.sendTimes[field.slot].reset();
-            if (!value.isNull())
-                c.sendTimes[field.slot] = DateTimeHelper::parseOptionalIsoString(value.toJson());
-            break;
+        case Kind::sendTime: c.sendTime.set(field.slot != 0, value); break;
         }
-    } catch (const JsonError &) {
-        c.failed |= bit;
-    }
+    });
 }
 
 WorkOrderTempTimeModel WorkOrderTempTimeModel::Reader::finish()
 {
     Collected c = std::exchange(m_collected, Collected{});
-    m_next = 0;
-    if (c.failed != 0) {
-        const Field &field = fields[std::size_t(std::countr_zero(c.failed))];
-        const char *expected = "a text";
-        if (field.kind == Kind::digit)
-            expected = "an integer";
-        else if (field.kind == Kind::number)
-            expected = "a number";
-        else if (field.kind == Kind::flag)
-            expected = "a boolean";
-        throw JsonError(std::string("\"") + std::string(field.key) + "\": expected " + expected);
-    }
+    m_tracker.finish(fields);
     WorkOrderTempTimeModel m;
     m.tempTimeId = std::move(c.texts[text::tempTimeId]).value_or(QString());
     TempTimePerson person;
@@ -175,7 +147,7 @@ WorkOrderTempTimeModel WorkOrderTempTimeModel::Reader::finish()
     m.total = c.numbers[1].value_or(0.0);
     m.dailyTotal = c.numbers[2].value_or(0.0);
     m.sent = c.flags[0].value_or(false);
-    m.sendTime = c.sendTimes[0] ? *c.sendTimes[0] : c.sendTimes[1] ? *c.sendTimes[1] : std::nullopt;
+    m.sendTime = c.sendTime.value();
     m.converted = c.flags[1].value_or(false);
     return m;
 }
@@ -184,11 +156,5 @@ WorkOrderTempTimeModel WorkOrderTempTimeModel::fromJson(const Json &json)
 {
     if (!json.is_object())
         throw JsonError("processing time: expected an object");
-    Reader reader;
-    for (const auto &[key, value] : json.get_ref<const Json::object_t &>()) {
-        const int index = reader.indexOf(key);
-        if (index >= 0)
-            reader.set(index, JsonX::FieldValue(value));
-    }
-    return reader.finish();
+    return JsonX::readFields(json, Reader());
 }

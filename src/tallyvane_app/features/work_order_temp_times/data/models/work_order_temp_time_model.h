@@ -1,12 +1,13 @@
 #pragma once
 
+#include "core/utils/field_tracker.h"
 #include "core/utils/interned_text.h"
 #include "core/utils/json.h"
+#include "core/utils/send_time_field.h"
 #include "features/work_order_temp_times/domain/entities/work_order_temp_time_fields.h"
 
 #include <QString>
 
-#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -36,11 +37,9 @@ struct WorkOrderTempTimeModel : WorkOrderTempTimeFields
             std::optional<qint64> digits[2];
             std::optional<double> numbers[3];
             std::optional<bool> flags[2];
-            // "sendTime" and "SendTime", when present and not null.
-            std::optional<std::optional<QString>> sendTimes[2];
-            std::uint32_t failed = 0; // a bit per field
+            SendTimeField sendTime;
         };
         Collected m_collected;
-        int m_next = 0;
+        JsonX::FieldTracker m_tracker;
     };
 };
