@@ -45,15 +45,10 @@ struct PaginatedResult
     template<class U, class F>
     PaginatedResult<U> map(F &&convert) const &
     {
-        PaginatedResult<U> out;
+        PaginatedResult<U> out = withCountersOnly<U>();
         out.items.reserve(items.size());
         for (const T &item : items)
             out.items.append(convert(item));
-        out.pageNumber = pageNumber;
-        out.totalPages = totalPages;
-        out.totalCount = totalCount;
-        out.hasPreviousPage = hasPreviousPage;
-        out.hasNextPage = hasNextPage;
         return out;
     }
 
@@ -61,10 +56,18 @@ struct PaginatedResult
     template<class U, class F>
     PaginatedResult<U> map(F &&convert) &&
     {
-        PaginatedResult<U> out;
+        PaginatedResult<U> out = withCountersOnly<U>();
         out.items.reserve(items.size());
         for (T &item : items)
             out.items.append(convert(std::move(item)));
+        return out;
+    }
+
+private:
+    template<class U>
+    PaginatedResult<U> withCountersOnly() const
+    {
+        PaginatedResult<U> out;
         out.pageNumber = pageNumber;
         out.totalPages = totalPages;
         out.totalCount = totalCount;
