@@ -13,6 +13,7 @@
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/icon/t_icon.h"
 #include "qo_widgets/widgets/list/t_list_card.h"
+#include "qo_widgets/widgets/list/t_list_view.h"
 #include "qo_widgets/widgets/modal/t_modal.h"
 #include "qo_widgets/widgets/modal/t_modal_route.h"
 #include "qo_widgets/widgets/modal/t_modal_service.h"
@@ -214,6 +215,15 @@ bool E2eSession::hasMenuEntry(const QString &route) const
 bool E2eSession::shot(const QString &name, const std::function<bool()> &ready)
 {
     QTest::qWait(700); // entrance, row and theme animations settle
+    // A list shown anew late in the wait still slides its rows in.
+    QTest::qWaitFor(
+        [this] {
+            const auto lists = m_window->findChildren<TListView *>();
+            return std::none_of(lists.cbegin(), lists.cend(), [](const TListView *list) {
+                return list->isVisible() && list->animationValue() < 1;
+            });
+        },
+        3000);
     // Saved all the same when it never settles: the picture shows what went wrong.
     const bool settled = !ready || waitFor(ready, "the page to settle before its screenshot", 10000);
     const QString path = m_shots + QLatin1Char('/') + name + QStringLiteral(".png");
