@@ -9,7 +9,7 @@
 #include <QtTest>
 
 namespace {
-// The icon as the icon font draws it into a transparent square, the way the masks stand in for.
+// The icon as the icon font draws it into a transparent square: what a mask stands in for.
 QImage drawnByTheFont(const QString &name, int pixels, const QColor &color)
 {
     QPixmap pixmap(pixels, pixels);
@@ -50,8 +50,7 @@ void TestGlyphMasks::aMaskDrawsAsTheIconFont_data()
         for (const auto &[label, color] : colors)
             QTest::addRow("%s, %s", name, label) << QString::fromLatin1(name) << color << false;
     }
-    // The program sets the text font as the application's, and the icon font must not take
-    // its settings from there.
+    // The program makes its text font the application's; the icon font must draw alike under it.
     QTest::newRow("visibility, light scheme, the program's application font")
         << QStringLiteral("visibility") << TColorScheme::light().onSurfaceVariant << true;
     QTest::newRow("visibility_off, dark scheme, the program's application font")
@@ -68,7 +67,9 @@ void TestGlyphMasks::aMaskDrawsAsTheIconFont()
     if (applicationFont)
         QGuiApplication::setFont(TFonts::font(14, QFont::Normal));
     const QImage expected = drawnByTheFont(name, 40, color);
-    QVERIFY2(expected != QImage(40, 40, expected.format()), "the font drew nothing");
+    QImage blank(40, 40, expected.format());
+    blank.fill(Qt::transparent);
+    QVERIFY2(expected != blank, "the font drew nothing");
     const std::optional<QImage> mask = TGlyphMasks::image(name, 40, color);
     QVERIFY(mask);
     QCOMPARE(mask->format(), expected.format());
