@@ -468,11 +468,15 @@ void TestLayout::theKeyboardReachesEveryPage()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     page->setFocus();
 
-    const auto tabTo = [](const std::function<bool(const QWidget *)> &wanted) -> QWidget * {
+    QStringList visited; // the menu rows Tab stopped on
+    const auto tabTo = [&visited](const std::function<bool(const QWidget *)> &wanted) -> QWidget * {
         for (int i = 0; i < 30; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            if (wanted(QApplication::focusWidget()))
-                return QApplication::focusWidget();
+            QWidget *w = QApplication::focusWidget();
+            if (qobject_cast<SidebarMainRow *>(w))
+                visited << w->accessibleName();
+            if (wanted(w))
+                return w;
         }
         return nullptr;
     };
@@ -492,6 +496,15 @@ void TestLayout::theKeyboardReachesEveryPage()
     QCOMPARE(SidebarNotifier::instance().state(), false);
     // Expanded, the group opens on Return and its child is the next stop.
     press(tabTo(menuRow("G")));
+    // The closed group's child was no stop, minified or not.
+    QVERIFY2(!visited.contains("H"), qPrintable(visited.join(' ')));
+    const auto shown = [&window](const QString &label) {
+        for (const SidebarMainRow *row : window.findChildren<SidebarMainRow *>())
+            if (row->accessibleName() == label && row->isVisible())
+                return true;
+        return false;
+    };
+    QTRY_VERIFY(shown("H"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(menuRow("H")(QApplication::focusWidget()));
     press(QApplication::focusWidget());
