@@ -458,7 +458,10 @@ void TestLayout::theKeyboardReachesEveryPage()
     QMainWindow window;
     window.resize(1280, 800);
     TLayout::Config config;
-    config.items = {item("A", "/a", true), item("B", "/b"), item("G", std::nullopt, false, {item("H", "/h")})};
+    // Enough rows for one to stand at the sidebar's middle, where a scroller that took Tab
+    // would pull it out of line.
+    config.items = {item("A", "/a", true), item("B", "/b"), item("C", "/c"), item("D", "/d"), item("E", "/e"),
+                    item("F", "/f"), item("G", std::nullopt, false, {item("H", "/h")}), item("J", "/j")};
     config.minified = true;
     auto *layout = new TLayout(config);
     window.setCentralWidget(layout);
@@ -490,6 +493,9 @@ void TestLayout::theKeyboardReachesEveryPage()
         QTest::keyClick(w, Qt::Key_Return);
     };
 
+    // Top bar, then the menu in its own order, the closed group's child left out.
+    QVERIFY(tabTo(menuRow("J")));
+    QCOMPARE(visited, (QStringList{"A", "B", "C", "D", "E", "F", "G", "J"}));
     press(tabTo(menuRow("B")));
     QCOMPARE(m_router->state().uri, QString("/b"));
     press(tabTo([layout](const QWidget *w) { return w == layout->minifyToggle(); }));
@@ -498,13 +504,13 @@ void TestLayout::theKeyboardReachesEveryPage()
     press(tabTo(menuRow("G")));
     // The closed group's child was no stop, minified or not.
     QVERIFY2(!visited.contains("H"), qPrintable(visited.join(' ')));
-    const auto shown = [&window](const QString &label) {
+    const auto open = [&window](const QString &label) {
         for (const SidebarMainRow *row : window.findChildren<SidebarMainRow *>())
             if (row->accessibleName() == label && row->isVisible())
-                return true;
+                return row->height() == row->sizeHint().height();
         return false;
     };
-    QTRY_VERIFY(shown("H"));
+    QTRY_VERIFY(open("H"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(menuRow("H")(QApplication::focusWidget()));
     press(QApplication::focusWidget());

@@ -92,6 +92,8 @@ TBreadcrumbs::TBreadcrumbs(const Config &config, QWidget *parent) : QScrollArea(
 {
     setObjectName(QStringLiteral("breadcrumbs"));
     setFrameShape(QFrame::NoFrame);
+    // The links take the keyboard, not the strip that holds them.
+    setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
