@@ -59,7 +59,7 @@ QList<QWidget *> TReadingOrder::sorted(QList<QWidget *> widgets)
             const QRect other = items.at(j).second;
             // A control inside the anchor (a row's button in a table) keeps its own line.
             const bool nested = items.at(i).first->isAncestorOf(items.at(j).first)
-                || items.at(j).first->isAncestorOf(items.at(i).first);
+                                || items.at(j).first->isAncestorOf(items.at(i).first);
             if (!placed.at(j) && !nested && centreWithin(other, anchor) && centreWithin(anchor, other)) {
                 line.append(items.at(j));
                 placed[j] = true;

@@ -1,7 +1,7 @@
 #include "qo_widgets/helpers/t_reading_order.h"
 
-#include <QtTest>
 #include <QWidget>
+#include <QtTest>
 
 struct Spot
 {
@@ -23,9 +23,10 @@ void TestReadingOrder::sortedFollowsTheScreen_data()
 {
     QTest::addColumn<QList<Spot>>("spots"); // in the order they were made
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("lines top to bottom, each left to right")
-        << QList<Spot>{{"below", {10, 100, 80, 30}, {}}, {"right", {200, 10, 80, 30}, {}}, {"left", {10, 12, 80, 30}, {}}}
-        << QStringList{"left", "right", "below"};
+    QTest::newRow("lines top to bottom, each left to right") << QList<Spot>{{"below", {10, 100, 80, 30}, {}},
+                                                                            {"right", {200, 10, 80, 30}, {}},
+                                                                            {"left", {10, 12, 80, 30}, {}}}
+                                                             << QStringList{"left", "right", "below"};
     QTest::newRow("a tall stop and a control beside it share a line")
         << QList<Spot>{{"button", {400, 130, 80, 30}, {}}, {"panel", {10, 0, 300, 300}, {}}}
         << QStringList{"panel", "button"};

@@ -460,8 +460,14 @@ void TestLayout::theKeyboardReachesEveryPage()
     TLayout::Config config;
     // Enough rows for one to stand at the sidebar's middle, where a scroller that took Tab
     // would pull it out of line.
-    config.items = {item("A", "/a", true), item("B", "/b"), item("C", "/c"), item("D", "/d"), item("E", "/e"),
-                    item("F", "/f"), item("G", std::nullopt, false, {item("H", "/h")}), item("J", "/j")};
+    config.items = {item("A", "/a", true),
+                    item("B", "/b"),
+                    item("C", "/c"),
+                    item("D", "/d"),
+                    item("E", "/e"),
+                    item("F", "/f"),
+                    item("G", std::nullopt, false, {item("H", "/h")}),
+                    item("J", "/j")};
     config.minified = true;
     auto *layout = new TLayout(config);
     window.setCentralWidget(layout);

@@ -6,8 +6,8 @@
 #include "qo_widgets/helpers/t_theme_watcher.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
