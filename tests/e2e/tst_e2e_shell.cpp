@@ -191,6 +191,22 @@ void TstE2eShell::signInWalkEveryPageAndSignOut()
     QTest::keyClick(TModalService::openRoutes(m_window).first()->modal(), Qt::Key_Escape);
     QTRY_VERIFY(TModalService::openRoutes(m_window).isEmpty());
 
+    // The keyboard alone goes to another page: Tab on from the top bar to a menu row, Return.
+    SidebarMainRow *target = nullptr;
+    QString route;
+    for (TSidebarItemWidget *row : layout()->sidebar()->itemsList()->rows()) {
+        if (!row->item().hasChildren() && row->item().route && *row->item().route != location()) {
+            target = row->mainRow();
+            route = *row->item().route;
+            break;
+        }
+    }
+    QVERIFY(target);
+    QVERIFY(m_session.tabTo(target, "a menu row"));
+    m_session.press(Qt::Key_Return);
+    QTRY_COMPARE(location(), route);
+    shot(QStringLiteral("desktop-keyboard-menu-dark"));
+
     m_window->resize(420, 800);
     QTRY_VERIFY(layout()->isCompact());
     // The desktop face's minimum width held the first resize back.

@@ -57,7 +57,10 @@ QList<QWidget *> TReadingOrder::sorted(QList<QWidget *> widgets)
         placed[i] = true;
         for (qsizetype j = i + 1; j < items.size() && items.at(j).second.top() <= anchor.bottom(); ++j) {
             const QRect other = items.at(j).second;
-            if (!placed.at(j) && centreWithin(other, anchor) && centreWithin(anchor, other)) {
+            // A control inside the anchor (a row's button in a table) keeps its own line.
+            const bool nested = items.at(i).first->isAncestorOf(items.at(j).first)
+                                || items.at(j).first->isAncestorOf(items.at(i).first);
+            if (!placed.at(j) && !nested && centreWithin(other, anchor) && centreWithin(anchor, other)) {
                 line.append(items.at(j));
                 placed[j] = true;
             }

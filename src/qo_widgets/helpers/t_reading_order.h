@@ -14,8 +14,9 @@ public:
     static QList<QWidget *> tabStops(const QWidget *root);
 
     // Top to bottom, and left to right within a line. Two controls share a line when each
-    // one's vertical centre lies within the other's height, so a tall control (a table)
-    // comes before the controls inside or beside it instead of absorbing their line.
+    // one's vertical centre lies within the other's height and neither holds the other, so
+    // a tall control (a table) comes before the controls inside or beside it instead of
+    // absorbing their line.
     static QList<QWidget *> sorted(QList<QWidget *> widgets);
 
     // The stop after (or before) current among stops, wrapping round; the first (or last)

@@ -18,11 +18,9 @@ bool TTapKeys::activates(const QKeyEvent *event)
 
 void TTapKeys::paintFocusRing(QPainter &painter, const QRectF &box, const QColor &ink, double radius)
 {
-    QColor ring = ink;
-    ring.setAlpha(90);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(ring, 1, Qt::DotLine));
+    painter.setPen(QPen(ink, 1, Qt::DotLine));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(box.adjusted(2.5, 2.5, -2.5, -2.5), radius, radius);
     painter.restore();

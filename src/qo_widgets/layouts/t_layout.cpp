@@ -7,6 +7,7 @@
 #include "qo_widgets/helpers/router/t_router.h"
 #include "qo_widgets/helpers/t_guarded_call.h"
 #include "qo_widgets/helpers/t_reading_order.h"
+#include "qo_widgets/helpers/t_tap_keys.h"
 #include "qo_widgets/layouts/layout_box.h"
 #include "qo_widgets/layouts/layout_sidebar_overlay.h"
 #include "qo_widgets/layouts/navigation/t_sidebar_items_resolver.h"
@@ -21,9 +22,35 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+// Return, Enter or Space on a reachable tap area that is no button: the same tap as a click.
+class TapOnKeys : public QObject
+{
+public:
+    TapOnKeys(QWidget *surface, std::function<void()> tap) : QObject(surface), m_tap(std::move(tap))
+    {
+        TTapKeys::makeReachable(surface);
+        surface->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !TTapKeys::activates(static_cast<QKeyEvent *>(event)))
+            return false;
+        m_tap();
+        return true;
+    }
+
+private:
+    std::function<void()> m_tap;
+};
+} // namespace
 
 TLayout::TLayout(Config config, QWidget *parent) : QWidget(parent), m_config(std::move(config))
 {
@@ -243,6 +270,7 @@ QWidget *TLayout::buildTopBar()
     m_minifyToggle = new TIcon(toggle, bar);
     m_minifyToggle->setObjectName(QStringLiteral("minifyToggle"));
     m_minifyToggle->setCursor(Qt::PointingHandCursor);
+    new TapOnKeys(m_minifyToggle, [] { SidebarNotifier::instance().toggleSidebar(); });
     row->addWidget(m_minifyToggle);
     row->addSpacing(10);
 
@@ -478,6 +506,9 @@ bool TLayout::focusNextPrevChild(bool next)
         if (!region)
             continue;
         QList<QWidget *> own = TReadingOrder::tabStops(region);
+        // The bottom bar is a region and a stop of its own.
+        if ((region->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && region->isVisible() && region->isEnabled())
+            own.prepend(region);
         // A control focused by a click but out of Tab's reach still marks where Tab goes on.
         if (region->isAncestorOf(current) && !own.contains(current))
             own.append(current);

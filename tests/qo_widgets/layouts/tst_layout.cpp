@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
@@ -94,6 +95,8 @@ private slots:
     void themeToggleAgreesWithTheThemeFromTheFirstPress_data();
     void themeToggleAgreesWithTheThemeFromTheFirstPress();
     void tabFollowsReadingOrder();
+    void theKeyboardReachesEveryPage();
+    void theKeyboardReachesEveryPageOnANarrowWindow();
     void badMenuFailsWithTheResolverMessage();
     void throwingCallbacksAreLoggedAndTheShellCarriesOn();
 
@@ -443,6 +446,132 @@ void TestLayout::tabFollowsReadingOrder()
     QVERIFY(window.findChild<QWidget *>("topBar")->isAncestorOf(QApplication::focusWidget()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(walk(Qt::Key_Backtab, 4), (QStringList{"table", "person", "workOrder", "send"}));
+}
+
+// Menu rows, the minify toggle and the crumbs are tap areas: a keyboard user goes from page
+// to page with Tab and Return as a mouse user does with clicks.
+void TestLayout::theKeyboardReachesEveryPage()
+{
+    if (!SidebarNotifier::instance().state())
+        SidebarNotifier::instance().toggleSidebar();
+    m_router->go("/a");
+    QMainWindow window;
+    window.resize(1280, 800);
+    TLayout::Config config;
+    // Enough rows for one to stand at the sidebar's middle, where a scroller that took Tab
+    // would pull it out of line.
+    config.items = {item("A", "/a", true),
+                    item("B", "/b"),
+                    item("C", "/c"),
+                    item("D", "/d"),
+                    item("E", "/e"),
+                    item("F", "/f"),
+                    item("G", std::nullopt, false, {item("H", "/h")}),
+                    item("J", "/j")};
+    config.minified = true;
+    auto *layout = new TLayout(config);
+    window.setCentralWidget(layout);
+    auto *page = new QLineEdit;
+    layout->setChild(page);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    page->setFocus();
+
+    QStringList visited; // the menu rows Tab stopped on
+    const auto tabTo = [&visited](const std::function<bool(const QWidget *)> &wanted) -> QWidget * {
+        for (int i = 0; i < 30; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *w = QApplication::focusWidget();
+            if (qobject_cast<SidebarMainRow *>(w))
+                visited << w->accessibleName();
+            if (wanted(w))
+                return w;
+        }
+        return nullptr;
+    };
+    const auto menuRow = [](const QString &label) {
+        return [label](const QWidget *w) {
+            return qobject_cast<const SidebarMainRow *>(w) && w->accessibleName() == label;
+        };
+    };
+    const auto press = [](QWidget *w) {
+        QVERIFY(w);
+        QTest::keyClick(w, Qt::Key_Return);
+    };
+
+    // Top bar, then the menu in its own order, the closed group's child left out.
+    QVERIFY(tabTo(menuRow("J")));
+    QCOMPARE(visited, (QStringList{"A", "B", "C", "D", "E", "F", "G", "J"}));
+    press(tabTo(menuRow("B")));
+    QCOMPARE(m_router->state().uri, QString("/b"));
+    press(tabTo([layout](const QWidget *w) { return w == layout->minifyToggle(); }));
+    QCOMPARE(SidebarNotifier::instance().state(), false);
+    // Expanded, the group opens on Return and its child is the next stop.
+    press(tabTo(menuRow("G")));
+    // The closed group's child was no stop, minified or not.
+    QVERIFY2(!visited.contains("H"), qPrintable(visited.join(' ')));
+    const auto open = [&window](const QString &label) {
+        for (const SidebarMainRow *row : window.findChildren<SidebarMainRow *>())
+            if (row->accessibleName() == label && row->isVisible())
+                return row->height() == row->sizeHint().height();
+        return false;
+    };
+    QTRY_VERIFY(open("H"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(menuRow("H")(QApplication::focusWidget()));
+    press(QApplication::focusWidget());
+    QCOMPARE(m_router->state().uri, QString("/h"));
+    // The home crumb links back.
+    press(tabTo([layout](const QWidget *w) {
+        const auto *label = qobject_cast<const QLabel *>(w);
+        return label && layout->breadcrumbs()->isAncestorOf(w) && label->text() == "A";
+    }));
+    QCOMPARE(m_router->state().uri, QString("/a"));
+    SidebarNotifier::instance().toggleSidebar();
+}
+
+void TestLayout::theKeyboardReachesEveryPageOnANarrowWindow()
+{
+    m_router->go("/a");
+    QMainWindow window;
+    window.resize(420, 800);
+    TLayout::Config config;
+    config.items = {item("A", "/a"), item("B", "/b"), item("C", "/c"), item("D", "/d"), item("E", "/e")};
+    auto *layout = new TLayout(config);
+    window.setCentralWidget(layout);
+    auto *page = new QLineEdit;
+    layout->setChild(page);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    page->setFocus();
+    TBottomBar *bar = layout->bottomBar();
+    for (int i = 0; i < 10 && QApplication::focusWidget() != bar; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), bar);
+    // The bar is one stop; the arrows walk its slots from the page shown.
+    QTest::keyClick(bar, Qt::Key_Right);
+    QTest::keyClick(bar, Qt::Key_Right);
+    QTest::keyClick(bar, Qt::Key_Return);
+    QCOMPARE(m_router->state().uri, QString("/c"));
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(bar, Qt::Key_Right);
+    QTest::keyClick(bar, Qt::Key_Space);
+    LayoutSidebarOverlay *panel = layout->slideInSidebar();
+    QVERIFY(panel->isOpen());
+    QTRY_COMPARE(panel->value(), 1.0);
+    // In the open panel Tab stays among its rows and actions.
+    QWidget *row = nullptr;
+    for (int i = 0; i < 10 && !row; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *w = QApplication::focusWidget();
+        QVERIFY(panel->isAncestorOf(w));
+        if (qobject_cast<SidebarMainRow *>(w) && w->accessibleName() == "E")
+            row = w;
+    }
+    QVERIFY(row);
+    QTest::keyClick(row, Qt::Key_Return);
+    QCOMPARE(m_router->state().uri, QString("/e"));
+    QVERIFY(!panel->isOpen());
 }
 
 void TestLayout::badMenuFailsWithTheResolverMessage()

@@ -4,9 +4,11 @@
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/t_guarded_call.h"
 #include "qo_widgets/helpers/t_shadow_painter.h"
+#include "qo_widgets/helpers/t_tap_keys.h"
 #include "qo_widgets/helpers/t_theme_watcher.h"
 #include "qo_widgets/widgets/icon/t_icons.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -24,6 +26,7 @@ constexpr double labelGap = 6;
 TBottomBar::TBottomBar(const Config &config, QWidget *parent) : QWidget(parent), m_config(config)
 {
     setObjectName(QStringLiteral("bottomBar"));
+    TTapKeys::makeReachable(this);
     new TThemeWatcher(this, [this] { update(); });
     m_selection = new QVariantAnimation(this);
     m_selection->setDuration(selectionMs);
@@ -174,6 +177,8 @@ void TBottomBar::paintEvent(QPaintEvent *)
             painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, label);
         }
         painter.restore();
+        if (hasFocus() && i == m_keySlot)
+            TTapKeys::paintFocusRing(painter, box, content, m_config.borderRadius);
     }
 }
 
@@ -183,10 +188,40 @@ void TBottomBar::mouseReleaseEvent(QMouseEvent *event)
         return;
     const QList<QRectF> rects = slotRects();
     for (int i = 0; i < rects.size(); ++i) {
-        if (rects.at(i).contains(event->position()) && m_config.onTap) {
-            const auto tap = m_config.onTap; // the callback may reconfigure the bar
-            tGuardedCall(QStringLiteral("the tap on slot %1").arg(i), [&] { tap(i); });
+        if (rects.at(i).contains(event->position())) {
+            tap(i);
             return;
         }
     }
+}
+
+void TBottomBar::tap(int index)
+{
+    if (!m_config.onTap)
+        return;
+    const auto tap = m_config.onTap; // the callback may reconfigure the bar
+    tGuardedCall(QStringLiteral("the tap on slot %1").arg(index), [&] { tap(index); });
+}
+
+void TBottomBar::focusInEvent(QFocusEvent *event)
+{
+    // The keyboard arrives on the page shown, or on the first slot.
+    const qsizetype count = m_config.items.size();
+    m_keySlot = m_config.selectedIndex >= 0 && m_config.selectedIndex < count ? m_config.selectedIndex : 0;
+    QWidget::focusInEvent(event);
+}
+
+void TBottomBar::keyPressEvent(QKeyEvent *event)
+{
+    const int count = int(m_config.items.size());
+    if (count > 0 && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
+        m_keySlot = std::clamp(m_keySlot + (event->key() == Qt::Key_Right ? 1 : -1), 0, count - 1);
+        update();
+        return;
+    }
+    if (count > 0 && TTapKeys::activates(event)) {
+        tap(std::clamp(m_keySlot, 0, count - 1));
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

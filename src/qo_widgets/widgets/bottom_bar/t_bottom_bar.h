@@ -51,12 +51,18 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // One Tab stop for the row: Left and Right move between the slots, Return, Enter or
+    // Space tap the one with the ring.
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     double slotWidth(int index) const;
+    void tap(int index);
 
     Config m_config;
     QVariantAnimation *m_selection;
     int m_previousIndex = -1;
     double m_handover = 1; // 0 when the selection has just moved, 1 when it has arrived
+    int m_keySlot = 0;
 };

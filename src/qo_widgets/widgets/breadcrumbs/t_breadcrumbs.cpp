@@ -2,11 +2,14 @@
 
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/router/t_router.h"
+#include "qo_widgets/helpers/t_tap_keys.h"
 #include "qo_widgets/helpers/t_theme_watcher.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace {
 QString capitalised(const QString &segment)
@@ -26,8 +29,10 @@ public:
         setTextFormat(Qt::PlainText);
         setContentsMargins(4, 2, 4, 2);
         setAccessibleName(text);
-        if (link)
+        if (link) {
             setCursor(Qt::PointingHandCursor);
+            TTapKeys::makeReachable(this);
+        }
     }
 
     // The last crumb is the page shown, in the primary colour; the others link back.
@@ -42,13 +47,36 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override
     {
-        if (event->button() != Qt::LeftButton || !m_link)
+        if (event->button() == Qt::LeftButton)
+            follow();
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (m_link && TTapKeys::activates(event))
+            follow();
+        else
+            QLabel::keyPressEvent(event);
+    }
+
+    void paintEvent(QPaintEvent *event) override
+    {
+        QLabel::paintEvent(event);
+        if (hasFocus()) {
+            QPainter painter(this);
+            TTapKeys::paintFocusRing(painter, QRectF(rect()), palette().color(foregroundRole()), 4);
+        }
+    }
+
+private:
+    void follow()
+    {
+        if (!m_link)
             return;
         if (TRouter *router = TRouter::instance())
             router->go(m_route, router->state().extra);
     }
 
-private:
     QString m_route;
     bool m_link;
 };
@@ -64,6 +92,8 @@ TBreadcrumbs::TBreadcrumbs(const Config &config, QWidget *parent) : QScrollArea(
 {
     setObjectName(QStringLiteral("breadcrumbs"));
     setFrameShape(QFrame::NoFrame);
+    // The links take the keyboard, not the strip that holds them.
+    setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -327,9 +327,8 @@ void TButton::paintEvent(QPaintEvent *)
         p.drawPath(shape);
     }
     if (hasFocus() && !(s & TControlState::disabled)) {
-        QColor ring = style.foreground.resolve(s);
-        ring.setAlpha(90);
-        p.setPen(QPen(ring, 1, Qt::DotLine));
+        // In the label's own colour: a fainter ring is lost on a tinted or outlined button.
+        p.setPen(QPen(style.foreground.resolve(s), 1, Qt::DotLine));
         p.drawPath(style.shape.path(box.adjusted(2, 2, -2, -2)));
     }
 

@@ -2,6 +2,7 @@
 
 #include "qo_widgets/configs/theme/t_fonts.h"
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/t_tap_keys.h"
 #include "qo_widgets/helpers/t_theme_watcher.h"
 #include "qo_widgets/widgets/icon/t_icons.h"
 
@@ -171,4 +172,6 @@ void TIcon::paintEvent(QPaintEvent *)
     const double s = m_config.size;
     p.drawText(QRectF(-s / 2, -s / 2, s, s), Qt::AlignCenter, glyph);
     p.restore();
+    if (hasFocus())
+        TTapKeys::paintFocusRing(p, box, currentColor(), r);
 }

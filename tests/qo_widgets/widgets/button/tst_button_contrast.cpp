@@ -39,6 +39,8 @@ private slots:
     void cleanup() { TThemeHost::instance().setMode(TThemeMode::light); }
     void labelIsReadable_data();
     void labelIsReadable();
+    void focusRingIsVisible_data();
+    void focusRingIsVisible();
 };
 
 void TestButtonContrast::labelIsReadable_data()
@@ -93,6 +95,72 @@ void TestButtonContrast::labelIsReadable()
         for (int x = int(size.hPadding); x < image.width() - int(size.hPadding); ++x)
             best = std::max(best, contrast(image.pixel(x, y), background));
     QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("%1:1").arg(best, 0, 'f', 2)));
+}
+
+void TestButtonContrast::focusRingIsVisible_data()
+{
+    QTest::addColumn<Look>("look");
+    QTest::addColumn<bool>("dark");
+    const auto type = [](TButtonType t) { return [t](TButtonConfig &c, const QWidget *) { c.type = t; }; };
+    const QList<std::pair<const char *, Look>> looks = {
+        {"solid (Save, Send)", type(TButtonType::solid)},
+        {"tonal (Add New, Update Totals)", type(TButtonType::tonal)},
+        {"outline (profile popup)", type(TButtonType::outline)},
+        {"softText (send dialog Cancel)", type(TButtonType::softText)},
+        {"form Cancel",
+         [](TButtonConfig &c, const QWidget *w) {
+             c.widgetTheme = TWidgetTheme::surfaceTheme(ViewContextX::colorScheme(w));
+         }},
+    };
+    for (const auto &[name, look] : looks) {
+        QTest::addRow("%s, light", name) << look << false;
+        QTest::addRow("%s, dark", name) << look << true;
+    }
+}
+
+// A keyboard user finds the button that Tab reached by its ring alone.
+void TestButtonContrast::focusRingIsVisible()
+{
+    QFETCH(Look, look);
+    QFETCH(bool, dark);
+    TThemeHost::instance().setMode(dark ? TThemeMode::dark : TThemeMode::light);
+    QWidget surface;
+    surface.resize(300, 100);
+    QPalette palette = surface.palette();
+    palette.setColor(QPalette::Window, ViewContextX::colorScheme(&surface).surface);
+    surface.setPalette(palette);
+    surface.setAutoFillBackground(true);
+    TButtonConfig config;
+    config.text = QStringLiteral("Add New");
+    config.onTap = [] {};
+    look(config, &surface);
+    auto *button = new TButton(config, &surface);
+    auto *other = new TButton(config, &surface);
+    button->move(20, 20);
+    button->resize(button->sizeHint());
+    other->move(20, 60);
+    surface.show();
+    QVERIFY(QTest::qWaitForWindowActive(&surface));
+    other->setFocus();
+    const QImage plain = button->grab().toImage();
+    button->setFocus();
+    QVERIFY(button->hasFocus());
+    const QImage ringed = button->grab().toImage();
+    QCOMPARE(ringed.size(), plain.size());
+    double ring = 1;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            ring = std::max(ring, contrast(ringed.pixel(x, y), plain.pixel(x, y)));
+    // The label against the button's own background, as in labelIsReadable.
+    const TButtonSize size = button->resolvedSize();
+    const QRgb background = plain.pixel(int(size.hPadding) / 2 + 2, plain.height() / 2);
+    double label = 1;
+    for (int y = int(size.vPadding); y < plain.height() - int(size.vPadding); ++y)
+        for (int x = int(size.hPadding); x < plain.width() - int(size.hPadding); ++x)
+            label = std::max(label, contrast(plain.pixel(x, y), background));
+    // The ring reads as well as the label does, up to the 3:1 a control's outline needs.
+    QVERIFY2(ring >= 0.95 * std::min(3.0, label),
+             qPrintable(QStringLiteral("ring %1:1, label %2:1").arg(ring, 0, 'f', 2).arg(label, 0, 'f', 2)));
 }
 
 QTEST_MAIN(TestButtonContrast)

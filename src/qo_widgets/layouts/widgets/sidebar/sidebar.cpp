@@ -20,6 +20,8 @@ Sidebar::Sidebar(const QList<TSidebarItem> &items, double width, double minified
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
+    // The rows take the keyboard; the scroller follows them and is no stop of its own.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto *content = new QWidget(scroll);
     content->setAutoFillBackground(false);
     auto *column = new QVBoxLayout(content);

@@ -2,8 +2,10 @@
 
 #include "qo_widgets/configs/theme/t_fonts.h"
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/t_tap_keys.h"
 #include "qo_widgets/widgets/icon/t_icons.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,6 +14,8 @@ SidebarMainRow::SidebarMainRow(QWidget *parent) : QWidget(parent)
 {
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
+    // A tap area as a button is: Tab reaches it and Return, Enter or Space press it.
+    TTapKeys::makeReachable(this);
     // A short window scrolls the sidebar; it never squeezes the rows.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
@@ -74,6 +78,8 @@ void SidebarMainRow::paintEvent(QPaintEvent *)
         painter.setFont(TFonts::iconFont(20 * scale));
         painter.setPen(m_look.content);
         painter.drawText(box, Qt::AlignCenter, TIcons::glyph(m_look.icon));
+        if (hasFocus())
+            TTapKeys::paintFocusRing(painter, box, m_look.content, box.height() / 2);
         return;
     }
     if (m_look.current) {
@@ -103,6 +109,8 @@ void SidebarMainRow::paintEvent(QPaintEvent *)
     const QRectF text(iconBox.right() + 10, box.top(), right - iconBox.right() - 10, box.height());
     painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
                      QFontMetrics(font).elidedText(m_look.label, Qt::ElideRight, int(text.width())));
+    if (hasFocus())
+        TTapKeys::paintFocusRing(painter, box, m_look.content, 8);
 }
 
 void SidebarMainRow::enterEvent(QEnterEvent *event)
@@ -123,4 +131,13 @@ void SidebarMainRow::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void SidebarMainRow::keyPressEvent(QKeyEvent *event)
+{
+    if (TTapKeys::activates(event)) {
+        emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -55,6 +55,7 @@ TSidebarItemWidget::TSidebarItemWidget(const TSidebarItem &item, bool minified, 
         column->setContentsMargins(0, 0, 0, 0);
         m_block->setContentsMargins(36, 0, 0, 0);
         m_block->setMaximumHeight(0);
+        m_block->hide();
     }
 
     if (TRouter *router = TRouter::instance())
@@ -161,7 +162,8 @@ void TSidebarItemWidget::applyExpansion(double t)
     m_row->setExpandTurn(t * 0.5);
     if (!m_block)
         return;
-    if (m_minified) {
+    // A closed block is hidden, not only squeezed: Tab must not stop on rows nobody sees.
+    if (m_minified || t <= 0) {
         m_block->hide();
         return;
     }
