@@ -28,6 +28,11 @@ server="$(grep -o 'http://127.0.0.1:[0-9]*' "$work/server.log" | head -1)"
 fresh_home() {
     rm -rf "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"; mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 }
+# Both programs' files leave the page cache first, so that the runs below find them as their
+# own page faults brought them in: a file just written by the linker sits in the cache in
+# other pieces, and the kernel then maps more of it around each fault (about 0.8 MB of
+# resident code more, on one side only).
+for file in "$probe" "$minimal"; do sync "$file"; dd if="$file" iflag=nocache count=0 status=none; done
 # The preferences a returning user starts with: one earlier start that stayed signed out.
 fresh_home
 "$probe" --server "$server" --stay-signed-out >/dev/null

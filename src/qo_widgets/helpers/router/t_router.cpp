@@ -3,7 +3,8 @@
 #include "qo_widgets/helpers/t_guarded_call.h"
 
 #include <QPointer>
-#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 QPointer<TRouter> &installed()
@@ -20,10 +21,11 @@ QStringList segmentsOf(const QString &path)
 // The path of a location: without query and fragment, one leading "/", no trailing one.
 QString pathOf(const QString &location)
 {
-    QString path = location;
-    const qsizetype cut = path.indexOf(QRegularExpression(QStringLiteral("[?#]")));
-    if (cut >= 0)
-        path.truncate(cut);
+    // Without a regular expression: the first one would load and compile the pattern
+    // engine at start-up for this alone.
+    const auto cut = std::find_if(location.cbegin(), location.cend(),
+                                  [](QChar c) { return c == QLatin1Char('?') || c == QLatin1Char('#'); });
+    const QString path = location.first(cut - location.cbegin());
     return QLatin1Char('/') + segmentsOf(path).join(QLatin1Char('/'));
 }
 } // namespace
