@@ -3,6 +3,9 @@
 // 500,000 records, beside the same table given page 1 ready made and a plain QTableView given
 // the same rows ready made. "ui_hold_ms" is the longest stretch the UI thread went
 // without handling events in any iteration, "ui_hold_cpu_ms" the CPU time it spent in it.
+// Each reply changes what every shown row reads, so each first page is built anew. The
+// iterations start once the first fill's entrance has played out; "first_fill_hold_cpu_ms"
+// is the longest turn from that fill's last reply to the entrance's end.
 #include "features/processing/presentation/widgets/processing_row_colors.h"
 #include "features/work_order_temp_times/domain/repositories/work_order_temp_time_repository.h"
 #include "features/work_order_temp_times/domain/use_cases/bulk_update_use_case.h"
@@ -89,6 +92,8 @@ public:
     }
 
     QElapsedTimer lastReply;
+    // Changes the OP of the first page's records (the rows shown), so each reply shows new rows.
+    int generation = 0;
 
     QCoro::Task<PaginatedResult<Entity>> getWorkOrderTempTimes(WorkOrderTempTimeSearchRequest request,
                                                                ViewContext) override
@@ -98,6 +103,11 @@ public:
         page.pageNumber = request.pageNumber;
         page.totalPages = int(m_pages.size());
         page.items = m_pages.value(request.pageNumber - 1);
+        if (request.pageNumber == 1) {
+            const QString op = QString::number(7 + generation % 2);
+            for (Entity &e : page.items)
+                e.operatorNumber = op;
+        }
         page.hasNextPage = request.pageNumber < m_pages.size();
         if (!page.hasNextPage)
             lastReply.start();
@@ -240,14 +250,25 @@ void BM_ProcessingTableFirstPage(benchmark::State &state)
     const auto shown = [&] {
         return pages->lastReply.isValid() && !active.isFetching() && active.state().displayItems.size() == 10;
     };
-    while (!shown())
+    while (!pages->lastReply.isValid())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    settle();
+    double firstFillCpuMs = 0;
+    {
+        LoopProbe probe;
+        while (!shown())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        auto *list = table.findChild<TListBase *>();
+        while (list->animationValue() < 1)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        settle();
+        firstFillCpuMs = probe.longestCpuMs();
+    }
 
     double holdMs = 0;
     double holdCpuMs = 0;
     for (auto _ : state) {
         pages->lastReply.invalidate();
+        ++pages->generation;
         LoopProbe probe;
         active.handleRefresh();
         while (!shown())
@@ -259,6 +280,7 @@ void BM_ProcessingTableFirstPage(benchmark::State &state)
     }
     state.counters["ui_hold_ms"] = holdMs;
     state.counters["ui_hold_cpu_ms"] = holdCpuMs;
+    state.counters["first_fill_hold_cpu_ms"] = firstFillCpuMs;
     active.dispose();
     sent.dispose();
 }

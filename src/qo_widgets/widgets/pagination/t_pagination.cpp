@@ -18,8 +18,12 @@ TPagination::TPagination(Config config, QWidget *parent) : QWidget(parent), m_co
 
 void TPagination::setConfig(Config config)
 {
+    // Every change of the list's state comes here: the same pages keep their buttons.
+    const bool same = m_row && config.page == m_config.page && config.totalPages == m_config.totalPages
+                      && config.maxVisiblePages == m_config.maxVisiblePages;
     m_config = std::move(config);
-    rebuild();
+    if (!same)
+        rebuild();
 }
 
 void TPagination::choose(int page)

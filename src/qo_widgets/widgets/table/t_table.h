@@ -10,6 +10,7 @@
 #include "qo_widgets/widgets/table/t_table_mobile_card.h"
 #include "qo_widgets/widgets/table/t_table_row_card.h"
 #include "qo_widgets/widgets/table/t_table_row_header.h"
+#include "qo_widgets/widgets/table/t_table_text_shapes.h"
 #include "qo_widgets/widgets/table/t_table_view_mode.h"
 
 #include <QCoreApplication>
@@ -186,7 +187,7 @@ private:
         QList<TTableColumnWidth> widths = TTableTheme::calculateColumnWidths(m_headers, selectable(), false);
         // Where columns are tight their widths give way before a title is cut.
         const QFontMetrics titles(ViewContextX::font(this, wTheme.headerTheme.textStyle));
-        const QFontMetrics texts(ViewContextX::font(this, wTheme.rowCardTheme.textStyle));
+        const QFont textFont = ViewContextX::font(this, wTheme.rowCardTheme.textStyle);
         const qsizetype first = widths.size() - m_headers.size();
         const auto &items = m_controller->state().displayItems;
         constexpr int pad = 2 * TTableCellsLayout::cellPadding + 1;
@@ -201,10 +202,31 @@ private:
             int widest = 0;
             for (qsizetype r = 0; r < items.size() && r < 200; ++r)
                 for (const QString &line : h.getValue(items[r].data()).split(QLatin1Char('\n')))
-                    widest = std::max(widest, texts.horizontalAdvance(line));
+                    widest = std::max(widest, m_shapes.advance(line, textFont));
             w.content = widest + pad;
         }
         return widths;
+    }
+
+    // The rows and fonts the widths were measured for: a change of state that kept them (a
+    // load started, a page count) measures no text again.
+    QPair<QFont, QFont> widthFonts(const TTableTheme &wTheme) const
+    {
+        return {ViewContextX::font(this, wTheme.headerTheme.textStyle),
+                ViewContextX::font(this, wTheme.rowCardTheme.textStyle)};
+    }
+
+    bool widthsMeasuredFor(const QList<Item> &items, const QPair<QFont, QFont> &fonts) const
+    {
+        if (fonts != m_widthsFonts)
+            return false;
+        const qsizetype n = std::min<qsizetype>(items.size(), 200);
+        if (n != std::min<qsizetype>(m_widthsRows.size(), 200))
+            return false;
+        for (qsizetype r = 0; r < n; ++r)
+            if (items[r].sharedData() != m_widthsRows[r].sharedData())
+                return false;
+        return true;
     }
 
     // New rows may need other widths: the header and the rows shown take them.
@@ -212,7 +234,13 @@ private:
     {
         if (!m_list || m_cards)
             return;
-        const QList<TTableColumnWidth> widths = columnWidths(m_theme.effective());
+        const TTableTheme wTheme = m_theme.effective();
+        const QPair<QFont, QFont> fonts = widthFonts(wTheme);
+        if (widthsMeasuredFor(m_controller->state().displayItems, fonts))
+            return;
+        m_widthsRows = m_controller->state().displayItems;
+        m_widthsFonts = fonts;
+        const QList<TTableColumnWidth> widths = columnWidths(wTheme);
         if (widths == m_widths)
             return;
         m_widths = widths;
@@ -272,6 +300,8 @@ private:
         listTheme.footerSticky = wTheme.footerSticky.value_or(false);
         listTheme.infiniteScroll = wTheme.infiniteScroll.value_or(false);
         m_widths = columnWidths(wTheme);
+        m_widthsRows = m_controller->state().displayItems;
+        m_widthsFonts = widthFonts(wTheme);
         const QList<TTableColumnWidth> widths = m_widths;
         typename TList<T, K>::Options listOptions;
         if (!m_cards) {
@@ -353,7 +383,8 @@ private:
                                         .selectable = selectable(),
                                         .selected = row.isSelected(),
                                         .onSelect = selectCallback(row),
-                                        .color = colorOf(row, index)},
+                                        .color = colorOf(row, index),
+                                        .shapes = &m_shapes},
                                        parent);
         card->setCurrent(index == m_current && hasFocus());
         return card;
@@ -444,6 +475,9 @@ private:
     TList<T, K> *m_list = nullptr;
     TTableRowHeader *m_rowHeader = nullptr;
     QList<TTableColumnWidth> m_widths;
+    QList<Item> m_widthsRows; // the rows and fonts m_widths were measured for
+    QPair<QFont, QFont> m_widthsFonts;
+    mutable TTableTextShapes m_shapes; // of the rows' texts
     bool m_cards = false;
     bool m_marked = false; // a row may show the current-row outline
     int m_current = -1;

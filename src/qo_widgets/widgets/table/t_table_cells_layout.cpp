@@ -37,6 +37,7 @@ void TTableCellsLayout::addItem(QLayoutItem *item)
 {
     m_items.append(item);
     m_cells.append(Cell{});
+    forgetMeasures();
 }
 
 QLayoutItem *TTableCellsLayout::itemAt(int index) const
@@ -49,6 +50,7 @@ QLayoutItem *TTableCellsLayout::takeAt(int index)
     if (index < 0 || index >= m_items.size())
         return nullptr;
     m_cells.removeAt(index);
+    forgetMeasures();
     return m_items.takeAt(index);
 }
 
@@ -93,15 +95,33 @@ int TTableCellsLayout::itemHeight(int column, int width) const
 
 int TTableCellsLayout::heightForWidth(int width) const
 {
+    if (width == m_hfwWidth)
+        return m_hfwHeight;
     const QList<QPair<int, int>> cols = columnRects(width);
     int h = 0;
     for (int i = 0; i < m_items.size() && i < cols.size(); ++i)
         h = std::max(h, itemHeight(i, contentWidth(i, cols.at(i).second)));
+    m_hfwWidth = width;
+    m_hfwHeight = h;
     return h;
+}
+
+void TTableCellsLayout::forgetMeasures() const
+{
+    m_hfwWidth = -1;
+    m_hint = QSize();
+}
+
+void TTableCellsLayout::invalidate()
+{
+    forgetMeasures();
+    QLayout::invalidate();
 }
 
 QSize TTableCellsLayout::sizeHint() const
 {
+    if (m_hint.isValid())
+        return m_hint;
     int w = 0;
     for (const TTableColumnWidth &c : m_widths)
         w += int(c.fixed ? c.value : 100);
@@ -111,7 +131,8 @@ QSize TTableCellsLayout::sizeHint() const
     for (QLayoutItem *item : m_items)
         if (!item->isEmpty())
             h = std::max({h, item->sizeHint().height(), item->minimumSize().height()});
-    return {w, h};
+    m_hint = QSize(w, h);
+    return m_hint;
 }
 
 QSize TTableCellsLayout::minimumSize() const

@@ -46,12 +46,19 @@ public:
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     void setGeometry(const QRect &rect) override;
+    void invalidate() override;
 
 private:
     int contentWidth(int column, int columnWidth) const;
     int itemHeight(int column, int width) const;
+    void forgetMeasures() const;
 
     QList<TTableColumnWidth> m_widths;
     QList<QLayoutItem *> m_items;
     QList<Cell> m_cells;
+    // A row is measured many times at one width while it is built, shown and placed; the
+    // answers hold until a cell or the widths change.
+    mutable int m_hfwWidth = -1;
+    mutable int m_hfwHeight = 0;
+    mutable QSize m_hint;
 };

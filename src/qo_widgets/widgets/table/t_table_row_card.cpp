@@ -3,8 +3,21 @@
 #include "qo_widgets/extensions/view_context_x.h"
 
 #include "qo_widgets/widgets/table/t_table_text_cell.h"
+#include "qo_widgets/widgets/table/t_table_text_shapes.h"
 
 #include <QCheckBox>
+
+namespace {
+
+TTableTextCell *textCell(const TTableRowCard::Cell &c, const QFont &font, const TTableRowCard::Config &config)
+{
+    auto *text = new TTableTextCell(c.text, font, config.theme.textStyle.color, c.textAlign);
+    if (config.shapes && !c.text.contains(QLatin1Char('\n')))
+        text->setShape(config.shapes->shape(c.text, font));
+    return text;
+}
+
+} // namespace
 
 TTableRowCard::TTableRowCard(Config config, QWidget *parent) : TCard({}, nullptr, parent), m_index(config.index)
 {
@@ -27,7 +40,7 @@ TTableRowCard::TTableRowCard(Config config, QWidget *parent) : TCard({}, nullptr
         if (c.widget)
             m_row->addWidget(c.widget, c.cell);
         else
-            m_row->addText(new TTableTextCell(c.text, font, config.theme.textStyle.color, c.textAlign), c.cell);
+            m_row->addText(textCell(c, font, config), c.cell);
     }
     setChild(m_row);
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 class QCheckBox;
+class TTableTextShapes;
 
 // One row of the table view: a card holding the row's cells in the shared column
 // widths, with its selection box first when the list selects.
@@ -34,6 +35,8 @@ public:
         bool selected = false;
         std::function<void()> onSelect;
         std::optional<QColor> color;
+        // Shapes the texts; the table's own, shared by its rows (only read while building).
+        TTableTextShapes *shapes = nullptr;
     };
 
     explicit TTableRowCard(Config config, QWidget *parent = nullptr);

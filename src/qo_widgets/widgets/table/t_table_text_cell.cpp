@@ -36,6 +36,12 @@ const QStaticText &TTableTextCell::staticText() const
     return m_static;
 }
 
+void TTableTextCell::setShape(const QStaticText &shape)
+{
+    m_static = shape;
+    m_prepared = true;
+}
+
 QSize TTableTextCell::sizeHint() const
 {
     if (!m_hint.isValid()) {

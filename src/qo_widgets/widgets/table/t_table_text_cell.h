@@ -28,6 +28,8 @@ public:
     // laid-out form.
     bool fitsOneLine(int width) const;
     const QStaticText &staticText() const;
+    // The text already laid out in this cell's font (shared with other cells showing it).
+    void setShape(const QStaticText &shape);
 
     QSize sizeHint() const override;
     QSize minimumSize() const override;

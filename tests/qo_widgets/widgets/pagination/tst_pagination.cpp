@@ -15,6 +15,7 @@ private slots:
     void choosingAPage_data();
     void choosingAPage();
     void marksThePageTheOwnerHolds();
+    void aPressOutlastsAChangeThatKeepsThePages();
     void theKeyboardPagesThrough_data();
     void theKeyboardPagesThrough();
 };
@@ -118,6 +119,24 @@ void TstPagination::marksThePageTheOwnerHolds()
     // The owner's page changes (a search back to page 1): the bar follows.
     bar.setConfig({.page = 1, .totalPages = 10});
     QCOMPARE(bar.selectedPage(), 1);
+}
+
+void TstPagination::aPressOutlastsAChangeThatKeepsThePages()
+{
+    QList<int> before, after;
+    TPagination bar({.page = 2, .totalPages = 5, .onPageChanged = [&](int p) { before << p; }});
+    bar.resize(600, 60);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    TPaginationButton *three = number(bar, 3);
+    QTest::mousePress(three, Qt::LeftButton);
+    // The list's state changes between the press and the release (a load starts) but its
+    // pages stay: the release still lands on the button pressed, and the owner of now hears it.
+    bar.setConfig({.page = 2, .totalPages = 5, .onPageChanged = [&](int p) { after << p; }});
+    QCoreApplication::processEvents();
+    QTest::mouseRelease(number(bar, 3), Qt::LeftButton);
+    QCOMPARE(before, QList<int>{});
+    QCOMPARE(after, QList<int>{3});
 }
 
 void TstPagination::theKeyboardPagesThrough_data()
