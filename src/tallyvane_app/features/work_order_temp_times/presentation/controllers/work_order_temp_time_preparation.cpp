@@ -59,7 +59,11 @@ void WorkOrderTempTimePreparation::addPage(const QList<WorkOrderTempTimeEntity> 
     QList<Row> &prepared = m_batch.prepared;
     const bool merged = !m_work.m_editedRows.isEmpty();
     const WorkOrderTempTimePipeline::DefaultEnd *defaultEnd = m_defaultEnd ? &*m_defaultEnd : nullptr;
-    for (const WorkOrderTempTimeEntity &entity : entities) {
+    const qsizetype count = entities.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        const WorkOrderTempTimeEntity &entity = entities[i];
+        if (i + prefetchAhead < count)
+            m_work.m_sendQueue.prefetch(entities[i + prefetchAhead].tempTimeId);
         if (!m_queueSized && m_added == sampleSize)
             sizeQueueFromSample();
         ++m_added;
