@@ -47,7 +47,8 @@ void WorkOrderTempTimePreparation::sizeQueueFromSample()
         return;
     const qsizetype more = m_batch.autoQueued.size() * left / m_added + m_batch.autoQueued.size() / 8 + 16;
     m_work.m_sendQueue.reserve(m_work.m_sendQueue.size() + more);
-    QList<CompactId> marked = HugePageRoom::listWithRoom<CompactId>(m_batch.autoQueued.size() + more);
+    QList<CompactId> marked = HugePageRoom::listWithRoom<CompactId>(m_batch.autoQueued.size() + more,
+                                                                    HugePageAllocator<CompactId>::leastBytes);
     marked.append(m_batch.autoQueued);
     m_batch.autoQueued = std::move(marked);
 }
