@@ -11,15 +11,14 @@ bool tooFull(qsizetype used, std::size_t cells)
 }
 } // namespace
 
-void SendMarks::upsert(const CompactId &id, bool sent)
+void SendMarks::upsert(const CompactId &id, size_t hash, bool sent)
 {
     if (!d)
         d = new Table;
     Table &table = *d;
     if (tooFull(table.used + 1, table.cells.size()))
         table.rebuild(table.live + 1);
-    const size_t hash = table.hashOf(id);
-    const std::size_t mask = table.cells.size() - 1;
+    const std::size_t mask = table.mask;
     const auto tag = quint32(quint64(hash) >> 32);
     // A removed cell met on the way is taken, unless the id stands further on.
     std::size_t reuse = table.cells.size();
@@ -53,8 +52,8 @@ bool SendMarks::remove(const CompactId &id)
     if (isEmpty())
         return false;
     Table &table = *d;
-    const size_t hash = table.hashOf(id);
-    const std::size_t mask = table.cells.size() - 1;
+    const size_t hash = hashOf(id);
+    const std::size_t mask = table.mask;
     const auto tag = quint32(quint64(hash) >> 32);
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
         const quint64 cell = table.cells[at];
@@ -97,9 +96,9 @@ void SendMarks::Table::rebuild(qsizetype room)
     while (tooFull(std::max(room, live), count))
         count *= 2;
     cells.assign(count, 0);
-    const std::size_t mask = count - 1;
+    mask = count - 1;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const size_t hash = hashOf(entries[i].id);
+        const size_t hash = SendMarks::hashOf(entries[i].id);
         std::size_t at = hash & mask;
         while (cells[at] != 0)
             at = (at + 1) & mask;

@@ -27,28 +27,37 @@ public:
         bool sent = false;
     };
 
-    const Mark *find(const CompactId &id) const
+    // An id's place in every queue, made once where a row is looked up and queued.
+    static size_t hashOf(const CompactId &id)
+    {
+        static const size_t seed = QHashSeed::globalSeed();
+        return qHash(id, seed);
+    }
+
+    const Mark *find(const CompactId &id) const { return find(id, hashOf(id)); }
+    const Mark *find(const CompactId &id, size_t hash) const
     {
         const Table *table = d.constData();
         if (!table || table->live == 0)
             return nullptr;
-        const qsizetype at = table->entryOf(id, table->hashOf(id));
+        const qsizetype at = table->entryOf(id, hash);
         return at < 0 ? nullptr : &table->entries[std::size_t(at)].mark;
     }
     bool contains(const CompactId &id) const { return find(id) != nullptr; }
-    // Starts bringing in the cell a later find or upsert of `id` reads first: a list
+    // Starts bringing in the cell a later find or upsert of the id reads first: a list
     // looks its rows up one after another, and the cells are too many to stay cached.
-    void prefetch(const CompactId &id) const
+    void prefetch(size_t hash) const
     {
         const Table *table = d.constData();
         if (table && table->live != 0)
-            __builtin_prefetch(&table->cells[table->hashOf(id) & (table->cells.size() - 1)]);
+            __builtin_prefetch(&table->cells[hash & table->mask]);
     }
     qsizetype size() const { return d ? d->live : 0; }
     bool isEmpty() const { return size() == 0; }
 
     // Replaces the flag of a queued id where it stands, or queues the id last.
-    void upsert(const CompactId &id, bool sent);
+    void upsert(const CompactId &id, bool sent) { upsert(id, hashOf(id), sent); }
+    void upsert(const CompactId &id, size_t hash, bool sent);
     bool remove(const CompactId &id);
     void clear() { d.reset(); }
     // Room for `size` ids, so that as many upserts move no entry.
@@ -89,13 +98,11 @@ private:
         std::vector<quint64, HugePageAllocator<quint64>> cells; // a power of two long, never more than 3/4 in use
         qsizetype live = 0;
         qsizetype used = 0; // cells not free, removed ones too
-        size_t seed = QHashSeed::globalSeed();
+        std::size_t mask = 0; // cells.size() - 1
 
-        size_t hashOf(const CompactId &id) const { return qHash(id, seed); }
         // The entry of `id`, or -1.
         qsizetype entryOf(const CompactId &id, size_t hash) const
         {
-            const std::size_t mask = cells.size() - 1;
             const auto tag = quint32(quint64(hash) >> 32);
             for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
                 const quint64 cell = cells[at];
