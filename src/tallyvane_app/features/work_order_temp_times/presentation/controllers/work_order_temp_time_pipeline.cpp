@@ -29,7 +29,7 @@ void WorkOrderTempTimePipeline::DefaultEnd::applyTo(Row &row) const
         row.hours = Row::hoursBetween(row.formattedStartDate(), time);
 }
 
-bool WorkOrderTempTimePipeline::applyLocalState(Row &row, const DefaultEnd *defaultEnd)
+bool WorkOrderTempTimePipeline::applyLocalState(Row &row, const DefaultEnd *defaultEnd, const size_t *idHash)
 {
     if (defaultEndTime && row.hasNoEndTime()) {
         if (defaultEnd)
@@ -38,12 +38,15 @@ bool WorkOrderTempTimePipeline::applyLocalState(Row &row, const DefaultEnd *defa
             row = row.applyDefaultEndTimeIfNull(*defaultEndTime);
     }
     mergeInto(row);
-    if (const SendMarks::Mark *queued = m_sendQueue.find(row.tempTimeId))
+    const size_t hash = idHash ? *idHash : SendMarks::hashOf(row.tempTimeId);
+    if (const SendMarks::Mark *queued = m_sendQueue.find(row.tempTimeId, hash))
         row.sent = queued->sent;
     // The rule only ever sets the flag.
     if (!row.sent && row.isAlwaysSent()) {
         row.sent = true;
-        syncSendQueue(row);
+        m_sendQueue.upsert(row.tempTimeId, hash, true);
+        ++m_generation;
+        ++m_queueVersion;
         return true;
     }
     return false;

@@ -85,8 +85,9 @@ private:
 
     void mergeInto(Row &row) const;
     // toViewModel in place; true when the automatic rule queued the row. `defaultEnd`
-    // is defaultEndTime made ready, when the caller has it.
-    bool applyLocalState(Row &row, const DefaultEnd *defaultEnd = nullptr);
+    // is defaultEndTime made ready, `idHash` SendMarks::hashOf the row's id, when the
+    // caller has them.
+    bool applyLocalState(Row &row, const DefaultEnd *defaultEnd = nullptr, const size_t *idHash = nullptr);
 
     QHash<QString, Row> m_editedRows;
     SendMarks m_sendQueue;

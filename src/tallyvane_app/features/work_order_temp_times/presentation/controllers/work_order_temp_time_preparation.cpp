@@ -3,6 +3,7 @@
 #include "core/utils/huge_page_room.h"
 
 #include <algorithm>
+#include <array>
 
 WorkOrderTempTimePreparation::WorkOrderTempTimePreparation(const WorkOrderTempTimePipeline &state, Options options,
                                                            QList<Row> storage)
@@ -47,7 +48,8 @@ void WorkOrderTempTimePreparation::sizeQueueFromSample()
         return;
     const qsizetype more = m_batch.autoQueued.size() * left / m_added + m_batch.autoQueued.size() / 8 + 16;
     m_work.m_sendQueue.reserve(m_work.m_sendQueue.size() + more);
-    QList<CompactId> marked = HugePageRoom::listWithRoom<CompactId>(m_batch.autoQueued.size() + more);
+    QList<CompactId> marked = HugePageRoom::listWithRoom<CompactId>(m_batch.autoQueued.size() + more,
+                                                                    HugePageAllocator<CompactId>::leastBytes);
     marked.append(m_batch.autoQueued);
     m_batch.autoQueued = std::move(marked);
 }
@@ -59,13 +61,28 @@ void WorkOrderTempTimePreparation::addPage(const QList<WorkOrderTempTimeEntity> 
     QList<Row> &prepared = m_batch.prepared;
     const bool merged = !m_work.m_editedRows.isEmpty();
     const WorkOrderTempTimePipeline::DefaultEnd *defaultEnd = m_defaultEnd ? &*m_defaultEnd : nullptr;
-    for (const WorkOrderTempTimeEntity &entity : entities) {
+    const qsizetype count = entities.size();
+    // The ids' hashes of the rows ahead, whose queue cells are on their way.
+    std::array<size_t, prefetchAhead> ahead{};
+    const SendMarks &queue = m_work.m_sendQueue;
+    for (qsizetype i = 0; i < std::min(prefetchAhead, count); ++i) {
+        ahead[std::size_t(i)] = SendMarks::hashOf(entities[i].tempTimeId);
+        queue.prefetch(ahead[std::size_t(i)]);
+    }
+    for (qsizetype i = 0; i < count; ++i) {
+        const WorkOrderTempTimeEntity &entity = entities[i];
+        size_t &slot = ahead[std::size_t(i % prefetchAhead)];
+        const size_t idHash = slot;
+        if (i + prefetchAhead < count) {
+            slot = SendMarks::hashOf(entities[i + prefetchAhead].tempTimeId);
+            queue.prefetch(slot);
+        }
         if (!m_queueSized && m_added == sampleSize)
             sizeQueueFromSample();
         ++m_added;
         // Built where it stays: a row is copied once, from its record.
         Row &row = prepared.emplace_back(static_cast<const WorkOrderTempTimeFields &>(entity));
-        if (m_work.applyLocalState(row, defaultEnd))
+        if (m_work.applyLocalState(row, defaultEnd, &idHash))
             m_batch.autoQueued.append(row.tempTimeId);
         if (m_options.keepFetched)
             m_batch.fetched.append(row);

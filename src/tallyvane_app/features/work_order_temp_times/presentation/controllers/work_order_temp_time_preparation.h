@@ -44,6 +44,8 @@ private:
 
     // The rows read before the queue is sized for the whole list.
     static constexpr qsizetype sampleSize = 1024;
+    // How many rows ahead a row's queue lookup is started.
+    static constexpr qsizetype prefetchAhead = 8;
 
     WorkOrderTempTimePipeline m_work;
     std::optional<WorkOrderTempTimePipeline::DefaultEnd> m_defaultEnd;
