@@ -172,6 +172,11 @@ void TstE2eActivityTypes::theKeyboardReachesEveryRow()
             pageControls = pageControls || qobject_cast<TDataTableToolbar *>(up);
     }
     QCOMPARE(reached, expected);
+    // Back from the page's first control the keyboard leaves the page: the table is no stop.
+    screen->table()->topBar()->addButton()->setFocus(Qt::TabFocusReason);
+    m_session.press(Qt::Key_Backtab);
+    QVERIFY2(!screen->isAncestorOf(QApplication::focusWidget()),
+             QApplication::focusWidget()->metaObject()->className());
     // Narrow, the list scrolls on instead of paging.
     QCOMPARE(pageControls, width >= 600);
 }
