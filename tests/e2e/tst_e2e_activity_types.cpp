@@ -3,7 +3,9 @@
 
 #include "features/classification/presentation/screens/classification_screen.h"
 #include "my_app.h"
+#include "qo_widgets/widgets/crud_table/t_crud_row_actions.h"
 #include "qo_widgets/widgets/crud_table/t_crud_top_bar.h"
+#include "qo_widgets/widgets/data_table/t_data_table_toolbar.h"
 #include "qo_widgets/widgets/tabs/t_tabs.h"
 #include "qo_widgets/widgets/tabs/tab_renderer.h"
 
@@ -22,6 +24,9 @@ class TstE2eActivityTypes : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void theKeyboardReachesEveryRow_data();
+    void theKeyboardReachesEveryRow();
+    void cleanup();
     void keepAnActivityTypeThroughItsPage();
 
 private:
@@ -108,6 +113,72 @@ void TstE2eActivityTypes::clickTab(ClassificationScreen *screen, int tab)
     QVERIFY(bar && bar->tabs());
     click(bar->tabs()->tabWidget(tab));
     QTRY_COMPARE(screen->table()->currentTab(), tab);
+}
+
+void TstE2eActivityTypes::cleanup()
+{
+    QVERIFY(m_session.resizeWidth(1280));
+}
+
+void TstE2eActivityTypes::theKeyboardReachesEveryRow_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("wide, paged") << 1280;
+    QTest::newRow("narrow, scrolling on") << 420;
+}
+
+// Tab from Add New walks the page to its end: each row's buttons in the list's order, those
+// below the fold included, each shown whole as it gets the keyboard, then the page controls.
+void TstE2eActivityTypes::theKeyboardReachesEveryRow()
+{
+    QFETCH(int, width);
+    QVERIFY(m_session.resizeWidth(1280));
+    QVERIFY(m_session.openMenu(QStringLiteral("/reader")));
+    ClassificationScreen *screen = openPage();
+    QVERIFY(screen);
+    QVERIFY(m_session.resizeWidth(width));
+    QTest::qWait(300);
+    const QStringList rows = keys(*screen->activeList());
+    QVERIFY(rows.size() >= 10);
+
+    screen->table()->topBar()->addButton()->setFocus(Qt::TabFocusReason);
+    QStringList expected;
+    for (const QString &key : rows)
+        expected << key + QStringLiteral(" Edit") << key + QStringLiteral(" Archive");
+    QStringList reached;
+    bool pageControls = false;
+    for (int step = 0; step < 3 * int(rows.size()) + 20; ++step) {
+        m_session.press(Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus || !screen->isAncestorOf(focus))
+            break;
+        QVERIFY2(focus != screen->table()->tableAt(0)->table(), "the table took Tab");
+        const QString what = QString::fromLatin1(focus->metaObject()->className()) + ' ' + focus->accessibleName();
+        QRect shown(focus->mapTo(screen, QPoint()), focus->size());
+        for (QWidget *up = focus->parentWidget(); up && up != screen; up = up->parentWidget())
+            if (qobject_cast<QAbstractScrollArea *>(up))
+                shown &= QRect(up->mapTo(screen, QPoint()), up->size());
+        QVERIFY2(
+            shown.height() == focus->height(),
+            qPrintable(
+                what + QStringLiteral(" is not shown whole after ") + reached.join(',')
+                + QString(" %1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+        for (QWidget *up = focus->parentWidget(); up; up = up->parentWidget())
+            if (auto *actions = qobject_cast<TCrudRowActions *>(up)) {
+                reached << actions->row() + ' ' + focus->accessibleName();
+                break;
+            }
+        for (QWidget *up = focus->parentWidget(); up; up = up->parentWidget())
+            pageControls = pageControls || qobject_cast<TDataTableToolbar *>(up);
+    }
+    QCOMPARE(reached, expected);
+    // Back from the page's first control the keyboard leaves the page: the table is no stop.
+    screen->table()->topBar()->addButton()->setFocus(Qt::TabFocusReason);
+    m_session.press(Qt::Key_Backtab);
+    QVERIFY2(!screen->isAncestorOf(QApplication::focusWidget()),
+             QApplication::focusWidget()->metaObject()->className());
+    // Narrow, the list scrolls on instead of paging.
+    QCOMPARE(pageControls, width >= 600);
 }
 
 void TstE2eActivityTypes::keepAnActivityTypeThroughItsPage()

@@ -104,6 +104,9 @@ private:
             m_table = new TTable<T, K>(m_config.headers, tableTheme(), m_config.controller, m_config.options,
                                        this);
             layout()->addWidget(m_table);
+            // Tab goes straight to the rows' own controls; the table's arrow keys follow a
+            // click on it.
+            m_table->setFocusPolicy(Qt::ClickFocus);
             setFocusProxy(m_table);
             m_table->show();
         } else {

@@ -2,10 +2,11 @@
 
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/t_memory_trim.h"
+#include "qo_widgets/helpers/t_reading_order.h"
 #include "qo_widgets/helpers/t_theme_watcher.h"
 #include "qo_widgets/widgets/list/t_list_message.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QScrollBar>
@@ -17,6 +18,8 @@
 TListView::TListView(TListRows *rows, QWidget *parent) : QAbstractScrollArea(parent), m_rows(rows)
 {
     setFrameShape(QFrame::NoFrame);
+    // It only scrolls, and follows the keyboard among its rows: no Tab stop of its own.
+    setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     verticalScrollBar()->setSingleStep(40);
@@ -40,6 +43,12 @@ TListView::TListView(TListRows *rows, QWidget *parent) : QAbstractScrollArea(par
         m_heightCache.clear();
         m_measuredWidth = -1;
         relayout();
+    });
+    // Only the rows in view exist: the keyboard's row is kept built and shown.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        // A press keeps its row still under the pointer until it is released.
+        if (now && viewport()->isAncestorOf(now) && QApplication::mouseButtons() == Qt::NoButton)
+            revealFocus(now);
     });
 }
 
@@ -339,6 +348,11 @@ bool TListView::placeRows()
         last = int(end - m_rects.begin());
     }
     QSet<QString> wanted;
+    // The row with the keyboard stays, scrolled out or not: dropped, it would take the
+    // keyboard with it.
+    if (QWidget *focus = QApplication::focusWidget(); focus && viewport()->isAncestorOf(focus))
+        if (const Built *row = builtRow(partOf(focus)))
+            wanted.insert(m_keys.value(row->index));
     bool moved = false;
     bool built = false;
     const int cw = m_measuredWidth;
@@ -374,6 +388,76 @@ bool TListView::placeRows()
     for (const Built &built : std::as_const(m_built))
         applyFrame(built.widget, built.index, m_rects[size_t(built.index)], offset);
     return moved;
+}
+
+QWidget *TListView::partOf(const QWidget *widget) const
+{
+    QWidget *part = const_cast<QWidget *>(widget);
+    while (part && part->parentWidget() != viewport())
+        part = part->parentWidget();
+    return part;
+}
+
+const TListView::Built *TListView::builtRow(const QWidget *part) const
+{
+    for (const Built &row : m_built)
+        if (row.widget == part)
+            return &row;
+    return nullptr;
+}
+
+void TListView::reveal(const QRect &rect)
+{
+    QScrollBar *bar = verticalScrollBar();
+    const int h = viewport()->height();
+    if (rect.top() < bar->value() || rect.height() > h)
+        bar->setValue(rect.top());
+    else if (rect.bottom() >= bar->value() + h)
+        bar->setValue(rect.bottom() - h + 1);
+}
+
+void TListView::revealFocus(QWidget *focus)
+{
+    QWidget *part = partOf(focus);
+    if (!part)
+        return;
+    const int offset = verticalScrollBar()->value();
+    QRect rect(focus->mapTo(viewport(), QPoint(0, 0)), focus->size());
+    rect.translate(0, offset);
+    // The whole row when it fits: its texts tell what its button acts on.
+    if (const Built *row = builtRow(part); row && m_rects[size_t(row->index)].height() <= viewport()->height())
+        rect = m_rects[size_t(row->index)];
+    reveal(rect);
+}
+
+void TListView::revealNeighbour(bool next)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QWidget *part = focus && viewport()->isAncestorOf(focus) ? partOf(focus) : nullptr;
+    if (!part || m_rects.empty() || m_message)
+        return;
+    if (part != focus) {
+        const QList<QWidget *> stops = TReadingOrder::sorted(TReadingOrder::tabStops(part));
+        if (stops.isEmpty() || (next ? stops.last() : stops.first()) != focus)
+            return;
+    }
+    int target = -1;
+    const int last = int(m_rects.size()) - 1;
+    if (const Built *row = builtRow(part))
+        target = row->index + (next ? 1 : -1);
+    else if (part == m_header || part == m_before)
+        target = next ? 0 : -1;
+    else if (part == m_infinite || part == m_footer)
+        target = next ? -1 : last;
+    if (target < 0 || target > last || m_built.contains(m_keys.value(target)))
+        return;
+    reveal(m_rects[size_t(target)]);
+}
+
+bool TListView::focusNextPrevChild(bool next)
+{
+    revealNeighbour(next);
+    return QAbstractScrollArea::focusNextPrevChild(next);
 }
 
 void TListView::setAnimation(TListAnimationBuilder builder, double value)

@@ -54,6 +54,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     bool viewportEvent(QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     struct Built
@@ -73,6 +74,14 @@ private:
     int estimate() const;
     void dropRow(const QString &key);
     void applyFrame(QWidget *widget, int index, QRect rect, int offset);
+    // The part of the viewport (a row or the header, the footer...) that holds widget.
+    QWidget *partOf(const QWidget *widget) const;
+    const Built *builtRow(const QWidget *part) const;
+    // Scrolls the least that shows rect (in content coordinates), its top when it is taller.
+    void reveal(const QRect &rect);
+    void revealFocus(QWidget *focus);
+    // Tab leaving the focused part at its end: the row it goes on to is built first.
+    void revealNeighbour(bool next);
 
     TListRows *m_rows;
     QPointer<QWidget> m_header, m_before, m_infinite, m_footer;

@@ -4,6 +4,7 @@
 #include "qo_widgets/configs/values/t_list_animation.h"
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/appearance/t_theme_host.h"
+#include "qo_widgets/helpers/t_reading_order.h"
 #include "qo_widgets/widgets/list/t_list.h"
 #include "qo_widgets/widgets/list/t_list_auto_page_size.h"
 #include "qo_widgets/widgets/list/t_list_infinite_footer.h"
@@ -43,6 +44,21 @@ void settle()
         QCoreApplication::processEvents();
 }
 
+// Tab in reading order, as the shell steps it.
+class ReadingOrderHost : public QWidget
+{
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        const QList<QWidget *> stops = TReadingOrder::sorted(TReadingOrder::tabStops(this));
+        QWidget *to = TReadingOrder::step(stops, QApplication::focusWidget(), next);
+        if (!to)
+            return false;
+        to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+};
+
 } // namespace
 
 class TstListView : public QObject
@@ -68,6 +84,8 @@ private slots:
     void selectionIndicator_data();
     void selectionIndicator();
     void tapReachesCallback();
+    void tabReachesEveryRowAndShowsIt_data();
+    void tabReachesEveryRowAndShowsIt();
     void staggeredStarts_data();
     void staggeredStarts();
     void entranceIsReportedUntilTheRowsStandStill();
@@ -435,6 +453,74 @@ void TstListView::tapReachesCallback()
     QCOMPARE(controller.state().selectedKeys.values(), QList<int>{4});
     auto *rebuilt = qobject_cast<TListCard *>(list.view()->rowWidget(QStringLiteral("4")));
     QCOMPARE(rebuilt->indicator(), QStringLiteral("check"));
+}
+
+void TstListView::tabReachesEveryRowAndShowsIt_data()
+{
+    QTest::addColumn<bool>("next");
+    QTest::newRow("Tab down from the header") << true;
+    QTest::newRow("Shift+Tab up from the footer") << false;
+}
+
+// Only the rows in view are built: Tab leaving a row builds the one it goes on to, and the
+// view follows the keyboard, so each row's button is reached in turn and shown whole.
+void TstListView::tabReachesEveryRowAndShowsIt()
+{
+    QFETCH(bool, next);
+    constexpr int rows = 30;
+    Controller controller(&rowKey, {}, {.items = ScriptedPageLoader::rows(rows), .itemsPerPage = rows});
+    TListTheme theme = plainTheme();
+    theme.headerBuilder = [](QWidget *parent) { return new QPushButton(QStringLiteral("header"), parent); };
+    theme.footerBuilder = [](QWidget *parent) { return new QPushButton(QStringLiteral("footer"), parent); };
+    List::Options options;
+    options.itemBuilder = [](const TListItem<ListTestRow, int> &item, int, QWidget *parent) {
+        auto *row = new QWidget(parent);
+        auto *box = new QHBoxLayout(row);
+        box->addWidget(new QLabel(item.data().name, row));
+        box->addWidget(new QPushButton(QString::number(item.data().id), row));
+        return row;
+    };
+    ReadingOrderHost host;
+    auto *list = new List(&controller, theme, options, &host);
+    (new QVBoxLayout(&host))->addWidget(list);
+    host.resize(300, 240);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    settle();
+    QScrollBar *bar = list->view()->verticalScrollBar();
+    if (!next)
+        bar->setValue(bar->maximum());
+    settle();
+    const auto textOf = [](QWidget *w) {
+        auto *b = qobject_cast<QPushButton *>(w);
+        return b ? b->text() : QString::fromLatin1(w ? w->metaObject()->className() : "nothing");
+    };
+    const auto button = [&host](const QString &text) -> QPushButton * {
+        for (QPushButton *b : host.findChildren<QPushButton *>())
+            if (b->isVisible() && b->text() == text)
+                return b;
+        return nullptr;
+    };
+    QPushButton *start = button(next ? QStringLiteral("header") : QStringLiteral("footer"));
+    QVERIFY(start);
+    start->setFocus(Qt::OtherFocusReason);
+    QStringList reached;
+    for (int i = 0; i < rows; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, next ? Qt::NoModifier : Qt::ShiftModifier);
+        settle();
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        const QRect shown(focus->mapTo(list->view()->viewport(), QPoint()), focus->size());
+        QVERIFY2(list->view()->viewport()->rect().contains(shown),
+                 qPrintable(textOf(focus) + QStringLiteral(" is not shown whole")));
+        reached << textOf(focus);
+    }
+    QStringList expected;
+    for (int i = 1; i <= rows; ++i)
+        expected << QString::number(next ? i : rows + 1 - i);
+    QCOMPARE(reached, expected);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, next ? Qt::NoModifier : Qt::ShiftModifier);
+    QCOMPARE(textOf(QApplication::focusWidget()), next ? QStringLiteral("footer") : QStringLiteral("header"));
 }
 
 void TstListView::staggeredStarts_data()
