@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSet>
 
@@ -47,7 +48,7 @@ TListView::TListView(TListRows *rows, QWidget *parent) : QAbstractScrollArea(par
     // Only the rows in view exist: the keyboard's row is kept built and shown.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         // A press keeps its row still under the pointer until it is released.
-        if (now && viewport()->isAncestorOf(now) && QApplication::mouseButtons() == Qt::NoButton)
+        if (now && !m_dropping && viewport()->isAncestorOf(now) && QApplication::mouseButtons() == Qt::NoButton)
             revealFocus(now);
     });
 }
@@ -135,6 +136,8 @@ void TListView::dropRow(const QString &key)
     if (it == m_built.end())
         return;
     // The row may be the one whose tap caused this change: delete it later.
+    // Hiding hands its keyboard on; that move is no reason to scroll.
+    const QScopedValueRollback dropping(m_dropping, true);
     it->widget->hide();
     it->widget->deleteLater();
     m_built.erase(it);

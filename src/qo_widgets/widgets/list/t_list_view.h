@@ -85,6 +85,7 @@ private:
 
     TListRows *m_rows;
     QPointer<QWidget> m_header, m_before, m_infinite, m_footer;
+    bool m_dropping = false;
     TListMessage *m_message = nullptr;
     Content m_content = Content::rows;
     QString m_errorDetails;
