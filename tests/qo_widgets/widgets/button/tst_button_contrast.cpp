@@ -27,6 +27,28 @@ double contrast(QRgb a, QRgb b)
 }
 
 using Look = std::function<void(TButtonConfig &, const QWidget *context)>;
+
+// A page or dialog surface of the current theme for the buttons under test.
+void makeSurface(QWidget &surface)
+{
+    surface.resize(300, 100);
+    QPalette palette = surface.palette();
+    palette.setColor(QPalette::Window, ViewContextX::colorScheme(&surface).surface);
+    surface.setPalette(palette);
+    surface.setAutoFillBackground(true);
+}
+
+// The label's strokes, within the padding, against the background inside the shape left of
+// the label, as painted on the surface.
+double labelContrast(const QImage &image, const TButtonSize &size)
+{
+    const QRgb background = image.pixel(int(size.hPadding) / 2 + 2, image.height() / 2);
+    double best = 1;
+    for (int y = int(size.vPadding); y < image.height() - int(size.vPadding); ++y)
+        for (int x = int(size.hPadding); x < image.width() - int(size.hPadding); ++x)
+            best = std::max(best, contrast(image.pixel(x, y), background));
+    return best;
+}
 } // namespace
 Q_DECLARE_METATYPE(Look)
 
@@ -71,11 +93,7 @@ void TestButtonContrast::labelIsReadable()
     QFETCH(bool, dark);
     TThemeHost::instance().setMode(dark ? TThemeMode::dark : TThemeMode::light);
     QWidget surface;
-    surface.resize(300, 100);
-    QPalette palette = surface.palette();
-    palette.setColor(QPalette::Window, ViewContextX::colorScheme(&surface).surface);
-    surface.setPalette(palette);
-    surface.setAutoFillBackground(true);
+    makeSurface(surface);
     TButtonConfig config;
     config.text = QStringLiteral("Cancel");
     config.onTap = [] {};
@@ -85,15 +103,7 @@ void TestButtonContrast::labelIsReadable()
     button->resize(button->sizeHint());
     surface.show();
     QVERIFY(QTest::qWaitForWindowExposed(&surface));
-    const QImage image = button->grab().toImage();
-    // Inside the shape, left of the label: the background as painted on the surface.
-    const QRgb background = image.pixel(button->resolvedSize().hPadding / 2 + 2, image.height() / 2);
-    // The label's strokes, within the padding.
-    const TButtonSize size = button->resolvedSize();
-    double best = 1;
-    for (int y = int(size.vPadding); y < image.height() - int(size.vPadding); ++y)
-        for (int x = int(size.hPadding); x < image.width() - int(size.hPadding); ++x)
-            best = std::max(best, contrast(image.pixel(x, y), background));
+    const double best = labelContrast(button->grab().toImage(), button->resolvedSize());
     QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("%1:1").arg(best, 0, 'f', 2)));
 }
 
@@ -125,11 +135,7 @@ void TestButtonContrast::focusRingIsVisible()
     QFETCH(bool, dark);
     TThemeHost::instance().setMode(dark ? TThemeMode::dark : TThemeMode::light);
     QWidget surface;
-    surface.resize(300, 100);
-    QPalette palette = surface.palette();
-    palette.setColor(QPalette::Window, ViewContextX::colorScheme(&surface).surface);
-    surface.setPalette(palette);
-    surface.setAutoFillBackground(true);
+    makeSurface(surface);
     TButtonConfig config;
     config.text = QStringLiteral("Add New");
     config.onTap = [] {};
@@ -152,12 +158,7 @@ void TestButtonContrast::focusRingIsVisible()
         for (int x = 0; x < plain.width(); ++x)
             ring = std::max(ring, contrast(ringed.pixel(x, y), plain.pixel(x, y)));
     // The label against the button's own background, as in labelIsReadable.
-    const TButtonSize size = button->resolvedSize();
-    const QRgb background = plain.pixel(int(size.hPadding) / 2 + 2, plain.height() / 2);
-    double label = 1;
-    for (int y = int(size.vPadding); y < plain.height() - int(size.vPadding); ++y)
-        for (int x = int(size.hPadding); x < plain.width() - int(size.hPadding); ++x)
-            label = std::max(label, contrast(plain.pixel(x, y), background));
+    const double label = labelContrast(plain, button->resolvedSize());
     // The ring reads as well as the label does, up to the 3:1 a control's outline needs.
     QVERIFY2(ring >= 0.95 * std::min(3.0, label),
              qPrintable(QStringLiteral("ring %1:1, label %2:1").arg(ring, 0, 'f', 2).arg(label, 0, 'f', 2)));
