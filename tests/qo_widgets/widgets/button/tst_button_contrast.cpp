@@ -28,14 +28,24 @@ double contrast(QRgb a, QRgb b)
 
 using Look = std::function<void(TButtonConfig &, const QWidget *context)>;
 
-// A page or dialog surface of the current theme for the buttons under test.
-void makeSurface(QWidget &surface)
+// A page or dialog surface of the theme for the buttons under test.
+void makeSurface(QWidget &surface, bool dark)
 {
+    TThemeHost::instance().setMode(dark ? TThemeMode::dark : TThemeMode::light);
     surface.resize(300, 100);
     QPalette palette = surface.palette();
     palette.setColor(QPalette::Window, ViewContextX::colorScheme(&surface).surface);
     surface.setPalette(palette);
     surface.setAutoFillBackground(true);
+}
+
+TButtonConfig configOf(const QString &text, const Look &look, const QWidget *surface)
+{
+    TButtonConfig config;
+    config.text = text;
+    config.onTap = [] {};
+    look(config, surface);
+    return config;
 }
 
 // The label's strokes, within the padding, against the background inside the shape left of
@@ -91,13 +101,9 @@ void TestButtonContrast::labelIsReadable()
 {
     QFETCH(Look, look);
     QFETCH(bool, dark);
-    TThemeHost::instance().setMode(dark ? TThemeMode::dark : TThemeMode::light);
     QWidget surface;
-    makeSurface(surface);
-    TButtonConfig config;
-    config.text = QStringLiteral("Cancel");
-    config.onTap = [] {};
-    look(config, &surface);
+    makeSurface(surface, dark);
+    const TButtonConfig config = configOf(QStringLiteral("Cancel"), look, &surface);
     auto *button = new TButton(config, &surface);
     button->move(20, 20);
     button->resize(button->sizeHint());
@@ -133,13 +139,9 @@ void TestButtonContrast::focusRingIsVisible()
 {
     QFETCH(Look, look);
     QFETCH(bool, dark);
-    TThemeHost::instance().setMode(dark ? TThemeMode::dark : TThemeMode::light);
     QWidget surface;
-    makeSurface(surface);
-    TButtonConfig config;
-    config.text = QStringLiteral("Add New");
-    config.onTap = [] {};
-    look(config, &surface);
+    makeSurface(surface, dark);
+    const TButtonConfig config = configOf(QStringLiteral("Add New"), look, &surface);
     auto *button = new TButton(config, &surface);
     auto *other = new TButton(config, &surface);
     button->move(20, 20);
