@@ -5,6 +5,7 @@
 #include "support/test_backend.h"
 
 #include <QBuffer>
+#include <QImageReader>
 #include <QLabel>
 #include <QtTest>
 
@@ -35,6 +36,7 @@ class TestImage : public QObject
 private slots:
     void assetPaths_data();
     void assetPaths();
+    void webpAssetsReadAsTheirDecodedPictures();
     void noUrlShowsTheFallbackAtOnce_data();
     void noUrlShowsTheFallbackAtOnce();
     void downloadShowsShimmerThenThePicture();
@@ -62,6 +64,19 @@ void TestImage::assetPaths()
     QFETCH(QString, asset);
     QFETCH(QString, path);
     QCOMPARE(TImage::resolveAssetPath(asset), path);
+}
+
+void TestImage::webpAssetsReadAsTheirDecodedPictures()
+{
+    // Without its build-time PNG twin the asset would be decoded from WebP and match trivially.
+    QVERIFY(QFile::exists(QStringLiteral(":/tallyvane/assets/quorvel.png")));
+    const QImage read = TImage::loadAsset(QStringLiteral("assets/quorvel.webp"));
+    QImageReader webp(QStringLiteral(":/tallyvane/assets/quorvel.webp"), "webp");
+    const QImage decoded = webp.read();
+    QVERIFY2(!decoded.isNull(), qPrintable(webp.errorString()));
+    QCOMPARE(read.format(), decoded.format());
+    QCOMPARE(read.size(), decoded.size());
+    QVERIFY(read == decoded);
 }
 
 void TestImage::noUrlShowsTheFallbackAtOnce_data()
