@@ -19,7 +19,20 @@ namespace {
 // The dynamic loader reads the program's relocation table once, before main; its pages stay
 // mapped after that for nothing (0.65 MB). Only whole pages of the table are dropped: the
 // loader's symbol tables and the lazily bound calls' table share the pages at its ends. A page
-// read again would come back unchanged from the file.
+// read again comes back unchanged from the file, which holds only in a read-only segment: a
+// written page would lose what was written.
+bool inReadOnlySegment(const dl_phdr_info *info, std::uintptr_t from, std::uintptr_t to)
+{
+    for (int i = 0; i < info->dlpi_phnum; ++i) {
+        const ElfW(Phdr) &segment = info->dlpi_phdr[i];
+        const std::uintptr_t start = info->dlpi_addr + segment.p_vaddr;
+        if (segment.p_type == PT_LOAD && !(segment.p_flags & PF_W) && start <= from
+            && to <= start + segment.p_memsz)
+            return true;
+    }
+    return false;
+}
+
 void dropRelocationTable()
 {
     dl_iterate_phdr(
@@ -42,7 +55,7 @@ void dropRelocationTable()
                 const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
                 const std::uintptr_t from = (start + page - 1) & ~(page - 1);
                 const std::uintptr_t to = (start + size) & ~(page - 1);
-                if (start != 0 && to > from)
+                if (start != 0 && to > from && inReadOnlySegment(info, from, to))
                     madvise(reinterpret_cast<void *>(from), to - from, MADV_DONTNEED);
             }
             return 1; // the first object is the program itself
