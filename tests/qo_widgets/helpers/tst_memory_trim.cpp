@@ -72,7 +72,7 @@ int residentPages(Range range)
 alignas(4096) char written[3 * 4096];
 
 // Addresses the loader fills in: they give this small program a relocation table of whole
-// pages (the toolkit's code lies in a library here).
+// pages (a test links so little of the toolkit that its own table spans hardly a page).
 constexpr std::size_t addressCount = 4096;
 const char text[addressCount] = {};
 template<std::size_t... I>
