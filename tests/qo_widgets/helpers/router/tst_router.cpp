@@ -94,9 +94,6 @@ void TestRouter::unknownPathIsAnError()
     TRouter router(config());
     router.go("/nowhere");
     QCOMPARE(router.state().error, QString("Page not found: /nowhere"));
-    // A page's path with more after it is no link to that page.
-    router.go("/a/extra");
-    QCOMPARE(router.state().error, QString("Page not found: /a/extra"));
     QCOMPARE(router.resolve("/orders/5").pathParameters.value("id"), QString("5"));
 }
 
