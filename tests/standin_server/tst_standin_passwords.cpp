@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <string_view>
 
 using Json = StandinClient::Json;
 
@@ -98,6 +99,12 @@ void TstStandinPasswords::newPasswordsFollowTheRules_data()
     row("create, no digit", "create", QStringLiteral("Abcdefgh!"), {digit});
     row("create, double quotation mark", "create", QStringLiteral("Abcdefg1\""), {});
     row("create, every rule met", "create", QStringLiteral("Good-pass-7{"), {});
+    // Each special character the client's form counts, so that no password it takes is refused.
+    for (const char c : std::string_view("!@#$%^&*(),.?\":{}|<>")) {
+        QTest::addRow("create, special character %c", c)
+            << "create" << QStringLiteral("Abcdefg1") + QLatin1Char(c)
+            << QStringLiteral("Abcdefg1") + QLatin1Char(c) << QStringList{};
+    }
     QTest::newRow("create, confirmation differs") << "create"
                                                   << "Good-pass-7{"
                                                   << "Good-pass-7}" << QStringList{mismatch};

@@ -7,7 +7,7 @@
 using Json = StandinClient::Json;
 
 // The processing lists over the demo data: the bulk sent update converting records, the
-// single update only marking them, and the filters of the active lists.
+// single update only marking them, and the filters of every list.
 class TstStandinProcessing : public QObject
 {
     Q_OBJECT
@@ -20,6 +20,8 @@ private slots:
     void bulkSentUpdateWithUnknownIdChangesNothing();
     void updateOnlyMarksToSend();
     void filtersNarrowTheActiveList();
+    void filtersNarrowEveryList_data();
+    void filtersNarrowEveryList();
     void demoDataHasTheShapeTheScreensNeed();
     void workOrderTimesInBulk();
 
@@ -225,6 +227,100 @@ void TstStandinProcessing::filtersNarrowTheActiveList()
     Json badTime = StandinClient::searchRequest(1, 100);
     badTime["startTimeFrom"] = "yesterday";
     QCOMPARE(m_client->post(path, badTime).status, 400);
+}
+
+void TstStandinProcessing::filtersNarrowEveryList_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("timeKey");
+    QTest::addColumn<QString>("fromKey");
+    QTest::addColumn<QString>("toKey");
+    QTest::newRow("active times") << "/api/WorkOrderTempTimes/pagination"
+                                  << "startTime"
+                                  << "startTimeFrom"
+                                  << "startTimeTo";
+    QTest::newRow("sent times") << "/api/WorkOrderTempTimes/pagination/converted-temp-times"
+                                << "startTime"
+                                << "startTimeFrom"
+                                << "startTimeTo";
+    QTest::newRow("active stocks") << "/api/WorkOrderTempStocks/pagination"
+                                   << "scanTime"
+                                   << "scanTimeFrom"
+                                   << "scanTimeTo";
+    QTest::newRow("sent stocks") << "/api/WorkOrderTempStocks/pagination/converted-temp-stocks"
+                                 << "scanTime"
+                                 << "scanTimeFrom"
+                                 << "scanTimeTo";
+}
+
+// Each filter the filter row sends, on each list it sends them to: a record's own
+// values find it, and every record found carries them.
+void TstStandinProcessing::filtersNarrowEveryList()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, timeKey);
+    QFETCH(QString, fromKey);
+    QFETCH(QString, toKey);
+    const Json all = page(path, StandinClient::searchRequest(1, 1000));
+    const int total = all["totalCount"].get<int>();
+    QVERIFY2(total > 0, "the list has records (the sent lists get theirs from the bulk update above)");
+    Json sample;
+    for (const Json &item : all["items"]) {
+        if (item["userNumber"].is_string() && item[timeKey.toStdString()].is_string()) {
+            sample = item;
+            break;
+        }
+    }
+    QVERIFY(sample.is_object());
+
+    const auto filtered = [&](const char *key, const Json &value) {
+        Json request = StandinClient::searchRequest(1, 1000);
+        request[key] = value;
+        return page(path, request);
+    };
+    const auto checkNarrowed = [&](const char *key, const char *field) {
+        // The filter row sends codes as typed: another case finds them too.
+        const QString typed = QString::fromStdString(sample[field].get<std::string>()).toLower();
+        const Json found = filtered(key, typed.toStdString());
+        QVERIFY2(found["totalCount"].get<int>() > 0, key);
+        QVERIFY2(found["totalCount"].get<int>() <= total, key);
+        for (const Json &item : found["items"]) {
+            QVERIFY2(QString::fromStdString(item[field].get<std::string>()).compare(typed, Qt::CaseInsensitive)
+                         == 0,
+                     key);
+        }
+    };
+    checkNarrowed("workCentreCode", "workCentreCode");
+    checkNarrowed("workOrderNumber", "workOrderNumber");
+    checkNarrowed("tradesPersonNumber", "userNumber");
+    QCOMPARE(filtered("workOrderNumber", "no-such-order")["totalCount"], Json(0));
+
+    // The bounds take the record's own time in; a day past it on either side leaves it out.
+    const QDateTime time = QDateTime::fromString(
+        QString::fromStdString(sample[timeKey.toStdString()].get<std::string>()), Qt::ISODateWithMs);
+    QVERIFY(time.isValid());
+    const auto isoUtc = [](const QDateTime &t) { return t.toUTC().toString(Qt::ISODateWithMs).toStdString(); };
+    const std::string id = sample.contains("tempTimeId") ? "tempTimeId" : "tempStockId";
+    const auto holdsSample = [&](const Json &found) {
+        for (const Json &item : found["items"]) {
+            if (item[id] == sample[id])
+                return true;
+        }
+        return false;
+    };
+    QVERIFY(holdsSample(filtered(fromKey.toLatin1().constData(), isoUtc(time))));
+    QVERIFY(holdsSample(filtered(toKey.toLatin1().constData(), isoUtc(time))));
+    QVERIFY(!holdsSample(filtered(fromKey.toLatin1().constData(), isoUtc(time.addDays(1)))));
+    QVERIFY(!holdsSample(filtered(toKey.toLatin1().constData(), isoUtc(time.addDays(-1)))));
+    QCOMPARE(m_client
+                 ->post(path,
+                        [&] {
+                            Json request = StandinClient::searchRequest(1, 10);
+                            request[toKey.toStdString()] = "yesterday";
+                            return request;
+                        }())
+                 .status,
+             400);
 }
 
 void TstStandinProcessing::demoDataHasTheShapeTheScreensNeed()

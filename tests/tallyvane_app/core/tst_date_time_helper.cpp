@@ -246,6 +246,10 @@ void TestDateTimeHelper::skippedLocalTimeIsNoTime()
     QVERIFY(before && after);
     QCOMPARE(DateTimeHelper::toUtcIsoString(*before), QStringLiteral("2024-03-31T00:59:00.000Z"));
     QCOMPARE(DateTimeHelper::toUtcIsoString(*after), QStringLiteral("2024-03-31T01:00:00.000Z"));
+    // A record's time without a zone may still fall there: it goes back out read with
+    // the offset before the change, as the clock showed it.
+    QCOMPARE(DateTimeHelper::toUtcIsoString(QDateTime(QDate(2024, 3, 31), QTime(2, 30), Qt::LocalTime)),
+             QStringLiteral("2024-03-31T01:30:00.000Z"));
 }
 
 void TestDateTimeHelper::secondsToDateTime()

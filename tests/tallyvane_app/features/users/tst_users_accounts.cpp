@@ -367,6 +367,8 @@ void TestUsersAccounts::passwordRules()
     QCOMPARE(PasswordRules::failures(password), failures);
     QCOMPARE(PasswordRules::mismatch(password, password + "x"), QStringLiteral("Passwords do not match"));
     QCOMPARE(PasswordRules::mismatch(password, password), QString());
+    // A confirmation in other capitals is another password.
+    QCOMPARE(PasswordRules::mismatch(password, password.toUpper()), QStringLiteral("Passwords do not match"));
 }
 
 void TestUsersAccounts::companyByRole_data()

@@ -129,6 +129,9 @@ void TestWorkOrderTempStockRecords::modelReadsLeniently_data()
     QTest::newRow("sendTime null falls back to SendTime")
         << Json{{"sendTime", nullptr}, {"SendTime", "2024-01-01T00:00:00Z"}} << "sendTime"
         << "2024-01-01T00:00:00Z";
+    QTest::newRow("sendTime wins over SendTime")
+        << Json{{"sendTime", "2024-03-07T03:05:09Z"}, {"SendTime", "2024-01-01T00:00:00Z"}} << "sendTime"
+        << "2024-03-07T03:05:09Z";
     QTest::newRow("sendTime of spaces") << Json{{"sendTime", "   "}} << "sendTime"
                                         << "<none>";
     QTest::newRow("sendTime number 5") << Json{{"sendTime", 5}} << "sendTime"
@@ -251,6 +254,11 @@ void TestWorkOrderTempStockRecords::timesShownAndParsed()
     const QDateTime before = QDateTime::currentDateTime();
     const QDateTime parsed = none.parsedScanTime();
     QVERIFY(parsed >= before && parsed <= QDateTime::currentDateTime());
+
+    // A scan time of blanks is none either: the row is saved with the current time.
+    const auto blank = rowOf(TempStockTest::stock("s4", {{"scanTime", "  "}}));
+    const QDateTime blankParsed = blank.parsedScanTime();
+    QVERIFY(blankParsed >= before && blankParsed <= QDateTime::currentDateTime());
 
     const auto unreadable = rowOf(TempStockTest::stock("s3", {{"scanTime", "yesterday"}}));
     QCOMPARE(unreadable.formattedScanTime(), QStringLiteral("-"));

@@ -126,6 +126,12 @@ void TestWorkOrderTempTimeDatFormat::fields_data()
     QTest::newRow("line separator in activity code") << Json{{"classificationCode", "A\xE2\x80\xA8"
                                                                                     "B"}}
                                                      << exampleWith(9, "A B   ");
+    QTest::newRow("paragraph separator in activity code") << Json{{"classificationCode", "A\xE2\x80\xA9"
+                                                                                         "B"}}
+                                                          << exampleWith(9, "A B   ");
+    QTest::newRow("delete character in centre code") << Json{{"workCentreCode", "W\x7f"
+                                                                                "1"}}
+                                                     << exampleWith(2, "W 1 ");
     QTest::newRow("line feed in user number") << Json{{"userNumber", "4\n2"}} << exampleWith(4, "004 2");
     QTest::newRow("line feed in operation") << Json{{"operationNumber", "2\n0"}} << exampleWith(1, "02 0");
     // Characters outside ASCII take two bytes but count as one.
@@ -339,6 +345,10 @@ void TestWorkOrderTempTimeDatFormat::fileOfManyDistinctValues_data()
         // Around the rounding of the one decimal, and both zeros side by side.
         const double hours = i == 0 ? -0.0 : i == 1 ? 0.0 : (i - 250) * 0.05 + (i % 3) * 1e-9;
         return Json{{"hours", hours}};
+    });
+    QTest::newRow("hours of both signs") << rounds(200, [](int i) {
+        // An end before its start gives negative hours: each sign keeps its own text.
+        return Json{{"hours", (i % 2 ? -0.25 : 0.25) * (i / 2)}};
     });
     QTest::newRow("end times over two years") << rounds(300, [](int i) {
         const QDateTime end = QDateTime(QDate(2024, 1, 1), QTime(12, 0), Qt::UTC).addSecs(i * 223'456);

@@ -221,6 +221,11 @@ void TestWorkOrderTempTimePipeline::secondMergeLetsCachedFlagWin()
     QVERIFY(fetched.sent); // the rule marked it...
     const QList<Row> prepared = pipeline.prepareForDisplay({fetched});
     QVERIFY(!prepared[0].sent); // ...and the cached entry took it back
+
+    // So does a fetched page, prepared in one pass: unmarked, it is not sent.
+    const QList<Row> page =
+        pipeline.prepareBatch({entityOf(Json{{"tempTimeId", "t1"}, {"hours", 5.0}})}, false).prepared;
+    QVERIFY(!page[0].sent);
 }
 
 void TestWorkOrderTempTimePipeline::queueAndEditedRowRules()

@@ -143,6 +143,9 @@ void TestWorkOrderTimeRecords::times_data()
     QTest::newRow("offset becomes its UTC instant")
         << Json("2024-06-03T10:15:30+02:00") << "2024-06-03 08:15:30.000 UTC"
         << "2024-06-03T08:15:30.000Z";
+    QTest::newRow("negative offset with minutes")
+        << Json("2024-06-03T03:45:30-04:30") << "2024-06-03 08:15:30.000 UTC"
+        << "2024-06-03T08:15:30.000Z";
     QTest::newRow("microseconds are cut to milliseconds")
         << Json("2024-06-03T08:15:30.123456Z") << "2024-06-03 08:15:30.123 UTC"
         << "2024-06-03T08:15:30.123Z";

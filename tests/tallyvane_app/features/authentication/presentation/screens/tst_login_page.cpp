@@ -140,6 +140,8 @@ void TestLoginPage::phoneRules_data()
     QTest::newRow("ten digits from 0") << std::optional<QString>("0412345678") << QStringList{"-", "-"};
     QTest::newRow("nine digits, no 0") << std::optional<QString>(
         "412345678") << QStringList{"Mobile number must be 10 digits", "Mobile number must start with 0"};
+    QTest::newRow("eleven digits from 0")
+        << std::optional<QString>("04123456789") << QStringList{"Mobile number must be 10 digits", "-"};
     QTest::newRow("letters pass") << std::optional<QString>("04abcdefgh") << QStringList{"-", "-"};
     QTest::newRow("absent") << std::optional<QString>()
                             << QStringList{"Mobile number must be 10 digits", "Mobile number must start with 0"};
