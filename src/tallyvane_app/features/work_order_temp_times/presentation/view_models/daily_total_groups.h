@@ -3,7 +3,6 @@
 #include "core/utils/local_clock.h"
 #include "features/work_order_temp_times/presentation/view_models/work_order_temp_time_view_model.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -30,32 +29,28 @@ private:
     struct Day
     {
         double sum = 0.0;
+        qint64 carrierStartMs = 0;
+        qint64 localDay = 0; // with the person in its cell, the day's key
+        qint32 carrier = -1; // in the list, or -1 when the list does not keep it
         bool hasCarrier = false;
         bool dirty = false;
-        qsizetype carrier = -1; // in the list, or -1 when the list does not keep it
-        qint64 carrierStartMs = 0;
     };
 
     LocalClock m_clock;
     // A missing start counts as now, as formattedStartDate has it.
     qint64 m_nowMs = 0;
     qint64 m_today = 0;
-    // A person's pooled key and a local Julian day, hashed as the two numbers they are.
-    struct DayKey
+    // The day of a person (their pooled key) and a local Julian day, made when it is
+    // new. Every row looks one up, so the index is an open table of 8-byte cells, of
+    // which a lookup mostly reads one, not a general hash.
+    qsizetype dayOf(quint32 person, qint64 localDay);
+    void growIndex();
+    struct Cell
     {
         quint32 person = 0;
-        qint64 day = 0;
-        friend bool operator==(const DayKey &, const DayKey &) = default;
-        friend size_t qHash(const DayKey &key, size_t seed)
-        {
-            quint64 x = quint64(key.person) ^ (quint64(key.day) * 0x9E3779B97F4A7C15ULL) ^ quint64(seed);
-            x ^= x >> 31;
-            x *= 0xBF58476D1CE4E5B9ULL;
-            x ^= x >> 29;
-            return size_t(x);
-        }
+        quint32 index = 0; // the day's in m_days + 1; 0 while free
     };
-    QHash<DayKey, qsizetype> m_index;
+    std::vector<Cell> m_cells; // a power of two long, at most 3/4 in use
     std::vector<Day> m_days;
     std::vector<qsizetype> m_dirty;
 };
