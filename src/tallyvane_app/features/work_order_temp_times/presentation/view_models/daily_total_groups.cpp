@@ -4,20 +4,10 @@
 
 #include <algorithm>
 
-namespace {
-std::size_t hashOf(quint32 person, qint64 day)
-{
-    quint64 x = quint64(person) ^ (quint64(day) * 0x9E3779B97F4A7C15ULL);
-    x ^= x >> 31;
-    x *= 0xBF58476D1CE4E5B9ULL;
-    x ^= x >> 29;
-    return std::size_t(x);
-}
-} // namespace
-
 DailyTotalGroups::DailyTotalGroups()
     : m_nowMs(QDateTime::currentMSecsSinceEpoch()), m_today(QDate::currentDate().toJulianDay())
 {
+    growIndex();
 }
 
 void DailyTotalGroups::add(Row &row, qsizetype at, QList<Row> &rows)
@@ -65,23 +55,13 @@ void DailyTotalGroups::flush(QList<Row> &rows)
     m_dirty.clear();
 }
 
-qsizetype DailyTotalGroups::dayOf(quint32 person, qint64 localDay)
+qsizetype DailyTotalGroups::addDay(std::size_t at, quint32 person, qint64 localDay)
 {
-    if (m_cells.empty())
+    m_days.push_back(Day{.localDay = localDay});
+    m_cells[at] = Cell{person, quint32(m_days.size())};
+    if (m_days.size() * 4 > m_cells.size() * 3)
         growIndex();
-    const std::size_t mask = m_cells.size() - 1;
-    for (std::size_t at = hashOf(person, localDay) & mask;; at = (at + 1) & mask) {
-        Cell &cell = m_cells[at];
-        if (cell.index == 0) {
-            m_days.push_back(Day{.localDay = localDay});
-            cell = Cell{person, quint32(m_days.size())};
-            if (m_days.size() * 4 > m_cells.size() * 3)
-                growIndex();
-            return qsizetype(m_days.size() - 1);
-        }
-        if (cell.person == person && m_days[cell.index - 1].localDay == localDay)
-            return qsizetype(cell.index - 1);
-    }
+    return qsizetype(m_days.size() - 1);
 }
 
 void DailyTotalGroups::growIndex()
