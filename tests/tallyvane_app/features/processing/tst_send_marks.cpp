@@ -64,9 +64,8 @@ void TestSendMarks::theLastIdsQueued()
     marks.upsert(QString("e"), false);
     marks.upsert(QString("a"), false); // a flag changed where it stands
     QStringList seen;
-    marks.forEachOfLast(count, [&seen](const CompactId &id, bool sent) {
-        seen.append(id.toString() + (sent ? "" : "?"));
-    });
+    marks.forEachOfLast(
+        count, [&seen](const CompactId &id, bool sent) { seen.append(id.toString() + (sent ? "" : "?")); });
     QCOMPARE(seen, expected);
 }
 

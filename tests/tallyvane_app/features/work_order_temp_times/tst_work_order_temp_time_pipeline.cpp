@@ -336,8 +336,8 @@ void TestWorkOrderTempTimePipeline::dailyTotalsOfManyPersonsAndDays()
     QMap<std::pair<int, int>, Expected> days;
     for (qsizetype i = 0; i < personDays.size(); ++i) {
         const auto [person, day] = personDays[i];
-        const QString start = QDateTime(QDate(2024, 1, 10).addDays(day), QTime(6 + int(i % 9), 0), Qt::UTC)
-                                  .toString(Qt::ISODate);
+        const QString start =
+            QDateTime(QDate(2024, 1, 10).addDays(day), QTime(6 + int(i % 9), 0), Qt::UTC).toString(Qt::ISODate);
         const double hours = 1.0 + double(i % 5);
         rows.append(row(QString::number(i), {{"startTime", start.toStdString()},
                                              {"hours", hours},
@@ -369,8 +369,8 @@ void TestWorkOrderTempTimePipeline::aSecondListPreparedFromTheSameStateAddsItsMa
     pipeline.cacheEditedRow(row("queued", {{"hours", 9.0}, {"sent", false}}));
     const Json shortDay{{"hours", 5.0}};
     const Json longDay{{"hours", 9.0}};
-    WorkOrderTempTimePipeline::Batch first =
-        pipeline.prepareBatch({entityOf(record("a", shortDay)), entityOf(record("b", longDay))}, false);
+    WorkOrderTempTimePipeline::Batch first = pipeline.prepareBatch(
+        {entityOf(record("a", shortDay)), entityOf(record("b", longDay))}, false);
     WorkOrderTempTimePipeline::Batch second = pipeline.prepareBatch(
         {entityOf(record("c", shortDay)), entityOf(record("queued", shortDay)), entityOf(record("d", longDay)),
          entityOf(record("e", shortDay)), entityOf(record("a", shortDay))},
