@@ -106,6 +106,12 @@ void BM_PrepareActive(benchmark::State &state)
     const QList<WorkOrderTempTimeEntity> fetched = entities(count);
     const QDateTime defaultEnd = QDateTime(QDate(2024, 4, 1), QTime(12, 0), Qt::LocalTime);
     QList<Row> storage;
+    if (warm) {
+        // The first round too has a list dropped before it, made here untimed: with few
+        // rounds of a long list, a first round into fresh memory outweighed the rest.
+        storage = WorkOrderTempTimePipeline().prepareBatch(fetched, false).prepared;
+        storage.clear();
+    }
     const ProcessCost cost;
     for (auto _ : state) {
         // What the controller's worker runs on every fetch, and the queue it adopts.
