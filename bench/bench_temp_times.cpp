@@ -97,7 +97,8 @@ QList<WorkOrderTempTimeEntity> entities(int count, int round = 0)
 
 // Range 1: 1 prepares into the room of the list dropped before, as the controller
 // hands it on (warm); 0 into memory fresh from the system, as the first fetch of a
-// run or a list longer than any before it does.
+// run or a list longer than any before it does. The counters give the page faults
+// per round.
 void BM_PrepareActive(benchmark::State &state)
 {
     const int count = static_cast<int>(state.range(0));
@@ -105,6 +106,13 @@ void BM_PrepareActive(benchmark::State &state)
     const QList<WorkOrderTempTimeEntity> fetched = entities(count);
     const QDateTime defaultEnd = QDateTime(QDate(2024, 4, 1), QTime(12, 0), Qt::LocalTime);
     QList<Row> storage;
+    if (warm) {
+        // The first round too has a list dropped before it, made here untimed: with few
+        // rounds of a long list, a first round into fresh memory outweighed the rest.
+        storage = WorkOrderTempTimePipeline().prepareBatch(fetched, false).prepared;
+        storage.clear();
+    }
+    const ProcessCost cost;
     for (auto _ : state) {
         // What the controller's worker runs on every fetch, and the queue it adopts.
         WorkOrderTempTimePipeline pipeline;
@@ -124,6 +132,7 @@ void BM_PrepareActive(benchmark::State &state)
             malloc_trim(0);
         state.ResumeTiming();
     }
+    cost.report(state);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PrepareActive)
@@ -161,6 +170,7 @@ void BM_BareGroupAndSum(benchmark::State &state)
 {
     const QList<WorkOrderTempTimeEntity> fetched = entities(static_cast<int>(state.range(0)));
     const bool warm = state.range(1) != 0;
+    const ProcessCost cost;
     for (auto _ : state) {
         if (!warm) {
             state.PauseTiming();
@@ -178,6 +188,7 @@ void BM_BareGroupAndSum(benchmark::State &state)
         }
         benchmark::DoNotOptimize(sums);
     }
+    cost.report(state);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_BareGroupAndSum)

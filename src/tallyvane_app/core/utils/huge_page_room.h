@@ -19,8 +19,8 @@ public:
     static constexpr std::size_t leastBytes = std::size_t(8) << 20;
 
     // An empty list with room for at least `capacity` elements, filled up to the end
-    // of its last huge page. `least` may be lower for a list that stands beside a much
-    // longer one, whose room dwarfs the slack.
+    // of its last huge page. `least` may be lower for a list whose first touch of fresh
+    // pages costs more than the slack does.
     template<class T>
     static QList<T> listWithRoom(qsizetype capacity, std::size_t least = leastBytes)
     {

@@ -3,7 +3,12 @@
 #include "support/test_fixtures.h"
 #include "temp_time_test_support.h"
 
+#include <QMap>
 #include <QtTest>
+
+#include <algorithm>
+#include <random>
+#include <utility>
 
 using namespace TempTimeTest;
 using Row = WorkOrderTempTimeViewModel;
@@ -62,6 +67,8 @@ private slots:
     void dailyTotals();
     void dailyTotalsPageByPage_data() { dailyTotals_data(); }
     void dailyTotalsPageByPage();
+    void dailyTotalsOfManyPersonsAndDays();
+    void aSecondListPreparedFromTheSameStateAddsItsMarks();
     void sentListCountsTheRowsItDrops_data();
     void sentListCountsTheRowsItDrops();
 
@@ -312,6 +319,73 @@ void TestWorkOrderTempTimePipeline::dailyTotalsPageByPage()
     QCOMPARE(totals(out), expected);
     for (qsizetype i = 0; i < records.size(); ++i)
         QCOMPARE(out[i].tempTimeId, QString::fromStdString(records[i]["tempTimeId"].get<std::string>()));
+}
+
+// Thousands of person-days, each of two rows in shuffled order, against the totals
+// worked out per day by hand.
+void TestWorkOrderTempTimePipeline::dailyTotalsOfManyPersonsAndDays()
+{
+    struct Expected
+    {
+        qsizetype carrier = -1;
+        QString carrierStart;
+        double sum = 0.0;
+    };
+    QList<std::pair<int, int>> personDays; // each twice
+    for (int person = 0; person < 120; ++person) {
+        for (int day = 0; day < 40; ++day)
+            personDays << std::pair{person, day} << std::pair{person, day};
+    }
+    std::shuffle(personDays.begin(), personDays.end(), std::mt19937(7));
+    QList<Row> rows;
+    QMap<std::pair<int, int>, Expected> days;
+    for (qsizetype i = 0; i < personDays.size(); ++i) {
+        const auto [person, day] = personDays[i];
+        const QString start =
+            QDateTime(QDate(2024, 1, 10).addDays(day), QTime(6 + int(i % 9), 0), Qt::UTC).toString(Qt::ISODate);
+        const double hours = 1.0 + double(i % 5);
+        rows.append(row(QString::number(i), {{"startTime", start.toStdString()},
+                                             {"hours", hours},
+                                             {"userNumber", QString::number(person).toStdString()}}));
+        Expected &expected = days[{person, day}];
+        expected.sum += hours;
+        // The earliest start carries; among equal ones the later row.
+        if (expected.carrier < 0 || start <= expected.carrierStart) {
+            expected.carrier = i;
+            expected.carrierStart = start;
+        }
+    }
+    const QList<Row> out = Row::withCalculatedTotals(rows);
+    QList<double> expectedTotals(rows.size(), 0.0);
+    for (const Expected &day : std::as_const(days))
+        expectedTotals[day.carrier] = Row::roundHoursDisplay(day.sum);
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        QCOMPARE(out[i].dailyTotal, expectedTotals[i]);
+        QCOMPARE(out[i].total, expectedTotals[i]);
+    }
+}
+
+// Two lists prepared from one state, the second adopted once the first has changed
+// the queue: its marks join the queue after the first list's, in the order its rows
+// came, and an id queued unmarked before is marked where it stands.
+void TestWorkOrderTempTimePipeline::aSecondListPreparedFromTheSameStateAddsItsMarks()
+{
+    WorkOrderTempTimePipeline pipeline;
+    pipeline.cacheEditedRow(row("queued", {{"hours", 9.0}, {"sent", false}}));
+    const Json shortDay{{"hours", 5.0}};
+    const Json longDay{{"hours", 9.0}};
+    WorkOrderTempTimePipeline::Batch first = pipeline.prepareBatch(
+        {entityOf(record("a", shortDay)), entityOf(record("b", longDay))}, false);
+    WorkOrderTempTimePipeline::Batch second = pipeline.prepareBatch(
+        {entityOf(record("c", shortDay)), entityOf(record("queued", shortDay)), entityOf(record("d", longDay)),
+         entityOf(record("e", shortDay)), entityOf(record("a", shortDay))},
+        false);
+    QVERIFY(pipeline.adopt(first));
+    QVERIFY(pipeline.adopt(second));
+    const SendMarks &queue = pipeline.sendQueue();
+    QCOMPARE(queue.ids(), (QStringList{"queued", "a", "c", "e"}));
+    for (const char *id : {"queued", "a", "c", "e"})
+        QVERIFY2(queue.find(QString(id))->sent, id);
 }
 
 void TestWorkOrderTempTimePipeline::sentListCountsTheRowsItDrops_data()

@@ -75,6 +75,21 @@ public:
         }
     }
 
+    // The last `count` ids queued, oldest first, with their flags.
+    template<class Visit>
+    void forEachOfLast(qsizetype count, Visit &&visit) const
+    {
+        if (!d || count <= 0)
+            return;
+        auto from = d->entries.end();
+        for (qsizetype seen = 0; seen < count && from != d->entries.begin();)
+            seen += (--from)->live ? 1 : 0;
+        for (; from != d->entries.end(); ++from) {
+            if (from->live)
+                visit(from->id, from->mark.sent);
+        }
+    }
+
     // The queued ids in the order they came in.
     QStringList ids() const;
 

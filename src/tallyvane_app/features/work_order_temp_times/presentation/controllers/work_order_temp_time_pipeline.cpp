@@ -119,7 +119,11 @@ bool WorkOrderTempTimePipeline::adopt(Batch &batch)
     if (batch.queueVersion == m_queueVersion) {
         m_sendQueue = std::move(batch.queue);
     } else {
-        for (const CompactId &id : batch.autoQueued)
+        batch.queue.forEachOfLast(batch.appendedMarks,
+                                  [this](const CompactId &id, bool) { m_sendQueue.upsert(id, true); });
+        // Queued before the batch began, and nothing has left the queue since (that
+        // moves the generation): each is marked where it stands.
+        for (const CompactId &id : std::as_const(batch.markedInPlace))
             m_sendQueue.upsert(id, true);
     }
     ++m_queueVersion;

@@ -31,13 +31,17 @@ public:
     QList<Row> prepareForDisplay(QList<Row> rows) const;
 
     // A fetch prepared on a copy of the pipeline: the rows as fetched (when asked
-    // for) and as displayed, and the ids the automatic rule queued.
+    // for) and as displayed, and the marks the automatic rule made.
     struct Batch
     {
         QList<Row> fetched;
         QList<Row> prepared;
-        QList<CompactId> autoQueued;
         SendMarks queue; // the copy's queue: this pipeline's with the automatic marks
+        // The rule's marks: the queue's last `appendedMarks` ids (the queue holds them,
+        // so a long list keeps no second list of them), and the ids queued unmarked
+        // before that it marked.
+        qsizetype appendedMarks = 0;
+        QList<CompactId> markedInPlace;
         quint64 generation = 0; // of the state the batch was prepared from
         quint64 queueVersion = 0;
     };

@@ -30,7 +30,7 @@ void WorkOrderTempTimePreparation::reserve(qsizetype count)
     count = std::clamp<qsizetype>(count, 0, 1'000'000);
     // A list of its own otherwise, sized once from the count the first page announces.
     if (m_batch.prepared.capacity() < count)
-        m_batch.prepared = HugePageRoom::listWithRoom<Row>(count);
+        m_batch.prepared = HugePageRoom::listWithRoom<Row>(count, leastHugePageListBytes);
     if (m_options.keepFetched)
         m_batch.fetched = HugePageRoom::listWithRoom<Row>(count);
     m_expectedCount = count;
@@ -44,14 +44,11 @@ void WorkOrderTempTimePreparation::sizeQueueFromSample()
     // room for the rest at that rate with some to spare, instead of growing by steps
     // that move every mark again.
     const qsizetype left = m_expectedCount - m_added;
-    if (left <= 0 || m_batch.autoQueued.isEmpty())
+    const qsizetype marked = m_batch.appendedMarks;
+    if (left <= 0 || marked == 0)
         return;
-    const qsizetype more = m_batch.autoQueued.size() * left / m_added + m_batch.autoQueued.size() / 8 + 16;
+    const qsizetype more = marked * left / m_added + marked / 8 + 16;
     m_work.m_sendQueue.reserve(m_work.m_sendQueue.size() + more);
-    QList<CompactId> marked = HugePageRoom::listWithRoom<CompactId>(m_batch.autoQueued.size() + more,
-                                                                    HugePageAllocator<CompactId>::leastBytes);
-    marked.append(m_batch.autoQueued);
-    m_batch.autoQueued = std::move(marked);
 }
 
 void WorkOrderTempTimePreparation::addPage(const QList<WorkOrderTempTimeEntity> &entities, qsizetype expectedCount)
@@ -82,8 +79,13 @@ void WorkOrderTempTimePreparation::addPage(const QList<WorkOrderTempTimeEntity> 
         ++m_added;
         // Built where it stays: a row is copied once, from its record.
         Row &row = prepared.emplace_back(static_cast<const WorkOrderTempTimeFields &>(entity));
-        if (m_work.applyLocalState(row, defaultEnd, &idHash))
-            m_batch.autoQueued.append(row.tempTimeId);
+        const qsizetype queued = queue.size();
+        if (m_work.applyLocalState(row, defaultEnd, &idHash)) {
+            if (queue.size() == queued)
+                m_batch.markedInPlace.append(row.tempTimeId);
+            else
+                ++m_batch.appendedMarks;
+        }
         if (m_options.keepFetched)
             m_batch.fetched.append(row);
         // A second merge: a cached entry's flag wins over the automatic rule.

@@ -2,9 +2,12 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 DailyTotalGroups::DailyTotalGroups()
     : m_nowMs(QDateTime::currentMSecsSinceEpoch()), m_today(QDate::currentDate().toJulianDay())
 {
+    growIndex();
 }
 
 void DailyTotalGroups::add(Row &row, qsizetype at, QList<Row> &rows)
@@ -15,13 +18,7 @@ void DailyTotalGroups::add(Row &row, qsizetype at, QList<Row> &rows)
         start = m_clock.instantAt(*reading);
     else if (row.startTime)
         start = m_clock.instantOf(row.startTime.toString());
-    const DayKey key{Row::pooledPersonKey(row), start.localJulianDay};
-    auto it = m_index.constFind(key);
-    if (it == m_index.cend()) {
-        it = m_index.insert(key, static_cast<qsizetype>(m_days.size()));
-        m_days.push_back(Day{});
-    }
-    const qsizetype index = *it;
+    const qsizetype index = dayOf(Row::pooledPersonKey(row), start.localJulianDay);
     Day &day = m_days[static_cast<std::size_t>(index)];
     day.sum += row.hours;
     row.dailyTotal = 0.0;
@@ -35,7 +32,7 @@ void DailyTotalGroups::add(Row &row, qsizetype at, QList<Row> &rows)
             previous.total = 0.0;
         }
         day.hasCarrier = true;
-        day.carrier = at;
+        day.carrier = qint32(at);
         day.carrierStartMs = start.utcMs;
     }
     if (!day.dirty) {
@@ -56,4 +53,28 @@ void DailyTotalGroups::flush(QList<Row> &rows)
         carrier.total = carrier.dailyTotal;
     }
     m_dirty.clear();
+}
+
+qsizetype DailyTotalGroups::addDay(std::size_t at, quint32 person, qint64 localDay)
+{
+    m_days.push_back(Day{.localDay = localDay});
+    m_cells[at] = Cell{person, quint32(m_days.size())};
+    if (m_days.size() * 4 > m_cells.size() * 3)
+        growIndex();
+    return qsizetype(m_days.size() - 1);
+}
+
+void DailyTotalGroups::growIndex()
+{
+    std::vector<Cell> cells(std::max<std::size_t>(64, m_cells.size() * 2));
+    const std::size_t mask = cells.size() - 1;
+    for (const Cell &cell : m_cells) {
+        if (cell.index == 0)
+            continue;
+        std::size_t at = hashOf(cell.person, m_days[cell.index - 1].localDay) & mask;
+        while (cells[at].index != 0)
+            at = (at + 1) & mask;
+        cells[at] = cell;
+    }
+    m_cells = std::move(cells);
 }
