@@ -51,6 +51,8 @@ private slots:
     void allSwitches();
     void aChangeForAGoneRoleSendsNothing();
     void repliesForAnEarlierChoiceAreDropped();
+    void aTapOnTheRoleBeforesSwitchesChangesNothing_data();
+    void aTapOnTheRoleBeforesSwitchesChangesNothing();
 
 private:
     std::unique_ptr<RolePermissionsState> started();
@@ -265,6 +267,45 @@ void TestRolePermissions::repliesForAnEarlierChoiceAreDropped()
 
     QCOMPARE(state->claims().size(), 1);
     QCOMPARE(state->claims().first().value, QStringLiteral("Permissions.Products.View"));
+}
+
+void TestRolePermissions::aTapOnTheRoleBeforesSwitchesChangesNothing_data()
+{
+    QTest::addColumn<bool>("all");
+    QTest::newRow("one switch") << false;
+    QTest::newRow("all switches") << true;
+}
+
+// Another role is chosen; until its claims arrive the switches shown are still the role
+// before's, and a tap on one must reach neither role.
+void TestRolePermissions::aTapOnTheRoleBeforesSwitchesChangesNothing()
+{
+    QFETCH(bool, all);
+    const Json adminUsers = Json::array({claim("Permissions.Users.View", true),
+                                         claim("Permissions.Users.Modify", true),
+                                         claim("Permissions.Users.Delete", true)});
+    ScriptedResponse slow = ScriptedResponse::json(adminUsers);
+    slow.delayMs = 300;
+    m_env->backend().on("GET", "/api/Roles/Admin/Policies/Users/Permissions", slow);
+    for (const char *path : {"/api/Roles/Admin/Permissions", "/api/Roles/Guest/Permissions"})
+        m_env->backend().on("PUT", path,
+                            [](const ReceivedRequest &request) { return ScriptedResponse::json(request.json()); });
+    const auto state = started();
+    choose(*state);
+
+    auto admin = state->selectRole(QStringLiteral("r-2"));
+    QTRY_COMPARE(m_env->backend().requestsTo("/api/Roles/Admin/Policies/Users/Permissions").size(), 1);
+    m_answers.next = {true};
+    QCoro::waitFor(all ? state->toggleAll(false) : state->toggleClaim(0, false));
+    QCoro::waitFor(std::move(admin));
+
+    QVERIFY(m_answers.asked.isEmpty());
+    QVERIFY(m_env->backend().requestsTo("/api/Roles/Admin/Permissions").isEmpty());
+    QVERIFY(m_env->backend().requestsTo("/api/Roles/Guest/Permissions").isEmpty());
+    QCOMPARE(state->claims().size(), 3);
+    for (const RoleClaimViewModel &c : state->claims())
+        QVERIFY2(c.selected, qPrintable(c.value));
+    QVERIFY(state->allPermissionsEnabled());
 }
 
 QTEST_MAIN(TestRolePermissions)

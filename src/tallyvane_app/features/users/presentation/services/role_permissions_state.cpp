@@ -105,6 +105,7 @@ QCoro::Task<> RolePermissionsState::updateRoleClaims()
 {
     const quint64 selection = ++m_selection;
     if (!m_selectedRole || !m_selectedPolicy) {
+        m_claimsSelection = selection;
         store({});
         co_return;
     }
@@ -128,6 +129,7 @@ QCoro::Task<> RolePermissionsState::updateRoleClaims()
             co_return;
         kept.clear();
     }
+    m_claimsSelection = selection;
     m_claims = std::move(kept);
     m_allEnabled = everySelected();
     emit changed();
@@ -137,6 +139,11 @@ QCoro::Task<> RolePermissionsState::toggleClaim(int index, bool requested)
 {
     if (index < 0 || index >= m_claims.size())
         co_return;
+    if (m_claimsSelection != m_selection) {
+        // A switch of the role before: shown again as it was, nothing asked or sent.
+        emit changed();
+        co_return;
+    }
     const bool current = m_claims.at(index).selected;
     if (requested == current) {
         m_claims[index].selected = requested;
@@ -225,6 +232,10 @@ QCoro::Task<> RolePermissionsState::setClaim(int index, bool selected)
 
 QCoro::Task<> RolePermissionsState::toggleAll(bool requested)
 {
+    if (m_claimsSelection != m_selection) {
+        emit changed();
+        co_return;
+    }
     const quint64 selection = m_selection;
     QPointer<RolePermissionsState> self(this);
     const QString verb = requested ? QStringLiteral("enable") : QStringLiteral("disable");

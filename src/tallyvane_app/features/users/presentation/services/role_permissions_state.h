@@ -84,4 +84,7 @@ private:
     QList<RoleClaimViewModel> m_initialPermissions;
     // Moves on at every choice of role or policy: replies for an earlier choice are dropped.
     quint64 m_selection = 0;
+    // The choice the shown claims were loaded for: until the new choice's claims arrive, the
+    // switches on screen belong to the role before, and a tap on one must not reach the new role.
+    quint64 m_claimsSelection = 0;
 };
