@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QThread>
-#include <QThreadPool>
 #include <QTimer>
 
 #if defined(__GLIBC__)
@@ -21,10 +20,8 @@ void TMemoryTrim::afterBurst()
         timer = new QTimer(app);
         timer->setSingleShot(true);
         timer->setInterval(settleMs);
-        // On the pool: a few hundred microseconds after signing in, but several
-        // milliseconds beside a list of hundreds of thousands of rows.
-        QObject::connect(timer, &QTimer::timeout,
-                         [] { QThreadPool::globalInstance()->start([] { malloc_trim(0); }); });
+        // A few hundred microseconds for the heap after signing in.
+        QObject::connect(timer, &QTimer::timeout, [] { malloc_trim(0); });
     }
     timer->start();
 #endif
