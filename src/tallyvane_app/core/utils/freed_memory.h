@@ -12,8 +12,8 @@ public:
     static void giveBack();
 
     // Runs `drop`, which frees a large leftover, on the pool once the UI thread has shown
-    // what came with it. Freeing hundreds of thousands of rows beside the build of the
-    // first page, on the same core, evicts the caches that build runs from. Called off the
-    // UI thread, or without an application, the drop starts at once.
+    // what came with it: freeing hundreds of thousands of rows while the first page is
+    // built takes the core from that build, on a busy machine, and its paint comes later.
+    // Called off the UI thread, or without an application, the drop starts at once.
     static void dropAfterFrame(std::function<void()> drop);
 };
