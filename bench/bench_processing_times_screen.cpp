@@ -2,7 +2,10 @@
 // whole list prepared, page 1 cut, its rows built and painted), for 5,000, 50,000 and
 // 500,000 records, beside the same table given page 1 ready made and a plain QTableView given
 // the same rows ready made. "ui_hold_ms" is the longest stretch the UI thread went
-// without handling events in any iteration, "ui_hold_cpu_ms" the CPU time it spent in it.
+// without handling events in any iteration, "ui_hold_cpu_ms" the CPU time it spent in it,
+// "ui_hold_cpu_median_ms" the median over the iterations of each one's longest turn: one
+// turn the host took the core from (the thread's clock then jumps by tens of milliseconds
+// at once) sets the first, not the second.
 // Each reply changes what every shown row reads, so each first page is built anew. The
 // iterations start once the first fill's entrance has played out; "first_fill_hold_cpu_ms"
 // is the longest turn from that fill's last reply to the entrance's end.
@@ -41,6 +44,7 @@
 #include <ctime>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 using Row = WorkOrderTempTimeViewModel;
@@ -265,7 +269,7 @@ void BM_ProcessingTableFirstPage(benchmark::State &state)
     }
 
     double holdMs = 0;
-    double holdCpuMs = 0;
+    std::vector<double> holdsCpuMs;
     for (auto _ : state) {
         pages->lastReply.invalidate();
         ++pages->generation;
@@ -276,10 +280,14 @@ void BM_ProcessingTableFirstPage(benchmark::State &state)
         settle();
         state.SetIterationTime(double(pages->lastReply.nsecsElapsed()) / 1e9);
         holdMs = std::max(holdMs, probe.longestMs());
-        holdCpuMs = std::max(holdCpuMs, probe.longestCpuMs());
+        holdsCpuMs.push_back(probe.longestCpuMs());
     }
     state.counters["ui_hold_ms"] = holdMs;
-    state.counters["ui_hold_cpu_ms"] = holdCpuMs;
+    if (!holdsCpuMs.empty()) {
+        std::sort(holdsCpuMs.begin(), holdsCpuMs.end());
+        state.counters["ui_hold_cpu_ms"] = holdsCpuMs.back();
+        state.counters["ui_hold_cpu_median_ms"] = holdsCpuMs[holdsCpuMs.size() / 2];
+    }
     state.counters["first_fill_hold_cpu_ms"] = firstFillCpuMs;
     active.dispose();
     sent.dispose();

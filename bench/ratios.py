@@ -6,7 +6,10 @@ Both figures of a pair come from the same run, so a change of load hits them ali
 
   bench/ratios.py build/bench/bench_temp_times \
       --pair BM_WriteUploadDat/100000=BM_BareSaveFile/100000 [--pair A=B ...] \
-      [--filter REGEX] [--repetitions 10] [--core 7]
+      [--filter REGEX] [--repetitions 10] [--core 7] [--every]
+
+With --every, each counter's value in every repetition follows its median, in the order
+the repetitions ran: a rare long value shows beside how often it came.
 
 Without --filter the benchmarks of the pairs run. A name of a pair is a benchmark's
 name as Google Benchmark prints it, without the repetition suffixes.
@@ -41,6 +44,7 @@ def main():
     parser.add_argument("--repetitions", type=int, default=10)
     parser.add_argument("--core", type=int, default=os.cpu_count() - 1)
     parser.add_argument("--extra", action="append", default=[], help="another Google Benchmark argument")
+    parser.add_argument("--every", action="store_true", help="list each counter's value in every repetition")
     args = parser.parse_args()
 
     pairs = [p.split("=", 1) for p in args.pair]
@@ -79,6 +83,9 @@ def main():
         for key, values in sorted(counters.get(name, {}).items()):
             line += "  %s %.1f (max %.1f)" % (key, statistics.median(values), max(values))
         print(line)
+        if args.every:
+            for key, values in sorted(counters.get(name, {}).items()):
+                print("    %s: %s" % (key, " ".join("%.1f" % v for v in values)))
     for numerator, denominator in pairs:
         if numerator not in medians or denominator not in medians:
             print("%s / %s: not measured" % (numerator, denominator), file=sys.stderr)

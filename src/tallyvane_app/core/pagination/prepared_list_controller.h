@@ -12,7 +12,6 @@
 #include <QMutex>
 #include <QPromise>
 #include <QScopeGuard>
-#include <QThreadPool>
 
 #include <qcoro/qcorofuture.h>
 #include <qcoro/qcorotask.h>
@@ -247,7 +246,7 @@ private:
         if (rows.capacity() == 0)
             return;
         auto dropped = std::make_shared<QList<Row>>(std::move(rows));
-        QThreadPool::globalInstance()->start([rows = std::move(dropped), spare = m_spare]() mutable {
+        FreedMemory::dropAfterFrame([rows = std::move(dropped), spare = m_spare]() mutable {
             // Another holder of the rows frees them itself.
             if (!spare || spare->whole || !rows->isDetached()) {
                 rows.reset();

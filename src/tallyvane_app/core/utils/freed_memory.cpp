@@ -1,5 +1,10 @@
 #include "core/utils/freed_memory.h"
 
+#include <QCoreApplication>
+#include <QThread>
+#include <QThreadPool>
+#include <QTimer>
+
 // Brings in the C library's own headers, whose macros say which allocator this is.
 #if __has_include(<malloc.h>)
 #include <malloc.h>
@@ -10,4 +15,19 @@ void FreedMemory::giveBack()
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
+}
+
+void FreedMemory::dropAfterFrame(std::function<void()> drop)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) {
+        QThreadPool::globalInstance()->start(std::move(drop));
+        return;
+    }
+    // A timer, not a queued call: a queued call runs in the same pass of posted events as
+    // the layout and the paint of the rows being shown, and may come before them.
+    constexpr int frameMs = 16;
+    QTimer::singleShot(frameMs, app, [drop = std::move(drop)]() mutable {
+        QThreadPool::globalInstance()->start(std::move(drop));
+    });
 }

@@ -15,7 +15,6 @@
 #include "features/work_order_times/domain/use_cases/create_work_order_time_use_case.h"
 
 #include <QFuture>
-#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <qcoro/qcorofuture.h>
@@ -114,7 +113,7 @@ WorkOrderTempTimeController::fetchAll(bool converted, bool keepFetched, ViewCont
             fetched.prepared = std::move(batch.prepared);
             // Tens of thousands of fetched records and their day groups take longer
             // than a frame to free.
-            QThreadPool::globalInstance()->start(
+            FreedMemory::dropAfterFrame(
                 [pages = std::move(pages), preparation = std::move(preparation)]() mutable {
                     pages = {};
                     preparation.reset();
