@@ -571,6 +571,9 @@ void TstE2eProcessingTimes::aTickKeepsTheKeyboard()
         if (auto *view = qobject_cast<TListView *>(up))
             bar = view->verticalScrollBar();
     QVERIFY(bar);
+    // The rows slide in from the side: acted on where they stay.
+    for (TListView *view : screen()->findChildren<TListView *>())
+        QTRY_COMPARE(view->animationValue(), 1.0);
     bar->setValue(bar->maximum() / 2);
     TCheckbox *tick = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((tick = [&]() -> TCheckbox * {
@@ -584,14 +587,17 @@ void TstE2eProcessingTimes::aTickKeepsTheKeyboard()
     const QString row = rowOf(tick);
     const qsizetype toasts = m_session.toasts().size();
     QList<int> offsets;
+    QPoint at;
     if (clicked) {
         offsets = E2eSession::scrollOffsets(tick);
+        at = tick->mapTo(m_session.window(), QPoint());
         QVERIFY(m_session.clickThrough(tick, "the Send tick"));
     } else {
         // Reached by Tab: the list has shown the whole card.
         tick->setFocus(Qt::TabFocusReason);
         QTest::qWait(50);
         offsets = E2eSession::scrollOffsets(tick);
+        at = tick->mapTo(m_session.window(), QPoint());
         m_session.press(Qt::Key_Space);
     }
     QTRY_VERIFY_WITH_TIMEOUT(m_session.toasts().size() > toasts, 10000);
@@ -605,6 +611,8 @@ void TstE2eProcessingTimes::aTickKeepsTheKeyboard()
     QTest::qWait(300);
     QVERIFY(onTheRowsTick());
     QCOMPARE(E2eSession::scrollOffsets(QApplication::focusWidget()), offsets);
+    // Where it was on screen, too: the rows above it keep their heights.
+    QCOMPARE(QApplication::focusWidget()->mapTo(m_session.window(), QPoint()), at);
     QVERIFY(m_session.shot(QStringLiteral("processing-times-tick-keeps-the-keyboard-%1%2")
                                .arg(width)
                                .arg(clicked ? QStringLiteral("-clicked") : QString())));

@@ -289,8 +289,11 @@ void TListView::relayout()
             m_heightCache.clear();
             if (m_carried && cw == m_carried->width) {
                 m_heightCache = m_carried->heights;
-                for (qsizetype i = 0; i < m_keys.size(); ++i)
-                    m_heights[size_t(i)] = m_heightCache.value(m_keys[i], m_heights[size_t(i)]);
+                if (m_carried->keys == m_keys)
+                    m_heights = m_carried->placed;
+                else
+                    for (qsizetype i = 0; i < m_keys.size(); ++i)
+                        m_heights[size_t(i)] = m_heightCache.value(m_keys[i], m_heights[size_t(i)]);
             }
             remeasureBuilt(cw);
         }
@@ -374,7 +377,11 @@ void TListView::relayout()
 
 TListView::Carried TListView::carry()
 {
-    Carried carried{.heights = m_heightCache, .width = m_measuredWidth, .offset = verticalScrollBar()->value()};
+    Carried carried{.heights = m_heightCache,
+                    .keys = m_keys,
+                    .placed = m_heights,
+                    .width = m_measuredWidth,
+                    .offset = verticalScrollBar()->value()};
     QWidget *focus = QApplication::focusWidget();
     if (focus && viewport()->isAncestorOf(focus))
         if (const Built *row = builtRow(partOf(focus)))

@@ -37,6 +37,9 @@ public:
     struct Carried
     {
         QHash<QString, int> heights;
+        // Every row's height as placed, estimates included: the same offset shows the same rows.
+        QList<QString> keys;
+        std::vector<int> placed;
         int width = -1; // the heights were measured at
         int offset = 0;
         std::optional<KeyboardSpot> keyboard;
