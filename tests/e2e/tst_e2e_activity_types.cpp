@@ -6,11 +6,13 @@
 #include "qo_widgets/widgets/crud_table/t_crud_row_actions.h"
 #include "qo_widgets/widgets/crud_table/t_crud_top_bar.h"
 #include "qo_widgets/widgets/data_table/t_data_table_toolbar.h"
+#include "qo_widgets/widgets/list/t_list_view.h"
 #include "qo_widgets/widgets/tabs/t_tabs.h"
 #include "qo_widgets/widgets/tabs/tab_renderer.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+
 #include <QtTest>
 
 using namespace RecordScreenKit;
@@ -138,6 +140,9 @@ void TstE2eActivityTypes::theKeyboardReachesEveryRow()
     QVERIFY(screen);
     QVERIFY(m_session.resizeWidth(width));
     QTest::qWait(300);
+    // The rows slide in from the side: measured where they stay.
+    for (TListView *view : screen->findChildren<TListView *>())
+        QTRY_COMPARE(view->animationValue(), 1.0);
     const QStringList rows = keys(*screen->activeList());
     QVERIFY(rows.size() >= 10);
 
@@ -163,6 +168,23 @@ void TstE2eActivityTypes::theKeyboardReachesEveryRow()
             qPrintable(
                 what + QStringLiteral(" is not shown whole after ") + reached.join(',')
                 + QString(" %1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+        // Nor under a scroll bar: the rows leave room for it.
+        QRect inView(focus->mapTo(screen, QPoint()), focus->size());
+        QString clips;
+        for (QWidget *up = focus->parentWidget(); up && up != screen; up = up->parentWidget()) {
+            const QRect rect(up->mapTo(screen, QPoint()), up->size());
+            clips += QStringLiteral(" %1 %2+%3")
+                         .arg(QString::fromLatin1(up->metaObject()->className()))
+                         .arg(rect.x())
+                         .arg(rect.width());
+            if (auto *area = qobject_cast<QAbstractScrollArea *>(up))
+                inView &= QRect(area->viewport()->mapTo(screen, QPoint()), area->viewport()->size());
+        }
+        QVERIFY2(
+            inView.width() == focus->width(),
+            qPrintable(what
+                       + QStringLiteral(" runs %1 px out of its list's view:").arg(focus->width() - inView.width())
+                       + clips));
         for (QWidget *up = focus->parentWidget(); up; up = up->parentWidget())
             if (auto *actions = qobject_cast<TCrudRowActions *>(up)) {
                 reached << actions->row() + ' ' + focus->accessibleName();

@@ -14,6 +14,7 @@
 #include "qo_widgets/widgets/table/t_table_mobile_card.h"
 #include "qo_widgets/widgets/table/t_table_row_card.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +48,16 @@ Card *cardOf(Screen *screen, const QList<Row> &rows, const std::function<bool(co
             return card;
     }
     return nullptr;
+}
+
+// Whether the keyboard is on the Send tick of the shown stock record with this id.
+bool onTheTickOf(WorkOrderTempStockScreen *screen, const QString &id)
+{
+    const QWidget *focus = QApplication::focusWidget();
+    const QList<WorkOrderTempStockViewModel> rows = screen->activeList()->flatItems();
+    const int index = E2eSession::cardIndexOf(focus);
+    return focus && focus->objectName() == QStringLiteral("sendCheckbox") && index >= 0 && index < rows.size()
+           && rows.at(index).tempStockId == id;
 }
 
 } // namespace
@@ -151,6 +162,8 @@ void TstE2eProcessingStocks::tickAndSendStocks()
         QVERIFY(m_session.click(card->findChild<TCheckbox *>(QStringLiteral("sendCheckbox")), "the Send tick"));
         QVERIFY(m_session.waitForToast(QStringLiteral("Marked to send"), before));
         QTRY_VERIFY_WITH_TIMEOUT(rowOf(id) && rowOf(id)->sent, 10000);
+        // Rebuilt as marked, the row keeps the keyboard on its own tick.
+        QTRY_VERIFY(onTheTickOf(screen, id));
         expected += (tickedIds.isEmpty() ? QString() : QStringLiteral("\n")) + stockLine(stored.at(i));
         tickedIds << id;
     }
@@ -391,8 +404,14 @@ void TstE2eProcessingStocks::narrowConfirmAnswersTheKeyboard()
     QVERIFY(m_session.reach(tick, "the Send tick"));
     toasts = m_session.toasts().size();
     QVERIFY(m_session.tabTo(tick, "the Send tick"));
+    const QList<int> offsets = E2eSession::scrollOffsets(tick);
     m_session.press(Qt::Key_Space);
     QVERIFY(m_session.waitForToast(QStringLiteral("Send cleared"), toasts));
+    // The card built anew keeps the keyboard on its tick, where it stood.
+    QTRY_VERIFY(onTheTickOf(screen, row.tempStockId.toString()));
+    QTest::qWait(300);
+    QVERIFY(onTheTickOf(screen, row.tempStockId.toString()));
+    QCOMPARE(E2eSession::scrollOffsets(QApplication::focusWidget()), offsets);
     QCOMPARE(m_db->value(QStringLiteral("SELECT sent FROM temp_stocks WHERE id = ?"), {QVariant(row.tempStockId)})
                  .toInt(),
              0);

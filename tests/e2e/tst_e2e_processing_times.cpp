@@ -7,9 +7,11 @@
 #include "injection_container.h"
 #include "my_app.h"
 #include "qo_widgets/helpers/appearance/t_theme_host.h"
+#include "qo_widgets/helpers/router/t_router.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/checkbox/t_checkbox.h"
 #include "qo_widgets/widgets/date_picker/t_date_picker.h"
+#include "qo_widgets/widgets/list/t_list_view.h"
 #include "qo_widgets/widgets/modal/t_modal.h"
 #include "qo_widgets/widgets/table/t_table_row_card.h"
 #include "qo_widgets/widgets/tabs/t_tabs.h"
@@ -21,6 +23,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -111,6 +114,8 @@ private slots:
     void filterTickEditAndSend();
     void pickADateAndSwitchTabsByKeyboard();
     void aSendWhileAnotherRunsIsRefusedAloud();
+    void aTickKeepsTheKeyboard_data();
+    void aTickKeepsTheKeyboard();
 
 private:
     WorkOrderTempTimeScreen *screen() const { return m_session.page<WorkOrderTempTimeScreen>(); }
@@ -528,6 +533,90 @@ void TstE2eProcessingTimes::aSendWhileAnotherRunsIsRefusedAloud()
         if (m_session.toasts().at(i).title == QStringLiteral("Send complete"))
             ++sendsDone;
     QCOMPARE(sendsDone, 1);
+}
+
+void TstE2eProcessingTimes::aTickKeepsTheKeyboard_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("clicked");
+    QTest::newRow("wide, a table row, clicked") << 1280 << true;
+    QTest::newRow("wide, a table row, by keyboard") << 1280 << false;
+    QTest::newRow("narrow, a card, clicked") << 420 << true;
+    QTest::newRow("narrow, a card, by keyboard") << 420 << false;
+}
+
+// A tick rebuilds its row, or the whole table when the tick is refused: the keyboard stays
+// on the new row's tick, and nothing scrolls.
+void TstE2eProcessingTimes::aTickKeepsTheKeyboard()
+{
+    QFETCH(int, width);
+    QFETCH(bool, clicked);
+    QVERIFY(m_session.resizeWidth(width));
+    TRouter::instance()->go(QStringLiteral("/processing-stock"));
+    QTRY_COMPARE(m_session.location(), QStringLiteral("/processing-stock"));
+    TRouter::instance()->go(QStringLiteral("/processing-time"));
+    QTRY_COMPARE(m_session.location(), QStringLiteral("/processing-time"));
+    QTRY_VERIFY(screen());
+    QTRY_VERIFY_WITH_TIMEOUT(!screen()->activeList()->flatItems().isEmpty(), 10000);
+    const auto rowOf = [this](const QWidget *widget) {
+        const QList<WorkOrderTempTimeViewModel> rows = screen()->activeList()->flatItems();
+        const int index = E2eSession::cardIndexOf(widget);
+        return index >= 0 && index < rows.size() ? rows.at(index).tempTimeId.toString() : QString();
+    };
+    // Half way down the list, as after a wheel scroll.
+    QTRY_VERIFY_WITH_TIMEOUT(screen()->findChild<TCheckbox *>(QStringLiteral("sendCheckbox")), 10000);
+    QScrollBar *bar = nullptr;
+    for (QWidget *up = screen()->findChild<TCheckbox *>(QStringLiteral("sendCheckbox")); up && !bar;
+         up = up->parentWidget())
+        if (auto *view = qobject_cast<TListView *>(up))
+            bar = view->verticalScrollBar();
+    QVERIFY(bar);
+    // The rows slide in from the side: acted on where they stay.
+    for (TListView *view : screen()->findChildren<TListView *>())
+        QTRY_COMPARE(view->animationValue(), 1.0);
+    bar->setValue(bar->maximum() / 2);
+    TCheckbox *tick = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((tick = [&]() -> TCheckbox * {
+                                 for (auto *box :
+                                      screen()->findChildren<TCheckbox *>(QStringLiteral("sendCheckbox")))
+                                     if (m_session.isUncovered(box) && !rowOf(box).isEmpty())
+                                         return box;
+                                 return nullptr;
+                             }()),
+                             10000);
+    const QString row = rowOf(tick);
+    const qsizetype toasts = m_session.toasts().size();
+    QList<int> offsets;
+    QPoint at;
+    if (clicked) {
+        offsets = E2eSession::scrollOffsets(tick);
+        at = tick->mapTo(m_session.window(), QPoint());
+        QVERIFY(m_session.clickThrough(tick, "the Send tick"));
+    } else {
+        // Reached by Tab: the list has shown the whole card.
+        tick->setFocus(Qt::TabFocusReason);
+        QTest::qWait(50);
+        offsets = E2eSession::scrollOffsets(tick);
+        at = tick->mapTo(m_session.window(), QPoint());
+        m_session.press(Qt::Key_Space);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(m_session.toasts().size() > toasts, 10000);
+    const auto onTheRowsTick = [&] {
+        QWidget *focus = QApplication::focusWidget();
+        return focus && focus->objectName() == QStringLiteral("sendCheckbox") && rowOf(focus) == row;
+    };
+    QTRY_VERIFY2(onTheRowsTick(), QApplication::focusWidget()
+                                      ? QApplication::focusWidget()->metaObject()->className()
+                                      : "the keyboard is nowhere");
+    QTest::qWait(300);
+    QVERIFY(onTheRowsTick());
+    QCOMPARE(E2eSession::scrollOffsets(QApplication::focusWidget()), offsets);
+    // Where it was on screen, too: the rows above it keep their heights.
+    QCOMPARE(QApplication::focusWidget()->mapTo(m_session.window(), QPoint()), at);
+    QVERIFY(m_session.shot(QStringLiteral("processing-times-tick-keeps-the-keyboard-%1%2")
+                               .arg(width)
+                               .arg(clicked ? QStringLiteral("-clicked") : QString())));
+    QVERIFY(m_session.resizeWidth(1280));
 }
 
 TALLYVANE_E2E_MAIN(TstE2eProcessingTimes)

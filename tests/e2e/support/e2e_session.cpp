@@ -17,6 +17,8 @@
 #include "qo_widgets/widgets/modal/t_modal.h"
 #include "qo_widgets/widgets/modal/t_modal_route.h"
 #include "qo_widgets/widgets/modal/t_modal_service.h"
+#include "qo_widgets/widgets/table/t_table_mobile_card.h"
+#include "qo_widgets/widgets/table/t_table_row_card.h"
 #include "qo_widgets/widgets/toast/t_toast_service.h"
 #include "startup.h"
 
@@ -27,6 +29,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QWindow>
 #include <QtTest>
@@ -432,6 +435,26 @@ bool E2eSession::tabTo(QWidget *widget, const char *what)
     qWarning("e2e: Tab never reached %s (the keyboard is on %s)", what,
              QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
     return false;
+}
+
+QList<int> E2eSession::scrollOffsets(const QWidget *widget)
+{
+    QList<int> offsets;
+    for (const QWidget *up = widget; up; up = up->parentWidget())
+        if (const auto *area = qobject_cast<const QAbstractScrollArea *>(up))
+            offsets << area->verticalScrollBar()->value();
+    return offsets;
+}
+
+int E2eSession::cardIndexOf(const QWidget *widget)
+{
+    for (const QWidget *up = widget; up; up = up->parentWidget()) {
+        if (const auto *card = qobject_cast<const TTableRowCard *>(up))
+            return card->index();
+        if (const auto *card = qobject_cast<const TTableMobileCard *>(up))
+            return card->index();
+    }
+    return -1;
 }
 
 int runE2eTest(int argc, char **argv, const std::function<int(int, char **)> &run)

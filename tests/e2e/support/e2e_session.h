@@ -99,6 +99,10 @@ public:
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Presses Tab until the widget has the keyboard; false when it never gets it.
     bool tabTo(QWidget *widget, const char *what);
+    // How far each scroll area holding the widget is scrolled, innermost first.
+    static QList<int> scrollOffsets(const QWidget *widget);
+    // The index of the table row whose card (wide or narrow) holds the widget; -1 outside one.
+    static int cardIndexOf(const QWidget *widget);
 
 private:
     StandinProcess m_standin;

@@ -12,6 +12,7 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSet>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -39,14 +40,22 @@ TListView::TListView(TListRows *rows, QWidget *parent) : QAbstractScrollArea(par
             return;
         m_textScale = scale;
         const QList<QString> keys = m_built.keys();
-        for (const QString &key : keys)
+        std::optional<KeyboardSpot> keyboard;
+        for (const QString &key : keys) {
+            if (!keyboard)
+                keyboard = takeKeyboard(key);
             dropRow(key);
+        }
         m_heightCache.clear();
         m_measuredWidth = -1;
         relayout();
+        if (keyboard)
+            giveKeyboard(*keyboard);
     });
     // Only the rows in view exist: the keyboard's row is kept built and shown.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && m_carried)
+            m_carried->keyboard.reset(); // the user moved it meanwhile
         // A press keeps its row still under the pointer until it is released.
         if (now && !m_dropping && viewport()->isAncestorOf(now) && QApplication::mouseButtons() == Qt::NoButton)
             revealFocus(now);
@@ -156,9 +165,12 @@ void TListView::syncRows()
         indexOf.insert(key, i);
     }
     const QList<QString> builtKeys = m_built.keys();
+    std::optional<KeyboardSpot> keyboard;
     for (const QString &key : builtKeys) {
         const auto at = indexOf.constFind(key);
         if (at == indexOf.constEnd() || m_rows->rowStamp(*at) != m_built[key].stamp) {
+            if (at != indexOf.constEnd() && !keyboard)
+                keyboard = takeKeyboard(key);
             dropRow(key);
             m_heightCache.remove(key);
         } else {
@@ -170,6 +182,58 @@ void TListView::syncRows()
     for (int i = 0; i < count; ++i)
         m_heights[size_t(i)] = m_heightCache.value(m_keys[i], guess);
     relayout();
+    if (keyboard)
+        giveKeyboard(*keyboard);
+}
+
+std::optional<TListView::KeyboardSpot> TListView::takeKeyboard(const QString &key)
+{
+    QWidget *focus = QApplication::focusWidget();
+    const auto it = m_built.constFind(key);
+    if (!focus || it == m_built.constEnd() || !it->widget->isAncestorOf(focus))
+        return std::nullopt;
+    KeyboardSpot spot{.key = key, .className = focus->metaObject()->className(), .name = focus->objectName()};
+    for (QWidget *same : it->widget->findChildren<QWidget *>()) {
+        if (same == focus)
+            break;
+        spot.ordinal += same->metaObject()->className() == spot.className && same->objectName() == spot.name;
+    }
+    const QList<QWidget *> stops = TReadingOrder::sorted(TReadingOrder::tabStops(it->widget));
+    spot.stop = int(std::max<qsizetype>(0, stops.indexOf(focus)));
+    // Hidden with the row, it would go on to the page's next stop as if by Tab.
+    focus->clearFocus();
+    return spot;
+}
+
+void TListView::giveKeyboard(const KeyboardSpot &spot)
+{
+    auto it = m_built.constFind(spot.key);
+    if (it == m_built.constEnd()) {
+        const qsizetype index = m_keys.indexOf(spot.key);
+        if (index < 0)
+            return;
+        reveal(m_rects[size_t(index)]);
+        it = m_built.constFind(spot.key);
+        if (it == m_built.constEnd())
+            return;
+    }
+    QWidget *target = nullptr;
+    int ordinal = spot.ordinal;
+    for (QWidget *same : it->widget->findChildren<QWidget *>()) {
+        if (same->metaObject()->className() == spot.className && same->objectName() == spot.name
+            && ordinal-- == 0) {
+            target = same;
+            break;
+        }
+    }
+    if (!target || !target->isVisibleTo(it->widget) || target->focusPolicy() == Qt::NoFocus) {
+        const QList<QWidget *> stops = TReadingOrder::sorted(TReadingOrder::tabStops(it->widget));
+        target = stops.value(std::min<qsizetype>(spot.stop, stops.size() - 1));
+    }
+    // Back where it was: no reason to scroll.
+    const QScopedValueRollback still(m_dropping, true);
+    if (target)
+        target->setFocus(Qt::OtherFocusReason);
 }
 
 int TListView::measure(QWidget *widget, int width) const
@@ -223,6 +287,14 @@ void TListView::relayout()
         if (cw != m_measuredWidth) {
             m_measuredWidth = cw;
             m_heightCache.clear();
+            if (m_carried && cw == m_carried->width) {
+                m_heightCache = m_carried->heights;
+                if (m_carried->keys == m_keys)
+                    m_heights = m_carried->placed;
+                else
+                    for (qsizetype i = 0; i < m_keys.size(); ++i)
+                        m_heights[size_t(i)] = m_heightCache.value(m_keys[i], m_heights[size_t(i)]);
+            }
             remeasureBuilt(cw);
         }
         int y = 0;
@@ -298,6 +370,43 @@ void TListView::relayout()
             break;
     }
     m_inLayout = false;
+    // Shown: a control of a list not yet shown takes no keyboard.
+    if (m_carried && m_measuredWidth == m_carried->width && isVisible())
+        arriveCarried();
+}
+
+TListView::Carried TListView::carry()
+{
+    Carried carried{.heights = m_heightCache,
+                    .keys = m_keys,
+                    .placed = m_heights,
+                    .width = m_measuredWidth,
+                    .offset = verticalScrollBar()->value()};
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && viewport()->isAncestorOf(focus))
+        if (const Built *row = builtRow(partOf(focus)))
+            carried.keyboard = takeKeyboard(m_keys.value(row->index));
+    return carried;
+}
+
+void TListView::continueFrom(Carried carried)
+{
+    m_carried = std::move(carried);
+    m_heightCache = m_carried->heights;
+    syncRows();
+}
+
+void TListView::arriveCarried()
+{
+    const Carried carried = *std::exchange(m_carried, std::nullopt);
+    verticalScrollBar()->setValue(std::min(carried.offset, verticalScrollBar()->maximum()));
+    // A turn later: the new rows settle what they share (the cards' columns) first, and a
+    // control given the keyboard before that may be replaced.
+    if (carried.keyboard && m_keys.contains(carried.keyboard->key))
+        QTimer::singleShot(0, this, [this, spot = *carried.keyboard] {
+            if (!QApplication::focusWidget())
+                giveKeyboard(spot);
+        });
 }
 
 void TListView::placePart(QWidget *part, const QRect &rect, int offset)
@@ -486,6 +595,8 @@ void TListView::showEvent(QShowEvent *event)
     if (m_measuredWidth > 0 && !m_built.isEmpty() && !m_inLayout) {
         remeasureBuilt(m_measuredWidth);
         relayout();
+    } else if (m_carried && m_measuredWidth == m_carried->width && !m_inLayout) {
+        arriveCarried();
     }
 }
 

@@ -24,6 +24,26 @@ class TListView : public QAbstractScrollArea
 
 public:
     enum class Content { rows, empty, error };
+    // Where the keyboard was in a row that is built anew: the same control of the new row.
+    struct KeyboardSpot
+    {
+        QString key;
+        QByteArray className;
+        QString name;
+        int ordinal = 0; // among the row's controls of that class and name
+        int stop = 0; // among the row's Tab stops, when the control is gone
+    };
+    // What a view of the same rows built in this one's place goes on from.
+    struct Carried
+    {
+        QHash<QString, int> heights;
+        // Every row's height as placed, estimates included: the same offset shows the same rows.
+        QList<QString> keys;
+        std::vector<int> placed;
+        int width = -1; // the heights were measured at
+        int offset = 0;
+        std::optional<KeyboardSpot> keyboard;
+    };
 
     TListView(TListRows *rows, QWidget *parent = nullptr);
     ~TListView() override;
@@ -36,6 +56,10 @@ public:
 
     // The rows changed: keeps the controls of unchanged rows, drops the rest.
     void syncRows();
+    // Takes the keyboard from its row, if any, without handing it on: this view is replaced.
+    Carried carry();
+    // Stands where the view replaced stood, once laid out at the same width.
+    void continueFrom(Carried carried);
     void setAnimation(TListAnimationBuilder builder, double value);
     // The entrance value the rows are placed at, 1 once they stand where they stay.
     double animationValue() const { return m_animation ? m_animationValue : 1; }
@@ -73,6 +97,11 @@ private:
     int cellWidth() const;
     int estimate() const;
     void dropRow(const QString &key);
+    // Takes the keyboard from the row about to be built anew, without handing it on.
+    std::optional<KeyboardSpot> takeKeyboard(const QString &key);
+    void giveKeyboard(const KeyboardSpot &spot);
+    // After a layout at the carried width: the offset and the keyboard carried.
+    void arriveCarried();
     void applyFrame(QWidget *widget, int index, QRect rect, int offset);
     // The part of the viewport (a row or the header, the footer...) that holds widget.
     QWidget *partOf(const QWidget *widget) const;
@@ -86,6 +115,7 @@ private:
     TListRows *m_rows;
     QPointer<QWidget> m_header, m_before, m_infinite, m_footer;
     bool m_dropping = false;
+    std::optional<Carried> m_carried;
     TListMessage *m_message = nullptr;
     Content m_content = Content::rows;
     QString m_errorDetails;

@@ -284,9 +284,14 @@ private:
     {
         if (!m_controller)
             return;
+        const bool wereCards = m_cards;
         m_cards = decideCards();
         m_rowHeader = nullptr;
         TList<T, K> *previous = std::exchange(m_list, nullptr);
+        // The same rows in the same form: the new list stands where the old one stood.
+        std::optional<TListView::Carried> carried;
+        if (previous && wereCards == m_cards)
+            carried = previous->view()->carry();
         if (previous) {
             // A press in the old header (the view switch, a tab) may still be running.
             previous->hide();
@@ -341,6 +346,8 @@ private:
         m_list = new TList<T, K>(m_controller, listTheme, listOptions, this);
         if (previous)
             m_list->continueEntranceOf(*previous);
+        if (carried)
+            m_list->view()->continueFrom(std::move(*carried));
         m_list->view()->setFocusPolicy(Qt::NoFocus);
         m_layout->addWidget(m_list);
         m_list->show();

@@ -86,6 +86,8 @@ private slots:
     void tapReachesCallback();
     void tabReachesEveryRowAndShowsIt_data();
     void tabReachesEveryRowAndShowsIt();
+    void aRowBuiltAnewKeepsTheKeyboard_data();
+    void aRowBuiltAnewKeepsTheKeyboard();
     void staggeredStarts_data();
     void staggeredStarts();
     void entranceIsReportedUntilTheRowsStandStill();
@@ -521,6 +523,62 @@ void TstListView::tabReachesEveryRowAndShowsIt()
     QCOMPARE(reached, expected);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, next ? Qt::NoModifier : Qt::ShiftModifier);
     QCOMPARE(textOf(QApplication::focusWidget()), next ? QStringLiteral("footer") : QStringLiteral("header"));
+}
+
+void TstListView::aRowBuiltAnewKeepsTheKeyboard_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("its first button") << QStringLiteral("tick");
+    QTest::newRow("its second button") << QStringLiteral("edit");
+}
+
+// A changed row is built anew (a tick that marks it): the keyboard goes to the same control
+// of the new row, not to the page's next stop, and the list stays where it was.
+void TstListView::aRowBuiltAnewKeepsTheKeyboard()
+{
+    QFETCH(QString, button);
+    constexpr int rows = 30;
+    Controller controller(&rowKey, {}, {.items = ScriptedPageLoader::rows(rows), .itemsPerPage = rows});
+    TListTheme theme = plainTheme();
+    theme.footerBuilder = [](QWidget *parent) { return new QPushButton(QStringLiteral("footer"), parent); };
+    List::Options options;
+    options.itemBuilder = [](const TListItem<ListTestRow, int> &item, int, QWidget *parent) {
+        auto *row = new QWidget(parent);
+        auto *box = new QHBoxLayout(row);
+        box->addWidget(new QLabel(item.data().name, row));
+        for (const char *name : {"tick", "edit"}) {
+            auto *b = new QPushButton(QStringLiteral("%1 %2").arg(name).arg(item.data().id), row);
+            b->setObjectName(QString::fromLatin1(name));
+            box->addWidget(b);
+        }
+        return row;
+    };
+    ReadingOrderHost host;
+    auto *list = new List(&controller, theme, options, &host);
+    (new QVBoxLayout(&host))->addWidget(list);
+    host.resize(300, 240);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    settle();
+    QScrollBar *bar = list->view()->verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    settle();
+    const int offset = bar->value();
+    QWidget *row = nullptr;
+    for (int id = 1; id <= rows && !row; ++id) {
+        QWidget *built = list->view()->rowWidget(QString::number(id));
+        if (built && list->view()->viewport()->rect().contains(built->geometry()))
+            row = built;
+    }
+    QVERIFY(row);
+    const QString key = row->objectName().mid(QStringLiteral("list_item_").size());
+    row->findChild<QPushButton *>(button)->setFocus(Qt::TabFocusReason);
+    controller.updateItemByKey(key.toInt(), {key.toInt(), QStringLiteral("changed")});
+    settle();
+    QWidget *rebuilt = list->view()->rowWidget(key);
+    QVERIFY(rebuilt && rebuilt != row);
+    QCOMPARE(QApplication::focusWidget(), rebuilt->findChild<QPushButton *>(button));
+    QCOMPARE(bar->value(), offset);
 }
 
 void TstListView::staggeredStarts_data()

@@ -3,6 +3,7 @@
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/wrapped_text.h"
 #include "qo_widgets/widgets/key_value_section/t_key_value_section.h"
+#include "qo_widgets/widgets/list/t_list_view.h"
 #include "qo_widgets/widgets/table/t_table.h"
 #include "qo_widgets/widgets/table/t_table_text_cell.h"
 
@@ -10,6 +11,8 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTextLayout>
 #include <QtTest>
 
@@ -98,6 +101,8 @@ private slots:
     void selectionBoxes_data();
     void selectionBoxes();
     void keyboardMovesAndActivates();
+    void aTableBuiltAnewStandsWhereItStood_data();
+    void aTableBuiltAnewStandsWhereItStood();
     void denseTheme();
     void restyleRecoloursTheShownRows_data();
     void restyleRecoloursTheShownRows();
@@ -609,6 +614,62 @@ void TstTable::keyboardMovesAndActivates()
     for (TTableRowCard *card : table.findChildren<TTableRowCard *>())
         marked += card->isCurrent() ? 1 : 0;
     QCOMPARE(marked, 1);
+}
+
+void TstTable::aTableBuiltAnewStandsWhereItStood_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("rows") << 1000;
+    QTest::newRow("cards") << 400;
+}
+
+// A new theme builds the table's list anew (a page that puts a refused tick back): the new
+// list stands where the old one was scrolled, with the keyboard on the same row's control.
+void TstTable::aTableBuiltAnewStandsWhereItStood()
+{
+    QFETCH(int, width);
+    auto c = controller(10);
+    QList<Header> headers = threeColumns();
+    headers.append({.title = QStringLiteral("Do"), .builder = [](const Table::Item &row, int, QWidget *parent) {
+                        auto *button = new QPushButton(QString::number(row.data().id), parent);
+                        button->setObjectName(QStringLiteral("do"));
+                        return button;
+                    }});
+    Table table(headers, plainTheme(), c.get());
+    table.resize(width, 300);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowActive(&table));
+    settle();
+    const auto view = [&table]() -> TListView * {
+        for (TListView *v : table.findChildren<TListView *>())
+            if (v->isVisible())
+                return v;
+        return nullptr;
+    };
+    QScrollBar *bar = view()->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum() / 2);
+    settle();
+    QPushButton *button = nullptr;
+    for (QPushButton *b : table.findChildren<QPushButton *>(QStringLiteral("do")))
+        if (!button && b->isVisible()
+            && view()->viewport()->rect().contains(QRect(b->mapTo(view()->viewport(), QPoint()), b->size())))
+            button = b;
+    QVERIFY(button);
+    const QString row = button->text();
+    // Reached by Tab: the list shows the whole row first.
+    button->setFocus(Qt::TabFocusReason);
+    settle();
+    const int offset = bar->value();
+
+    table.setTheme(plainTheme());
+    settle();
+    QVERIFY(view() && view()->verticalScrollBar() != bar);
+    QCOMPARE(view()->verticalScrollBar()->value(), offset);
+    auto *focus = qobject_cast<QPushButton *>(QApplication::focusWidget());
+    QVERIFY2(focus && focus->objectName() == QStringLiteral("do"),
+             QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nowhere");
+    QCOMPARE(focus->text(), row);
 }
 
 void TstTable::denseTheme()
