@@ -6,7 +6,7 @@
 #include <memory>
 
 namespace {
-std::unique_ptr<SidebarNotifier> &sharedNotifier()
+std::unique_ptr<SidebarNotifier> &sharedSidebarNotifier()
 {
     static std::unique_ptr<SidebarNotifier> notifier;
     return notifier;
@@ -17,7 +17,7 @@ SidebarNotifier::SidebarNotifier(bool initial) : m_state(initial) {}
 
 SidebarNotifier &SidebarNotifier::instance()
 {
-    auto &notifier = sharedNotifier();
+    auto &notifier = sharedSidebarNotifier();
     if (!notifier)
         notifier.reset(new SidebarNotifier(AppearancePreferences::initialSidebarMinified()));
     return *notifier;
@@ -25,7 +25,7 @@ SidebarNotifier &SidebarNotifier::instance()
 
 void SidebarNotifier::resetForTesting()
 {
-    sharedNotifier().reset();
+    sharedSidebarNotifier().reset();
 }
 
 void SidebarNotifier::toggleSidebar()

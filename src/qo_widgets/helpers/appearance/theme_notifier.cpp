@@ -7,7 +7,7 @@
 #include <memory>
 
 namespace {
-std::unique_ptr<ThemeNotifier> &sharedNotifier()
+std::unique_ptr<ThemeNotifier> &sharedThemeNotifier()
 {
     static std::unique_ptr<ThemeNotifier> notifier;
     return notifier;
@@ -18,7 +18,7 @@ ThemeNotifier::ThemeNotifier() = default;
 
 ThemeNotifier &ThemeNotifier::instance()
 {
-    auto &notifier = sharedNotifier();
+    auto &notifier = sharedThemeNotifier();
     if (!notifier) {
         const TThemeMode initial = AppearancePreferences::initialTheme();
         TThemeHost::instance().setMode(initial);
@@ -29,7 +29,7 @@ ThemeNotifier &ThemeNotifier::instance()
 
 void ThemeNotifier::resetForTesting()
 {
-    sharedNotifier().reset();
+    sharedThemeNotifier().reset();
 }
 
 TThemeMode ThemeNotifier::state() const

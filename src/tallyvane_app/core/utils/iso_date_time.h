@@ -32,4 +32,11 @@ std::optional<Parts> scan(QStringView text);
 // time that does not exist.
 std::optional<QDateTime> parse(const QString &text);
 
+// value / divisor rounded down, so that a time before 1970 falls on its own day.
+inline qint64 floorDiv(qint64 value, qint64 divisor)
+{
+    const qint64 quotient = value / divisor;
+    return (value % divisor != 0 && (value < 0) != (divisor < 0)) ? quotient - 1 : quotient;
+}
+
 } // namespace IsoDateTime

@@ -11,17 +11,9 @@
 #include <stdexcept>
 #include <string>
 
-namespace {
-qint64 floorDiv(qint64 value, qint64 divisor)
-{
-    const qint64 quotient = value / divisor;
-    return (value % divisor != 0 && (value < 0) != (divisor < 0)) ? quotient - 1 : quotient;
-}
-} // namespace
-
 int LocalClock::offsetSecondsOnMiss(qint64 utcMs)
 {
-    const qint64 day = floorDiv(utcMs, msPerDay);
+    const qint64 day = IsoDateTime::floorDiv(utcMs, msPerDay);
     RecentDay &recent = m_recentDays[std::size_t(day) % m_recentDays.size()];
     if (recent.utcDay == day)
         return recent.offset;
@@ -82,7 +74,7 @@ LocalClock::Local LocalClock::localAt(const TimeText::Reading &time)
 {
     if (!time.zoned) {
         // Wall-clock time as written; only its instant needs the zone rules.
-        const qint64 day = floorDiv(time.ms, msPerDay);
+        const qint64 day = IsoDateTime::floorDiv(time.ms, msPerDay);
         Local local{0, epochJulianDay + day, time.ms - day * msPerDay};
         local.utcMs = QDateTime(QDate::fromJulianDay(local.julianDay),
                                 QTime::fromMSecsSinceStartOfDay(int(local.msOfDay)), Qt::LocalTime)
@@ -90,7 +82,7 @@ LocalClock::Local LocalClock::localAt(const TimeText::Reading &time)
         return local;
     }
     const qint64 localMs = time.ms + offsetSecondsAt(time.ms) * 1000LL;
-    const qint64 day = floorDiv(localMs, msPerDay);
+    const qint64 day = IsoDateTime::floorDiv(localMs, msPerDay);
     return Local{time.ms, epochJulianDay + day, localMs - day * msPerDay};
 }
 
@@ -115,7 +107,7 @@ void LocalClock::appendStampAt(QByteArray &line, const TimeText::Reading &time)
 {
     if (!time.zoned) {
         // Only the wall clock is written: no zone rules needed.
-        const qint64 day = floorDiv(time.ms, msPerDay);
+        const qint64 day = IsoDateTime::floorDiv(time.ms, msPerDay);
         appendStampOf(line, Local{0, epochJulianDay + day, time.ms - day * msPerDay});
         return;
     }
@@ -124,7 +116,7 @@ void LocalClock::appendStampAt(QByteArray &line, const TimeText::Reading &time)
 
 bool LocalClock::writeStampBefore1970(char *out, qint64 wallMs)
 {
-    const qint64 day = floorDiv(wallMs, msPerDay);
+    const qint64 day = IsoDateTime::floorDiv(wallMs, msPerDay);
     if (!writeDate(out, epochJulianDay + day))
         return false;
     const int seconds = int((wallMs - day * msPerDay) / 1000);

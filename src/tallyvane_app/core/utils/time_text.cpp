@@ -19,12 +19,6 @@ constexpr quintptr zoneMask = 3U << zoneShift;
 constexpr int offsetShift = 16;
 enum Zone : quintptr { NoZone = 0, Utc = 1, Offset = 2 };
 
-qint64 floorDiv(qint64 value, qint64 divisor)
-{
-    const qint64 quotient = value / divisor;
-    return (value % divisor != 0 && (value < 0) != (divisor < 0)) ? quotient - 1 : quotient;
-}
-
 Zone zoneOf(quintptr word)
 {
     return static_cast<Zone>((word & zoneMask) >> zoneShift);
@@ -50,7 +44,7 @@ qsizetype render(qint64 ms, quintptr word, char16_t *buffer)
     const int offsetMinutes = offsetMinutesOf(word);
     const Zone zone = zoneOf(word);
     const qint64 wall = zone == NoZone ? ms : ms + offsetMinutes * 60'000LL;
-    const qint64 day = floorDiv(wall, msPerDay);
+    const qint64 day = IsoDateTime::floorDiv(wall, msPerDay);
     const qint64 msOfDay = wall - day * msPerDay;
     int year = 0, month = 0, dayOfMonth = 0;
     QDate::fromJulianDay(epochJulianDay + day).getDate(&year, &month, &dayOfMonth);
@@ -177,7 +171,7 @@ std::optional<qint64> TimeText::utcMs() const
         return std::nullopt;
     if (read->zoned)
         return read->ms;
-    const qint64 day = floorDiv(read->ms, msPerDay);
+    const qint64 day = IsoDateTime::floorDiv(read->ms, msPerDay);
     const QDate date = QDate::fromJulianDay(epochJulianDay + day);
     const QTime time = QTime::fromMSecsSinceStartOfDay(int(read->ms - day * msPerDay));
     return QDateTime(date, time, Qt::LocalTime).toMSecsSinceEpoch();

@@ -18,36 +18,38 @@
 #include <QVBoxLayout>
 
 namespace {
-using Row = ProductUsageViewModel;
-using Header = TTableHeader<Row, QString>;
+using UsageRow = ProductUsageViewModel;
+using UsageHeader = TTableHeader<UsageRow, QString>;
 
-Header column(const QString &title, std::function<QVariant(const Row &)> value)
+UsageHeader usageColumn(const QString &title, std::function<QVariant(const UsageRow &)> value)
 {
-    Header h;
+    UsageHeader h;
     h.title = title;
     h.value = std::move(value);
     return h;
 }
 
-QList<Header> usageColumns()
+QList<UsageHeader> usageColumns()
 {
     const QString none = QStringLiteral("-");
     return {
-        column(QStringLiteral("Product"),
-               [](const Row &r) { return QVariant(r.product.value_or(QStringLiteral("Unknown"))); }),
-        column(QStringLiteral("User"), [none](const Row &r) { return QVariant(r.userNumber.value_or(none)); }),
-        column(QStringLiteral("Issued"), [](const Row &r) { return QVariant(r.quantityIssued); }),
-        column(QStringLiteral("Returned"), [](const Row &r) { return QVariant(r.quantityReturned); }),
-        column(QStringLiteral("Used"), [](const Row &r) { return QVariant(r.quantityUsed); }),
-        column(QStringLiteral("Net Used"), [](const Row &r) { return QVariant(r.netUsed()); }),
-        column(QStringLiteral("Date"), [](const Row &r) { return QVariant(r.formattedDate()); }),
-        column(QStringLiteral("Notes"), [none](const Row &r) { return QVariant(r.notes.value_or(none)); }),
+        usageColumn(QStringLiteral("Product"),
+                    [](const UsageRow &r) { return QVariant(r.product.value_or(QStringLiteral("Unknown"))); }),
+        usageColumn(QStringLiteral("User"),
+                    [none](const UsageRow &r) { return QVariant(r.userNumber.value_or(none)); }),
+        usageColumn(QStringLiteral("Issued"), [](const UsageRow &r) { return QVariant(r.quantityIssued); }),
+        usageColumn(QStringLiteral("Returned"), [](const UsageRow &r) { return QVariant(r.quantityReturned); }),
+        usageColumn(QStringLiteral("Used"), [](const UsageRow &r) { return QVariant(r.quantityUsed); }),
+        usageColumn(QStringLiteral("Net Used"), [](const UsageRow &r) { return QVariant(r.netUsed()); }),
+        usageColumn(QStringLiteral("Date"), [](const UsageRow &r) { return QVariant(r.formattedDate()); }),
+        usageColumn(QStringLiteral("Notes"),
+                    [none](const UsageRow &r) { return QVariant(r.notes.value_or(none)); }),
     };
 }
 
-QCoro::Task<TLoadResult<Row>> emptyPage()
+QCoro::Task<TLoadResult<UsageRow>> emptyUsagePage()
 {
-    co_return TLoadResult<Row>{};
+    co_return TLoadResult<UsageRow>{};
 }
 } // namespace
 
@@ -63,10 +65,10 @@ ProductUsageScreen::ProductUsageScreen(QWidget *parent)
     const auto key = [](const Row &row) { return row.usageId; };
     m_listController = std::make_unique<ListController>(key, [self, products, ctx](TLoadOptions options) {
         if (!self || !self->m_selected)
-            return emptyPage();
+            return emptyUsagePage();
         return products->loadMoreProductUsage(options, *self->m_selected, ctx);
     });
-    m_archiveController = std::make_unique<ListController>(key, [](TLoadOptions) { return emptyPage(); });
+    m_archiveController = std::make_unique<ListController>(key, [](TLoadOptions) { return emptyUsagePage(); });
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
