@@ -75,6 +75,20 @@ public:
 private:
     QHash<QString, QString> m_values;
 };
+// The layout in window around a line edit as its page, shown; once the window is active the
+// keyboard is on the line edit.
+TLayout *showAroundALineEdit(QMainWindow &window, const TLayout::Config &config)
+{
+    auto *layout = new TLayout(config);
+    window.setCentralWidget(layout);
+    auto *page = new QLineEdit;
+    layout->setChild(page);
+    window.show();
+    if (QTest::qWaitForWindowActive(&window))
+        page->setFocus();
+    return layout;
+}
+
 } // namespace
 
 class TestLayout : public QObject
@@ -469,13 +483,8 @@ void TestLayout::theKeyboardReachesEveryPage()
                     item("G", std::nullopt, false, {item("H", "/h")}),
                     item("J", "/j")};
     config.minified = true;
-    auto *layout = new TLayout(config);
-    window.setCentralWidget(layout);
-    auto *page = new QLineEdit;
-    layout->setChild(page);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    page->setFocus();
+    TLayout *layout = showAroundALineEdit(window, config);
+    QVERIFY(window.isActiveWindow());
 
     QStringList visited; // the menu rows Tab stopped on
     const auto tabTo = [&visited](const std::function<bool(const QWidget *)> &wanted) -> QWidget * {
@@ -537,13 +546,8 @@ void TestLayout::theKeyboardReachesEveryPageOnANarrowWindow()
     window.resize(420, 800);
     TLayout::Config config;
     config.items = {item("A", "/a"), item("B", "/b"), item("C", "/c"), item("D", "/d"), item("E", "/e")};
-    auto *layout = new TLayout(config);
-    window.setCentralWidget(layout);
-    auto *page = new QLineEdit;
-    layout->setChild(page);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    page->setFocus();
+    TLayout *layout = showAroundALineEdit(window, config);
+    QVERIFY(window.isActiveWindow());
     TBottomBar *bar = layout->bottomBar();
     for (int i = 0; i < 10 && QApplication::focusWidget() != bar; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -186,6 +186,18 @@ void TListView::syncRows()
         giveKeyboard(*keyboard);
 }
 
+namespace {
+// The row's controls of the spot's class and name, in the row's own order.
+QList<QWidget *> controlsLike(const QWidget *row, const TListView::KeyboardSpot &spot)
+{
+    QList<QWidget *> like;
+    for (QWidget *w : row->findChildren<QWidget *>())
+        if (w->metaObject()->className() == spot.className && w->objectName() == spot.name)
+            like.append(w);
+    return like;
+}
+} // namespace
+
 std::optional<TListView::KeyboardSpot> TListView::takeKeyboard(const QString &key)
 {
     QWidget *focus = QApplication::focusWidget();
@@ -193,11 +205,7 @@ std::optional<TListView::KeyboardSpot> TListView::takeKeyboard(const QString &ke
     if (!focus || it == m_built.constEnd() || !it->widget->isAncestorOf(focus))
         return std::nullopt;
     KeyboardSpot spot{.key = key, .className = focus->metaObject()->className(), .name = focus->objectName()};
-    for (QWidget *same : it->widget->findChildren<QWidget *>()) {
-        if (same == focus)
-            break;
-        spot.ordinal += same->metaObject()->className() == spot.className && same->objectName() == spot.name;
-    }
+    spot.ordinal = int(controlsLike(it->widget, spot).indexOf(focus));
     const QList<QWidget *> stops = TReadingOrder::sorted(TReadingOrder::tabStops(it->widget));
     spot.stop = int(std::max<qsizetype>(0, stops.indexOf(focus)));
     // Hidden with the row, it would go on to the page's next stop as if by Tab.
@@ -217,15 +225,7 @@ void TListView::giveKeyboard(const KeyboardSpot &spot)
         if (it == m_built.constEnd())
             return;
     }
-    QWidget *target = nullptr;
-    int ordinal = spot.ordinal;
-    for (QWidget *same : it->widget->findChildren<QWidget *>()) {
-        if (same->metaObject()->className() == spot.className && same->objectName() == spot.name
-            && ordinal-- == 0) {
-            target = same;
-            break;
-        }
-    }
+    QWidget *target = controlsLike(it->widget, spot).value(spot.ordinal);
     if (!target || !target->isVisibleTo(it->widget) || target->focusPolicy() == Qt::NoFocus) {
         const QList<QWidget *> stops = TReadingOrder::sorted(TReadingOrder::tabStops(it->widget));
         target = stops.value(std::min<qsizetype>(spot.stop, stops.size() - 1));

@@ -59,6 +59,27 @@ protected:
     }
 };
 
+// Thirty rows in a window of 300 x 240 that steps Tab in reading order.
+struct KeyboardList
+{
+    static constexpr int rows = 30;
+    Controller controller{&rowKey, {}, {.items = ScriptedPageLoader::rows(rows), .itemsPerPage = rows}};
+    ReadingOrderHost host;
+    List *list = nullptr;
+
+    // Whether the window became active.
+    bool show(const TListTheme &theme, const List::Options &options)
+    {
+        list = new List(&controller, theme, options, &host);
+        (new QVBoxLayout(&host))->addWidget(list);
+        host.resize(300, 240);
+        host.show();
+        const bool active = QTest::qWaitForWindowActive(&host);
+        settle();
+        return active;
+    }
+};
+
 } // namespace
 
 class TstListView : public QObject
@@ -469,8 +490,8 @@ void TstListView::tabReachesEveryRowAndShowsIt_data()
 void TstListView::tabReachesEveryRowAndShowsIt()
 {
     QFETCH(bool, next);
-    constexpr int rows = 30;
-    Controller controller(&rowKey, {}, {.items = ScriptedPageLoader::rows(rows), .itemsPerPage = rows});
+    constexpr int rows = KeyboardList::rows;
+    KeyboardList shown;
     TListTheme theme = plainTheme();
     theme.headerBuilder = [](QWidget *parent) { return new QPushButton(QStringLiteral("header"), parent); };
     theme.footerBuilder = [](QWidget *parent) { return new QPushButton(QStringLiteral("footer"), parent); };
@@ -482,13 +503,9 @@ void TstListView::tabReachesEveryRowAndShowsIt()
         box->addWidget(new QPushButton(QString::number(item.data().id), row));
         return row;
     };
-    ReadingOrderHost host;
-    auto *list = new List(&controller, theme, options, &host);
-    (new QVBoxLayout(&host))->addWidget(list);
-    host.resize(300, 240);
-    host.show();
-    QVERIFY(QTest::qWaitForWindowActive(&host));
-    settle();
+    QVERIFY(shown.show(theme, options));
+    List *list = shown.list;
+    QWidget &host = shown.host;
     QScrollBar *bar = list->view()->verticalScrollBar();
     if (!next)
         bar->setValue(bar->maximum());
@@ -537,8 +554,8 @@ void TstListView::aRowBuiltAnewKeepsTheKeyboard_data()
 void TstListView::aRowBuiltAnewKeepsTheKeyboard()
 {
     QFETCH(QString, button);
-    constexpr int rows = 30;
-    Controller controller(&rowKey, {}, {.items = ScriptedPageLoader::rows(rows), .itemsPerPage = rows});
+    constexpr int rows = KeyboardList::rows;
+    KeyboardList shown;
     TListTheme theme = plainTheme();
     theme.footerBuilder = [](QWidget *parent) { return new QPushButton(QStringLiteral("footer"), parent); };
     List::Options options;
@@ -553,13 +570,8 @@ void TstListView::aRowBuiltAnewKeepsTheKeyboard()
         }
         return row;
     };
-    ReadingOrderHost host;
-    auto *list = new List(&controller, theme, options, &host);
-    (new QVBoxLayout(&host))->addWidget(list);
-    host.resize(300, 240);
-    host.show();
-    QVERIFY(QTest::qWaitForWindowActive(&host));
-    settle();
+    QVERIFY(shown.show(theme, options));
+    List *list = shown.list;
     QScrollBar *bar = list->view()->verticalScrollBar();
     bar->setValue(bar->maximum() / 2);
     settle();
@@ -573,7 +585,7 @@ void TstListView::aRowBuiltAnewKeepsTheKeyboard()
     QVERIFY(row);
     const QString key = row->objectName().mid(QStringLiteral("list_item_").size());
     row->findChild<QPushButton *>(button)->setFocus(Qt::TabFocusReason);
-    controller.updateItemByKey(key.toInt(), {key.toInt(), QStringLiteral("changed")});
+    shown.controller.updateItemByKey(key.toInt(), {key.toInt(), QStringLiteral("changed")});
     settle();
     QWidget *rebuilt = list->view()->rowWidget(key);
     QVERIFY(rebuilt && rebuilt != row);
