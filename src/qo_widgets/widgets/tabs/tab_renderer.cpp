@@ -2,6 +2,7 @@
 
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/t_tap_keys.h"
+#include "qo_widgets/helpers/t_theme_watcher.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +16,8 @@ TabRenderer::TabRenderer(QWidget *parent) : QWidget(parent), m_label(new QLabel(
     m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
     setCursor(Qt::PointingHandCursor);
     TTapKeys::makeReachable(this);
+    // The label's ink and size are set, not inherited: a theme switch sets them again.
+    new TThemeWatcher(this, [this] { restyle(); });
 }
 
 TabRenderer *TabRenderer::buildDefaultTab(bool isSelected, std::function<void()> onTap, const TTab &tab,
@@ -30,14 +33,19 @@ void TabRenderer::update(const TTab &tab, bool isSelected, std::function<void()>
     m_tab = tab;
     m_selected = isSelected;
     m_onTap = std::move(onTap);
-    const TColorScheme &scheme = ViewContextX::colorScheme(this);
     m_label->setText(tab.label);
-    m_label->setFont(ViewContextX::font(this, 13, isSelected ? QFont::Normal : QFont::Light));
+    setObjectName(QStringLiteral("tab_%1").arg(tab.value));
+    restyle();
+}
+
+void TabRenderer::restyle()
+{
+    const TColorScheme &scheme = ViewContextX::colorScheme(this);
+    m_label->setFont(ViewContextX::font(this, 13, m_selected ? QFont::Normal : QFont::Light));
     QPalette palette = m_label->palette();
     const QColor selectedInk = scheme.onPrimaryContainer.isValid() ? scheme.onPrimaryContainer : scheme.onPrimary;
-    palette.setColor(QPalette::WindowText, isSelected ? selectedInk : scheme.onSurface);
+    palette.setColor(QPalette::WindowText, m_selected ? selectedInk : scheme.onSurface);
     m_label->setPalette(palette);
-    setObjectName(QStringLiteral("tab_%1").arg(tab.value));
     updateGeometry();
     QWidget::update();
 }

@@ -31,6 +31,7 @@ protected:
 
 private:
     explicit TabRenderer(QWidget *parent);
+    void restyle();
 
     TTab m_tab;
     bool m_selected = false;

@@ -1,3 +1,5 @@
+#include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/widgets/lazy_indexed_stack/t_lazy_indexed_stack.h"
 #include "qo_widgets/widgets/tabs/t_tabs.h"
 #include "qo_widgets/widgets/tabs/tab_renderer.h"
@@ -20,6 +22,7 @@ private slots:
     void widthMode_data();
     void widthMode();
     void tabsKeepTheirControls();
+    void aThemeSwitchRecoloursTheTabs();
     void lazyStackBuildsOnFirstShow();
 };
 
@@ -118,6 +121,27 @@ void TstTabsAndStack::tabsKeepTheirControls()
     QCOMPARE(row.tabWidget(1), archive);
     QVERIFY(archive->isSelected());
     QVERIFY(!row.tabWidget(2));
+}
+
+// Tabs built in one theme and shown on after a switch: an unselected tab kept the light
+// theme's ink, all but invisible on the dark surface.
+void TstTabsAndStack::aThemeSwitchRecoloursTheTabs()
+{
+    TThemeHost &host = TThemeHost::instance();
+    host.setMode(TThemeMode::light);
+    const auto restore = qScopeGuard([&host] { host.setMode(TThemeMode::light); });
+    TTabs row({.tabs = tabs, .value = 0});
+    row.show();
+    const auto ink = [&row](int i) {
+        return row.tabWidget(i)->findChild<QLabel *>()->palette().color(QPalette::WindowText);
+    };
+    const QColor lightInk = ink(2);
+    QCOMPARE(lightInk, ViewContextX::colorScheme().onSurface);
+
+    host.setMode(TThemeMode::dark);
+    QVERIFY(ViewContextX::colorScheme().onSurface != lightInk);
+    QCOMPARE(ink(2), ViewContextX::colorScheme().onSurface);
+    QVERIFY(ink(0) != ink(2)); // the selected tab keeps its own ink
 }
 
 void TstTabsAndStack::lazyStackBuildsOnFirstShow()
