@@ -3,6 +3,7 @@
 #include "core/utils/service_locator.h"
 #include "core/utils/text_file_writer.h"
 #include "features/work_order_temp_stocks/presentation/controllers/work_order_temp_stock_controller.h"
+#include "support/small_tmpfs.h"
 #include "support/toast_recorder.h"
 #include "temp_stock_test_env.h"
 
@@ -57,6 +58,7 @@ private slots:
     void sendWritesTheFileAndMarksTheRows();
     void failures_data();
     void failures();
+    void fullDiskKeepsTheEarlierFile();
     void pickerChoosesTheFolderWhenNoneIsStored();
     void oneSendAtATime();
     void rowOutsideTheFiltersStaysQueued();
@@ -264,6 +266,39 @@ void TestWorkOrderTempStockSend::failures()
     if (editedBefore > 0)
         QCOMPARE(c().editedRows().value(QString("s1")).notes, std::optional<QString>("recounted"));
     QVERIFY(!c().isSending());
+}
+
+// A short file under QSaveFile's buffer on a disk without room: no short file is put
+// in place and nothing is marked.
+void TestWorkOrderTempStockSend::fullDiskKeepsTheEarlierFile()
+{
+    SmallTmpfs disk(32);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.why()));
+    const QString path = disk.path() + "/upload_stock.dat";
+    {
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("the earlier file");
+    }
+    m_env->locator().get<PreferenceStore>()->setString(folderKey, disk.path());
+    QVERIFY(disk.leaveFree(4));
+    m_env->server().active = {TempStockTest::stock("s1"), TempStockTest::stock("s2")};
+    tick({"s1"});
+
+    ToastRecorder recorder;
+    QVERIFY(!await(c().saveToUploadFile({})));
+    QCOMPARE(
+        recorder.lines(),
+        QStringList{"error|Send failed|Failed to export or send processing stocks. upload_stock.dat could not "
+                    "be written to "
+                    + path
+                    + ": No space left on device. Any earlier file there was left as it was; nothing was "
+                      "created or marked sent."});
+    QCOMPARE(readFile(path), QByteArray("the earlier file"));
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"filler", "upload_stock.dat"}));
+    QVERIFY(m_env->server().requestsTo(bulkPath).isEmpty());
+    QCOMPARE(ids(c().sendQueue()), QStringList{"s1"});
 }
 
 void TestWorkOrderTempStockSend::pickerChoosesTheFolderWhenNoneIsStored()
