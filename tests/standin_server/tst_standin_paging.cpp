@@ -169,6 +169,9 @@ void TstStandinPaging::malformedBodies_data()
     QTest::newRow("text") << QByteArray(R"("page")") << notObject;
     QTest::newRow("page number of the wrong kind") << QByteArray(R"({"pageNumber": "1", "pageSize": 10})")
                                                    << QStringLiteral("\"pageNumber\" must be a whole number.");
+    QTest::newRow("nested deeper than any request")
+        << "{\"pageNumber\": 1, \"search\": " + QByteArray(100000, '[') + QByteArray(100000, ']') + '}'
+        << QStringLiteral("The request body nests deeper than any request needs.");
     QTest::newRow("search of the wrong kind")
         << QByteArray(R"({"pageNumber": 1, "search": 5})") << QStringLiteral("\"search\" must be a text.");
 }
