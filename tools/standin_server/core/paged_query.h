@@ -31,8 +31,10 @@ public:
     PagedQuery &searchIn(Columns columns);
     PagedQuery &sortBy(Columns columns, QString defaultOrder);
 
-    // Past this many bytes of records a page is refused however much room the buffers have.
-    static constexpr qsizetype maxPageBytes = 4 * 1024 * 1024;
+    // Past this many bytes of records a page is refused however much room the buffers have. A
+    // page of 1,000 ordinary records fits; making one that does not costs the serving thread
+    // a few tens of milliseconds.
+    static constexpr qsizetype maxPageBytes = 2 * 1024 * 1024;
 
     // The page the request's body asks for, as a JSON answer.
     HttpReply answer(const ApiRequest &request, const RowMapper &mapRow) const;
