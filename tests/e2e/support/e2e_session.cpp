@@ -66,8 +66,8 @@ bool E2eSession::start(const QStringList &standinArguments)
     TToastService::setObserver([this](const ViewContext &, const TToastRecord &toast) { m_toasts.append(toast); });
     m_shots = QCoreApplication::applicationDirPath() + QStringLiteral("/e2e-screenshots");
     QDir().mkpath(m_shots);
-    auto startup = runStartup(
-        {QStringLiteral("tallyvane"), QStringLiteral("--server"), m_standin.origin().toString()});
+    const QUrl server = m_route ? m_route(m_standin.origin()) : m_standin.origin();
+    auto startup = runStartup({QStringLiteral("tallyvane"), QStringLiteral("--server"), server.toString()});
     const StartupOutcome outcome = QCoro::waitFor(std::move(startup));
     if (outcome.exitCode != 0) {
         qWarning("e2e: start-up ended with %d", outcome.exitCode);

@@ -33,6 +33,9 @@ public:
     void stop();
 
     StandinProcess &standin() { return m_standin; }
+    // Where the client is pointed, given the stand-in's origin (a proxy in front of
+    // it); set before start.
+    void setClientOrigin(std::function<QUrl(const QUrl &standin)> route) { m_route = std::move(route); }
     TestPreferences &preferences() { return *m_preferences; }
     MyApp *window() const { return m_window.get(); }
     TLayout *layout() const;
@@ -105,6 +108,7 @@ public:
     static int cardIndexOf(const QWidget *widget);
 
 private:
+    std::function<QUrl(const QUrl &)> m_route;
     StandinProcess m_standin;
     std::unique_ptr<TestPreferences> m_preferences;
     std::unique_ptr<MyApp> m_window;

@@ -47,8 +47,12 @@ void iniWorkOrderTempTimesModuleInjection(ServiceLocator &sl)
         auto bulkCreate = s.get<BulkCreateWorkOrderTimeUseCase>();
         auto create = s.get<CreateWorkOrderTimeUseCase>();
         auto bulkUpdate = s.get<BulkUpdateUseCase>();
-        return std::make_shared<WorkOrderTempTimeController>(get, update, converted, bulkCreate, create,
-                                                             bulkUpdate);
+        auto controller = std::make_shared<WorkOrderTempTimeController>(get, update, converted, bulkCreate, create,
+                                                                        bulkUpdate);
+        // How a creation whose answer was lost is read back.
+        controller->setWorkOrderTimesLookup(
+            WorkOrderTempTimeController::lookupThrough(s.get<GetWorkOrderTimesUseCase>()));
+        return controller;
     });
     sl.registerLazySingleton<RawTimeController>([](ServiceLocator &s) {
         auto get = s.get<GetRawTimesUseCase>();

@@ -91,8 +91,13 @@ ScriptedResponse StockServer::dispatch(const ReceivedRequest &request)
         return page(active, request);
     if (request.method == "POST" && request.path == convertedPath)
         return page(converted, request);
-    if (request.method == "POST" && request.path == bulkPath)
+    if (request.method == "POST" && request.path == bulkPath) {
+        if (onBulk)
+            return onBulk(request);
+        if (bulkReply.status / 100 == 2)
+            markSent(request.json());
         return bulkReply;
+    }
     if (request.method == "PUT" && request.path.startsWith(putPrefix)) {
         if (putFailure)
             return *putFailure;
@@ -129,6 +134,40 @@ Environment::Environment() : m_locator(std::make_unique<ServiceLocator>())
         [options](ServiceLocator &s) { return std::make_shared<ApiClient>(s.get<PreferenceStore>(), options); });
     iniWorkOrderTempStocksModuleInjection(*m_locator);
     m_controller = m_locator->get<WorkOrderTempStockController>();
+    m_controller->setJournalFolder(m_journal.path());
+}
+
+std::shared_ptr<WorkOrderTempStockController> Environment::restartedController()
+{
+    auto locator = std::make_unique<ServiceLocator>();
+    ApiClientOptions options;
+    options.endpoint = m_server.backend().origin();
+    options.receiveTimeout = std::chrono::milliseconds(1500);
+    locator->registerSingleton<PreferenceStore>(m_prefs.store());
+    locator->registerLazySingleton<ApiClient>(
+        [options](ServiceLocator &s) { return std::make_shared<ApiClient>(s.get<PreferenceStore>(), options); });
+    iniWorkOrderTempStocksModuleInjection(*locator);
+    auto controller = locator->get<WorkOrderTempStockController>();
+    controller->setJournalFolder(m_journal.path());
+    m_restarted.push_back(std::move(locator));
+    return controller;
+}
+
+void StockServer::markSent(const Json &body)
+{
+    if (!marksMoveRecords)
+        return;
+    for (const Json &id : body["tempStockIds"]) {
+        for (qsizetype i = 0; i < active.size(); ++i) {
+            if (active[i]["tempStockId"] == id) {
+                Json record = active.takeAt(i);
+                record["sent"] = true;
+                record["converted"] = true;
+                converted.append(record);
+                break;
+            }
+        }
+    }
 }
 
 Environment::~Environment()

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class ServiceLocator;
 class WorkOrderTempStockController;
@@ -54,6 +55,11 @@ public:
     // When set, PUT answers this instead of the echo.
     std::optional<ScriptedResponse> putFailure;
     ScriptedResponse bulkReply = ScriptedResponse::empty(204);
+    // When set, answers the marks instead of bulkReply (to act, then lose the answer).
+    std::function<ScriptedResponse(const ReceivedRequest &)> onBulk;
+    // When set, a mark moves the records to the Sent list as the service does.
+    bool marksMoveRecords = false;
+    void markSent(const Json &body);
     // Runs before a pagination request is answered (to change things mid-fetch).
     std::function<void(const ReceivedRequest &)> beforePage;
     // How long the answer to a page number waits, in milliseconds.
@@ -82,12 +88,17 @@ public:
     QString exportDir() const { return m_exportDir.path(); }
     void signIn(const QString &userId, const QString &companyId);
     void signOut();
+    QString journalFolder() const { return m_journal.path(); }
+    // A program started again: a controller of its own on the same journal.
+    std::shared_ptr<WorkOrderTempStockController> restartedController();
 
 private:
     TestPreferences m_prefs;
     StockServer m_server;
     QTemporaryDir m_exportDir;
+    QTemporaryDir m_journal;
     std::unique_ptr<ServiceLocator> m_locator;
+    std::vector<std::unique_ptr<ServiceLocator>> m_restarted;
     std::shared_ptr<WorkOrderTempStockController> m_controller;
 };
 

@@ -109,11 +109,14 @@ void TestWorkOrderTempStockSend::sendWritesTheFileAndMarksTheRows()
 
     QVERIFY(await(c().saveToUploadFile({})));
 
-    QCOMPARE(server.backend().requestLines(), (QStringList{"POST " + pagePath, "POST " + bulkPath}));
+    // The list is read again, unfiltered, right before the file.
+    QCOMPARE(server.backend().requestLines(),
+             (QStringList{"POST " + pagePath, "POST " + pagePath, "POST " + bulkPath}));
     QCOMPARE(server.backend().requests().at(0).body,
              QByteArray(R"({"pageNumber":1,"pageSize":100,"search":null,"searchColumn":null,)"
                         R"("sortColumnName":null,"sortDirection":null})"));
-    QCOMPARE(server.backend().requests().at(1).body, QByteArray(R"({"tempStockIds":["s1","s2"]})"));
+    QCOMPARE(server.backend().requests().at(1).body, server.backend().requests().at(0).body);
+    QCOMPARE(server.backend().requests().at(2).body, QByteArray(R"({"tempStockIds":["s1","s2"]})"));
     const QString shownPath = QDir::toNativeSeparators(filePath());
     QCOMPARE(recorder.lines(),
              (QStringList{"success|Export complete|Saved upload_stock.dat with 2 record(s) to " + shownPath + ".",
@@ -332,7 +335,7 @@ void TestWorkOrderTempStockSend::oneSendAtATime()
                                             "when it has finished."}));
     QVERIFY(await(std::move(first)));
     QVERIFY(!c().isSending());
-    QCOMPARE(m_env->server().requestsTo(pagePath).size(), 1);
+    QCOMPARE(m_env->server().requestsTo(pagePath).size(), 2); // the list, then its reading before the file
     QCOMPARE(m_env->server().requestsTo(bulkPath).size(), 1);
     QCOMPARE(recorder.lines().size(), 3); // the refusal, then the toasts of the one send that ran
 }

@@ -8,7 +8,9 @@
 
 #include <QList>
 #include <QObject>
+#include <QTemporaryDir>
 
+#include <chrono>
 #include <memory>
 
 // The processing-time road from the controller down to a scripted back end: real
@@ -24,6 +26,7 @@ public:
         "/api/WorkOrderTempTimes/pagination/converted-temp-times");
     static inline const QString bulkCreatePath = QStringLiteral("/api/WorkOrderTimes/bulk-create");
     static inline const QString createPath = QStringLiteral("/api/WorkOrderTimes/create");
+    static inline const QString workOrderTimesPath = QStringLiteral("/api/WorkOrderTimes/pagination");
     static inline const QString bulkSentPath = QStringLiteral(
         "/api/WorkOrderTempTimes/workordertemptimes/bulk-update-sent");
 
@@ -43,6 +46,24 @@ public:
     // Records served by the Active and Sent lists; a PUT answers the record it names.
     QList<Json> active;
     QList<Json> converted;
+    // The work-order times the bulk creations made, as the service lists them.
+    QList<Json> workOrderTimes;
+    // Answers a bulk creation; the default makes its items and answers 200. A test
+    // scripting faults calls createItems itself to act before it answers.
+    std::function<ScriptedResponse(const ReceivedRequest &)> onBulkCreate;
+    void createItems(const Json &body);
+    // Marks records sent: they leave the Active list for the Sent list.
+    std::function<ScriptedResponse(const ReceivedRequest &)> onBulkSent;
+    // When set, a mark moves the records from the Active list to the Sent list as the
+    // service does; by default the lists stay as the test set them.
+    bool marksMoveRecords = false;
+    void markSent(const Json &body);
+    // Where the controller keeps its send journals.
+    QString journalFolder() const { return m_journal.path(); }
+    // A second workstation on the same service: its own controller and journal.
+    std::shared_ptr<WorkOrderTempTimeController>
+    makeController(const QString &journalFolder,
+                   std::chrono::milliseconds receiveTimeout = std::chrono::seconds(30));
     // Called with each page request before it is answered.
     std::function<void(int pageNumber)> onActivePage;
 
@@ -54,6 +75,7 @@ public:
 private:
     std::unique_ptr<TestPreferences> m_prefs;
     std::unique_ptr<TestBackend> m_backend;
+    QTemporaryDir m_journal;
     std::unique_ptr<QObject> m_screen;
     std::shared_ptr<WorkOrderTempTimeController> m_controller;
 };

@@ -158,20 +158,24 @@ void TestWorkOrderTempTimeSend::sendsMarkedRecords()
 
     QCOMPARE(m_stack->requestLines(),
              (QStringList{"POST " + TempTimeStack::activePath, "PUT /api/WorkOrderTempTimes/c",
-                          "POST " + TempTimeStack::bulkCreatePath, "POST " + TempTimeStack::bulkSentPath}));
+                          "POST " + TempTimeStack::activePath, "POST " + TempTimeStack::bulkCreatePath,
+                          "POST " + TempTimeStack::bulkSentPath}));
     const auto &requests = m_stack->backend().requests();
     QCOMPARE(QString::fromStdString(requests[1].json().dump()),
              R"({"workOrderNumber":"555","startDate":"2024-03-05T07:00:00.000",)"
              R"("endDate":"2024-03-05T09:00:00.000","classificationId":"cls-2","hours":2.0,)"
              R"("total":2.0,"dailyTotal":2.0,"sent":true})");
-    QCOMPARE(QString::fromStdString(requests[2].json().dump()),
+    // Read again right before the file, with no filters: still there, still unsent.
+    QCOMPARE(requests[2].json()["pageNumber"], Json(1));
+    QVERIFY(!requests[2].json().contains("workOrderNumber"));
+    QCOMPARE(QString::fromStdString(requests[3].json().dump()),
              R"({"items":[{"OperationNumber":"20","workOrderNumber":"12345","ClassificationId":"cls-1",)"
              R"("WorkCenterId":"wc-1","UserNumber":"42","UserId":"user-1","Hours":3.0,"Total":7.5,)"
              R"("DailyTotal":7.5,"StartTime":"2024-03-05T07:00:00.000Z","EndTime":"2024-03-05T10:00:00.000Z"},)"
              R"({"OperationNumber":"30","workOrderNumber":"12346","ClassificationId":"cls-1",)"
              R"("WorkCenterId":"wc-1","UserNumber":"42","UserId":"user-1","Hours":4.5,"Total":0.0,)"
              R"("DailyTotal":0.0,"StartTime":"2024-03-05T11:00:00.000Z","EndTime":"2024-03-05T15:30:00.000Z"}]})");
-    QCOMPARE(QString::fromStdString(requests[3].json().dump()), R"({"tempTimeIds":["a","b","c"]})");
+    QCOMPARE(QString::fromStdString(requests[4].json().dump()), R"({"tempTimeIds":["a","b","c"]})");
 
     QCOMPARE(toasts.lines(),
              (QStringList{"success|Export complete|Saved upload.dat with 3 record(s) to " + file() + ".",
@@ -190,7 +194,7 @@ void TestWorkOrderTempTimeSend::sendsMarkedRecords()
     QCOMPARE(pipeline.sendQueue().size(), 1);
     // The prepared list was dropped: the next load asks the service again.
     QVERIFY(run(controller.loadMore(TLoadOptions{.page = 2, .itemsPerPage = 10}, m_stack->context())).value);
-    QCOMPARE(m_stack->requestLines({TempTimeStack::activePath}).size(), 2);
+    QCOMPARE(m_stack->requestLines({TempTimeStack::activePath}).size(), 3);
 }
 
 void TestWorkOrderTempTimeSend::missingFolderIsCreatedAndTheFileReplaced()
@@ -515,7 +519,8 @@ void TestWorkOrderTempTimeSend::oneSendAtATime()
     QVERIFY(run(controller.updateTotals(m_stack->context())).error);
     QVERIFY(QCoro::waitFor(std::move(first)));
     QCOMPARE(m_stack->requestLines({TempTimeStack::activePath, TempTimeStack::bulkCreatePath}),
-             (QStringList{"POST " + TempTimeStack::activePath, "POST " + TempTimeStack::bulkCreatePath}));
+             (QStringList{"POST " + TempTimeStack::activePath, "POST " + TempTimeStack::activePath,
+                          "POST " + TempTimeStack::bulkCreatePath}));
     // The refusal, then the four toasts of the one send that ran.
     QCOMPARE(toasts.lines().size(), 5);
 

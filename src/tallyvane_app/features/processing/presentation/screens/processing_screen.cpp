@@ -3,12 +3,16 @@
 #include "features/processing/presentation/widgets/processing_filter_row.h"
 #include "injection_container.h"
 #include "qo_widgets/helpers/appearance/t_theme_host.h"
+#include "qo_widgets/widgets/alert/t_alert_service.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/list/t_list_controller_base.h"
 #include "qo_widgets/widgets/toast/t_toast_service.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <qcoro/qcorosignal.h>
 
 namespace {
 // The filter selects' loaders over the record features, as the application bound them.
@@ -145,6 +149,26 @@ void ProcessingScreen::sendToggled(bool ok, const QString &workOrderNumber, bool
 void ProcessingScreen::nothingToSend(const QString &message)
 {
     TToastService::error(context(), message, QStringLiteral("Nothing to send"));
+}
+
+QCoro::Task<std::optional<bool>> ProcessingScreen::askAboutEditedRecords(int count, QString path,
+                                                                         ViewContext context)
+{
+    auto answer = std::make_shared<std::optional<bool>>();
+    const QString text = QStringLiteral("%1 record(s) of the last send were edited after their lines were written "
+                                        "to %2. Finish them as they were written, or leave them out? Left out, "
+                                        "they stay unsent and go out with their new values in a later send.")
+                             .arg(count)
+                             .arg(path);
+    co_await TAlertService::show(context,
+                                 AlertButton{QStringLiteral("Finish as written"), [answer] { *answer = true; }},
+                                 text, QStringLiteral("Records edited since"),
+                                 AlertButton{QStringLiteral("Leave them out"), [answer] { *answer = false; }});
+    QWidget *window = context.target();
+    // Resumed when the alert goes, however it was closed.
+    if (QPointer<TAlert> alert = window ? TAlertService::shownAlert(window) : nullptr)
+        co_await qCoro(alert.data(), &QObject::destroyed);
+    co_return *answer;
 }
 
 QCoro::Task<> ProcessingScreen::confirmSend(ProcessingSendDialog::Batch batch)

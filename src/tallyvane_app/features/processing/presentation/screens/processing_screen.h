@@ -246,6 +246,15 @@ protected:
             co_return;
         QPointer<ProcessingScreen> self(this);
         const ViewContext ctx = context();
+        // A send left unfinished is finished first; Send then starts no new one.
+        if (controller->hasUnfinishedSend()) {
+            const bool finished = co_await controller->finishUnfinishedSend(ctx);
+            if (finished && self)
+                self->refreshTables();
+            // Gone unfinished only when its file was never written whole: a new send.
+            if (finished || controller->hasUnfinishedSend() || !self)
+                co_return;
+        }
         QList<Row> rows;
         try {
             rows = co_await controller->getMarkedForSendItems(ctx);
@@ -265,6 +274,26 @@ protected:
         batch.send = [controller, ctx]() { return controller->saveToUploadFile(ctx); };
         co_await self->confirmSend(std::move(batch));
     }
+
+    // On opening the page: a send left unfinished is finished, the user asked first
+    // about records edited since their lines were written.
+    template<class Controller>
+    QCoro::Task<> finishUnfinishedSend(std::shared_ptr<Controller> controller)
+    {
+        QPointer<ProcessingScreen> self(this);
+        controller->setEditedQuestion(&ProcessingScreen::askAboutEditedRecords);
+        if (!controller->hasUnfinishedSend())
+            co_return;
+        std::optional<BusyGate::Scope> busy = enterBusy();
+        if (!busy)
+            co_return;
+        const bool finished = co_await controller->finishUnfinishedSend(context());
+        if (finished && self)
+            self->refreshTables();
+    }
+    // Records of an unfinished send edited since: true finishes them as written, false
+    // leaves them out, nothing when the question was closed.
+    static QCoro::Task<std::optional<bool>> askAboutEditedRecords(int count, QString path, ViewContext context);
 
     // The table's look: the application's, dense, under the action and filter rows.
     TTableTheme tableTheme();

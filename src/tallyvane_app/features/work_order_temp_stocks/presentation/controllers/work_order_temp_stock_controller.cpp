@@ -226,6 +226,227 @@ void WorkOrderTempStockController::clearLocalState()
 
 // ---- send --------------------------------------------------------------------------
 
+namespace {
+// The fields of a record its line is made of, as the service holds them: a record
+// whose fingerprint changed was edited since.
+QString stockFingerprint(const WorkOrderTempStockEntity &entity)
+{
+    const std::optional<qint64> scan = entity.scanTime.utcMs();
+    return QStringList{entity.workOrderNumber.toString(), entity.person->userNumber.toString(),
+                       entity.partNumber.toString(),      scan ? QString::number(*scan) : QString(),
+                       QString::number(entity.quantity),  QString::number(int(entity.status))}
+        .join(QLatin1Char('\x1f'));
+}
+} // namespace
+
+SendJournal WorkOrderTempStockController::journal() const
+{
+    return SendJournal(QStringLiteral("stocks"), SessionOwner::current(), m_journalFolder);
+}
+
+QCoro::Task<QHash<QString, QString>> WorkOrderTempStockController::activeFingerprints(ViewContext context)
+{
+    QHash<QString, QString> out;
+    for (int pageNumber = 1;; ++pageNumber) {
+        const auto request = wholeListPage<WorkOrderTempStockSearchRequest>(pageNumber, Filters{});
+        auto fetching = m_listUseCases.page(false, request, context);
+        const auto page = co_await fetching;
+        for (const WorkOrderTempStockEntity &entity : page.items)
+            out.insert(entity.tempStockId.toString(), stockFingerprint(entity));
+        if (!page.hasNextPage || page.items.isEmpty())
+            break;
+    }
+    co_return out;
+}
+
+QCoro::Task<WorkOrderTempStockController::BatchRun>
+WorkOrderTempStockController::runBatch(SendJournal &journal, const SendJournal::Batch &batch,
+                                       SendJournal::Progress progress, QSet<QString> pending, ViewContext context)
+{
+    BatchRun run;
+    const auto record = [&journal, &progress] {
+        if (const QString error = journal.save(progress); !error.isEmpty())
+            throw std::runtime_error(error.toStdString());
+    };
+    const auto pieces = SendJournal::pieces(int(batch.records.size()), batch.pieceSize);
+    for (int p = progress.markedPieces; p < pieces.size(); ++p) {
+        QStringList ids;
+        for (int i = pieces[p].first; i < pieces[p].second; ++i) {
+            if (pending.contains(batch.records[i].id))
+                ids.append(batch.records[i].id);
+        }
+        if (!ids.isEmpty()) {
+            bool ok = false;
+            try {
+                auto marking = m_bulkUpdateTempStockUseCase->call(ids, context);
+                ok = co_await marking;
+            } catch (const std::exception &error) {
+                logger.e(QStringLiteral("Marking records sent failed:"), errorText(error));
+            }
+            if (!ok) {
+                progress.markUnknown = true;
+                record();
+                // Marked records leave the Active list: what is still there is not marked.
+                std::optional<QHash<QString, QString>> active;
+                try {
+                    auto reading = activeFingerprints(context);
+                    active = co_await reading;
+                } catch (const std::exception &) {
+                    active.reset();
+                }
+                if (!active) {
+                    run.unknown = true;
+                    co_return run;
+                }
+                int left = 0;
+                for (const QString &id : std::as_const(ids))
+                    left += active->contains(id) ? 1 : 0;
+                run.marked += int(ids.size()) - left;
+                if (left > 0)
+                    co_return run;
+            } else {
+                run.marked += int(ids.size());
+            }
+        }
+        progress.markedPieces = p + 1;
+        progress.markUnknown = false;
+        record();
+    }
+    if (const QString error = journal.finish(); !error.isEmpty())
+        logger.e(QStringLiteral("The send journal stays:"), error);
+    run.finished = true;
+    QStringList ids;
+    ids.reserve(batch.records.size());
+    for (const SendJournal::Record &entry : batch.records)
+        ids.append(entry.id);
+    clearEditedRows(ids);
+    for (const QString &id : std::as_const(ids))
+        m_local.sendQueue.remove(id);
+    invalidatePreparedCache();
+    co_return run;
+}
+
+QCoro::Task<std::optional<bool>>
+WorkOrderTempStockController::resumeBatch(SendJournal &journal, SendJournal::Batch batch, ViewContext context)
+{
+    SendJournal::Progress progress = journal.progress();
+    if (!progress.fileCommitted) {
+        // Stopped while the file was written: it is whole when its bytes are the batch's.
+        if (SendJournal::digestOfFile(batch.filePath) != batch.digest) {
+            journal.finish();
+            co_return std::nullopt;
+        }
+        progress.fileCommitted = true;
+        if (const QString error = journal.save(progress); !error.isEmpty())
+            throw std::runtime_error(error.toStdString());
+    }
+
+    auto reading = activeFingerprints(context);
+    const QHash<QString, QString> active = co_await reading;
+    QSet<QString> pending;
+    int edited = 0;
+    for (const SendJournal::Record &entry : std::as_const(batch.records)) {
+        const auto it = active.find(entry.id);
+        if (it == active.end())
+            continue; // marked or gone: nothing is left to do for it
+        pending.insert(entry.id);
+        if (*it != entry.fingerprint)
+            ++edited;
+    }
+    const int open = int(pending.size());
+    const int done = int(batch.records.size()) - open;
+    QString left;
+    if (edited > 0) {
+        std::optional<bool> finishEdited;
+        if (m_editedQuestion) {
+            auto asking = m_editedQuestion(edited, batch.filePath, context);
+            finishEdited = co_await asking;
+        }
+        if (!finishEdited) {
+            ToastSink::warning(
+                context,
+                QStringLiteral("The last send is not finished: %1 of its record(s) were edited after "
+                               "their lines were written to %2.")
+                    .arg(edited)
+                    .arg(batch.filePath),
+                QStringLiteral("Last send not finished"));
+            co_return false;
+        }
+        if (!*finishEdited) {
+            for (const SendJournal::Record &entry : std::as_const(batch.records)) {
+                const auto it = active.find(entry.id);
+                if (it != active.end() && *it != entry.fingerprint)
+                    pending.remove(entry.id);
+            }
+            left = QStringLiteral(" %1 edited record(s) were left out and stay unsent.").arg(edited);
+        }
+    }
+
+    auto running = runBatch(journal, batch, progress, pending, context);
+    const BatchRun run = co_await running;
+    const QString text = QStringLiteral("The last send to %1 had left %2 of its %3 record(s) unfinished; %4 were "
+                                        "already done on the service. Finished now: %5 record(s) marked sent.")
+                             .arg(batch.filePath)
+                             .arg(open)
+                             .arg(batch.records.size())
+                             .arg(done)
+                             .arg(run.marked)
+                         + left;
+    if (run.finished) {
+        ToastSink::success(context, text, QStringLiteral("Last send finished"));
+    } else if (run.unknown) {
+        ToastSink::error(
+            context,
+            text
+                + QStringLiteral(" The service's answer was lost and its outcome is unknown; the next "
+                                 "Send finishes it without writing upload_stock.dat again."),
+            QStringLiteral("Outcome unknown"));
+    } else {
+        ToastSink::error(context,
+                         text
+                             + QStringLiteral(" The rest failed; the next Send finishes it without writing "
+                                              "upload_stock.dat again."),
+                         QStringLiteral("Last send not finished"));
+    }
+    co_return run.finished;
+}
+
+QCoro::Task<bool> WorkOrderTempStockController::finishUnfinishedSend(ViewContext context)
+{
+    if (m_sending)
+        co_return false;
+    m_sending = true;
+    struct SendingGuard
+    {
+        bool &flag;
+        ~SendingGuard() { flag = false; }
+    } guard{m_sending};
+    adoptSessionOwner();
+    SendJournal journal = this->journal();
+    if (journal.damaged()) {
+        ToastSink::error(context,
+                         QStringLiteral("The record of the last send cannot be read (%1). Nothing was sent.")
+                             .arg(journal.batchPath()),
+                         QStringLiteral("Send failed"));
+        co_return false;
+    }
+    std::optional<SendJournal::Batch> batch = journal.batch();
+    if (!batch)
+        co_return false;
+    try {
+        auto resuming = resumeBatch(journal, std::move(*batch), context);
+        const std::optional<bool> resumed = co_await resuming;
+        co_return resumed.value_or(false);
+    } catch (const std::exception &error) {
+        logger.e(QStringLiteral("Error finishing the last send:"), errorText(error));
+    }
+    ToastSink::error(context,
+                     QStringLiteral("The last send to upload_stock.dat is not finished: the state of its records "
+                                    "could not be read. The next Send tries again."),
+                     QStringLiteral("Last send not finished"));
+    co_return false;
+}
+
 QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext context)
 {
     if (m_sending) {
@@ -241,10 +462,26 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
     } guard{m_sending};
 
     adoptSessionOwner();
+    SendJournal journal = this->journal();
+    if (journal.damaged()) {
+        ToastSink::error(context,
+                         QStringLiteral("The record of the last send cannot be read (%1). Nothing was sent.")
+                             .arg(journal.batchPath()),
+                         QStringLiteral("Send failed"));
+        co_return false;
+    }
     QString failure;
     try {
+        // An unfinished send is finished first, never started over.
+        if (std::optional<SendJournal::Batch> unfinished = journal.batch()) {
+            auto resuming = resumeBatch(journal, std::move(*unfinished), context);
+            const std::optional<bool> resumed = co_await resuming;
+            if (resumed)
+                co_return *resumed;
+        }
+
         invalidatePreparedCache();
-        const QList<Row> rows = co_await getMarkedForSendItems(context);
+        QList<Row> rows = co_await getMarkedForSendItems(context);
         if (rows.isEmpty()) {
             ToastSink::error(context, nothingToSendText, nothingToSendTitle);
             co_return false;
@@ -255,29 +492,91 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
             co_return false;
         }
 
-        QStringList ids;
-        for (const Row &row : rows)
-            ids << row.tempStockId;
+        // Right before the file: a record another workstation sent meanwhile has left
+        // the Active list and stays out of this file.
+        auto reading = activeFingerprints(context);
+        const QHash<QString, QString> active = co_await reading;
+        const qsizetype before = rows.size();
+        rows.removeIf([&active](const Row &row) { return !active.contains(row.tempStockId.toString()); });
+        if (rows.size() != before) {
+            ToastSink::warning(
+                context,
+                QStringLiteral("%1 record(s) were sent from another workstation meanwhile and are left "
+                               "out.")
+                    .arg(before - rows.size()),
+                QStringLiteral("Already sent"));
+            if (rows.isEmpty()) {
+                ToastSink::error(context, nothingToSendText, nothingToSendTitle);
+                co_return false;
+            }
+        }
+
+        SendJournal::Batch batch;
+        batch.pieceSize = sendPieceSize;
+        batch.startedAt = DateTimeHelper::toUtcIsoString(QDateTime::currentDateTimeUtc());
+        batch.records.reserve(rows.size());
+        QByteArray lines;
+        for (const Row &row : std::as_const(rows)) {
+            const QString id = row.tempStockId.toString();
+            batch.records.append({id, active.value(id), Json()});
+            if (!lines.isEmpty())
+                lines += '\n';
+            lines += WorkOrderTempStockExportFormat::toExportLine(row).toUtf8();
+        }
+        batch.digest = SendJournal::digestOf(lines);
+        lines = {};
+        const std::function<QString(const QString &)> beginBatch = [&journal, &batch](const QString &path) {
+            batch.filePath = path;
+            const QString error = journal.begin(batch);
+            return error.isEmpty() ? error : QStringLiteral("the send could not be recorded: ") + error;
+        };
+
         // A line refused leaves no file written: the file is replaced only once all are in.
-        auto writing = writeToFile(rows, context);
-        const std::optional<QString> path = co_await writing;
-        if (!path)
+        auto writing = writeToFile(rows, context, beginBatch);
+        std::optional<QString> path;
+        try {
+            path = co_await writing;
+        } catch (const std::exception &) {
+            // A file that never became whole takes its batch with it.
+            if (SendJournal::digestOfFile(batch.filePath) != batch.digest)
+                journal.finish();
+            throw;
+        }
+        if (!path) {
+            journal.finish();
             co_return false;
+        }
+        SendJournal::Progress progress;
+        progress.fileCommitted = true;
+        if (const QString error = journal.save(progress); !error.isEmpty())
+            throw std::runtime_error(error.toStdString());
         const QString count = QString::number(rows.size());
         ToastSink::success(context,
                            QStringLiteral("Saved upload_stock.dat with ") + count
                                + QStringLiteral(" record(s) to ") + *path + QLatin1Char('.'),
                            QStringLiteral("Export complete"));
 
-        if (!co_await m_bulkUpdateTempStockUseCase->call(ids, context)) {
+        QSet<QString> pending;
+        pending.reserve(batch.records.size());
+        for (const SendJournal::Record &entry : std::as_const(batch.records))
+            pending.insert(entry.id);
+        auto running = runBatch(journal, batch, progress, pending, context);
+        const BatchRun run = co_await running;
+        if (run.unknown) {
+            ToastSink::error(
+                context,
+                QStringLiteral("The service's answer was lost and what it did could not be read back: "
+                               "the outcome is unknown. %1 is complete; the next Send finishes this "
+                               "send without writing its records again.")
+                    .arg(*path),
+                QStringLiteral("Outcome unknown"));
+            co_return false;
+        }
+        if (!run.finished) {
             ToastSink::error(context, QStringLiteral("Records were exported, but marking them as sent failed."),
                              QStringLiteral("Update failed"));
             co_return false;
         }
-        clearEditedRows(ids);
-        for (const QString &id : ids)
-            m_local.sendQueue.remove(id);
-        invalidatePreparedCache();
         ToastSink::success(context,
                            QStringLiteral("Marked ") + count + QStringLiteral(" sent record(s) as processed."),
                            QStringLiteral("Send complete"));
@@ -293,10 +592,17 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
     co_return false;
 }
 
-QCoro::Task<std::optional<QString>> WorkOrderTempStockController::writeToFile(QList<Row> rows, ViewContext context)
+QCoro::Task<std::optional<QString>>
+WorkOrderTempStockController::writeToFile(QList<Row> rows, ViewContext context,
+                                          std::function<QString(const QString &)> beforeWrite)
 {
     // Named, not a temporary inside the co_await: g++ 12 destroys such temporaries twice.
-    const ExportFileWriter::FileWrite writeFile = [rows = std::move(rows)](const QString &path) {
+    const ExportFileWriter::FileWrite writeFile = [rows = std::move(rows),
+                                                   beforeWrite = std::move(beforeWrite)](const QString &path) {
+        if (beforeWrite) {
+            if (QString refused = beforeWrite(path); !refused.isEmpty())
+                return refused;
+        }
         return WorkOrderTempStockExportFormat::writeExportFile(path, rows);
     };
     auto writing = ExportFileWriter::write(DatDownloadType::stock, writeFile, context);

@@ -5,6 +5,7 @@
 #include "core/pagination/search_request.h"
 #include "features/processing/presentation/controllers/saved_send_marks.h"
 #include "features/processing/presentation/controllers/send_marks.h"
+#include "features/processing/presentation/services/send_journal.h"
 #include "features/work_order_temp_stocks/presentation/controllers/temp_stock_local_changes.h"
 #include "features/work_order_temp_stocks/presentation/controllers/work_order_temp_stock_filters.h"
 #include "features/work_order_temp_stocks/presentation/forms/temp_stock_form_values.h"
@@ -16,6 +17,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QStringList>
 
 #include <qcoro/qcorotask.h>
@@ -59,8 +61,25 @@ public:
 
     // Writes "upload_stock.dat" for the marked rows and marks them sent; true when
     // both happened. A second call while one runs is refused (false).
+    // A send broken off before its marks were confirmed is kept in a journal; the next
+    // send (or finishUnfinishedSend) finishes it instead of writing its lines again.
     QCoro::Task<bool> saveToUploadFile(ViewContext context);
+    // Finishes the send an earlier one left unfinished, if any; true when one was
+    // finished now.
+    QCoro::Task<bool> finishUnfinishedSend(ViewContext context);
+    // A send of the signed-in user and company waits to be finished (read from disk).
+    bool hasUnfinishedSend() const { return journal().batch().has_value() || journal().damaged(); }
     bool isSending() const { return m_sending; }
+
+    // Records per request of marks: well under the service's limit on a request body.
+    static constexpr int sendPieceSize = 250;
+    // Asked when records of an unfinished send were edited after their lines were
+    // written: true finishes them as written, false leaves them out, nothing stops.
+    using EditedQuestion =
+        std::function<QCoro::Task<std::optional<bool>>(int count, QString path, ViewContext context)>;
+    void setEditedQuestion(EditedQuestion question) { m_editedQuestion = std::move(question); }
+    // Where the journals are kept (tests point it elsewhere).
+    void setJournalFolder(QString folder) { m_journalFolder = std::move(folder); }
 
     // The local state, for the screen's look and for tests.
     const SendMarks &sendQueue() const { return m_local.sendQueue; }
@@ -89,7 +108,25 @@ private:
     void clearEditedRows(const QStringList &ids);
     void clearLocalState();
 
-    QCoro::Task<std::optional<QString>> writeToFile(QList<Row> rows, ViewContext context);
+    QCoro::Task<std::optional<QString>> writeToFile(QList<Row> rows, ViewContext context,
+                                                    std::function<QString(const QString &)> beforeWrite = {});
+
+    struct BatchRun
+    {
+        int marked = 0;
+        bool finished = false; // every mark confirmed, the journal gone
+        bool unknown = false; // a lost answer whose effect could not be read back
+    };
+    SendJournal journal() const;
+    // The ids of the records on the unfiltered Active list, with their fingerprints;
+    // throws when it cannot be read.
+    QCoro::Task<QHash<QString, QString>> activeFingerprints(ViewContext context);
+    QCoro::Task<BatchRun> runBatch(SendJournal &journal, const SendJournal::Batch &batch,
+                                   SendJournal::Progress progress, QSet<QString> pending, ViewContext context);
+    // Nothing when the batch never reached its file (it is dropped); else whether it
+    // was finished now.
+    QCoro::Task<std::optional<bool>> resumeBatch(SendJournal &journal, SendJournal::Batch batch,
+                                                 ViewContext context);
 
     PreparedListUseCases<GetWorkOrderTempStocksUseCase, GetConvertedTempStocksUseCase,
                          UpdateWorkOrderTempStockUseCase>
@@ -101,4 +138,6 @@ private:
 
     QString m_owner; // the signed-in user and company the local state belongs to
     bool m_sending = false;
+    EditedQuestion m_editedQuestion;
+    QString m_journalFolder = SendJournal::defaultFolder();
 };

@@ -6,6 +6,8 @@
 #include "features/work_order_temp_stocks/presentation/view_models/temp_stock_row_tint.h"
 #include "injection_container.h"
 
+#include <QTimer>
+
 template class ProcessingListScreen<TempStockKind>;
 
 WorkOrderTempStockScreen::WorkOrderTempStockScreen(QWidget *parent)
@@ -14,6 +16,8 @@ WorkOrderTempStockScreen::WorkOrderTempStockScreen(QWidget *parent)
     // The filter fields start empty, so the lists must not keep an unseen filter.
     applyFilters();
     buildTable();
+    // Once the page is up: a send left unfinished is finished now.
+    QTimer::singleShot(0, this, [this] { finishUnfinishedSend(m_controller); });
 }
 
 WorkOrderTempStockScreen::~WorkOrderTempStockScreen() = default;

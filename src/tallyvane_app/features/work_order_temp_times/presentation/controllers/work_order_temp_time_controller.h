@@ -3,18 +3,23 @@
 #include "core/pagination/prepared_list_controller.h"
 #include "core/pagination/prepared_list_use_cases.h"
 #include "features/processing/presentation/controllers/saved_send_marks.h"
+#include "features/processing/presentation/services/send_journal.h"
 #include "features/work_order_temp_times/presentation/controllers/update_totals_result.h"
 #include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_filters.h"
 #include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_pipeline.h"
 #include "features/work_order_temp_times/presentation/forms/temp_time_form_values.h"
+#include "features/work_order_times/domain/use_cases/work_order_time_use_cases.h"
 #include "qo_widgets/base/t_load_options.h"
 #include "qo_widgets/base/t_load_result.h"
 #include "qo_widgets/base/view_context.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -68,7 +73,33 @@ public:
     QCoro::Task<UpdateTotalsResult> updateTotals(ViewContext context);
     // The send flow: "upload.dat", work-order times, the sent marks. True only when
     // every step succeeded; false at once while another send or update runs.
+    // A send broken off before its marks were confirmed is kept in a journal; the next
+    // send (or finishUnfinishedSend) finishes it instead of starting over.
     QCoro::Task<bool> saveToUploadFile(ViewContext context);
+    // Finishes the send an earlier one left unfinished, if any; true when one was
+    // finished now.
+    QCoro::Task<bool> finishUnfinishedSend(ViewContext context);
+    // A send of the signed-in user and company waits to be finished (read from disk).
+    bool hasUnfinishedSend() const { return journal().batch().has_value() || journal().damaged(); }
+
+    // Records per request of creations and of marks: well under the service's limit
+    // on a request body.
+    static constexpr int sendPieceSize = 250;
+
+    // Asked when records of an unfinished send were edited after their lines were
+    // written: true finishes them as written, false leaves them out, nothing stops.
+    using EditedQuestion =
+        std::function<QCoro::Task<std::optional<bool>>(int count, QString path, ViewContext context)>;
+    void setEditedQuestion(EditedQuestion question) { m_editedQuestion = std::move(question); }
+    // The work-order times of one work order (every page), nothing when they cannot be
+    // read: how a creation whose answer was lost is checked.
+    using WorkOrderTimesLookup = std::function<QCoro::Task<std::optional<QList<WorkOrderTimeEntity>>>(
+        QString workOrderNumber, ViewContext context)>;
+    void setWorkOrderTimesLookup(WorkOrderTimesLookup lookup) { m_workOrderTimesLookup = std::move(lookup); }
+    // The lookup through the work-order times' list, searched by work-order number.
+    static WorkOrderTimesLookup lookupThrough(std::shared_ptr<GetWorkOrderTimesUseCase> useCase);
+    // Where the journals are kept (tests point it elsewhere).
+    void setJournalFolder(QString folder) { m_journalFolder = std::move(folder); }
 
     void resetEditedHighlights() { m_pipeline.resetEditedHighlights(); }
 
@@ -110,7 +141,31 @@ private:
     void applyCalculatedTotalsLocally(const QList<Row> &prepared, const WorkOrderTempTimeFilters &filters);
     Row rememberEditedWithSendQueue(const Row &row);
     void ensureSessionOwner();
-    QCoro::Task<std::optional<QString>> writeToFile(QList<Row> rows, ViewContext context);
+    QCoro::Task<std::optional<QString>> writeToFile(QList<Row> rows, ViewContext context,
+                                                    std::function<QString(const QString &)> beforeWrite = {});
+
+    // What a run of a journalled batch did.
+    struct BatchRun
+    {
+        int created = 0;
+        int marked = 0;
+        bool finished = false; // every mark confirmed, the journal gone
+        bool unknown = false; // a lost answer whose effect could not be read back
+        bool createFailed = false; // a piece of creations the service did not make
+    };
+    SendJournal journal() const;
+    // The ids of the records on the unfiltered Active list, with their fingerprints;
+    // throws when it cannot be read.
+    QCoro::Task<QHash<QString, QString>> activeFingerprints(ViewContext context);
+    QCoro::Task<BatchRun> runBatch(SendJournal &journal, const SendJournal::Batch &batch,
+                                   SendJournal::Progress progress, QSet<QString> pending, bool announce,
+                                   ViewContext context);
+    // Which of the creations exist on the service; nothing when that cannot be read.
+    QCoro::Task<std::optional<QList<bool>>> createdOnService(QList<Json> creates, ViewContext context);
+    // Nothing when the batch never reached its file (it is dropped); else whether it
+    // was finished now.
+    QCoro::Task<std::optional<bool>> resumeBatch(SendJournal &journal, SendJournal::Batch batch,
+                                                 ViewContext context);
 
     PreparedListUseCases<GetWorkOrderTempTimesUseCase, GetConvertedTempTimesUseCase,
                          UpdateWorkOrderTempTimeUseCase>
@@ -125,4 +180,7 @@ private:
     QString m_sessionOwner;
     // One send or Update Totals at a time: both rebuild the same local state.
     bool m_busy = false;
+    EditedQuestion m_editedQuestion;
+    WorkOrderTimesLookup m_workOrderTimesLookup;
+    QString m_journalFolder = SendJournal::defaultFolder();
 };

@@ -3,15 +3,20 @@
 #include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_controller.h"
 
 #include "core/utils/iso_date_time.h"
+#include "core/utils/session_owner.h"
 #include "core/utils/toast_sink.h"
 #include "features/processing/presentation/controllers/send_in_progress.h"
 #include "features/processing/presentation/export/export_file_writer.h"
+#include "features/work_order_temp_times/domain/entities/work_order_temp_time_entity.h"
 #include "features/work_order_temp_times/domain/use_cases/bulk_update_use_case.h"
 #include "features/work_order_temp_times/presentation/controllers/temp_time_booking_check.h"
 #include "features/work_order_temp_times/presentation/export/work_order_temp_time_dat_format.h"
 #include "features/work_order_temp_times/work_order_temp_times_logging.h"
 #include "features/work_order_times/data/models/bulk_work_order_time_request_model.h"
+#include "features/work_order_times/domain/entities/work_order_time_entity.h"
 #include "features/work_order_times/domain/use_cases/bulk_create_work_order_time_use_case.h"
+
+#include <QDateTime>
 
 #include <stdexcept>
 
@@ -43,12 +48,79 @@ WorkOrderTimeRequestModel workOrderTimeRequest(const WorkOrderTempTimeViewModel 
     request.endTime = timeAsItStands(row.endTime, "end time");
     return request;
 }
+// The fields of a record its line and its work-order time are made of, as the service
+// holds them: a record whose fingerprint changed was edited since.
+QString fingerprintOf(const WorkOrderTempTimeEntity &entity)
+{
+    const auto instant = [](const TimeText &time) {
+        const std::optional<qint64> ms = time.utcMs();
+        return ms ? QString::number(*ms) : QString();
+    };
+    return QStringList{entity.workOrderNumber.toString(),
+                       entity.operationNumber.toString(),
+                       entity.operatorNumber.toString(),
+                       entity.workCentre->workCentreCode.toString(),
+                       entity.workCentre->workCenterId.toString(),
+                       entity.person->userNumber.toString(),
+                       entity.person->userId.toString(),
+                       entity.activity->classificationId.toString(),
+                       entity.activity->classificationCode.toString(),
+                       instant(entity.startTime),
+                       instant(entity.endTime),
+                       QString::number(entity.hours, 'f', 2)}
+        .join(QLatin1Char('\x1f'));
+}
+
+QString jsonText(const Json &object, const char *key)
+{
+    const auto it = object.find(key);
+    return it != object.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
+}
+
+// A creation as the journal keeps it, its request's own JSON, back into the request.
+WorkOrderTimeRequestModel requestFromJournal(const Json &json)
+{
+    WorkOrderTimeRequestModel request;
+    request.operationNumber = jsonText(json, "OperationNumber");
+    request.workOrderNumber = jsonText(json, "workOrderNumber");
+    request.classificationId = jsonText(json, "ClassificationId");
+    request.workCenterId = jsonText(json, "WorkCenterId");
+    request.userNumber = jsonText(json, "UserNumber");
+    request.userId = jsonText(json, "UserId");
+    request.hours = json.value("Hours", 0.0);
+    request.total = json.value("Total", 0.0);
+    request.dailyTotal = json.value("DailyTotal", 0.0);
+    request.startTime = IsoDateTime::parse(jsonText(json, "StartTime")).value_or(QDateTime());
+    request.endTime = IsoDateTime::parse(jsonText(json, "EndTime")).value_or(QDateTime());
+    return request;
+}
+
+// One work-order time as a creation request makes it, to match against the service's.
+QString createdKey(const QString &workOrderNumber, const QString &operationNumber, const QString &userId,
+                   const QDateTime &start, const QDateTime &end)
+{
+    return QStringList{workOrderNumber.trimmed(), operationNumber.trimmed(), userId,
+                       QString::number(start.toMSecsSinceEpoch()), QString::number(end.toMSecsSinceEpoch())}
+        .join(QLatin1Char('\x1f'));
+}
+
+QString fileName(const QString &path)
+{
+    return path.section(QLatin1Char('/'), -1);
+}
 } // namespace
 
-QCoro::Task<std::optional<QString>> WorkOrderTempTimeController::writeToFile(QList<Row> rows, ViewContext context)
+QCoro::Task<std::optional<QString>>
+WorkOrderTempTimeController::writeToFile(QList<Row> rows, ViewContext context,
+                                         std::function<QString(const QString &)> beforeWrite)
 {
     // Named, not a temporary inside the co_await: g++ 12 destroys such temporaries twice.
-    const ExportFileWriter::FileWrite writeFile = [rows = std::move(rows)](const QString &path) {
+    const ExportFileWriter::FileWrite writeFile = [rows = std::move(rows),
+                                                   beforeWrite = std::move(beforeWrite)](const QString &path) {
+        if (beforeWrite) {
+            if (QString refused = beforeWrite(path); !refused.isEmpty())
+                return refused;
+        }
         return WorkOrderTempTimeDatFormat::writeDatFile(path, rows);
     };
     auto writing = ExportFileWriter::write(DatDownloadType::times, writeFile, context);
@@ -56,6 +128,351 @@ QCoro::Task<std::optional<QString>> WorkOrderTempTimeController::writeToFile(QLi
     if (file)
         qCInfo(lcWorkOrderTempTimes).noquote() << QStringLiteral("✅ Saved Work Order Temp Times to: ") + *file;
     co_return file;
+}
+
+WorkOrderTempTimeController::WorkOrderTimesLookup
+WorkOrderTempTimeController::lookupThrough(std::shared_ptr<GetWorkOrderTimesUseCase> useCase)
+{
+    return [useCase](QString workOrderNumber,
+                     ViewContext context) -> QCoro::Task<std::optional<QList<WorkOrderTimeEntity>>> {
+        QList<WorkOrderTimeEntity> times;
+        for (int pageNumber = 1;; ++pageNumber) {
+            SearchRequest request;
+            request.pageNumber = pageNumber;
+            request.pageSize = 100;
+            request.search = workOrderNumber;
+            auto fetching = useCase->call(request, context);
+            const auto page = co_await fetching;
+            if (!page)
+                co_return std::nullopt;
+            times.append(page->items);
+            if (!page->hasNextPage || page->items.isEmpty())
+                break;
+        }
+        co_return times;
+    };
+}
+
+SendJournal WorkOrderTempTimeController::journal() const
+{
+    return SendJournal(QStringLiteral("times"), SessionOwner::current(), m_journalFolder);
+}
+
+QCoro::Task<QHash<QString, QString>> WorkOrderTempTimeController::activeFingerprints(ViewContext context)
+{
+    QHash<QString, QString> out;
+    for (int pageNumber = 1;; ++pageNumber) {
+        const auto request = wholeListPage<WorkOrderTempTimeSearchRequest>(pageNumber, WorkOrderTempTimeFilters{});
+        auto fetching = m_listUseCases.page(false, request, context);
+        const auto page = co_await fetching;
+        for (const WorkOrderTempTimeEntity &entity : page.items)
+            out.insert(entity.tempTimeId.toString(), fingerprintOf(entity));
+        if (!page.hasNextPage || page.items.isEmpty())
+            break;
+    }
+    co_return out;
+}
+
+QCoro::Task<std::optional<QList<bool>>> WorkOrderTempTimeController::createdOnService(QList<Json> creates,
+                                                                                      ViewContext context)
+{
+    if (!m_workOrderTimesLookup)
+        co_return std::nullopt;
+    // The service's work-order times, per work order, counted by what they were made of.
+    QHash<QString, int> existing;
+    QSet<QString> looked;
+    QList<QString> keys;
+    for (const Json &create : creates) {
+        const WorkOrderTimeRequestModel request = requestFromJournal(create);
+        keys.append(createdKey(request.workOrderNumber, request.operationNumber, request.userId, request.startTime,
+                               request.endTime));
+        if (looked.contains(request.workOrderNumber))
+            continue;
+        looked.insert(request.workOrderNumber);
+        auto lookup = m_workOrderTimesLookup(request.workOrderNumber, context);
+        const std::optional<QList<WorkOrderTimeEntity>> times = co_await lookup;
+        if (!times)
+            co_return std::nullopt;
+        for (const WorkOrderTimeEntity &time : *times) {
+            if (time.workOrderNumber.trimmed() != request.workOrderNumber.trimmed() || !time.startTime
+                || !time.endTime)
+                continue;
+            ++existing[createdKey(time.workOrderNumber, time.operationNumber, time.userId, *time.startTime,
+                                  *time.endTime)];
+        }
+    }
+    QList<bool> found;
+    found.reserve(keys.size());
+    for (const QString &key : std::as_const(keys)) {
+        auto it = existing.find(key);
+        const bool there = it != existing.end() && *it > 0;
+        if (there)
+            --*it;
+        found.append(there);
+    }
+    co_return found;
+}
+
+QCoro::Task<WorkOrderTempTimeController::BatchRun>
+WorkOrderTempTimeController::runBatch(SendJournal &journal, const SendJournal::Batch &batch,
+                                      SendJournal::Progress progress, QSet<QString> pending, bool announce,
+                                      ViewContext context)
+{
+    BatchRun run;
+    const auto record = [&journal, &progress](bool ok) {
+        if (!ok)
+            return;
+        if (const QString error = journal.save(progress); !error.isEmpty())
+            throw std::runtime_error(error.toStdString());
+    };
+
+    const QList<int> creating = SendJournal::creatingRecords(batch);
+    const auto createPieces = SendJournal::pieces(int(creating.size()), batch.pieceSize);
+    for (int p = progress.createdPieces; p < createPieces.size(); ++p) {
+        QList<Json> creates;
+        for (int i = createPieces[p].first; i < createPieces[p].second; ++i) {
+            const SendJournal::Record &entry = batch.records[creating[i]];
+            if (pending.contains(entry.id))
+                creates.append(entry.create);
+        }
+        // The piece went out before and its answer was lost: create only what is missing.
+        if (progress.createUnknown && !creates.isEmpty()) {
+            auto checking = createdOnService(creates, context);
+            const std::optional<QList<bool>> found = co_await checking;
+            if (!found) {
+                run.unknown = true;
+                co_return run;
+            }
+            QList<Json> missing;
+            for (qsizetype i = 0; i < creates.size(); ++i) {
+                if (!(*found)[i])
+                    missing.append(creates[i]);
+            }
+            run.created += int(creates.size() - missing.size());
+            creates = std::move(missing);
+        }
+        if (!creates.isEmpty()) {
+            BulkWorkOrderTimeRequestModel bulk;
+            for (const Json &create : std::as_const(creates))
+                bulk.items.append(requestFromJournal(create));
+            bool failed = false;
+            try {
+                auto creating = m_bulkCreateWorkOrderTimeUseCase->call(std::move(bulk), context);
+                co_await creating;
+            } catch (const std::exception &error) {
+                failed = true;
+                qCWarning(lcWorkOrderTempTimes).noquote()
+                    << QStringLiteral("Creating work order times failed: ") + QString::fromUtf8(error.what());
+            }
+            if (failed) {
+                // The service may have acted before the answer was lost: read back.
+                progress.createUnknown = true;
+                record(true);
+                auto checking = createdOnService(creates, context);
+                const std::optional<QList<bool>> found = co_await checking;
+                if (!found) {
+                    run.unknown = true;
+                    co_return run;
+                }
+                const auto there = std::count(found->begin(), found->end(), true);
+                run.created += int(there);
+                if (there < creates.size()) {
+                    run.createFailed = true;
+                    co_return run;
+                }
+            } else {
+                run.created += int(creates.size());
+            }
+        }
+        progress.createdPieces = p + 1;
+        progress.createUnknown = false;
+        record(true);
+    }
+    if (announce && !creating.isEmpty()) {
+        ToastSink::success(context, QStringLiteral("Created %1 work order time record(s).").arg(creating.size()),
+                           QStringLiteral("Created"));
+    }
+
+    const auto markPieces = SendJournal::pieces(int(batch.records.size()), batch.pieceSize);
+    for (int p = progress.markedPieces; p < markPieces.size(); ++p) {
+        QStringList ids;
+        for (int i = markPieces[p].first; i < markPieces[p].second; ++i) {
+            if (pending.contains(batch.records[i].id))
+                ids.append(batch.records[i].id);
+        }
+        if (!ids.isEmpty()) {
+            bool ok = false;
+            try {
+                auto marking = m_bulkUpdateUseCase->call(ids, context);
+                ok = co_await marking;
+            } catch (const std::exception &error) {
+                qCWarning(lcWorkOrderTempTimes).noquote()
+                    << QStringLiteral("Marking records sent failed: ") + QString::fromUtf8(error.what());
+            }
+            if (!ok) {
+                progress.markUnknown = true;
+                record(true);
+                // Marked records leave the Active list: what is still there is not marked.
+                std::optional<QHash<QString, QString>> active;
+                try {
+                    auto reading = activeFingerprints(context);
+                    active = co_await reading;
+                } catch (const std::exception &) {
+                    active.reset();
+                }
+                if (!active) {
+                    run.unknown = true;
+                    co_return run;
+                }
+                int left = 0;
+                for (const QString &id : std::as_const(ids))
+                    left += active->contains(id) ? 1 : 0;
+                run.marked += int(ids.size()) - left;
+                if (left > 0)
+                    co_return run;
+            } else {
+                run.marked += int(ids.size());
+            }
+        }
+        progress.markedPieces = p + 1;
+        progress.markUnknown = false;
+        record(true);
+    }
+    if (const QString error = journal.finish(); !error.isEmpty())
+        qCWarning(lcWorkOrderTempTimes).noquote() << QStringLiteral("The send journal stays: ") + error;
+    run.finished = true;
+    QStringList ids;
+    ids.reserve(batch.records.size());
+    for (const SendJournal::Record &entry : batch.records)
+        ids.append(entry.id);
+    m_pipeline.clearEditedRows(ids);
+    m_pipeline.removeFromSendQueue(ids);
+    invalidatePreparedCache();
+    co_return run;
+}
+
+QCoro::Task<std::optional<bool>>
+WorkOrderTempTimeController::resumeBatch(SendJournal &journal, SendJournal::Batch batch, ViewContext context)
+{
+    SendJournal::Progress progress = journal.progress();
+    const QString file = fileName(batch.filePath);
+    if (!progress.fileCommitted) {
+        // Stopped while the file was written: it is whole when its bytes are the batch's.
+        if (SendJournal::digestOfFile(batch.filePath) != batch.digest) {
+            journal.finish();
+            co_return std::nullopt;
+        }
+        progress.fileCommitted = true;
+        if (const QString error = journal.save(progress); !error.isEmpty())
+            throw std::runtime_error(error.toStdString());
+    }
+
+    auto reading = activeFingerprints(context);
+    const QHash<QString, QString> active = co_await reading;
+    QSet<QString> pending;
+    int edited = 0;
+    for (const SendJournal::Record &entry : std::as_const(batch.records)) {
+        const auto it = active.find(entry.id);
+        if (it == active.end())
+            continue; // marked or gone: nothing is left to do for it
+        pending.insert(entry.id);
+        if (*it != entry.fingerprint)
+            ++edited;
+    }
+    const int open = int(pending.size());
+    const int done = int(batch.records.size()) - open;
+    QString left;
+    if (edited > 0) {
+        std::optional<bool> finishEdited;
+        if (m_editedQuestion) {
+            auto asking = m_editedQuestion(edited, batch.filePath, context);
+            finishEdited = co_await asking;
+        }
+        if (!finishEdited) {
+            ToastSink::warning(
+                context,
+                QStringLiteral("The last send is not finished: %1 of its record(s) were edited after "
+                               "their lines were written to %2.")
+                    .arg(edited)
+                    .arg(batch.filePath),
+                QStringLiteral("Last send not finished"));
+            co_return false;
+        }
+        if (!*finishEdited) {
+            for (const SendJournal::Record &entry : std::as_const(batch.records)) {
+                const auto it = active.find(entry.id);
+                if (it != active.end() && *it != entry.fingerprint)
+                    pending.remove(entry.id);
+            }
+            left = QStringLiteral(" %1 edited record(s) were left out and stay unsent.").arg(edited);
+        }
+    }
+
+    auto running = runBatch(journal, batch, progress, pending, false, context);
+    const BatchRun run = co_await running;
+    QString text = QStringLiteral(
+                       "The last send to %1 had left %2 of its %3 record(s) unfinished; %4 were already "
+                       "done on the service. Finished now: %5 work order time record(s) created, %6 "
+                       "record(s) marked sent.")
+                       .arg(batch.filePath)
+                       .arg(open)
+                       .arg(batch.records.size())
+                       .arg(done)
+                       .arg(run.created)
+                       .arg(run.marked)
+                   + left;
+    if (run.finished) {
+        ToastSink::success(context, text, QStringLiteral("Last send finished"));
+    } else if (run.unknown) {
+        ToastSink::error(
+            context,
+            text
+                + QStringLiteral(" The service's answer was lost and its outcome is unknown; the next "
+                                 "Send finishes it without writing %1 again.")
+                      .arg(file),
+            QStringLiteral("Outcome unknown"));
+    } else {
+        ToastSink::error(
+            context,
+            text
+                + QStringLiteral(" The rest failed; the next Send finishes it without writing %1 again.")
+                      .arg(file),
+            QStringLiteral("Last send not finished"));
+    }
+    co_return run.finished;
+}
+
+QCoro::Task<bool> WorkOrderTempTimeController::finishUnfinishedSend(ViewContext context)
+{
+    if (m_busy)
+        co_return false;
+    BusyScope busy(m_busy);
+    ensureSessionOwner();
+    SendJournal journal = this->journal();
+    if (journal.damaged()) {
+        ToastSink::error(context,
+                         QStringLiteral("The record of the last send cannot be read (%1). Nothing was sent.")
+                             .arg(journal.batchPath()),
+                         QStringLiteral("Send failed"));
+        co_return false;
+    }
+    std::optional<SendJournal::Batch> batch = journal.batch();
+    if (!batch)
+        co_return false;
+    try {
+        auto resuming = resumeBatch(journal, std::move(*batch), context);
+        const std::optional<bool> resumed = co_await resuming;
+        co_return resumed.value_or(false);
+    } catch (const std::exception &error) {
+        qCCritical(lcWorkOrderTempTimes).noquote()
+            << QStringLiteral("❌ Error finishing the last send: ") + QString::fromUtf8(error.what());
+    }
+    ToastSink::error(
+        context,
+        QStringLiteral("The last send to upload.dat is not finished: the state of its records could not "
+                       "be read. The next Send tries again."),
+        QStringLiteral("Last send not finished"));
+    co_return false;
 }
 
 QCoro::Task<bool> WorkOrderTempTimeController::saveToUploadFile(ViewContext context)
@@ -67,7 +484,23 @@ QCoro::Task<bool> WorkOrderTempTimeController::saveToUploadFile(ViewContext cont
     }
     BusyScope busy(m_busy);
     ensureSessionOwner();
+    SendJournal journal = this->journal();
+    if (journal.damaged()) {
+        ToastSink::error(context,
+                         QStringLiteral("The record of the last send cannot be read (%1). Nothing was sent.")
+                             .arg(journal.batchPath()),
+                         QStringLiteral("Send failed"));
+        co_return false;
+    }
     try {
+        // An unfinished send is finished first, never started over.
+        if (std::optional<SendJournal::Batch> unfinished = journal.batch()) {
+            auto resuming = resumeBatch(journal, std::move(*unfinished), context);
+            const std::optional<bool> resumed = co_await resuming;
+            if (resumed)
+                co_return *resumed;
+        }
+
         invalidatePreparedCache();
         const Fetched fetched = co_await fetchAll(false, true, context);
         const QList<Row> &prepared = fetched.prepared;
@@ -91,23 +524,97 @@ QCoro::Task<bool> WorkOrderTempTimeController::saveToUploadFile(ViewContext cont
             co_return false;
         }
 
-        auto writing = writeToFile(marked, context);
-        const std::optional<QString> path = co_await writing;
-        if (!path)
+        // Right before the file: a record another workstation sent meanwhile has left
+        // the Active list and stays out of this file.
+        auto reading = activeFingerprints(context);
+        const QHash<QString, QString> active = co_await reading;
+        QList<Row> still;
+        still.reserve(marked.size());
+        for (const Row &row : std::as_const(marked)) {
+            if (active.contains(row.tempTimeId.toString()))
+                still.append(row);
+        }
+        if (still.size() != marked.size()) {
+            ToastSink::warning(
+                context,
+                QStringLiteral("%1 record(s) were sent from another workstation meanwhile and are left "
+                               "out.")
+                    .arg(marked.size() - still.size()),
+                QStringLiteral("Already sent"));
+            marked = std::move(still);
+            if (marked.isEmpty()) {
+                ToastSink::error(context, QStringLiteral("No processing times are marked to send."),
+                                 QStringLiteral("Nothing to send"));
+                co_return false;
+            }
+        }
+
+        // The batch as the journal keeps it; a record whose work-order time cannot be
+        // made fails the send after the file, as before, and is not journalled.
+        SendJournal::Batch batch;
+        batch.pieceSize = sendPieceSize;
+        batch.startedAt = IsoDateTime::format(QDateTime::currentDateTimeUtc());
+        batch.records.reserve(marked.size());
+        int skipped = 0;
+        std::optional<std::string> unbuildable;
+        QByteArray lines;
+        for (const Row &row : std::as_const(marked)) {
+            SendJournal::Record entry{row.tempTimeId.toString(), active.value(row.tempTimeId.toString()), Json()};
+            if (row.effectiveOperationNumber().isEmpty()) {
+                ++skipped;
+            } else if (!unbuildable) {
+                try {
+                    entry.create = workOrderTimeRequest(row).toJson();
+                } catch (const std::exception &error) {
+                    unbuildable = error.what();
+                }
+            }
+            batch.records.append(std::move(entry));
+            lines += WorkOrderTempTimeDatFormat::toDatString(row).toUtf8();
+            lines += '\n';
+        }
+        batch.digest = SendJournal::digestOf(lines);
+        lines = {};
+        const bool journalled = !unbuildable;
+        const std::function<QString(const QString &)> beginBatch = [&journal, &batch,
+                                                                    journalled](const QString &path) {
+            if (!journalled)
+                return QString();
+            batch.filePath = path;
+            const QString error = journal.begin(batch);
+            return error.isEmpty() ? error : QStringLiteral("the send could not be recorded: ") + error;
+        };
+
+        auto writing = writeToFile(marked, context, beginBatch);
+        std::optional<QString> path;
+        try {
+            path = co_await writing;
+        } catch (const std::exception &) {
+            // A file that never became whole takes its batch with it.
+            if (journalled && SendJournal::digestOfFile(batch.filePath) != batch.digest)
+                journal.finish();
+            throw;
+        }
+        if (!path) {
+            if (journalled)
+                journal.finish();
             co_return false;
+        }
+        SendJournal::Progress progress;
+        progress.fileCommitted = true;
+        if (journalled) {
+            if (const QString error = journal.save(progress); !error.isEmpty())
+                throw std::runtime_error(error.toStdString());
+        }
         ToastSink::success(
             context, QStringLiteral("Saved upload.dat with %1 record(s) to %2.").arg(marked.size()).arg(*path),
             QStringLiteral("Export complete"));
+        if (unbuildable)
+            throw std::invalid_argument(*unbuildable);
 
-        BulkWorkOrderTimeRequestModel bulk;
-        int skipped = 0;
-        for (const Row &row : marked) {
-            if (row.effectiveOperationNumber().isEmpty())
-                ++skipped;
-            else
-                bulk.items.append(workOrderTimeRequest(row));
-        }
-        if (bulk.items.isEmpty()) {
+        if (skipped == marked.size()) {
+            // Nothing is created or marked; the batch is not kept for a later send.
+            journal.finish();
             ToastSink::error(context, QStringLiteral("No valid records to create. Operation number is required."),
                              QStringLiteral("Create failed"));
             co_return false;
@@ -117,28 +624,35 @@ QCoro::Task<bool> WorkOrderTempTimeController::saveToUploadFile(ViewContext cont
                              QStringLiteral("Skipped %1 record(s) without an operation number.").arg(skipped),
                              QStringLiteral("Some records skipped"));
         }
-        const qsizetype created = bulk.items.size();
-        co_await m_bulkCreateWorkOrderTimeUseCase->call(std::move(bulk), context);
-        ToastSink::success(context, QStringLiteral("Created %1 work order time record(s).").arg(created),
-                           QStringLiteral("Created"));
 
-        QStringList ids;
-        ids.reserve(marked.size());
-        for (const Row &row : marked)
-            ids.append(row.tempTimeId);
-        const bool ok = co_await m_bulkUpdateUseCase->call(ids, context);
-        if (!ok) {
-            ToastSink::error(context,
-                             QStringLiteral("Records were exported and created, but marking them as sent failed."),
-                             QStringLiteral("Update failed"));
+        QSet<QString> pending;
+        pending.reserve(batch.records.size());
+        for (const SendJournal::Record &entry : std::as_const(batch.records))
+            pending.insert(entry.id);
+        auto running = runBatch(journal, batch, progress, pending, true, context);
+        const BatchRun run = co_await running;
+        if (run.finished) {
+            ToastSink::success(context,
+                               QStringLiteral("Marked %1 sent record(s) as processed.").arg(marked.size()),
+                               QStringLiteral("Send complete"));
+            co_return true;
+        }
+        if (run.unknown) {
+            ToastSink::error(
+                context,
+                QStringLiteral("The service's answer was lost and what it did could not be read back: "
+                               "the outcome is unknown. %1 is complete; the next Send finishes this "
+                               "send without writing its records again.")
+                    .arg(*path),
+                QStringLiteral("Outcome unknown"));
             co_return false;
         }
-        m_pipeline.clearEditedRows(ids);
-        m_pipeline.removeFromSendQueue(ids);
-        invalidatePreparedCache();
-        ToastSink::success(context, QStringLiteral("Marked %1 sent record(s) as processed.").arg(marked.size()),
-                           QStringLiteral("Send complete"));
-        co_return true;
+        if (run.createFailed)
+            throw std::runtime_error("creating the work order times failed");
+        ToastSink::error(context,
+                         QStringLiteral("Records were exported and created, but marking them as sent failed."),
+                         QStringLiteral("Update failed"));
+        co_return false;
     } catch (const std::exception &error) {
         qCCritical(lcWorkOrderTempTimes).noquote()
             << QStringLiteral("❌ Error saving to upload.dat: ") + QString::fromUtf8(error.what());

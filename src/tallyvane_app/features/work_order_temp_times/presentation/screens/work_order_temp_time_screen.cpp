@@ -8,6 +8,8 @@
 #include "injection_container.h"
 #include "qo_widgets/widgets/toast/t_toast_service.h"
 
+#include <QTimer>
+
 template class ProcessingListScreen<TempTimeKind>;
 
 namespace {
@@ -26,6 +28,8 @@ WorkOrderTempTimeScreen::WorkOrderTempTimeScreen(QWidget *parent)
     // The filter fields start empty, so the lists must not keep an unseen filter.
     applyFilters();
     buildTable();
+    // Once the page is up: a send left unfinished is finished now.
+    QTimer::singleShot(0, this, [this] { finishUnfinishedSend(m_controller); });
 }
 
 WorkOrderTempTimeScreen::~WorkOrderTempTimeScreen() = default;

@@ -1,0 +1,166 @@
+#include "features/processing/presentation/services/send_journal.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Pieces = QList<std::pair<int, int>>;
+
+namespace {
+SendJournal::Batch twoRecords()
+{
+    SendJournal::Batch batch;
+    batch.filePath = "/exports/upload.dat";
+    batch.digest = SendJournal::digestOf("line a\nline b\n");
+    batch.pieceSize = 1;
+    batch.startedAt = "2024-03-05T10:00:00.000Z";
+    batch.records = {{"a", "fa", Json{{"OperationNumber", "20"}}}, {"b", "fb", Json()}};
+    return batch;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+} // namespace
+
+// The journal of an unfinished send: what a later run reads back of it.
+class TestSendJournal : public QObject
+{
+    Q_OBJECT
+private slots:
+    void keepsTheBatchAndEachStepAcrossInstances();
+    void isPerKindAndOwner();
+    void progressOfAnotherBatchIsIgnored();
+    void damagedJournalIsReportedNotDropped();
+    void finishLeavesNoBatch();
+    void pieces_data();
+    void pieces();
+    void fileDigest();
+};
+
+void TestSendJournal::keepsTheBatchAndEachStepAcrossInstances()
+{
+    QTemporaryDir dir;
+    {
+        SendJournal journal("times", "user|company", dir.path());
+        QVERIFY(!journal.batch());
+        QCOMPARE(journal.begin(twoRecords()), QString());
+        QCOMPARE(journal.save({.fileCommitted = true, .createdPieces = 1, .createUnknown = true}), QString());
+    }
+    // As a restarted program finds it.
+    const SendJournal journal("times", "user|company", dir.path());
+    const auto batch = journal.batch();
+    QVERIFY(batch);
+    QCOMPARE(batch->filePath, QString("/exports/upload.dat"));
+    QCOMPARE(batch->digest, twoRecords().digest);
+    QCOMPARE(batch->pieceSize, 1);
+    QCOMPARE(batch->records.size(), 2);
+    QCOMPARE(batch->records[0].id, QString("a"));
+    QCOMPARE(batch->records[0].fingerprint, QString("fa"));
+    QCOMPARE(batch->records[0].create, (Json{{"OperationNumber", "20"}}));
+    QVERIFY(batch->records[1].create.is_null());
+    QCOMPARE(SendJournal::creatingRecords(*batch), QList<int>{0});
+    const SendJournal::Progress progress = journal.progress();
+    QVERIFY(progress.fileCommitted);
+    QCOMPARE(progress.createdPieces, 1);
+    QVERIFY(progress.createUnknown);
+    QCOMPARE(progress.markedPieces, 0);
+    QVERIFY(!progress.markUnknown);
+}
+
+void TestSendJournal::isPerKindAndOwner()
+{
+    QTemporaryDir dir;
+    SendJournal times("times", "u1|c1", dir.path());
+    QCOMPARE(times.begin(twoRecords()), QString());
+    QVERIFY(!SendJournal("stocks", "u1|c1", dir.path()).batch());
+    QVERIFY(!SendJournal("times", "u2|c1", dir.path()).batch());
+    QVERIFY(!SendJournal("times", "u1|c2", dir.path()).batch());
+    QVERIFY(SendJournal("times", "u1|c1", dir.path()).batch());
+    // The owner's ids stay out of the file names.
+    QVERIFY(!times.batchPath().contains("u1"));
+}
+
+// A batch begun after a progress file was left behind (stopped between the two
+// writes) starts at its beginning, not at the other batch's steps.
+void TestSendJournal::progressOfAnotherBatchIsIgnored()
+{
+    QTemporaryDir dir;
+    SendJournal journal("times", "o", dir.path());
+    QCOMPARE(journal.begin(twoRecords()), QString());
+    QCOMPARE(journal.save({.fileCommitted = true, .createdPieces = 2, .markedPieces = 1}), QString());
+    const QString oldProgress = journal.progressPath() + ".old";
+    QVERIFY(QFile::copy(journal.progressPath(), oldProgress));
+    QCOMPARE(journal.finish(), QString());
+    QCOMPARE(journal.begin(twoRecords()), QString());
+    QVERIFY(QFile::remove(journal.progressPath()));
+    QVERIFY(QFile::rename(oldProgress, journal.progressPath()));
+
+    const SendJournal again("times", "o", dir.path());
+    QVERIFY(again.batch());
+    QVERIFY(!again.progress().fileCommitted);
+    QCOMPARE(again.progress().createdPieces, 0);
+}
+
+void TestSendJournal::damagedJournalIsReportedNotDropped()
+{
+    QTemporaryDir dir;
+    SendJournal journal("times", "o", dir.path());
+    QCOMPARE(journal.begin(twoRecords()), QString());
+    QVERIFY(!journal.damaged());
+    writeFile(journal.batchPath(), "{\"records\": [");
+    QVERIFY(journal.damaged());
+    QVERIFY(!journal.batch());
+    QVERIFY(QFile::exists(journal.batchPath()));
+}
+
+void TestSendJournal::finishLeavesNoBatch()
+{
+    QTemporaryDir dir;
+    SendJournal journal("stocks", "o", dir.path());
+    QCOMPARE(journal.begin(twoRecords()), QString());
+    QCOMPARE(journal.finish(), QString());
+    QVERIFY(!QFile::exists(journal.batchPath()));
+    QVERIFY(!QFile::exists(journal.progressPath()));
+    QVERIFY(!SendJournal("stocks", "o", dir.path()).batch());
+    // A journal that cannot be written says why.
+    writeFile(dir.filePath("blocker"), "x");
+    SendJournal blocked("stocks", "o", dir.filePath("blocker/journal"));
+    QVERIFY(blocked.begin(twoRecords()).contains("blocker"));
+}
+
+void TestSendJournal::pieces_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<Pieces>("expected");
+    QTest::newRow("none") << 0 << 250 << Pieces{};
+    QTest::newRow("one short piece") << 3 << 250 << Pieces{{0, 3}};
+    QTest::newRow("exact pieces") << 500 << 250 << Pieces{{0, 250}, {250, 500}};
+    QTest::newRow("a short last piece") << 501 << 250 << Pieces{{0, 250}, {250, 500}, {500, 501}};
+}
+
+void TestSendJournal::pieces()
+{
+    QFETCH(int, count);
+    QFETCH(int, size);
+    QFETCH(Pieces, expected);
+    QCOMPARE(SendJournal::pieces(count, size), expected);
+}
+
+void TestSendJournal::fileDigest()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("upload.dat");
+    QVERIFY(SendJournal::digestOfFile(path).isEmpty());
+    writeFile(path, "line a\nline b\n");
+    QCOMPARE(SendJournal::digestOfFile(path), twoRecords().digest);
+    writeFile(path, "line a\n");
+    QVERIFY(SendJournal::digestOfFile(path) != twoRecords().digest);
+}
+
+QTEST_MAIN(TestSendJournal)
+#include "tst_send_journal.moc"
