@@ -20,10 +20,10 @@ namespace {
 Q_LOGGING_CATEGORY(lcForm, "qo.form")
 
 // The dialog while a save runs: nothing closes it or saves again, so the answer always
-// finds the form it was sent from.
+// finds the form it was sent from. Save stays enabled (inert) so the keyboard stays on it:
+// a disabled Save would hand it to the first field, text selected, for the next key to replace.
 struct SaveControls
 {
-    QPointer<TButton> save;
     QPointer<TButton> cancel;
     QPointer<TModal> modal;
     QPointer<QWidget> closeControl;
@@ -33,8 +33,6 @@ struct SaveControls
     void setRunning(bool on)
     {
         running = on;
-        if (save)
-            save->setEnabled(!on);
         if (cancel)
             cancel->setEnabled(!on);
         if (closeControl)
@@ -132,9 +130,7 @@ QWidget *TFormService::buildBody(TFormBase *form, const TModalContext<bool> &mod
         cancelButton->setConfig(c);
     });
     row->addWidget(cancelButton);
-    auto *saveButton = new TButton(ok, buttons);
-    row->addWidget(saveButton);
-    controls->save = saveButton;
+    row->addWidget(new TButton(ok, buttons));
     controls->cancel = cancelButton;
     column->addWidget(buttons);
     // A full-screen dialog is taller than the form: the room left stays below the buttons.

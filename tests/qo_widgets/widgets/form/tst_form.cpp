@@ -254,6 +254,7 @@ void TestForm::aRefusedSaveKeepsTheDialogAndWhatWasTyped()
     QFETCH(bool, throws);
     ManualScheduler clock;
     Window w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.widget));
     PersonForm form;
     PersonForm *result = nullptr;
     bool done = false;
@@ -279,12 +280,16 @@ void TestForm::aRefusedSaveKeepsTheDialogAndWhatWasTyped()
     QTest::keyClicks(name, QStringLiteral("Ann"));
     if (throws)
         QTest::ignoreMessage(QtWarningMsg, "Save failed: no reply");
-    tap(w.button(QStringLiteral("Save")));
+    TButton *save = w.button(QStringLiteral("Save"));
+    save->setFocus();
+    tap(save);
     QCOMPARE(sent, QStringList{"Ann"});
     // While the service answers, nothing saves again or closes the dialog.
     QVERIFY(!w.button(QStringLiteral("Cancel"))->isEnabled());
     QVERIFY(!w.modal()->closeControl()->isEnabled());
     QTest::keyClick(name, Qt::Key_Return);
+    clock.advance(1000); // the button's press guard
+    tap(save);
     QCOMPARE(sent.size(), 1);
 
     answer = false;
@@ -293,6 +298,8 @@ void TestForm::aRefusedSaveKeepsTheDialogAndWhatWasTyped()
     QVERIFY(w.modal());
     QCOMPARE(name->text(), QStringLiteral("Ann"));
     QCOMPARE(form.name.value(), Text("Ann"));
+    // The keyboard stays where it was, not on a field whose text the next key would replace.
+    QCOMPARE(QApplication::focusWidget(), save);
 
     // Corrected and saved again: accepted, the dialog closes with the form.
     name->end(false);
