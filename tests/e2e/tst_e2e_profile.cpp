@@ -281,10 +281,10 @@ void TstE2eProfile::aNewPasswordSignsIn()
     QVERIFY(m_session.tabTo(m_session.button(QStringLiteral("Save"), form), "Save"));
     m_session.press(Qt::Key_Return);
     QVERIFY(m_session.waitForToast(QStringLiteral("Password changed successfully"), toasts));
-    QTRY_VERIFY_WITH_TIMEOUT(m_session.dialog(QStringLiteral("User Profile")), 5000);
     QVERIFY(stored(QStringLiteral("password_hash"), QStringLiteral("superuser")).toString() != hashBefore);
-    QVERIFY(closeDialogs());
-    QVERIFY(m_session.signOut());
+    // The change ended this sign-in: the sign-in card asks for the new password.
+    QTRY_COMPARE_WITH_TIMEOUT(m_session.location(), QStringLiteral("/login"), 10000);
+    QVERIFY(m_session.waitForNoDialog());
     QVERIFY(m_session.signIn(QStringLiteral("superuser"), fresh));
     QTRY_COMPARE_WITH_TIMEOUT(m_session.location(), QStringLiteral("/processing-time"), 10000);
 }

@@ -48,9 +48,9 @@ void TestDateTimeHelper::textAndDisplayForms_data()
                                          << "05-03-2024 12:05 AM";
     QTest::newRow("noon") << local(2024, 12, 31, 12, 0) << "31/12/2024 12:00"
                           << "31-12-2024 12:00 PM";
-    QTest::newRow("UTC value, not converted")
-        << QDateTime(QDate(2024, 3, 5), QTime(23, 59), Qt::UTC) << "05/03/2024 23:59"
-        << "05-03-2024 11:59 PM";
+    // A page shows the local clock (Brisbane is UTC+10); a form's text keeps the value's own.
+    QTest::newRow("UTC value") << QDateTime(QDate(2024, 3, 5), QTime(23, 59), Qt::UTC) << "05/03/2024 23:59"
+                               << "06-03-2024 09:59 AM";
 }
 
 void TestDateTimeHelper::textAndDisplayForms()

@@ -10,11 +10,15 @@
 #include <functional>
 #include <memory>
 
-// How the record table shows a create or edit form: in a modal dialog, answering
-// true after a valid Save and false after Cancel or closing. The form stays the
-// table's; it is destroyed once the dialog has closed, whatever the outcome.
+// How the record table shows a create or edit form: in a modal dialog that runs `submit`
+// after a valid Save and stays open while it answers false (the service refused: the user
+// corrects what was typed or cancels). Answers true once a submit was accepted, false after
+// Cancel or closing. The form stays the table's; it is destroyed once the dialog has
+// closed, whatever the outcome.
 template<typename F>
-using TCrudFormDialog = std::function<QCoro::Task<bool>(ViewContext context, F &form)>;
+using TCrudFormSubmit = std::function<QCoro::Task<bool>(F &form)>;
+template<typename F>
+using TCrudFormDialog = std::function<QCoro::Task<bool>(ViewContext context, F &form, TCrudFormSubmit<F> submit)>;
 
 namespace TCrudFormX {
 // The toolkit's form dialog for a TFormBase form; none for other form types.
@@ -22,8 +26,8 @@ template<typename F>
 TCrudFormDialog<F> defaultDialog()
 {
     if constexpr (std::is_base_of_v<TFormBase, F>) {
-        return [](ViewContext context, F &form) -> QCoro::Task<bool> {
-            auto showing = TFormService::show(std::move(context), &form);
+        return [](ViewContext context, F &form, TCrudFormSubmit<F> submit) -> QCoro::Task<bool> {
+            auto showing = TFormService::show(std::move(context), &form, std::move(submit));
             F *saved = co_await showing;
             co_return saved != nullptr;
         };

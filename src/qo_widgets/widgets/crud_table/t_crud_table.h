@@ -395,25 +395,28 @@ private:
         }
     }
 
-    // Shows the form, saves it after a valid Save and yields the saved row. The form is
-    // freed after its dialog whatever happened: reset first only after a Save.
+    // Shows the form and saves it from the open dialog after a valid Save: a refused save
+    // keeps the dialog and what was typed. Yields the saved row. The form is freed after its
+    // dialog whatever happened: reset first only after a save the service accepted.
     QCoro::Task<std::optional<T>> runForm(std::unique_ptr<F> form,
                                           std::function<QCoro::Task<std::optional<T>>(F &)> save)
     {
         if (!form || !m_config.showForm)
             co_return std::nullopt;
-        QPointer<TCrudTable> self(this);
         const auto show = m_config.showForm;
-        auto showing = show(context(), *form);
-        const bool saved = co_await showing;
-        if (!saved || !self) {
-            TCrudFormX::releaseAfterDialog(std::move(form), false);
+        // Shared: a save still under way when the dialog was closed from outside answers later.
+        const auto saved = std::make_shared<std::optional<T>>();
+        TCrudFormSubmit<F> submit = [saved, save](F &shown) -> QCoro::Task<bool> {
+            auto saving = save(shown);
+            *saved = co_await saving;
+            co_return saved->has_value();
+        };
+        auto showing = show(context(), *form, std::move(submit));
+        const bool accepted = co_await showing;
+        TCrudFormX::releaseAfterDialog(std::move(form), accepted && saved->has_value());
+        if (!accepted)
             co_return std::nullopt;
-        }
-        // The form is released whatever the save does.
-        const auto release = qScopeGuard([&form] { TCrudFormX::releaseAfterDialog(std::move(form), true); });
-        auto saving = save(*form);
-        co_return co_await saving;
+        co_return *saved;
     }
 
     using Confirm = void (*)(const ViewContext &, std::function<void()>);

@@ -10,9 +10,70 @@
 #include "qo_widgets/widgets/toast/t_toast_service.h"
 
 #include <QHBoxLayout>
+#include <QLoggingCategory>
+#include <QPointer>
 #include <QVBoxLayout>
 
-QWidget *TFormService::buildBody(TFormBase *form, const TModalContext<bool> &modal)
+#include <memory>
+
+namespace {
+Q_LOGGING_CATEGORY(lcForm, "qo.form")
+
+// The dialog while a save runs: nothing closes it or saves again, so the answer always
+// finds the form it was sent from. Save stays enabled (inert) so the keyboard stays on it:
+// a disabled Save would hand it to the first field, text selected, for the next key to replace.
+struct SaveControls
+{
+    QPointer<TButton> cancel;
+    QPointer<TModal> modal;
+    QPointer<QWidget> closeControl;
+    bool running = false;
+    bool wasPersistent = false;
+
+    void setRunning(bool on)
+    {
+        running = on;
+        if (cancel)
+            cancel->setEnabled(!on);
+        if (closeControl)
+            closeControl->setEnabled(!on);
+        if (modal) {
+            if (on)
+                wasPersistent = modal->config().persistent;
+            modal->setPersistent(on || wasPersistent);
+        }
+    }
+};
+
+TModal *modalOf(QWidget *widget)
+{
+    for (QWidget *up = widget; up; up = up->parentWidget())
+        if (auto *modal = qobject_cast<TModal *>(up))
+            return modal;
+    return nullptr;
+}
+
+QCoro::Task<> runSubmit(TFormService::SubmitForm submit, std::shared_ptr<SaveControls> controls,
+                        TModalContext<bool> modal)
+{
+    controls->setRunning(true);
+    bool accepted = false;
+    try {
+        auto task = submit();
+        accepted = co_await task;
+    } catch (const std::exception &error) {
+        // A failed save keeps the dialog, as a refused one does.
+        qCWarning(lcForm).noquote() << "Save failed:" << error.what();
+    } catch (...) {
+        qCWarning(lcForm) << "Save failed";
+    }
+    controls->setRunning(false);
+    if (accepted)
+        modal.close(true);
+}
+} // namespace
+
+QWidget *TFormService::buildBody(TFormBase *form, const TModalContext<bool> &modal, SubmitForm submit)
 {
     QWidget *context = modal.context();
     const bool mobile = ViewContextX::isMobile(context);
@@ -24,10 +85,21 @@ QWidget *TFormService::buildBody(TFormBase *form, const TModalContext<bool> &mod
     auto *grid = new TFormBuilder(form, body);
     column->addWidget(grid);
 
-    auto save = [form, modal, body] {
+    auto controls = std::make_shared<SaveControls>();
+    auto save = [form, modal, body, controls, submit] {
+        if (controls->running)
+            return;
         const QStringList errors = form->validationErrors();
         if (errors.isEmpty()) {
-            modal.close(true);
+            if (!submit) {
+                modal.close(true);
+                return;
+            }
+            if (!controls->modal) {
+                controls->modal = modalOf(body);
+                controls->closeControl = controls->modal ? controls->modal->closeControl() : nullptr;
+            }
+            runSubmit(submit, controls, modal);
             return;
         }
         for (const QString &message : errors)
@@ -59,6 +131,7 @@ QWidget *TFormService::buildBody(TFormBase *form, const TModalContext<bool> &mod
     });
     row->addWidget(cancelButton);
     row->addWidget(new TButton(ok, buttons));
+    controls->cancel = cancelButton;
     column->addWidget(buttons);
     // A full-screen dialog is taller than the form: the room left stays below the buttons.
     column->addStretch(1);
@@ -68,7 +141,7 @@ QWidget *TFormService::buildBody(TFormBase *form, const TModalContext<bool> &mod
     return body;
 }
 
-QCoro::Task<bool> TFormService::showForm(ViewContext context, TFormBase *form)
+QCoro::Task<bool> TFormService::showForm(ViewContext context, TFormBase *form, SubmitForm submit)
 {
     TModalOptions options;
     options.persistent = true;
@@ -77,7 +150,11 @@ QCoro::Task<bool> TFormService::showForm(ViewContext context, TFormBase *form)
     options.width = form->formWidth();
     options.fullscreen = !ViewContextX::isDesktop(context.target());
     auto task = TModalService::show<bool>(
-        std::move(context), [form](const TModalContext<bool> &modal) { return buildBody(form, modal); }, options);
+        std::move(context),
+        [form, submit = std::move(submit)](const TModalContext<bool> &modal) {
+            return buildBody(form, modal, submit);
+        },
+        options);
     const std::optional<bool> result = co_await std::move(task);
     co_return result.value_or(false);
 }

@@ -181,8 +181,9 @@ QCoro::Task<ApiReply> ApiClient::handleRequest(QByteArray verb, QString path, st
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     if (m_options.sslConfiguration)
         request.setSslConfiguration(*m_options.sslConfiguration);
-    if (const auto stored = m_preferences->getString(QStringLiteral("token"))) {
-        const auto token = DataProtector::unprotect(*stored);
+    const std::optional<QString> sentToken = m_preferences->getString(QStringLiteral("token"));
+    if (sentToken) {
+        const auto token = DataProtector::unprotect(*sentToken);
         if (token && !token->isEmpty())
             request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
     }
@@ -277,6 +278,15 @@ QCoro::Task<ApiReply> ApiClient::handleRequest(QByteArray verb, QString path, st
     }
 
     qCWarning(lcApi).noquote() << "apiClient:" << status << verb << path << shortForm(bytes);
+    if (status == 401 && sentToken && request.hasRawHeader("Authorization")) {
+        // Requests under way when the sign-in ended answer alike: the first one tells.
+        if (m_preferences->getString(QStringLiteral("token")) != sentToken)
+            co_return std::nullopt;
+        handleErrorResponse(decoded.value, context);
+        if (m_signInRefused)
+            m_signInRefused(context);
+        co_return std::nullopt;
+    }
     handleErrorResponse(decoded.value, context);
     co_return std::nullopt;
 }

@@ -68,6 +68,11 @@ public:
 
     const ApiClientOptions &options() const { return m_options; }
 
+    // Told when the service refuses the token a request carried (401) while it is still the
+    // stored one: the sign-in is no longer valid (expired, locked, password changed).
+    using SignInRefused = std::function<void(const ViewContext &context)>;
+    void setSignInRefusedHandler(SignInRefused handler) { m_signInRefused = std::move(handler); }
+
     // The options the next ApiClient made by the service locator takes (start-up sets
     // the endpoint; tests point it at their back end).
     static void setDefaultOptions(ApiClientOptions options);
@@ -83,4 +88,5 @@ private:
     std::shared_ptr<PreferenceStore> m_preferences;
     ApiClientOptions m_options;
     QNetworkAccessManager *m_network;
+    SignInRefused m_signInRefused;
 };

@@ -77,7 +77,8 @@ QString DateTimeHelper::formattedDate(const std::optional<QDateTime> &value)
 {
     if (!value)
         return QString();
-    return value->toString(displayPattern);
+    // The service sends UTC: every page reads the workstation's clock.
+    return value->toLocalTime().toString(displayPattern);
 }
 
 QDateTime DateTimeHelper::secondsToDateTime(qint64 seconds)

@@ -42,8 +42,16 @@ void authenticationModule(ServiceLocator &sl)
         auto loggedInUser = s.get<GetLoggedInUserDetailsUsecase>();
         auto reLogin = s.get<ReLoginUseCase>();
         auto local = s.get<AuthenticationLocalDataSource>();
-        return std::make_shared<LoginService>(std::move(login), std::move(saveAuthData), std::move(logout),
-                                              std::move(loggedInUser), std::move(reLogin), std::move(local));
+        auto service = std::make_shared<LoginService>(std::move(login), std::move(saveAuthData), std::move(logout),
+                                                      std::move(loggedInUser), std::move(reLogin),
+                                                      std::move(local));
+        // A sign-in the service refuses ends here, wherever the request came from.
+        std::weak_ptr<LoginService> weak = service;
+        s.get<ApiClient>()->setSignInRefusedHandler([weak](const ViewContext &context) {
+            if (const auto alive = weak.lock())
+                alive->endSession(context);
+        });
+        return service;
     });
     sl.registerLazySingleton<LoginUseCase>(
         [](ServiceLocator &s) { return std::make_shared<LoginUseCase>(s.get<AuthenticationRepository>()); });

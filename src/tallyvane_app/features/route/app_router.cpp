@@ -16,6 +16,7 @@
 #include "qo_widgets/layouts/t_layout.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/image/t_image.h"
+#include "qo_widgets/widgets/modal/t_modal_service.h"
 
 namespace {
 TRoute companyRouteDefinition(const QString &path, const QString &name, std::function<QWidget *()> page)
@@ -61,7 +62,7 @@ std::optional<QString> redirectFor(const TRouterState &state)
     if (!signedIn && state.uri != QLatin1String("/login"))
         return QStringLiteral("/login");
     if (signedIn && state.uri == QLatin1String("/login"))
-        return QStringLiteral("/processing-time");
+        return landingRoute();
     return std::nullopt;
 }
 
@@ -70,10 +71,17 @@ TRouter &router()
     static TRouter *instance = [] {
         auto *made = new TRouter(routerConfig());
         TRouter::setInstance(made);
-        LoginService::setNavigator([](const ViewContext &, const QString &location) {
+        LoginService::setNavigator([](const ViewContext &context, const QString &location) {
+            // A session that ends under an open dialog (a form, the profile) takes it along.
+            if (location == QLatin1String("/login")) {
+                QWidget *window = context.target() ? context.target()->window() : ViewContext::mainWindow();
+                for (TModalRoute *route : TModalService::openRoutes(window))
+                    route->close();
+            }
             if (TRouter *r = TRouter::instance())
                 r->go(location);
         });
+        LoginService::setLanding(landingRoute);
         return made;
     }();
     return *instance;

@@ -8,7 +8,7 @@ class QWidget;
 
 // The program's one router, made on first use: the sign-in page, and one shell route that
 // wraps every other page in the page layout. Signed-out users are sent to "/login", a
-// signed-in user from "/login" to "/processing-time". Throws std::invalid_argument
+// signed-in user from "/login" to their landing page (landingRoute). Throws std::invalid_argument
 // ("TLayout: ...") when the navigation tree is malformed.
 TRouter &router();
 

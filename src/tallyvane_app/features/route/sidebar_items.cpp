@@ -111,6 +111,28 @@ QList<TSidebarItem> getAllSidebarItems()
             inventory(), reader(),   users(),           permissions(),      tradePersons()};
 }
 
+namespace {
+std::optional<QString> firstRoute(const QList<TSidebarItem> &items)
+{
+    for (const TSidebarItem &entry : items) {
+        if (entry.route)
+            return entry.route;
+        if (auto nested = firstRoute(entry.children))
+            return nested;
+    }
+    return std::nullopt;
+}
+} // namespace
+
+QString landingRoute()
+{
+    const QString processing = QStringLiteral("/processing-time");
+    if (sl().get<AuthenticationLocalDataSource>()->hasPermission(
+            QStringLiteral("Permissions.Navigations.WorkOrderTempTimes")))
+        return processing;
+    return firstRoute(getSidebarItemsFromPermissions()).value_or(processing);
+}
+
 QList<TSidebarItem> getSidebarItemsFromPermissions()
 {
     const auto local = sl().get<AuthenticationLocalDataSource>();

@@ -130,9 +130,13 @@ struct Screen
         c.archiveController = withArchive ? archive.get() : nullptr;
         c.createForm = [this] { return std::make_unique<TestForm>(&log, -1); };
         c.editForm = [this](const Row &row) { return std::make_unique<TestForm>(&log, row.id); };
-        c.showForm = [this](ViewContext, TestForm &form) -> QCoro::Task<bool> {
+        // Save runs the submit; a refused one then closes the dialog as Cancel would.
+        c.showForm = [this](ViewContext, TestForm &form, TCrudFormSubmit<TestForm> submit) -> QCoro::Task<bool> {
             log.shownFor.append(form.id);
-            co_return save;
+            if (!save)
+                co_return false;
+            auto saving = submit(form);
+            co_return co_await saving;
         };
         c.onCreate = [this](TestForm &form) -> QCoro::Task<std::optional<Row>> {
             calls << QStringLiteral("create");
@@ -420,7 +424,7 @@ void TstCrudTable::createAndEdit_data()
 
     QTest::newRow("create, cancel") << false << false << true << QList<int>{1, 2, 3} << "Name 1" << 0;
     QTest::newRow("create, saved") << false << true << true << QList<int>{50, 1, 2, 3} << "Name 1" << 1;
-    QTest::newRow("create, save failed") << false << true << false << QList<int>{1, 2, 3} << "Name 1" << 1;
+    QTest::newRow("create, save failed") << false << true << false << QList<int>{1, 2, 3} << "Name 1" << 0;
     QTest::newRow("edit, cancel") << true << false << true << QList<int>{1, 2, 3} << "Name 1" << 0;
     QTest::newRow("edit, saved") << true << true << true << QList<int>{1, 2, 3} << "Saved" << 1;
 }
@@ -445,7 +449,7 @@ void TstCrudTable::createAndEdit()
     QCOMPARE(::keys(*s.active), keys);
     QCOMPARE(s.active->state().totalItems, int(keys.size()));
     QCOMPARE(s.active->state().displayItems.at(keys.indexOf(1)).data().name, name1);
-    // The form is gone whatever the outcome; reset only after a Save.
+    // The form is gone whatever the outcome; reset only after a save the service accepted.
     QCOMPARE(s.log.made, 1);
     QCOMPARE(s.log.destroyed, 1);
     QCOMPARE(s.log.reset, resets);
@@ -795,6 +799,19 @@ void TstCrudTable::formDialogClosesAndFormGoes()
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     } else {
         ::press(button);
+    }
+    if (press == QStringLiteral("Save") && !saveAnswers) {
+        // Refused: the dialog stays with what was typed until the user cancels.
+        QTRY_COMPARE(savedName, QStringLiteral("Typed"));
+        QTest::qWait(50);
+        QCOMPARE(TModalService::openRoutes(&window).size(), 1);
+        QCOMPARE(destroyed, 0);
+        TButton *cancel = nullptr;
+        for (TButton *b : window.findChildren<TButton *>())
+            if (b->config().text.value_or(QString()) == QStringLiteral("Cancel") && b->isVisible())
+                cancel = b;
+        QTRY_VERIFY(cancel && cancel->isEnabled());
+        ::press(cancel);
     }
     QTRY_VERIFY(TModalService::openRoutes(&window).isEmpty());
     QTRY_COMPARE(destroyed, 1);

@@ -13,6 +13,7 @@
 #include "support/toast_recorder.h"
 
 #include <QCoroTask>
+#include <QCoroTimer>
 #include <QtTest>
 
 using Text = std::optional<QString>;
@@ -136,6 +137,8 @@ private slots:
     void cancelAndCloseGiveNothing_data();
     void cancelAndCloseGiveNothing();
     void returnInAFieldSaves();
+    void aRefusedSaveKeepsTheDialogAndWhatWasTyped_data();
+    void aRefusedSaveKeepsTheDialogAndWhatWasTyped();
     void resetRestoresThroughTheNotifiers();
     void tabMovesInReadingOrder();
     void autoFocusFieldTakesTheFirstKeys();
@@ -237,6 +240,76 @@ void TestForm::returnInAFieldSaves()
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_VERIFY(done);
     QCOMPARE(result, &form);
+}
+
+void TestForm::aRefusedSaveKeepsTheDialogAndWhatWasTyped_data()
+{
+    QTest::addColumn<bool>("throws");
+    QTest::newRow("refused") << false;
+    QTest::newRow("failed") << true;
+}
+
+void TestForm::aRefusedSaveKeepsTheDialogAndWhatWasTyped()
+{
+    QFETCH(bool, throws);
+    ManualScheduler clock;
+    Window w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.widget));
+    PersonForm form;
+    PersonForm *result = nullptr;
+    bool done = false;
+    QStringList sent;
+    // The service's answer, held until the test gives it.
+    std::optional<bool> answer;
+    TFormService::Submit<PersonForm> submit = [&](PersonForm &shown) -> QCoro::Task<bool> {
+        sent << shown.name.value().value_or(QString());
+        while (!answer)
+            co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+        const bool accepted = *answer;
+        answer.reset();
+        if (!accepted && throws)
+            throw std::runtime_error("no reply");
+        co_return accepted;
+    };
+    auto run = [&]() -> QCoro::Task<> {
+        result = co_await TFormService::show(ViewContext(&w.widget), &form, submit);
+        done = true;
+    };
+    auto task = run();
+    QLineEdit *name = w.modal()->findChildren<TTextField *>().first()->editor();
+    QTest::keyClicks(name, QStringLiteral("Ann"));
+    if (throws)
+        QTest::ignoreMessage(QtWarningMsg, "Save failed: no reply");
+    TButton *save = w.button(QStringLiteral("Save"));
+    save->setFocus();
+    tap(save);
+    QCOMPARE(sent, QStringList{"Ann"});
+    // While the service answers, nothing saves again or closes the dialog.
+    QVERIFY(!w.button(QStringLiteral("Cancel"))->isEnabled());
+    QVERIFY(!w.modal()->closeControl()->isEnabled());
+    QTest::keyClick(name, Qt::Key_Return);
+    clock.advance(1000); // the button's press guard
+    tap(save);
+    QCOMPARE(sent.size(), 1);
+
+    answer = false;
+    QTRY_VERIFY(w.button(QStringLiteral("Cancel"))->isEnabled());
+    QVERIFY(!done);
+    QVERIFY(w.modal());
+    QCOMPARE(name->text(), QStringLiteral("Ann"));
+    QCOMPARE(form.name.value(), Text("Ann"));
+    // The keyboard stays where it was, not on a field whose text the next key would replace.
+    QCOMPARE(QApplication::focusWidget(), save);
+
+    // Corrected and saved again: accepted, the dialog closes with the form.
+    name->end(false);
+    QTest::keyClicks(name, QStringLiteral("e"));
+    clock.advance(1000); // the button's press guard
+    answer = true;
+    tap(w.button(QStringLiteral("Save")));
+    QTRY_VERIFY(done);
+    QCOMPARE(result, &form);
+    QCOMPARE(sent, (QStringList{"Ann", "Anne"}));
 }
 
 void TestForm::resetRestoresThroughTheNotifiers()

@@ -55,6 +55,8 @@ private slots:
     void destinationByRole();
     void signInWhileOneRunsIsIgnored();
     void signOutClearsEverythingButKeepsObjects();
+    void aRefusedSignInEndsTheSession_data();
+    void aRefusedSignInEndsTheSession();
     void secretsNeverReachTheConsole();
 
 private:
@@ -373,6 +375,57 @@ void TestSignIn::signOutClearsEverythingButKeepsObjects()
     // Signing in again works on the same objects.
     QCOMPARE(signIn(), AuthState::authenticated);
     QCOMPARE(service(), serviceBefore);
+}
+
+void TestSignIn::aRefusedSignInEndsTheSession_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("401: the sign-in is no longer valid") << 401 << true;
+    QTest::newRow("403: a claim not held") << 403 << false;
+    QTest::newRow("400: a refused value") << 400 << false;
+}
+
+void TestSignIn::aRefusedSignInEndsTheSession()
+{
+    QFETCH(int, status);
+    QFETCH(bool, ends);
+    m_backend->on("POST", loginPath, ScriptedResponse::json(reply(jwt(claims()))));
+    QCOMPARE(signIn(), AuthState::authenticated);
+    const auto store = m_prefs->store();
+    store->setString(QStringLiteral("qo_theme_mode"), QStringLiteral("dark"));
+    const Json refusal = {{"errors", Json::array({{{"message", "The account is locked or no longer exists."},
+                                                   {"tag", "Unauthorized"}}})}};
+    m_backend->on("GET", "/api/User", ScriptedResponse::json(refusal, status));
+    m_navigations.clear();
+    ToastRecorder toasts;
+
+    // Two requests under way when the service stops taking the token: one message, one move.
+    const auto api = sl().get<ApiClient>();
+    auto first = api->getRequest(QStringLiteral("/api/User"), {});
+    auto second = api->getRequest(QStringLiteral("/api/User"), {});
+    QCOMPARE(QCoro::waitFor(std::move(first)), std::nullopt);
+    QCOMPARE(QCoro::waitFor(std::move(second)), std::nullopt);
+
+    const QString message = QStringLiteral("error|Unauthorized|The account is locked or no longer exists.");
+    if (!ends) {
+        QCOMPARE(toasts.lines(), (QStringList{message, message}));
+        QCOMPARE(LoginService::authState(), AuthState::authenticated);
+        QVERIFY(m_navigations.isEmpty());
+        return;
+    }
+    QCOMPARE(toasts.lines(), QStringList{message});
+    QCOMPARE(LoginService::authState(), AuthState::initial);
+    QCOMPARE(m_navigations, QStringList{"/login"});
+    // The sign-in goes; the user's preferences stay.
+    for (const QString &key : signInKeys)
+        QVERIFY2(!store->contains(key), qPrintable(key));
+    QCOMPARE(store->getString(QStringLiteral("qo_theme_mode")), std::optional<QString>("dark"));
+    QCOMPARE(service()->currentUserName(), std::nullopt);
+    // Signed out, a refusal is an error like any other.
+    auto later = api->getRequest(QStringLiteral("/api/User"), {});
+    QCOMPARE(QCoro::waitFor(std::move(later)), std::nullopt);
+    QCOMPARE(m_navigations, QStringList{"/login"});
 }
 
 void TestSignIn::secretsNeverReachTheConsole()

@@ -1,6 +1,7 @@
 #include "core/utils/service_locator.h"
 #include "features/products/presentation/controllers/product_controller.h"
 #include "support/backend_fixture.h"
+#include "support/test_fixtures.h"
 #include "support/toast_recorder.h"
 #include "tallyvane_app/core/records/record_feature_probe.h"
 
@@ -204,11 +205,11 @@ void TestProductStock::usagePerWorkOrder_data()
     Json badDate = full;
     badDate["usageDate"] = "yesterday";
     QTest::newRow("returned more than used") << "wo 1" << full << "/api/WorkOrderProductUsages/pagination/wo%201"
-                                             << "6 -2 5/3/2024 09:07";
+                                             << "6 -2 5/3/2024 19:07";
     QTest::newRow("nothing returned") << "wo" << noReturn << "/api/WorkOrderProductUsages/pagination/wo"
-                                      << "0 4 5/3/2024 09:07";
+                                      << "0 4 5/3/2024 19:07";
     QTest::newRow("an empty id asks the bare path") << "" << full << "/api/WorkOrderProductUsages/pagination/"
-                                                    << "6 -2 5/3/2024 09:07";
+                                                    << "6 -2 5/3/2024 19:07";
     QTest::newRow("a date that does not parse") << "wo" << badDate << "/api/WorkOrderProductUsages/pagination/wo"
                                                 << "";
 }
@@ -242,6 +243,8 @@ void TestProductStock::usagePerWorkOrder()
     }
     QCOMPARE(result.totalItems, 9);
     const ProductUsageViewModel &usage = result.items.first();
+    // The service's UTC on the local clock (Brisbane, UTC+10).
+    ScopedTimeZone zone("Australia/Brisbane");
     QCOMPARE(
         QStringLiteral("%1 %2 %3").arg(usage.quantityReturned).arg(usage.netUsed()).arg(usage.formattedDate()),
         row);

@@ -58,6 +58,8 @@ private slots:
     void cleanup();
     void redirect_data();
     void redirect();
+    void landingFollowsTheClaims_data();
+    void landingFollowsTheClaims();
     void menuFollowsTheClaims_data();
     void menuFollowsTheClaims();
     void everyRouteStaysReachable();
@@ -111,7 +113,7 @@ void TestAppRouter::redirect_data()
     QTest::newRow("signed out, the sign-in page") << false << "/login"
                                                   << "/login";
     QTest::newRow("signed in, the sign-in page") << true << "/login"
-                                                 << "/processing-time";
+                                                 << "/workCentre";
     QTest::newRow("signed in, a page") << true << "/users"
                                        << "/users";
     QTest::newRow("signed in, unknown path") << true << "/nowhere"
@@ -128,6 +130,35 @@ void TestAppRouter::redirect()
     router().go(location);
     QCOMPARE(router().state().uri, shown);
     QCOMPARE(router().state().hasError(), location == "/nowhere");
+}
+
+void TestAppRouter::landingFollowsTheClaims_data()
+{
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QStringList>("claims");
+    QTest::addColumn<QString>("landing");
+    const QString temp = QStringLiteral("Permissions.Navigations.WorkOrderTempTimes");
+    const QString times = QStringLiteral("Permissions.Navigations.WorkOrderTimes");
+    // Admins are sent on by the sign-in itself, the other roles by the redirect.
+    QTest::newRow("admin holding the processing claim") << "Admin" << QStringList{temp} << "/processing-time";
+    QTest::newRow("admin without it") << "Admin" << QStringList{times} << "/workCentre";
+    QTest::newRow("super-user without it") << "SuperUser" << QStringList{} << "/workCentre";
+    QTest::newRow("time admin holding it") << "TimeAdmin" << QStringList{temp, times} << "/processing-time";
+    QTest::newRow("guest") << "Guest" << QStringList{} << "/workCentre";
+    QTest::newRow("customer with work-order times only") << "Customer" << QStringList{times} << "/workCentre";
+}
+
+void TestAppRouter::landingFollowsTheClaims()
+{
+    QFETCH(QString, role);
+    QFETCH(QStringList, claims);
+    QFETCH(QString, landing);
+    Json granted = Json::array();
+    for (const QString &claim : claims)
+        granted.push_back(claim.toStdString());
+    signIn(role, granted);
+    QCOMPARE(router().state().uri, landing);
+    QVERIFY(!router().state().hasError());
 }
 
 void TestAppRouter::menuFollowsTheClaims_data()

@@ -190,12 +190,11 @@ void TestUsersAccounts::actionsUnderClaims()
     else if (action == "lock")
         await(row.toggleLock(ann(false), {}));
     else
-        QCoro::waitFor(
-            row.changePassword(ann(false),
-                               [](QString, QString) -> QCoro::Task<std::optional<ResetPasswordFormValues>> {
-                                   co_return std::nullopt; // cancelled
-                               },
-                               {}));
+        QCoro::waitFor(row.changePassword(ann(false),
+                                          [](QString, QString, UsersRowActions::SendReset) -> QCoro::Task<> {
+                                              co_return; // cancelled
+                                          },
+                                          {}));
     QCOMPARE(m_env->backend().requestLines(), requests);
     if (requests.isEmpty())
         QVERIFY(recorder.toasts().isEmpty());
@@ -311,13 +310,14 @@ void TestUsersAccounts::passwordReset()
     m_env->backend().on("POST", "/api/Authentication/resetPassword", ScriptedResponse::json("reset"));
     ToastRecorder recorder;
     QString shownToken;
-    auto dialog = [&shownToken, save](QString token,
-                                      QString userName) -> QCoro::Task<std::optional<ResetPasswordFormValues>> {
+    auto dialog = [&shownToken, save](QString token, QString userName,
+                                      UsersRowActions::SendReset send) -> QCoro::Task<> {
         shownToken = token;
         if (!save)
-            co_return std::nullopt;
-        co_return ResetPasswordFormValues{userName, token, QStringLiteral("New#Pass1"),
-                                          QStringLiteral("New#Pass1")};
+            co_return;
+        auto sending = send(
+            ResetPasswordFormValues{userName, token, QStringLiteral("New#Pass1"), QStringLiteral("New#Pass1")});
+        co_await std::move(sending);
     };
     QCoro::waitFor(actions().changePassword(ann(false), dialog, {}));
 

@@ -594,19 +594,19 @@ void TestWorkOrderTempTimeRecords::rawTimeReading_data()
     };
     QTest::newRow("last name only") << base << "Smith"
                                     << "r1"
-                                    << "01-05-2024 06:30 AM";
+                                    << "01-05-2024 04:30 PM";
     QTest::newRow("no names: trades-person number") << with({{"lastName", ""}}) << "T7"
                                                     << "r1"
-                                                    << "01-05-2024 06:30 AM";
+                                                    << "01-05-2024 04:30 PM";
     QTest::newRow("nothing to name by") << with({{"lastName", nullptr}, {"tradesPersonNumber", nullptr}}) << ""
                                         << "r1"
-                                        << "01-05-2024 06:30 AM";
+                                        << "01-05-2024 04:30 PM";
     QTest::newRow("numeric record id") << with({{"tempTimeId", 17}}) << "Smith"
                                        << "17"
-                                       << "01-05-2024 06:30 AM";
+                                       << "01-05-2024 04:30 PM";
     QTest::newRow("no record id: composed key") << with({{"tempTimeId", nullptr}}) << "Smith"
                                                 << "R9_W1_0040_2024-05-01T06:30:00.000Z_IN"
-                                                << "01-05-2024 06:30 AM";
+                                                << "01-05-2024 04:30 PM";
     QTest::newRow("no id, no operator, local time")
         << with({{"tempTimeId", nullptr}, {"operatorNumber", nullptr}, {"time", "2024-05-01T06:30:00"}}) << "Smith"
         << "R9_W1__2024-05-01T06:30:00.000_IN"
@@ -625,7 +625,8 @@ void TestWorkOrderTempTimeRecords::rawTimeReading()
     const auto row = RawTimeViewModel::fromEntity(RawTimeEntity::fromModel(RawTimeModel::fromJson(json)));
     QCOMPARE(row.name, name);
     QCOMPARE(row.id(), id);
-    // Shown as stored: a UTC scan keeps its UTC clock in any zone.
+    // A UTC scan is shown on the local clock (Brisbane, UTC+10); a scan without a zone as it is.
+    ScopedTimeZone zone("Australia/Brisbane");
     QCOMPARE(row.formattedTime(), time);
 }
 

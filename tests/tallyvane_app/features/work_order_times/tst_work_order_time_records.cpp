@@ -232,30 +232,35 @@ void TestWorkOrderTimeRecords::cellTexts_data()
     QTest::addColumn<QString>("hours");
 
     const std::optional<QDateTime> none;
-    QTest::newRow("7 h 30") << std::optional(at(8, 0)) << std::optional(at(15, 30)) << "03 Jun 2024\n08:00"
+    // The service's UTC on New York's clock (UTC-4 in June).
+    QTest::newRow("7 h 30") << std::optional(at(12, 0)) << std::optional(at(19, 30)) << "03 Jun 2024\n08:00"
                             << "03 Jun 2024\n15:30"
                             << "7.5";
     QTest::newRow("whole minutes only: 7:59:50 is 8.0")
-        << std::optional(at(8, 0)) << std::optional(at(15, 59, 50)) << "03 Jun 2024\n08:00"
+        << std::optional(at(12, 0)) << std::optional(at(19, 59, 50)) << "03 Jun 2024\n08:00"
         << "03 Jun 2024\n15:59"
         << "8.0";
-    QTest::newRow("no end") << std::optional(at(8, 0)) << none << "03 Jun 2024\n08:00" << QStringLiteral("\u2014")
+    QTest::newRow("no end") << std::optional(at(12, 0)) << none << "03 Jun 2024\n08:00" << QStringLiteral("\u2014")
                             << "0.0";
-    QTest::newRow("no start") << none << std::optional(at(8, 0)) << QStringLiteral("\u2014")
+    QTest::newRow("no start") << none << std::optional(at(12, 0)) << QStringLiteral("\u2014")
                               << "03 Jun 2024\n08:00"
                               << "0.0";
-    QTest::newRow("end before start") << std::optional(at(10, 0)) << std::optional(at(8, 30))
+    QTest::newRow("end before start") << std::optional(at(14, 0)) << std::optional(at(12, 30))
                                       << "03 Jun 2024\n10:00"
                                       << "03 Jun 2024\n08:30"
                                       << "-1.5";
     QTest::newRow("under a minute backwards is 0.0")
-        << std::optional(at(10, 0, 30)) << std::optional(at(10, 0)) << "03 Jun 2024\n10:00"
+        << std::optional(at(14, 0, 30)) << std::optional(at(14, 0)) << "03 Jun 2024\n10:00"
         << "03 Jun 2024\n10:00"
         << "0.0";
-    // Local and UTC instants: the real elapsed time, each shown as it was parsed.
+    QTest::newRow("the day changes on the local clock")
+        << std::optional(at(2, 0)) << std::optional(at(5, 0)) << "02 Jun 2024\n22:00"
+        << "03 Jun 2024\n01:00"
+        << "3.0";
+    // Local and UTC instants: the real elapsed time, both on the local clock.
     QTest::newRow("mixed zones") << std::optional(QDateTime(QDate(2024, 6, 3), QTime(8, 0), Qt::LocalTime))
                                  << std::optional(at(14, 0)) << "03 Jun 2024\n08:00"
-                                 << "03 Jun 2024\n14:00"
+                                 << "03 Jun 2024\n10:00"
                                  << "2.0";
 }
 
@@ -266,7 +271,6 @@ void TestWorkOrderTimeRecords::cellTexts()
     QFETCH(QString, startText);
     QFETCH(QString, endText);
     QFETCH(QString, hours);
-    // New York is UTC-4 in June: a UTC time must not be shown shifted.
     ScopedTimeZone zone("America/New_York");
 
     WorkOrderTimeViewModel row;

@@ -89,6 +89,11 @@ std::optional<QString> AuthenticationLocalDataSource::userName() const
     return m_preferences->getString(Keys::userName);
 }
 
+std::optional<QString> AuthenticationLocalDataSource::userId() const
+{
+    return m_preferences->getString(Keys::userId);
+}
+
 std::optional<QString> AuthenticationLocalDataSource::tokenExpiry() const
 {
     return m_preferences->getString(Keys::tokenExpiry);

@@ -29,6 +29,7 @@ public:
     UserRole role() const;
     std::optional<QString> companyId() const;
     std::optional<QString> userName() const;
+    std::optional<QString> userId() const;
     std::optional<QString> tokenExpiry() const;
     // The stored access token, decrypted; nothing when missing, empty or unreadable.
     std::optional<QString> token() const;

@@ -25,6 +25,12 @@ LoginService::Navigator &navigatorRef()
     return navigator;
 }
 
+std::function<QString()> &landingRef()
+{
+    static std::function<QString()> landing;
+    return landing;
+}
+
 // Clears the running flag however the sign-in ends, also when its task is dropped.
 struct RunningGuard
 {
@@ -61,6 +67,11 @@ void LoginService::setNavigator(Navigator navigator)
     navigatorRef() = std::move(navigator);
 }
 
+void LoginService::setLanding(std::function<QString()> landing)
+{
+    landingRef() = std::move(landing);
+}
+
 void LoginService::navigate(const ViewContext &context, const QString &location)
 {
     if (const auto &navigator = navigatorRef())
@@ -91,7 +102,7 @@ QCoro::Task<AuthState> LoginService::login(LoginRequestModel request, ViewContex
         // Other roles go by way of the sign-in page, whose redirect moves a signed-in
         // user on to the processing times.
         if (role == UserRole::superUser || role == UserRole::admin)
-            navigate(context, QStringLiteral("/processing-time"));
+            navigate(context, landingRef() ? landingRef()() : QStringLiteral("/processing-time"));
         else
             navigate(context, QStringLiteral("/login"));
         co_return AuthState::authenticated;
@@ -116,6 +127,24 @@ QCoro::Task<> LoginService::logout(ViewContext context)
     } catch (...) {
         // A failed sign-out changes nothing; the use case has written its line.
     }
+}
+
+void LoginService::endSession(const ViewContext &context, const std::optional<QString> &message)
+{
+    if (!isAuthenticated())
+        return;
+    namespace Keys = AuthPreferenceKeys;
+    const auto store = PreferenceStore::instance();
+    for (const QString &key : {Keys::token, Keys::refreshToken, Keys::refreshTokenExpiry, Keys::tokenExpiry,
+                               Keys::userRole, Keys::userName, Keys::userId, Keys::companyId, Keys::userData,
+                               Keys::userPermissions, Keys::isAuthenticated})
+        store->remove(key);
+    setAuthState(AuthState::initial);
+    m_cachedUserName.reset();
+    logger.i(QStringLiteral("The sign-in ended: sign in again"));
+    if (message)
+        ToastSink::warning(context, *message);
+    navigate(context, QStringLiteral("/login"));
 }
 
 QCoro::Task<> LoginService::initializeAuthState()

@@ -35,6 +35,10 @@ public:
     // the state as it stands.
     QCoro::Task<AuthState> login(LoginRequestModel request, ViewContext context);
     QCoro::Task<> logout(ViewContext context);
+    // Ends a sign-in the service no longer accepts, or one the user's own password change
+    // ended: the stored sign-in goes (the preferences stay), and the sign-in page shows, with
+    // `message` as a toast when given. Does nothing when no one is signed in.
+    void endSession(const ViewContext &context, const std::optional<QString> &message = std::nullopt);
     // Decides from the stored sign-in alone, without any server call.
     QCoro::Task<> initializeAuthState();
 
@@ -47,6 +51,8 @@ public:
     // Where the service sends the user after signing in or out; the router installs it.
     using Navigator = std::function<void(const ViewContext &context, const QString &location)>;
     static void setNavigator(Navigator navigator);
+    // The page a signed-in user starts on; the router installs it ("/processing-time" until then).
+    static void setLanding(std::function<QString()> landing);
 
 private:
     static void setAuthState(AuthState state);

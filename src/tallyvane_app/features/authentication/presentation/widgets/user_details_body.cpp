@@ -3,6 +3,7 @@
 #include "features/authentication/presentation/controllers/user_controller.h"
 #include "features/authentication/presentation/forms/change_password_form.h"
 #include "features/authentication/presentation/forms/update_user_form.h"
+#include "features/authentication/presentation/services/login_service.h"
 #include "injection_container.h"
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/router/t_router.h"
@@ -165,16 +166,20 @@ QCoro::Task<> UserDetailsBody::editProfile()
     QPointer<UserDetailsBody> self(this);
     UpdateUserForm form(m_state.user);
     const ViewContext context(this);
-    auto show = TFormService::show(context, &form);
-    UpdateUserForm *saved = co_await show;
-    if (!saved || !self)
-        co_return;
     const auto controller = sl().get<UserController>();
-    auto update = controller->updateUser(m_state.user, form.values(), context);
-    const std::optional<UserViewModel> updated = co_await update;
-    if (!updated || !self)
+    // Saved from the open dialog: a refused save keeps it with what was typed.
+    const auto updated = std::make_shared<std::optional<UserViewModel>>();
+    TFormService::Submit<UpdateUserForm> submit = [updated, controller, current = m_state.user,
+                                                   context](UpdateUserForm &shown) -> QCoro::Task<bool> {
+        auto update = controller->updateUser(current, shown.values(), context);
+        *updated = co_await update;
+        co_return updated->has_value();
+    };
+    auto show = TFormService::show(context, &form, std::move(submit));
+    UpdateUserForm *saved = co_await show;
+    if (!saved || !updated->has_value() || !self)
         co_return;
-    m_state.user = *updated;
+    m_state.user = **updated;
     rebuild();
 }
 
@@ -182,13 +187,22 @@ QCoro::Task<> UserDetailsBody::changePassword()
 {
     ChangePasswordForm form;
     const ViewContext context(this);
-    auto show = TFormService::show(context, &form);
+    const auto controller = sl().get<UserController>();
+    // Sent from the open dialog: a wrong current password keeps it with what was typed.
+    TFormService::Submit<ChangePasswordForm> submit = [controller,
+                                                       context](ChangePasswordForm &shown) -> QCoro::Task<bool> {
+        auto change = controller->changePassword(shown.values(), context);
+        const std::optional<QString> changed = co_await change;
+        co_return changed.has_value();
+    };
+    auto show = TFormService::show(context, &form, std::move(submit));
     ChangePasswordForm *saved = co_await show;
     if (!saved)
         co_return;
-    const auto controller = sl().get<UserController>();
-    auto change = controller->changePassword(form.values(), context);
-    co_await change;
+    // The change ended this sign-in at the service (every token of the old password is
+    // refused): sign in again with the new one now rather than at the next refusal.
+    sl().get<LoginService>()->endSession(ViewContext(ViewContext::mainWindow()),
+                                         QStringLiteral("Sign in again with your new password."));
 }
 
 void UserDetailsBody::openCompany()

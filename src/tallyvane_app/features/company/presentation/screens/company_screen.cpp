@@ -315,12 +315,16 @@ QCoro::Task<> CompanyScreen::update(CompanyViewModel company)
 {
     QPointer<CompanyScreen> self(this);
     CompanyForm form(true, company);
-    auto showing = TFormService::show(ViewContext(this), &form);
+    const auto controller = m_controller;
+    // Saved from the open dialog: a refused save keeps it with what was typed.
+    TFormService::Submit<CompanyForm> submit = [controller, company,
+                                                self](CompanyForm &shown) -> QCoro::Task<bool> {
+        auto updating = controller->update(company, shown.values(), ViewContext(self.data()));
+        const std::optional<CompanyViewModel> updated = co_await updating;
+        co_return updated.has_value();
+    };
+    auto showing = TFormService::show(ViewContext(this), &form, std::move(submit));
     CompanyForm *saved = co_await showing;
-    if (!saved || !self)
-        co_return;
-    auto updating = m_controller->update(company, form.values(), ViewContext(this));
-    const std::optional<CompanyViewModel> updated = co_await updating;
-    if (updated && self)
+    if (saved && self)
         self->reload();
 }

@@ -221,15 +221,20 @@ protected:
                 self->rebuild();
             }
         });
-        Form *saved = co_await TFormService::show(ctx, form.get());
-        if (!self || !saved)
-            co_return;
-        const std::optional<Row> updated = co_await save(*saved);
-        if (!self || !updated)
+        // Saved from the open dialog: a refused save keeps it with what was typed.
+        const auto updated = std::make_shared<std::optional<Row>>();
+        TFormService::Submit<Form> submit = [updated, save](Form &shown) -> QCoro::Task<bool> {
+            auto saving = save(shown);
+            *updated = co_await saving;
+            co_return updated->has_value();
+        };
+        auto showing = TFormService::show(ctx, form.get(), std::move(submit));
+        Form *saved = co_await showing;
+        if (!self || !saved || !updated->has_value())
             co_return;
         TListController<Row, QString> *list = self->m_currentTab != 0 ? sent : active;
         try {
-            list->updateItem(row, *updated);
+            list->updateItem(row, **updated);
         } catch (const std::exception &) {
             // The row left the list meanwhile (a reload); the next load shows it.
         }

@@ -130,12 +130,15 @@ QCoro::Task<> ProductScreen::changeStock(Row row, bool add)
 {
     QPointer<ProductScreen> self(this);
     ProductForm form(row, add, !add);
-    auto showing = TFormService::show(ViewContext(this), &form);
-    ProductForm *saved = co_await showing;
-    if (!saved || !self)
-        co_return;
     const auto products = m_controller;
-    auto changing = add ? products->addStock(form.values(), row, ViewContext(this))
-                        : products->removeStock(form.values(), row, ViewContext(this));
-    co_await changing;
+    // Saved from the open dialog: a refused change keeps it with the quantity typed.
+    TFormService::Submit<ProductForm> submit = [products, row, add,
+                                                self](ProductForm &shown) -> QCoro::Task<bool> {
+        const ViewContext context(self.data());
+        auto changing = add ? products->addStock(shown.values(), row, context)
+                            : products->removeStock(shown.values(), row, context);
+        co_return co_await changing;
+    };
+    auto showing = TFormService::show(ViewContext(this), &form, std::move(submit));
+    co_await showing;
 }

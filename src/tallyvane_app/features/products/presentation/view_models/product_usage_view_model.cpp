@@ -10,8 +10,10 @@ ProductUsageViewModel ProductUsageViewModel::fromEntity(const ProductUsageEntity
 
 QString ProductUsageViewModel::formattedDate() const
 {
-    const QDate day = usageDate.date();
-    const QTime time = usageDate.time();
+    // On the workstation's clock, whatever zone the service wrote.
+    const QDateTime local = usageDate.toLocalTime();
+    const QDate day = local.date();
+    const QTime time = local.time();
     return QStringLiteral("%1/%2/%3 %4:%5")
         .arg(day.day())
         .arg(day.month())

@@ -149,7 +149,7 @@ QWidget *UsersScreen::lockSwitch(const Row &row, QWidget *parent)
     config.value = row.isLockoutEnabled;
     config.label = QStringLiteral("Locked");
     // Asked when the cell is built; the tap asks again.
-    config.disabled = !m_actions.canModify();
+    config.disabled = !m_actions.canModify() || m_actions.isOwnAccount(row);
     auto *lock = new TSwitch(config, parent);
     QPointer<TSwitch> guard(lock);
     QPointer<UsersScreen> self(this);
@@ -189,18 +189,17 @@ QCoro::Task<> UsersScreen::changePassword(Row row)
 {
     QPointer<UsersScreen> self(this);
     // The form, and the password and token it holds, live only while its dialog is open.
-    UsersRowActions::ResetDialog dialog =
-        [self](QString token, QString userName) -> QCoro::Task<std::optional<ResetPasswordFormValues>> {
+    UsersRowActions::ResetDialog dialog = [self](QString token, QString userName,
+                                                 UsersRowActions::SendReset send) -> QCoro::Task<> {
         if (!self)
-            co_return std::nullopt;
+            co_return;
         ResetPasswordForm form(std::move(token), std::move(userName));
-        auto showing = TFormService::show(ViewContext(self.data()), &form);
-        ResetPasswordForm *saved = co_await std::move(showing);
-        std::optional<ResetPasswordFormValues> values;
-        if (saved)
-            values = form.values();
+        TFormService::Submit<ResetPasswordForm> submit = [send](ResetPasswordForm &shown) {
+            return send(shown.values());
+        };
+        auto showing = TFormService::show(ViewContext(self.data()), &form, std::move(submit));
+        co_await std::move(showing);
         form.dispose();
-        co_return values;
     };
     auto task = m_actions.changePassword(std::move(row), std::move(dialog), ViewContext(this));
     co_await std::move(task);

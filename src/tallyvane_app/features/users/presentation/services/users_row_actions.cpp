@@ -24,6 +24,14 @@ bool UsersRowActions::canDelete() const
     return m_local->hasPermission(deleteClaim);
 }
 
+bool UsersRowActions::isOwnAccount(const UsersViewModel &row) const
+{
+    const auto same = [](const std::optional<QString> &a, const std::optional<QString> &b) {
+        return a && b && !a->isEmpty() && *a == *b;
+    };
+    return same(row.id, m_local->userId()) || same(row.userName, m_local->userName());
+}
+
 QCoro::Task<std::optional<UsersViewModel>> UsersRowActions::create(UsersFormValues form, ViewContext context)
 {
     auto task = m_controller->create(std::move(form), std::move(context));
@@ -48,7 +56,7 @@ QCoro::Task<bool> UsersRowActions::archive(UsersViewModel row, ViewContext conte
 QCoro::Task<std::optional<UsersViewModel>> UsersRowActions::toggleLock(UsersViewModel row, ViewContext context)
 {
     const QString id = row.id.value_or(QString());
-    if (id.isEmpty() || !canModify())
+    if (id.isEmpty() || !canModify() || isOwnAccount(row))
         co_return std::nullopt;
     if (row.isLockoutEnabled) {
         auto task = m_controller->activateUser(id, std::move(row), std::move(context));
@@ -67,10 +75,12 @@ QCoro::Task<> UsersRowActions::changePassword(UsersViewModel row, ResetDialog di
     std::optional<QString> token = co_await std::move(tokenTask);
     if (!token)
         co_return;
-    auto dialogTask = dialog(std::move(*token), userName);
-    std::optional<ResetPasswordFormValues> form = co_await std::move(dialogTask);
-    if (!form)
-        co_return;
-    auto resetTask = m_controller->resetPassword(std::move(*form), std::move(context));
-    co_await std::move(resetTask);
+    const auto controller = m_controller;
+    SendReset send = [controller, context](ResetPasswordFormValues form) -> QCoro::Task<bool> {
+        auto resetTask = controller->resetPassword(std::move(form), context);
+        const std::optional<QString> reply = co_await std::move(resetTask);
+        co_return reply.has_value();
+    };
+    auto dialogTask = dialog(std::move(*token), userName, std::move(send));
+    co_await std::move(dialogTask);
 }

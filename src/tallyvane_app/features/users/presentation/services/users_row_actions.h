@@ -31,6 +31,9 @@ public:
     bool canView() const;
     bool canModify() const;
     bool canDelete() const;
+    // The signed-in user's own account: it is never locked from here, since only another
+    // administrator could unlock it again.
+    bool isOwnAccount(const UsersViewModel &row) const;
 
     QCoro::Task<std::optional<UsersViewModel>> create(UsersFormValues form, ViewContext context);
     QCoro::Task<std::optional<UsersViewModel>> update(UsersViewModel row, UsersFormValues form,
@@ -40,9 +43,11 @@ public:
     // Locks an unlocked row, unlocks a locked one; the changed row or none.
     QCoro::Task<std::optional<UsersViewModel>> toggleLock(UsersViewModel row, ViewContext context);
 
-    // Shows the reset form for a token and a user name; none when cancelled.
-    using ResetDialog =
-        std::function<QCoro::Task<std::optional<ResetPasswordFormValues>>(QString token, QString userName)>;
+    // Sends a reset from the open dialog; true once the service accepted it.
+    using SendReset = std::function<QCoro::Task<bool>(ResetPasswordFormValues form)>;
+    // Shows the reset form for a token and a user name, sending each valid Save through
+    // `send` while it stays open; completes once the dialog has closed.
+    using ResetDialog = std::function<QCoro::Task<>(QString token, QString userName, SendReset send)>;
     // Asks the service for a reset token, then the new password, then sends it.
     QCoro::Task<> changePassword(UsersViewModel row, ResetDialog dialog, ViewContext context);
 

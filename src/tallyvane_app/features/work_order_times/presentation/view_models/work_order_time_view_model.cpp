@@ -9,8 +9,9 @@ QString formatDate(const std::optional<QDateTime> &value)
 {
     if (!value || !value->isValid())
         return QStringLiteral("\u2014");
-    // The C locale gives the English month abbreviations whatever the system's.
-    return QLocale::c().toString(*value, QStringLiteral("dd MMM yyyy\nHH:mm"));
+    // The C locale gives the English month abbreviations whatever the system's. The service's
+    // UTC is shown on the workstation's clock, as the processing pages show it.
+    return QLocale::c().toString(value->toLocalTime(), QStringLiteral("dd MMM yyyy\nHH:mm"));
 }
 } // namespace
 

@@ -88,6 +88,8 @@ private slots:
     void deleteAsksWithTheDeleteQuestion();
     void lockSwitch_data();
     void lockSwitch();
+    void ownAccountCannotBeLocked_data();
+    void ownAccountCannotBeLocked();
     void aSecondLockTapWhileOneRunsIsIgnored();
     void changePasswordThroughItsDialog();
     void addNewWithoutModifyAsksTheService();
@@ -283,6 +285,33 @@ void TestUsersScreen::lockSwitch()
     QTRY_COMPARE(lockSwitches(*screen).at(row)->isOn(), onAfter);
     QCOMPARE(m_env->backend().requestLines(), QStringList{request});
     QCOMPARE(screen->activeList()->flatItems().at(row).isLockoutEnabled, onAfter);
+}
+
+void TestUsersScreen::ownAccountCannotBeLocked_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("known by the stored id") << AuthPreferenceKeys::userId << "u1";
+    QTest::newRow("known by the stored user name") << AuthPreferenceKeys::userName << "Ann";
+}
+
+void TestUsersScreen::ownAccountCannotBeLocked()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    m_env->store()->setString(key, value);
+    grant({modify});
+    m_env->backend().setFallback([](const ReceivedRequest &) { return ScriptedResponse::json("locked"); });
+    const auto screen = shown();
+    QVERIFY(screen);
+
+    // Only another administrator could unlock it again: the switch of one's own row stays.
+    QVERIFY(lockSwitches(*screen).first()->isDisabled());
+    QVERIFY(!lockSwitches(*screen).last()->isDisabled());
+    tap(lockSwitches(*screen).first());
+    QTest::qWait(100);
+    QVERIFY(m_env->backend().requestLines().isEmpty());
+    QVERIFY(!lockSwitches(*screen).first()->isOn());
 }
 
 void TestUsersScreen::aSecondLockTapWhileOneRunsIsIgnored()
