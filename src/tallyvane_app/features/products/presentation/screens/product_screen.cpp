@@ -125,7 +125,8 @@ void ProductScreen::confirmDelete(const Row &row)
     });
 }
 
-// The Stock cell keeps its value until the list loads again: the reply is not a row.
+// The Stock cell shows the stock the service answered: the next booking is judged
+// against that, not against the value the list loaded.
 QCoro::Task<> ProductScreen::changeStock(Row row, bool add)
 {
     QPointer<ProductScreen> self(this);
@@ -137,5 +138,10 @@ QCoro::Task<> ProductScreen::changeStock(Row row, bool add)
     const auto products = m_controller;
     auto changing = add ? products->addStock(form.values(), row, ViewContext(this))
                         : products->removeStock(form.values(), row, ViewContext(this));
-    co_await changing;
+    const std::optional<double> stock = co_await changing;
+    if (!stock || !self || !m_listController->containsKey(row.id))
+        co_return;
+    Row updated = row;
+    updated.stock = *stock;
+    m_listController->updateItemByKey(row.id, updated);
 }
