@@ -10,7 +10,6 @@
 #include "qo_widgets/widgets/tabs/t_tabs.h"
 #include "qo_widgets/widgets/tabs/tab_renderer.h"
 #include "qo_widgets/widgets/text_field/t_text_field.h"
-#include "qo_widgets/widgets/toast/t_toast_area.h"
 
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -28,8 +27,6 @@ TSwatch neutralSwatch(const QWidget *w)
 TCrudTopBar::TCrudTopBar(Config config, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("crud_top_bar"));
-    // The page's first controls (add, tabs, search) stay in reach while toasts show.
-    TToastArea::keepClearOfControl(this);
     QList<QWidget *> left;
     if (config.canCreate) {
         m_add = new TButton({.type = TButtonType::tonal,

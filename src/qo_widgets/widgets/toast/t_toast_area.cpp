@@ -1,6 +1,5 @@
 #include "qo_widgets/widgets/toast/t_toast_area.h"
 
-#include "qo_widgets/widgets/modal/t_modal.h"
 #include "qo_widgets/widgets/overlay/t_overlay_layer.h"
 #include "qo_widgets/widgets/toast/t_toast_card.h"
 
@@ -10,27 +9,8 @@
 #include <QEvent>
 #include <QPainter>
 #include <QRegion>
-#include <QTimer>
-
-#include <algorithm>
 
 namespace {
-QList<QPointer<QWidget>> &controlsKeptClear()
-{
-    static QList<QPointer<QWidget>> controls;
-    return controls;
-}
-
-// What of the widget is seen, in window coordinates (a control scrolled out of its view
-// has nothing seen).
-QRect seenRect(const QWidget *widget, const QWidget *window)
-{
-    if (!widget->isVisible() || widget->window() != window)
-        return {};
-    const QRect seen = widget->visibleRegion().boundingRect();
-    return seen.isEmpty() ? QRect() : seen.translated(widget->mapTo(window, QPoint(0, 0)));
-}
-
 // The cards' elevation shadows, soft to their ends: painted inside a card they were cut
 // at its narrow margins. Presses pass through it.
 class ToastShadows : public QWidget
@@ -91,11 +71,6 @@ TToastArea::TToastArea(QWidget *window, Placement placement)
     connect(this, &QObject::destroyed, m_shadows, &QObject::deleteLater);
     layer->add(this, TOverlayLayer::Level::topmost);
     connect(layer, &TOverlayLayer::resized, this, &TToastArea::relayout);
-    // A dialog opened while toasts show: they move off its controls.
-    connect(layer, &TOverlayLayer::added, this, [this](QWidget *entry) {
-        if (qobject_cast<TModal *>(entry) && !m_toasts.isEmpty())
-            QTimer::singleShot(0, this, &TToastArea::relayout);
-    });
     hide();
 }
 
@@ -178,65 +153,6 @@ bool TToastArea::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TToastArea::keepClearOfControl(QWidget *control)
-{
-    QList<QPointer<QWidget>> &controls = controlsKeptClear();
-    controls.removeIf([](const QPointer<QWidget> &c) { return c.isNull(); });
-    if (control && !controls.contains(control))
-        controls.append(control);
-}
-
-QList<QRect> TToastArea::controlsToKeepClear() const
-{
-    QList<QRect> out;
-    for (const QPointer<QWidget> &control : std::as_const(controlsKeptClear()))
-        if (control)
-            if (const QRect r = seenRect(control, m_window); !r.isEmpty())
-                out.append(r);
-    for (QWidget *entry : TOverlayLayer::of(m_window)->entries()) {
-        auto *modal = qobject_cast<TModal *>(entry);
-        if (!modal || !modal->isVisible())
-            continue;
-        QList<QWidget *> controls = modal->findChildren<QWidget *>();
-        controls.removeIf([](const QWidget *w) { return !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy(); });
-        if (QWidget *close = modal->closeControl())
-            controls.append(close);
-        for (const QWidget *control : std::as_const(controls))
-            if (const QRect r = seenRect(control, m_window); !r.isEmpty())
-                out.append(r);
-    }
-    return out;
-}
-
-int TToastArea::freeTop(const QRegion &cards, const QList<QRect> &controls) const
-{
-    const int first = top();
-    QList<int> tops{first};
-    for (const QRect &r : controls)
-        if (r.bottom() + 1 + gapBelowControls > first)
-            tops.append(r.bottom() + 1 + gapBelowControls);
-    std::sort(tops.begin(), tops.end());
-    const int bottom = m_window->height();
-    int best = first;
-    qint64 leastCovered = -1;
-    for (const int y : std::as_const(tops)) {
-        const QRegion at = cards.translated(0, y);
-        if (y > first && at.boundingRect().bottom() >= bottom)
-            break;
-        qint64 covered = 0;
-        for (const QRect &r : controls)
-            for (const QRect &part : at.intersected(r))
-                covered += qint64(part.width()) * part.height();
-        if (covered == 0)
-            return y;
-        if (leastCovered < 0 || covered < leastCovered) {
-            leastCovered = covered;
-            best = y;
-        }
-    }
-    return best;
-}
-
 int TToastArea::top() const
 {
     constexpr int margin = 8;
@@ -265,7 +181,7 @@ void TToastArea::relayout()
         y += h;
     }
     const int x = m_placement == Placement::topRight ? windowWidth - width : (windowWidth - width) / 2;
-    setGeometry(x, freeTop(surfaces.translated(x, 0), controlsToKeepClear()), width, y);
+    setGeometry(x, top(), width, y);
     // A widget takes the pointer within its mask only.
     setMask(surfaces);
     m_shadows->setGeometry(geometry().adjusted(-shadowBleed, -shadowBleed, shadowBleed, shadowBleed));

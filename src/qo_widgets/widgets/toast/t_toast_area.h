@@ -27,8 +27,6 @@ public:
     static constexpr int desktopWidth = 400;
     // Room around the cards for their shadows.
     static constexpr int shadowBleed = 16;
-    // Between a control the toasts keep clear of and the first card.
-    static constexpr int gapBelowControls = 4;
 
     QWidget *shadowLayer() const { return m_shadows; }
     // Toasts of this area start below `widget` while it is shown (the compact top bar,
@@ -36,9 +34,6 @@ public:
     void keepClearOf(QWidget *widget);
     // Every card, fading ones too, oldest first.
     QList<TToastCard *> allCards() const;
-    // The toasts of the control's window never cover it while it is shown (a page's first
-    // row of controls): they go down below it, as they go below an open dialog's controls.
-    static void keepClearOfControl(QWidget *control);
 
 protected:
     bool event(QEvent *event) override;
@@ -48,12 +43,6 @@ private:
     TToastArea(QWidget *window, Placement placement);
     void relayout();
     int top() const;
-    // Where, in window coordinates, the toasts must not lie: the kept-clear controls and
-    // the controls of the open dialogs, as far as they are seen.
-    QList<QRect> controlsToKeepClear() const;
-    // The stack's top: the highest place from top() down where its cards cover none of
-    // `controls` within the window, else the place where they cover least.
-    int freeTop(const QRegion &cards, const QList<QRect> &controls) const;
 
     Placement m_placement;
     QWidget *m_window;

@@ -4,8 +4,6 @@
 #include "qo_widgets/helpers/wrapped_text.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/icon/t_icon.h"
-#include "qo_widgets/widgets/modal/t_modal.h"
-#include "qo_widgets/widgets/modal/t_modal_service.h"
 #include "qo_widgets/widgets/toast/t_toast_area.h"
 #include "qo_widgets/widgets/toast/t_toast_card.h"
 #include "qo_widgets/widgets/toast/t_toast_service.h"
@@ -74,10 +72,6 @@ private slots:
     void pressesBesideTheCardsReachWhatLiesBelow();
     void aKeptClearBarStaysReachable_data();
     void aKeptClearBarStaysReachable();
-    void toastsLeaveThePagesFirstControlsInReach_data();
-    void toastsLeaveThePagesFirstControlsInReach();
-    void toastsLeaveAnOpenDialogsControlsInReach_data();
-    void toastsLeaveAnOpenDialogsControlsInReach();
     void longMessagesWrapWithinTheCard_data();
     void longMessagesWrapWithinTheCard();
     void aShownToastGrowsWithItsText();
@@ -397,88 +391,6 @@ void TestToast::aKeptClearBarStaysReachable()
     delete bar;
     TToastService::success(ViewContext(&w.widget), QStringLiteral("Saved"));
     QTRY_VERIFY(card && card->parentWidget()->y() < 20);
-}
-
-void TestToast::toastsLeaveThePagesFirstControlsInReach_data()
-{
-    QTest::addColumn<int>("width");
-    QTest::newRow("desktop") << 1200;
-    QTest::newRow("mobile") << 420;
-}
-
-// A page's first row of controls (a search box at the right, the tabs) stays under the
-// pointer: the toasts go down below it.
-void TestToast::toastsLeaveThePagesFirstControlsInReach()
-{
-    QFETCH(int, width);
-    Window w(width);
-    auto *row = new QWidget(&w.widget);
-    row->setGeometry(0, 60, width, 50);
-    auto *search = new QPushButton(QStringLiteral("search"), row);
-    search->setGeometry(width - 290, 5, 275, 40);
-    row->show();
-    TToastArea::keepClearOfControl(row);
-    QSignalSpy clicked(search, &QPushButton::clicked);
-    TToastService::error(ViewContext(&w.widget), QStringLiteral("The service could not be reached."),
-                         QStringLiteral("Error"));
-    TToastCard *card = TToastService::shownToasts(&w.widget).first();
-    QTRY_VERIFY(card->isVisible());
-    const QRect surface = card->surfaceRect().toAlignedRect().translated(card->mapTo(&w.widget, QPoint(0, 0)));
-    QVERIFY2(surface.top() > row->geometry().bottom(), qPrintable(QString::number(surface.top())));
-    const QPoint at = search->mapTo(&w.widget, search->rect().center());
-    QTest::mouseMove(w.widget.windowHandle(), at);
-    QTest::mouseClick(w.widget.windowHandle(), Qt::LeftButton, {}, at);
-    QCOMPARE(clicked.size(), 1);
-    delete row;
-}
-
-void TestToast::toastsLeaveAnOpenDialogsControlsInReach_data()
-{
-    QTest::addColumn<int>("width");
-    QTest::addColumn<bool>("dialogFirst");
-    QTest::newRow("desktop, toast after the dialog") << 1200 << true;
-    QTest::newRow("desktop, dialog over a shown toast") << 1200 << false;
-    QTest::newRow("mobile, full-screen dialog") << 420 << true;
-}
-
-// Neither the dialog's close icon nor its buttons lie under a toast.
-void TestToast::toastsLeaveAnOpenDialogsControlsInReach()
-{
-    QFETCH(int, width);
-    QFETCH(bool, dialogFirst);
-    Window w(width);
-    const auto openDialog = [&w, width] {
-        TModalOptions options;
-        options.title = QStringLiteral("Edit Work Centre");
-        options.showCloseButton = true;
-        options.width = 600;
-        options.fullscreen = width < 1024;
-        TModalRoute *route = TModalService::open(ViewContext(&w.widget), options);
-        auto *body = new QWidget;
-        body->setMinimumHeight(200);
-        auto *save = new QPushButton(QStringLiteral("Save"), body);
-        save->setGeometry(20, 150, 100, 36);
-        route->modal()->setBody(body);
-        return route;
-    };
-    TModalRoute *route = dialogFirst ? openDialog() : nullptr;
-    TToastService::success(ViewContext(&w.widget), QStringLiteral("Work Centre Paint Shop Updated successfully"),
-                           QStringLiteral("Success"));
-    if (!route)
-        route = openDialog();
-    TModal *modal = route->modal();
-    QVERIFY(modal->closeControl());
-    TToastCard *card = TToastService::shownToasts(&w.widget).first();
-    const auto covered = [&] {
-        const QRect surface = card->surfaceRect().toAlignedRect().translated(card->mapTo(&w.widget, QPoint(0, 0)));
-        for (QWidget *control : {modal->closeControl(), static_cast<QWidget *>(modal->findChild<QPushButton *>())})
-            if (surface.intersects(QRect(control->mapTo(&w.widget, QPoint(0, 0)), control->size())))
-                return true;
-        return false;
-    };
-    QTRY_VERIFY(card->isVisible());
-    QTRY_VERIFY(!covered());
-    route->close();
 }
 
 void TestToast::longMessagesWrapWithinTheCard_data()

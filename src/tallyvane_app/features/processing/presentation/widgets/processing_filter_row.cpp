@@ -5,7 +5,6 @@
 #include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/widgets/date_picker/t_date_picker.h"
 #include "qo_widgets/widgets/select/t_select.h"
-#include "qo_widgets/widgets/toast/t_toast_area.h"
 
 #include <QGridLayout>
 #include <QResizeEvent>
@@ -41,8 +40,6 @@ ProcessingFilterRow::ProcessingFilterRow(ProcessingFilterState *state, Loaders l
                                          std::function<void()> onChanged, QWidget *parent)
     : QWidget(parent), m_state(state), m_onChanged(std::move(onChanged))
 {
-    // The filters stay in reach while toasts show.
-    TToastArea::keepClearOfControl(this);
     m_grid = new QGridLayout(this);
     m_grid->setContentsMargins(0, 8, 0, 8);
     m_grid->setHorizontalSpacing(16);
