@@ -95,6 +95,8 @@ void TstE2eProducts::stockInAndOutSeenAfterAReload()
     shot(QStringLiteral("products-light"));
 
     book(page, first.id, QStringLiteral("Add Stock"), QStringLiteral("5"));
+    // At once the stock the service answered, not the one the list loaded.
+    QTRY_VERIFY(showsText(*page, ProductController::decimalText(first.stock + 5)));
     shot(QStringLiteral("products-after-booking"));
     book(page, first.id, QStringLiteral("Remove Stock"), QStringLiteral("2.5"));
 

@@ -388,6 +388,9 @@ void TstE2eRecordPages::keepATradesPersonThroughItsPage()
     m_session.press(Qt::Key_Return);
     QVERIFY(m_session.waitForToast(QStringLiteral("TradesPerson updated successfully"), toasts));
     QVERIFY(m_session.waitForNoDialog());
+    // The keyboard is back on the saved row's Edit, built anew with the row.
+    QTRY_COMPARE(QApplication::focusWidget(),
+                 static_cast<QWidget *>(rowButton(*page, id, QStringLiteral("Edit"))));
     QCOMPARE(m_db->value(QStringLiteral("SELECT number FROM trades_persons WHERE id = ?"), {id}).toString(),
              QStringLiteral("7302"));
     QCOMPARE(
@@ -633,7 +636,7 @@ void TstE2eRecordPages::walkAPageByKeyboard()
     QVERIFY(m_session.setDarkTheme(false));
     QVERIFY(m_db->value(QStringLiteral("SELECT COUNT(*) FROM work_centres WHERE name = 'KB1'")).toInt() == 0);
 
-    // A row's Edit: the persistent form stays open on Escape and closes by its Cancel.
+    // A row's Edit: the form closes on Escape, and the keyboard goes back to the row's Edit.
     TCrudRowActions *row = nullptr;
     for (TCrudRowActions *actions : page->findChildren<TCrudRowActions *>())
         if (actions->isVisible() && (!row || actions->mapTo(page, QPoint()).y() < row->mapTo(page, QPoint()).y()))
@@ -649,10 +652,6 @@ void TstE2eRecordPages::walkAPageByKeyboard()
     TModal *form = m_session.dialog();
     QTRY_VERIFY(qobject_cast<QLineEdit *>(focus()) && form->isAncestorOf(focus()));
     m_session.press(Qt::Key_Escape);
-    QTest::qWait(200);
-    QCOMPARE(m_session.dialog(), form);
-    QVERIFY(m_session.tabTo(m_session.button(QStringLiteral("Cancel"), form), "Cancel"));
-    m_session.press(Qt::Key_Return);
     QVERIFY(m_session.waitForNoDialog());
     QTRY_COMPARE(focus(), static_cast<QWidget *>(rowButton(*page, key, QStringLiteral("Edit"))));
 

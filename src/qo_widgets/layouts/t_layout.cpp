@@ -490,6 +490,20 @@ void TLayout::onMinifiedChanged(bool minified)
     }
 }
 
+void TLayout::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Escape || !m_overlay->isOpen()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    QWidget *focus = QApplication::focusWidget();
+    m_overlay->close();
+    // The keyboard leaves the closing panel for the bar that opened it.
+    if (focus && m_overlay->isAncestorOf(focus) && m_bottomBar)
+        m_bottomBar->setFocus(Qt::OtherFocusReason);
+}
+
 bool TLayout::focusNextPrevChild(bool next)
 {
     QWidget *current = QApplication::focusWidget();

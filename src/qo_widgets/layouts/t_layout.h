@@ -77,6 +77,8 @@ protected:
     // Tab follows reading order: the top bar, the sidebar, then the page, each from top to
     // bottom and left to right; inside the open slide-in panel, the panel only.
     bool focusNextPrevChild(bool next) override;
+    // Escape closes the open slide-in panel, wherever in the shell the keyboard is.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildFace();

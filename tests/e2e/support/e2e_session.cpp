@@ -385,6 +385,9 @@ bool E2eSession::choose(QWidget *select, const QString &search, const QString &i
         return false;
     if (!waitFor([editor] { return editor->hasFocus(); }, "the select to take the keyboard"))
         return false;
+    // A reopened select shows its last search: taken whole, the new one types over it.
+    if (!search.isEmpty())
+        QTest::keyClick(editor->window()->windowHandle(), Qt::Key_A, Qt::ControlModifier);
     // Typed where the keyboard is, as the window system delivers keys.
     for (const QChar c : search)
         QTest::keyClick(editor->window()->windowHandle(), c.toLatin1());

@@ -573,6 +573,26 @@ void TestLayout::theKeyboardReachesEveryPageOnANarrowWindow()
             row = w;
     }
     QVERIFY(row);
+    // Escape closes it from inside and gives the keyboard back to the bar.
+    QTest::keyClick(row, Qt::Key_Escape);
+    QVERIFY(!panel->isOpen());
+    QTRY_VERIFY(!panel->isVisible());
+    QCOMPARE(QApplication::focusWidget(), bar);
+    // And with the keyboard still on the bar that opened it.
+    panel->toggle();
+    QTRY_COMPARE(panel->value(), 1.0);
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QVERIFY(!panel->isOpen());
+    panel->toggle();
+    QTRY_COMPARE(panel->value(), 1.0);
+    row = nullptr;
+    for (int i = 0; i < 10 && !row; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *w = QApplication::focusWidget();
+        if (qobject_cast<SidebarMainRow *>(w) && w->accessibleName() == "E")
+            row = w;
+    }
+    QVERIFY(row);
     QTest::keyClick(row, Qt::Key_Return);
     QCOMPARE(m_router->state().uri, QString("/e"));
     QVERIFY(!panel->isOpen());

@@ -111,6 +111,10 @@ void TestApiClient::replies_data()
     QTest::newRow("error without message and tag")
         << ScriptedResponse::json(Json{{"errors", Json::array({Json::object()})}}, 400) << "nothing"
         << QStringList{"error|Error|No details available."};
+    QTest::newRow("error with null message and tag")
+        << ScriptedResponse::json(Json{{"errors", Json::array({Json{{"message", nullptr}, {"tag", nullptr}}})}},
+                                  400)
+        << "nothing" << QStringList{"error|Error|No details available."};
     QTest::newRow("error element not an object")
         << ScriptedResponse::json(Json{{"errors", Json::array({"boom"})}}, 400) << "nothing"
         << QStringList{"error|Error|No details available."};

@@ -48,12 +48,8 @@ TInputBorder TInputFieldTheme::buildInputBorder(TControlStates states) const
     TInputBorder border;
     border.type = decorationType;
     border.radius = borderRadius ? borderRadius(states) : 0;
-    // A filled field draws its side only while focused: without it the focus showed only
-    // as the caret (none at all in a read-only field), and a keyboard user lost their place.
-    const bool focusedFill = decorationType == TInputDecorationType::filled
-                             && states.testFlag(TControlState::focused);
-    if (decorationType == TInputDecorationType::underline || decorationType == TInputDecorationType::outline
-        || focusedFill) {
+    // A filled field and a bare one draw no side in any state.
+    if (decorationType == TInputDecorationType::underline || decorationType == TInputDecorationType::outline) {
         border.color = borderColor ? borderColor(states) : QColor();
         border.width = borderWidth ? borderWidth(states) : 0;
     }

@@ -82,6 +82,8 @@ TAlert::TAlert(const Config &config, QWidget *parent) : QWidget(parent)
     actions->addWidget(m_cancel);
     actions->addWidget(m_confirm);
     outer->addLayout(actions);
+    // Sized to its own height: the room a taller dialog box leaves stays below it.
+    outer->addStretch(1);
     // A confirmation open across a theme switch takes the new mode's ink.
     new TThemeWatcher(this, [this] {
         const TAlertTheme &now = ViewContextX::theme(this).alertTheme;

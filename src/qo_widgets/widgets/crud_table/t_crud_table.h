@@ -442,6 +442,14 @@ private:
                 if (list)
                     list->removeItem(row);
                 self->m_cache->drop(self->keyText(row));
+                // An archived or restored record belongs to the other tab now: a tab that has
+                // shown its service's list asks for it again (one never shown loads when first
+                // shown).
+                const bool moves = callback == &Config::onRestore
+                                   || (callback == &Config::onArchive && !self->m_config.config.archiveDeletes);
+                Controller *other = moves ? self->controllerAt(1 - content) : nullptr;
+                if (other && other->isServerSide() && other->paging().itemsPerPage > 0)
+                    other->handleRefresh();
             });
         });
     }

@@ -1,6 +1,5 @@
 #include "qo_widgets/widgets/key_value_section/t_key_value_grid_layout.h"
 
-#include "qo_widgets/widgets/key_value_section/t_key_value_columns.h"
 #include "qo_widgets/widgets/key_value_section/t_key_value_grid_engine.h"
 
 #include <QWidget>
@@ -37,24 +36,17 @@ static int heightAt(QLayoutItem *item, int width)
 QList<QRect> TKeyValueGridLayout::arrange(int width, int *height) const
 {
     const double w = width;
-    QList<TKeyValueColumns::Cell> own;
-    own.reserve(m_items.size());
-    for (int i = 0; i < m_items.size(); ++i)
-        own.append({double(m_items[i]->sizeHint().width()), TKeyValuePriorities::classify(m_pairs.value(i), i)});
-    if (m_columns) {
-        m_columns->merge(own);
-        for (int i = 0; i < own.size(); ++i)
-            own[i] = m_columns->widened(i, own[i]);
-    }
     QList<TKeyValueCell> cells;
+    cells.reserve(m_items.size());
     for (int i = 0; i < m_items.size(); ++i) {
         const TKeyValue &pair = m_pairs.value(i);
         const double minWidth = pair.minWidth.value_or(0);
         const double maxWidth = std::max(minWidth, m_theme.naturalWidthFactor * w);
-        double natural = std::clamp<double>(own[i].natural, minWidth, maxWidth) + 1;
+        double natural = std::clamp<double>(m_items[i]->sizeHint().width(), minWidth, maxWidth) + 1;
         if (pair.minWidth)
             natural = std::max(natural, *pair.minWidth);
-        cells.append({.natural = natural, .priority = own[i].priority, .minWidth = pair.minWidth});
+        cells.append(
+            {.natural = natural, .priority = TKeyValuePriorities::classify(pair, i), .minWidth = pair.minWidth});
     }
     const TKeyValueGridEngine engine(cells, {.fixedFloor = m_theme.fixedFloor,
                                              .structuredFloor = m_theme.structuredFloor,
@@ -81,12 +73,6 @@ QList<QRect> TKeyValueGridLayout::arrange(int width, int *height) const
     if (height)
         *height = top;
     return rects;
-}
-
-void TKeyValueGridLayout::setColumns(std::shared_ptr<TKeyValueColumns> columns)
-{
-    m_columns = std::move(columns);
-    invalidate();
 }
 
 QSize TKeyValueGridLayout::sizeHint() const

@@ -6,10 +6,6 @@
 #include <QLayout>
 #include <QList>
 
-#include <memory>
-
-class TKeyValueColumns;
-
 // The grid form of a key-value section: cells packed into balanced rows, each
 // cell given its share of the row by its natural width; cells of a row share
 // the row's height and touch.
@@ -34,11 +30,8 @@ public:
 
     // The cells' rectangles for a width, in item order.
     QList<QRect> arrange(int width, int *height) const;
-    // Columns shared with the other sections of a list.
-    void setColumns(std::shared_ptr<TKeyValueColumns> columns);
 
 private:
-    std::shared_ptr<TKeyValueColumns> m_columns;
     TKeyValueTheme m_theme;
     QList<TKeyValue> m_pairs;
     QList<QLayoutItem *> m_items;

@@ -5,7 +5,6 @@
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/plain_text_label.h"
 #include "qo_widgets/helpers/t_theme_watcher.h"
-#include "qo_widgets/widgets/key_value_section/t_key_value_columns.h"
 #include "qo_widgets/widgets/key_value_section/t_key_value_grid_layout.h"
 
 #include <QHBoxLayout>
@@ -174,7 +173,6 @@ void TKeyValueSection::build(bool grid)
         }
     } else {
         auto *cells = new TKeyValueGridLayout(m_theme, m_items, m_form);
-        cells->setColumns(m_columns);
         for (const TKeyValue &pair : std::as_const(m_items)) {
             auto *cell = new QWidget(m_form);
             auto *box = new QVBoxLayout(cell);
@@ -207,27 +205,6 @@ void TKeyValueSection::build(bool grid)
         // turn later, when its pairs would move under the pointer.
         layout()->activate();
     }
-    updateGeometry();
-}
-
-void TKeyValueSection::setColumns(std::shared_ptr<TKeyValueColumns> columns)
-{
-    if (m_columns)
-        disconnect(m_columns.get(), nullptr, this, nullptr);
-    m_columns = std::move(columns);
-    if (m_columns)
-        connect(m_columns.get(), &TKeyValueColumns::changed, this, [this] {
-            if (m_grid) {
-                m_form->layout()->invalidate();
-                updateGeometry();
-                // The cells take the wider columns now: waiting for the layout request
-                // would move them a turn after the rows were placed.
-                if (m_form->isVisible())
-                    m_form->layout()->activate();
-            }
-        });
-    if (auto *cells = qobject_cast<TKeyValueGridLayout *>(m_form->layout()))
-        cells->setColumns(m_columns);
     updateGeometry();
 }
 

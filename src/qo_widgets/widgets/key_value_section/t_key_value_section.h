@@ -7,11 +7,9 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <memory>
 #include <optional>
 
 class QLabel;
-class TKeyValueColumns;
 
 // Label/value pairs: one line per pair (label left, value right) up to the theme's
 // grid breakpoint, a balanced grid of small label-over-value cells beyond it.
@@ -23,8 +21,6 @@ public:
     explicit TKeyValueSection(QList<TKeyValue> items, QWidget *parent = nullptr,
                               std::optional<TKeyValueTheme> theme = std::nullopt);
 
-    // Lines its grid cells up with the other sections sharing these columns.
-    void setColumns(std::shared_ptr<TKeyValueColumns> columns);
     bool isGridForm() const { return m_grid; }
     QWidget *form() const { return m_form; }
     bool hasHeightForWidth() const override { return true; }
@@ -49,7 +45,6 @@ private:
     };
 
     QList<TKeyValue> m_items;
-    std::shared_ptr<TKeyValueColumns> m_columns;
     TKeyValueTheme m_theme;
     bool m_ownTheme = false;
     QWidget *m_form = nullptr;

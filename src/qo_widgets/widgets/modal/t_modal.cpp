@@ -428,10 +428,11 @@ bool TModal::focusNextPrevChild(bool next)
 
 void TModal::keyPressEvent(QKeyEvent *event)
 {
+    // Escape closes every dialog as its close control does, a form's too: only a stray
+    // tap on the dimmed page leaves a persistent one open.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
-        if (!m_config.persistent)
-            requestClose();
+        requestClose();
         return;
     }
     QWidget::keyPressEvent(event);

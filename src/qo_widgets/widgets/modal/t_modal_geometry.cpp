@@ -18,10 +18,8 @@ QSizeF boxSize(const QSizeF &window, double width, double contentHeight, bool fu
 {
     const double maxW = std::max(0.0, window.width() - 15);
     const double maxH = std::max(0.0, window.height() - 15);
-    // A short dialog hugs its content: held at 250 high, the room left became an empty band
-    // under a form's buttons or above an alert's.
-    const double h = fullscreen ? window.height() : contentHeight;
-    return {std::min(clampToRange(width, 250, maxW), maxW), std::min(std::max(h, 0.0), maxH)};
+    const double h = fullscreen ? window.height() : std::max(contentHeight, 0.0);
+    return {std::min(clampToRange(width, 250, maxW), maxW), std::min(clampToRange(h, 250, maxH), maxH)};
 }
 
 QPointF boxPosition(const QSizeF &window, const QSizeF &box, bool desktop)

@@ -10,7 +10,7 @@
 namespace TModalGeometry {
 // Width: the window's when full-screen, else the asked width (500) within 250..W-15.
 double width(double windowWidth, std::optional<double> requested, bool fullscreen);
-// The box at least 250 wide and as high as its content, at most the window less 15 each
+// The box as high as its content, kept between 250 x 250 and the window less 15 each
 // way. In a window smaller than 265 the box takes the window less 15 (never below zero).
 QSizeF boxSize(const QSizeF &window, double width, double contentHeight, bool fullscreen);
 // Desktop: centred across, 27.5 % down the free height; otherwise centred.

@@ -52,6 +52,7 @@ void TOverlayLayer::add(QWidget *entry, Level level, const QWidget *anchor)
     });
     entry->show();
     restack();
+    emit added(entry);
 }
 
 void TOverlayLayer::remove(QWidget *entry)

@@ -33,6 +33,8 @@ public:
 
 signals:
     void resized(QSize size);
+    // An entry was put on the layer (a dialog opening, a popup, a toast).
+    void added(QWidget *entry);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -12,6 +12,9 @@ bool looksLikeFormula(QStringView text)
     if (c != QLatin1Char('=') && c != QLatin1Char('+') && c != QLatin1Char('-') && c != QLatin1Char('@')
         && c != QLatin1Char('\t') && c != QLatin1Char('\r'))
         return false;
+    // A lone sign is the tables' placeholder for no value: nothing follows it to evaluate.
+    if (text.size() == 1 && (c == QLatin1Char('-') || c == QLatin1Char('+')))
+        return false;
     bool number = false;
     text.toDouble(&number);
     return !number;

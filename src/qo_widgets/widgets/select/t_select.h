@@ -103,10 +103,7 @@ public:
         if (!isPopupOpen())
             return;
         TPopupMixin::hidePopup();
-        // A closed select forgets its search: the next one starts afresh, not appended
-        // to text the field no longer shows.
-        if (this->m_config.searchable)
-            listController()->clearSearch();
+        // The search stays in the list: reopened, the field shows it again with its hits.
         updateState();
         this->invalidateTextField();
         this->rebuild();

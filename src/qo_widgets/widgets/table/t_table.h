@@ -3,7 +3,6 @@
 #include "qo_widgets/configs/theme/t_table_theme.h"
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/widgets/key_value_section/t_key_value.h"
-#include "qo_widgets/widgets/key_value_section/t_key_value_columns.h"
 #include "qo_widgets/widgets/list/t_list.h"
 #include "qo_widgets/widgets/list/t_list_view.h"
 #include "qo_widgets/widgets/table/t_table_header.h"
@@ -337,11 +336,10 @@ private:
                 return wrap(row, index, buildRowCard(row, index, m_widths, m_effective, parent), parent);
             };
         } else {
-            auto columns = std::make_shared<TKeyValueColumns>();
-            listOptions.itemBuilder = [this, columns](const Item &row, int index, QWidget *parent) {
-                return wrap(row, index, buildMobileCard(row, index, m_effective, columns, parent), parent);
+            // Each card's pairs are measured on their own.
+            listOptions.itemBuilder = [this](const Item &row, int index, QWidget *parent) {
+                return wrap(row, index, buildMobileCard(row, index, m_effective, parent), parent);
             };
-            listOptions.rowsBuilt = [columns] { columns->flush(); };
         }
         m_list = new TList<T, K>(m_controller, listTheme, listOptions, this);
         if (previous)
@@ -397,8 +395,7 @@ private:
         return card;
     }
 
-    QWidget *buildMobileCard(const Item &row, int index, const TTableTheme &t,
-                             const std::shared_ptr<TKeyValueColumns> &columns, QWidget *parent) const
+    QWidget *buildMobileCard(const Item &row, int index, const TTableTheme &t, QWidget *parent) const
     {
         QList<TKeyValue> pairs;
         for (const Header &h : m_headers) {
@@ -414,8 +411,7 @@ private:
                                            .selectable = selectable(),
                                            .selected = row.isSelected(),
                                            .onSelect = selectCallback(row),
-                                           .color = colorOf(row, index),
-                                           .columns = columns},
+                                           .color = colorOf(row, index)},
                                           parent);
         card->setCurrent(index == m_current && hasFocus());
         return card;

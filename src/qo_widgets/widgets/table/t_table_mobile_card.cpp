@@ -33,7 +33,6 @@ TTableMobileCard::TTableMobileCard(Config config, QWidget *parent)
     }
     pairs.append(config.pairs);
     m_section = new TKeyValueSection(pairs, body);
-    m_section->setColumns(config.columns);
     m_column->addWidget(m_section);
     setChild(body);
 }

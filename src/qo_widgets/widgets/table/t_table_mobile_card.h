@@ -10,7 +10,6 @@
 
 class QCheckBox;
 class QVBoxLayout;
-class TKeyValueColumns;
 class TKeyValueSection;
 
 // One row of the card view: the row's columns as label/value pairs on a card, with
@@ -29,8 +28,6 @@ public:
         bool selected = false;
         std::function<void()> onSelect;
         std::optional<QColor> color;
-        // Shared by the cards of one list, so their cells line up.
-        std::shared_ptr<TKeyValueColumns> columns;
     };
 
     explicit TTableMobileCard(Config config, QWidget *parent = nullptr);

@@ -122,6 +122,8 @@ TToastCard::~TToastCard()
 {
     if (m_timer)
         TScheduler::instance().cancel(m_timer);
+    if (m_holdTimer)
+        TScheduler::instance().cancel(m_holdTimer);
 }
 
 double TToastCard::opacity() const
@@ -155,19 +157,34 @@ qint64 TToastCard::remainingMs() const
 void TToastCard::enterEvent(QEnterEvent *event)
 {
     TCard::enterEvent(event);
-    if (m_dismissing || m_paused || !m_timer)
+    if (m_dismissing || m_paused || !m_timer || m_holdLeftMs <= 0)
         return;
     m_remainingMs = remainingMs();
     TScheduler::instance().cancel(m_timer);
     m_timer = 0;
     m_paused = true;
+    m_pausedAtMs = TScheduler::instance().nowMs();
+    m_holdTimer = TScheduler::instance().schedule(int(m_holdLeftMs), this, [this] {
+        m_holdTimer = 0;
+        resume();
+    });
 }
 
 void TToastCard::leaveEvent(QEvent *event)
 {
     TCard::leaveEvent(event);
+    resume();
+}
+
+void TToastCard::resume()
+{
     if (!m_paused || m_dismissing)
         return;
+    if (m_holdTimer) {
+        TScheduler::instance().cancel(m_holdTimer);
+        m_holdTimer = 0;
+    }
+    m_holdLeftMs = std::max<qint64>(0, m_holdLeftMs - (TScheduler::instance().nowMs() - m_pausedAtMs));
     m_paused = false;
     schedule(m_remainingMs);
 }
@@ -180,6 +197,10 @@ void TToastCard::dismiss()
     if (m_timer) {
         TScheduler::instance().cancel(m_timer);
         m_timer = 0;
+    }
+    if (m_holdTimer) {
+        TScheduler::instance().cancel(m_holdTimer);
+        m_holdTimer = 0;
     }
     fadeTo(0.0, [this] {
         emit dismissed();

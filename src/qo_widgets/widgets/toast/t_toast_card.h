@@ -33,6 +33,9 @@ public:
     ~TToastCard() override;
 
     static constexpr int lifetimeMs = 3000;
+    // The longest a resting pointer holds a toast, over all its visits: a toast that
+    // stayed while the pointer rested on it sat for good over the control below.
+    static constexpr int holdMs = 3000;
     static constexpr int fadeMs = 300;
 
     void start();
@@ -62,6 +65,8 @@ protected:
 private:
     void restyle();
     void schedule(qint64 ms);
+    // The countdown goes on with the time it had left (the pointer left, or held long enough).
+    void resume();
     void fadeTo(double value, std::function<void()> done);
 
     Content m_content;
@@ -73,6 +78,9 @@ private:
     QGraphicsOpacityEffect *m_opacity;
     QVariantAnimation *m_fade;
     quint64 m_timer = 0;
+    quint64 m_holdTimer = 0;
+    qint64 m_holdLeftMs = holdMs;
+    qint64 m_pausedAtMs = 0;
     qint64 m_dueMs = 0;
     qint64 m_remainingMs = lifetimeMs;
     bool m_paused = false;

@@ -3,6 +3,8 @@
 #include "qo_widgets/base/t_scheduler.h"
 #include "qo_widgets/configs/theme/t_palettes.h"
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/widgets/modal/t_modal.h"
+#include "qo_widgets/widgets/overlay/t_overlay_layer.h"
 
 #include <QEasingCurve>
 #include <QEvent>
@@ -94,8 +96,37 @@ void TTooltipController::scheduleHideCheck()
     });
 }
 
+bool TTooltipController::coveredByADialog() const
+{
+    const QList<QWidget *> entries = TOverlayLayer::of(m_target)->entries();
+    qsizetype own = -1;
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        if (entries[i] == m_target || entries[i]->isAncestorOf(m_target))
+            own = i;
+    for (qsizetype i = own + 1; i < entries.size(); ++i)
+        if (auto *modal = qobject_cast<TModal *>(entries[i]); modal && modal->isVisible())
+            return true;
+    return false;
+}
+
+void TTooltipController::onOverlayAdded(QWidget *entry)
+{
+    auto *modal = qobject_cast<TModal *>(entry);
+    if (!modal || modal->isAncestorOf(m_target) || !isPopupOpen())
+        return;
+    m_hovered = false;
+    m_animation->stop();
+    m_value = 0;
+    hideOverlayChild();
+}
+
 void TTooltipController::showPopup()
 {
+    // Under a dialog the control is out of reach: its bubble would show through the dimming.
+    if (coveredByADialog())
+        return;
+    connect(TOverlayLayer::of(m_target), &TOverlayLayer::added, this, &TTooltipController::onOverlayAdded,
+            Qt::UniqueConnection);
     showOverlayChild();
     if (isPopupOpen())
         animateTo(1.0);

@@ -59,6 +59,10 @@ protected:
 
 private:
     void onPointerEnter();
+    // A dialog opened over the control closes its bubble at once.
+    void onOverlayAdded(QWidget *entry);
+    // Whether a dialog opened after the control's own layer entry covers it.
+    bool coveredByADialog() const;
     void onPointerExit();
     void scheduleHideCheck();
     void animateTo(double target);

@@ -1,6 +1,8 @@
 #include "core/utils/logger.h"
 
-Q_LOGGING_CATEGORY(lcApp, "tallyvane")
+// Information entries trace each start and sign-in: shown only when asked for
+// (QT_LOGGING_RULES="tallyvane.info=true"), so a normal run prints only errors.
+Q_LOGGING_CATEGORY(lcApp, "tallyvane", QtWarningMsg)
 
 void Logger::e(const QString &message, const QString &error) const
 {

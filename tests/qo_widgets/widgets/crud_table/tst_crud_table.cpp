@@ -254,6 +254,8 @@ private slots:
     void createdKeyAlreadyShownIsLogged();
     void confirmations_data();
     void confirmations();
+    void aMovedRecordShowsOnTheOtherTab_data();
+    void aMovedRecordShowsOnTheOtherTab();
     void permissionHidesEditOnceAnswered();
     void pressAsksPermissionAgain_data();
     void pressAsksPermissionAgain();
@@ -538,6 +540,77 @@ void TstCrudTable::confirmations()
     QCOMPARE(keys(*s.active), activeKeys);
     QCOMPARE(s.active->state().totalItems, int(activeKeys.size()));
     QCOMPARE(keys(*s.archive), archiveKeys);
+}
+
+void TstCrudTable::aMovedRecordShowsOnTheOtherTab_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("otherShownBefore");
+    QTest::addColumn<QList<int>>("activeKeys");
+    QTest::addColumn<QList<int>>("archiveKeys");
+
+    QTest::newRow("restored, active shown") << 1 << "Restore" << true << QList<int>{1, 2, 100} << QList<int>{101};
+    QTest::newRow("archived, archive shown") << 0 << "Archive" << true << QList<int>{2} << QList<int>{1, 100, 101};
+    QTest::newRow("archived, archive not shown yet")
+        << 0 << "Archive" << false << QList<int>{2} << QList<int>{1, 100, 101};
+    QTest::newRow("deleted stays gone") << 1 << "Delete" << true << QList<int>{1, 2} << QList<int>{101};
+}
+
+// Both tabs ask the service: a record archived or restored on one tab is on the other
+// when the user turns to it, without leaving the page.
+void TstCrudTable::aMovedRecordShowsOnTheOtherTab()
+{
+    QFETCH(int, from);
+    QFETCH(QString, button);
+    QFETCH(bool, otherShownBefore);
+    QFETCH(QList<int>, activeKeys);
+    QFETCH(QList<int>, archiveKeys);
+
+    auto activeRows = std::make_shared<QList<Row>>(rows(2));
+    auto archivedRows = std::make_shared<QList<Row>>(rows(2, 100));
+    const auto serving = [](std::shared_ptr<QList<Row>> held) {
+        return [held](TLoadOptions options) -> QCoro::Task<TLoadResult<Row>> {
+            TLoadResult<Row> result;
+            std::sort(held->begin(), held->end(), [](const Row &a, const Row &b) { return a.id < b.id; });
+            result.items = held->mid(qsizetype(options.page - 1) * options.itemsPerPage, options.itemsPerPage);
+            result.totalItems = int(held->size());
+            co_return result;
+        };
+    };
+    const auto key = [](const Row &r) { return r.id; };
+    Screen s;
+    s.active = std::make_unique<Controller>(key, serving(activeRows));
+    s.archive = std::make_unique<Controller>(key, serving(archivedRows));
+    Crud::Config c = s.config();
+    const auto move = [](std::shared_ptr<QList<Row>> out, std::shared_ptr<QList<Row>> in) {
+        return [out, in](const Row &row) -> QCoro::Task<bool> {
+            out->removeIf([&row](const Row &r) { return r.id == row.id; });
+            if (in)
+                in->append(row);
+            co_return true;
+        };
+    };
+    c.onArchive = move(activeRows, archivedRows);
+    c.onRestore = move(archivedRows, activeRows);
+    c.onDelete = move(archivedRows, nullptr);
+    s.show(c);
+    QTRY_COMPARE(keys(*s.active), (QList<int>{1, 2}));
+    const int other = 1 - from;
+    if (otherShownBefore || from == 1) {
+        s.table->topBar()->tabs()->config().onChanged(1);
+        QTRY_COMPARE(keys(*s.archive), (QList<int>{100, 101}));
+    }
+    if (from == 0) {
+        s.table->topBar()->tabs()->config().onChanged(0);
+        settle();
+    }
+
+    press(s.button(from, 0, button));
+    s.confirm(true);
+    s.table->topBar()->tabs()->config().onChanged(other);
+    QTRY_COMPARE(keys(*s.active), activeKeys);
+    QTRY_COMPARE(keys(*s.archive), archiveKeys);
 }
 
 void TstCrudTable::permissionHidesEditOnceAnswered()

@@ -59,6 +59,7 @@ private slots:
     void layoutDecision_data();
     void layoutDecision();
     void pagingTextAndPageSize();
+    void aLargerPageFromTheServiceShowsWhole();
     void pageButtonsTurnPages();
     void noToolbarWithoutRows();
     void noToolbarWhenNarrow();
@@ -126,6 +127,47 @@ void TstDataTable::pagingTextAndPageSize()
     QCOMPARE(toolbar->infoLabel()->text(), c->paginationInfo());
     QCOMPARE(toolbar->pageSizeBox()->editor()->text(), QStringLiteral("10"));
     QCOMPARE(toolbar->pagination()->entryTexts(), (QStringList{"1", "2", "3"}));
+}
+
+// A list the service pages, as the record pages' are: 50 chosen shows 50 rows, counted
+// in the footer, in the pages and in the export's source.
+void TstDataTable::aLargerPageFromTheServiceShowsWhole()
+{
+    QList<TableTestRow> all;
+    for (int i = 1; i <= 120; ++i)
+        all.append({i, QStringLiteral("C%1").arg(i), QStringLiteral("Name %1").arg(i)});
+    QList<TLoadOptions> asked;
+    Controller c([](const TableTestRow &r) { return r.id; },
+                 [&all, &asked](TLoadOptions options) -> QCoro::Task<TLoadResult<TableTestRow>> {
+                     asked.append(options);
+                     TLoadResult<TableTestRow> result;
+                     result.items = all.mid(qsizetype(options.page - 1) * options.itemsPerPage,
+                                            options.itemsPerPage);
+                     result.totalItems = int(all.size());
+                     co_return result;
+                 });
+    DataTable table({.headers = columns(), .theme = plainTheme(), .controller = &c});
+    table.resize(900, 800);
+    table.show();
+    QTRY_VERIFY(!c.state().displayItems.isEmpty());
+    settle();
+    TDataTableToolbar *toolbar = table.toolbar();
+    QVERIFY(toolbar);
+    TDataTableToolbar::PageSizeSelect *size = toolbar->pageSizeBox();
+    const auto &choices = size->listController()->state().displayItems;
+    qsizetype fifty = -1;
+    for (qsizetype i = 0; i < choices.size(); ++i)
+        if (choices.at(i).data() == 50)
+            fifty = i;
+    QVERIFY(fifty >= 0);
+    size->selectItem(choices.at(fifty));
+    QTRY_COMPARE(c.state().displayItems.size(), 50);
+    settle();
+    QCOMPARE(asked.last().itemsPerPage, 50);
+    QCOMPARE(c.state().itemsPerPage, 50);
+    QCOMPARE(toolbar->infoLabel()->text(), QStringLiteral("Showing 1 - 50 of 120 entries"));
+    QCOMPARE(toolbar->pagination()->entryTexts(), (QStringList{"1", "2", "3"}));
+    QCOMPARE(toolbar->pageSizeBox()->editor()->text(), QStringLiteral("50"));
 }
 
 void TstDataTable::pageButtonsTurnPages()

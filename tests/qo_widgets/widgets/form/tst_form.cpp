@@ -146,8 +146,8 @@ private slots:
     void spans();
     void dialogPaddings_data();
     void dialogPaddings();
-    void noBandUnderTheButtons_data();
-    void noBandUnderTheButtons();
+    void roomUnderTheButtons_data();
+    void roomUnderTheButtons();
     void cancelTakesTheSurfaceOfANewMode();
 };
 
@@ -197,14 +197,15 @@ void TestForm::saveShowsOneToastPerErrorThenHandsTheFormBack()
 
 void TestForm::cancelAndCloseGiveNothing_data()
 {
-    QTest::addColumn<bool>("viaClose");
-    QTest::newRow("cancel") << false;
-    QTest::newRow("close button") << true;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("cancel") << "cancel";
+    QTest::newRow("close button") << "close";
+    QTest::newRow("Escape in a field") << "escape";
 }
 
 void TestForm::cancelAndCloseGiveNothing()
 {
-    QFETCH(bool, viaClose);
+    QFETCH(QString, how);
     Window w;
     PersonForm form;
     PersonForm *result = &form;
@@ -214,9 +215,16 @@ void TestForm::cancelAndCloseGiveNothing()
         done = true;
     };
     auto task = run();
-    QTest::keyClicks(w.modal()->findChildren<TTextField *>().first()->editor(), QStringLiteral("kept"));
-    if (viaClose)
+    QLineEdit *editor = w.modal()->findChildren<TTextField *>().first()->editor();
+    QTest::keyClicks(editor, QStringLiteral("kept"));
+    // A stray tap on the dimmed page never closes a form.
+    QTest::mouseClick(w.modal(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::qWait(20);
+    QVERIFY(!done);
+    if (how == QLatin1String("close"))
         tap(w.modal()->closeControl());
+    else if (how == QLatin1String("escape"))
+        QTest::keyClick(editor, Qt::Key_Escape);
     else
         tap(w.button(QStringLiteral("Cancel")));
     QTRY_VERIFY(done);
@@ -436,7 +444,7 @@ void TestForm::dialogPaddings()
 
 Q_DECLARE_METATYPE(QList<SizedForm::Cell>)
 
-void TestForm::noBandUnderTheButtons_data()
+void TestForm::roomUnderTheButtons_data()
 {
     QTest::addColumn<QList<SizedForm::Cell>>("cells");
     QTest::addColumn<double>("width");
@@ -445,7 +453,7 @@ void TestForm::noBandUnderTheButtons_data()
     QTest::newRow("two halves") << QList<SizedForm::Cell>{{6, 6}, {6, 6}} << 600.0;
 }
 
-void TestForm::noBandUnderTheButtons()
+void TestForm::roomUnderTheButtons()
 {
     QFETCH(QList<SizedForm::Cell>, cells);
     QFETCH(double, width);
@@ -457,7 +465,12 @@ void TestForm::noBandUnderTheButtons()
     TButton *save = w.button(QStringLiteral("Save"));
     QTRY_VERIFY(save->isVisible());
     const QRect inBox(save->mapTo(modal->box(), QPoint(0, 0)), save->size());
-    QCOMPARE(modal->box()->height() - inBox.bottom() - 1, 25);
+    // A box is at least 250 high: below that the room under the buttons is the box's.
+    const int below = modal->box()->height() - inBox.bottom() - 1;
+    if (modal->box()->height() > 250)
+        QCOMPARE(below, 25);
+    else
+        QVERIFY2(below >= 25 && modal->box()->height() == 250, qPrintable(QString::number(below)));
     tap(w.button(QStringLiteral("Cancel")));
 }
 

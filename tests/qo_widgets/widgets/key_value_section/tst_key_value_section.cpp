@@ -1,4 +1,3 @@
-#include "qo_widgets/widgets/key_value_section/t_key_value_columns.h"
 #include "qo_widgets/widgets/key_value_section/t_key_value_grid_layout.h"
 #include "qo_widgets/widgets/key_value_section/t_key_value_section.h"
 
@@ -21,7 +20,6 @@ private slots:
     void gridCellsShareRowsAndTouch();
     void longWordStaysInsideTheSection_data();
     void longWordStaysInsideTheSection();
-    void neighboursWithSharedColumnsLineUp();
     void aThemeSwitchReachesTheTexts_data();
     void aThemeSwitchReachesTheTexts();
 };
@@ -127,49 +125,6 @@ void TstKeyValueSection::longWordStaysInsideTheSection()
     // Broken inside the word, so every line fits and the label is as tall as its lines.
     QVERIFY(value->height() >= value->heightForWidth(value->width()));
     QVERIFY(value->heightForWidth(value->width()) > value->fontMetrics().height());
-}
-
-// Two cards of one list whose values differ in length: with the list's shared columns each
-// label starts where its neighbour's does.
-void TstKeyValueSection::neighboursWithSharedColumnsLineUp()
-{
-    const auto card = [](const QString &name, const QString &mail) {
-        return QList<TKeyValue>{
-            {.label = QStringLiteral("Name"), .value = name},
-            {.label = QStringLiteral("Username"), .value = QStringLiteral("jdoe")},
-            {.label = QStringLiteral("Email"), .value = mail},
-            {.label = QStringLiteral("Phone Number"), .value = QStringLiteral("0400 000 000")}};
-    };
-    const QList<TKeyValue> shortPairs = card(QStringLiteral("Al Ng"), QStringLiteral("al@x.example"));
-    const QList<TKeyValue> longPairs = card(QStringLiteral("Bartholomew Fitzgerald-Hughes"),
-                                            QStringLiteral("bartholomew.fitzgerald@quarrylane.example"));
-    auto columns = std::make_shared<TKeyValueColumns>();
-    QWidget host;
-    TKeyValueSection shortOne(shortPairs, &host), longOne(longPairs, &host);
-    TKeyValueSection shortAlone(shortPairs, &host), longAlone(longPairs, &host);
-    shortOne.setColumns(columns);
-    longOne.setColumns(columns);
-    int y = 0;
-    for (TKeyValueSection *section : {&shortOne, &longOne, &shortAlone, &longAlone}) {
-        section->setGeometry(0, y, 600, 120);
-        y += 130;
-    }
-    host.resize(600, y);
-    host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
-    QTest::qWait(20); // the shared columns tell the sections after the first layout
-    const auto labelsAt = [](TKeyValueSection &section) {
-        QList<int> xs;
-        for (const QString &key : {"Name", "Username", "Email", "Phone Number"})
-            for (QLabel *label : section.form()->findChildren<QLabel *>())
-                if (label->text() == key)
-                    xs << label->mapTo(&section, QPoint()).x();
-        return xs;
-    };
-    QTRY_COMPARE(labelsAt(shortOne), labelsAt(longOne));
-    QCOMPARE(labelsAt(shortOne).size(), 4);
-    // Laid out alone, each by its own widths, they would not.
-    QVERIFY(labelsAt(shortAlone) != labelsAt(longAlone));
 }
 
 void TstKeyValueSection::aThemeSwitchReachesTheTexts_data()

@@ -68,6 +68,8 @@ private slots:
 
     void searchDebounce_data();
     void searchDebounce();
+    void searchFromLaterPageLoadsFirstPage_data();
+    void searchFromLaterPageLoadsFirstPage();
 
     void addItem();
     void updateAndRemoveUnknownKeyFail_data();
@@ -485,6 +487,41 @@ void TstListController::searchDebounce()
     controller.cancelPendingOperations();
     clock.advance(delay);
     QCOMPARE(controller.state().search, QStringLiteral("Row 2"));
+}
+
+void TstListController::searchFromLaterPageLoadsFirstPage_data()
+{
+    QTest::addColumn<bool>("server");
+
+    QTest::newRow("local") << false;
+    QTest::newRow("server") << true;
+}
+
+// A search typed on page 3 shows the first page of its hits, not page 3 of them.
+void TstListController::searchFromLaterPageLoadsFirstPage()
+{
+    QFETCH(bool, server);
+
+    ScriptedPageLoader loader;
+    loader.immediate = [](const TLoadOptions &options) {
+        return ScriptedPageLoader::page(ScriptedPageLoader::rows(60), options);
+    };
+    Controller controller(
+        &rowKey, server ? loader.loader() : Controller::Loader{},
+        {.items = server ? QList<ListTestRow>{} : ScriptedPageLoader::rows(60), .itemsPerPage = 5});
+    ManualScheduler clock;
+    if (server)
+        controller.handleRefresh();
+    controller.handlePageChange(3);
+    QCOMPARE(controller.state().page, 3);
+
+    controller.handleSearchChange(QStringLiteral("Row 1"));
+    clock.advance(controller.searchDelayMs());
+    QCOMPARE(controller.state().page, 1);
+    QCOMPARE(controller.state().search, QStringLiteral("Row 1"));
+    if (server)
+        QCOMPARE(loader.last()->options.page, 1);
+    QCOMPARE(shownIds(controller), (QList<int>{1, 10, 11, 12, 13}));
 }
 
 void TstListController::addItem()

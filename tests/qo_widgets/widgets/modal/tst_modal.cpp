@@ -195,8 +195,10 @@ void TestModal::widthRules()
 void TestModal::placement()
 {
     QCOMPARE(TModalGeometry::boxSize(QSizeF(1000, 700), 1000, 0, true), QSizeF(985, 685));
-    QCOMPARE(TModalGeometry::boxSize(QSizeF(1000, 700), 500, 100, false), QSizeF(500, 100));
-    QCOMPARE(TModalGeometry::boxSize(QSizeF(1000, 700), 100, 100, false), QSizeF(250, 100));
+    QCOMPARE(TModalGeometry::boxSize(QSizeF(1000, 700), 500, 100, false), QSizeF(500, 250));
+    QCOMPARE(TModalGeometry::boxSize(QSizeF(1000, 700), 100, 100, false), QSizeF(250, 250));
+    QCOMPARE(TModalGeometry::boxSize(QSizeF(1000, 700), 500, 400, false), QSizeF(500, 400));
+    QCOMPARE(TModalGeometry::boxSize(QSizeF(200, 200), 500, 100, false), QSizeF(185, 185));
     QCOMPARE(TModalGeometry::boxSize(QSizeF(1000, 700), 500, 2000, false), QSizeF(500, 685));
     QCOMPARE(TModalGeometry::boxPosition(QSizeF(1200, 800), QSizeF(500, 400), true), QPointF(350, 110));
     QCOMPARE(TModalGeometry::boxPosition(QSizeF(900, 800), QSizeF(500, 400), false), QPointF(200, 200));
@@ -339,7 +341,7 @@ void TestModal::dismissal_data()
     QTest::addColumn<bool>("closes");
     QTest::newRow("escape closes") << false << true << true;
     QTest::newRow("outside tap closes") << false << false << true;
-    QTest::newRow("persistent ignores escape") << true << true << false;
+    QTest::newRow("persistent closes on escape too") << true << true << true;
     QTest::newRow("persistent ignores outside tap") << true << false << false;
 }
 
@@ -443,7 +445,7 @@ void TestModal::bodyThatGrowsAfterOpeningGrowsTheBox()
         ViewContext(&w.widget),
         [&body](const TModalContext<int> &) {
             body = new QLabel(QStringLiteral("grows"));
-            body->setFixedHeight(80);
+            body->setFixedHeight(200);
             return body.data();
         },
         {.title = QStringLiteral("Grows")},
@@ -451,7 +453,8 @@ void TestModal::bodyThatGrowsAfterOpeningGrowsTheBox()
     TModal *modal = openModal(&w.widget);
     QVERIFY(body);
     const int before = modal->box()->height();
-    body->setFixedHeight(200);
+    QVERIFY(before > 250); // above the least height, so the growth shows whole
+    body->setFixedHeight(320);
     QTRY_COMPARE(modal->box()->height(), before + 120);
     QCOMPARE(modal->scrollArea()->verticalScrollBar()->maximum(), 0);
 }
@@ -639,7 +642,12 @@ void TestModal::alertSpacing()
     const QRect buttons = inBox(alert->confirmButton());
     QCOMPARE(first.top(), 12 + 20);
     QCOMPARE(buttons.top() - inBox(text).bottom() - 1, 20);
-    QCOMPARE(box->height() - buttons.bottom() - 1, 15 + 12);
+    // The box is at least 250 high; what the alert does not fill stays below its buttons.
+    QVERIFY(box->height() >= 250);
+    if (box->height() > 250)
+        QCOMPARE(box->height() - buttons.bottom() - 1, 15 + 12);
+    else
+        QVERIFY(box->height() - buttons.bottom() - 1 >= 15 + 12);
     QCOMPARE(inBox(text).height(), text->heightForWidth(text->width()));
 }
 

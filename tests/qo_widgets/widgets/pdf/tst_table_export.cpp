@@ -119,6 +119,12 @@ void TstTableExport::csvCell_data()
                                      << "\"-5.25\"";
     QTest::newRow("signed number") << "+3"
                                    << "\"+3\"";
+    QTest::newRow("lone minus placeholder") << "-"
+                                            << "\"-\"";
+    QTest::newRow("lone plus") << "+"
+                               << "\"+\"";
+    QTest::newRow("minus then text") << "- x"
+                                     << "\"'- x\"";
     QTest::newRow("formula with quote") << "=\"a\""
                                         << "\"'=\"\"a\"\"\"";
 }

@@ -114,16 +114,21 @@ void TestSelect::fixedItemsPageLocallyAndSearch()
     QCOMPARE(s->listController()->state().search, QStringLiteral("Fruit 1"));
     QCOMPARE(s->listController()->state().displayItems.size(), 7); // Fruit 1, 10..15
     s->hidePopup();
-    QCOMPARE(s->editor()->text(), QString());
+    QCOMPARE(s->editor()->text(), QString()); // closed: the choice, none yet
     s->showPopup();
-    QCOMPARE(s->editor()->text(), QString()); // closing forgot the search
-    QCOMPARE(s->listController()->state().search, QString());
-    QCOMPARE(s->listController()->state().totalItems, 20);
-    // Nor does a search still waiting for its delay come back after the close.
-    QTest::keyClicks(s->editor(), QStringLiteral("Fruit 2"));
+    // Reopened: the search kept, shown, and its hits.
+    QCOMPARE(s->editor()->text(), QStringLiteral("Fruit 1"));
+    QCOMPARE(s->listController()->state().search, QStringLiteral("Fruit 1"));
+    QCOMPARE(s->listController()->state().displayItems.size(), 7);
+    // A search still waiting for its delay at the close is the one shown at the next opening.
+    QTest::keyClicks(s->editor(), QStringLiteral("2"));
     s->hidePopup();
     w.clock.advance(750);
-    QCOMPARE(s->listController()->state().search, QString());
+    QCOMPARE(s->editor()->text(), QString());
+    s->showPopup();
+    QCOMPARE(s->editor()->text(), QStringLiteral("Fruit 12"));
+    QCOMPARE(s->listController()->state().search, QStringLiteral("Fruit 12"));
+    QCOMPARE(s->listController()->state().displayItems.size(), 1);
 }
 
 void TestSelect::loaderLoadsTheFirstPageOnce()
@@ -193,10 +198,12 @@ void TestSelect::clickOnASearchedItemSelectsIt()
     }
     FruitSelect *s = w.add<FruitSelect>(c);
     QTRY_VERIFY(!s->listController()->isFetching());
+    QString last;
     for (const QString &search : {QStringLiteral("Fruit 12"), QStringLiteral("Fruit 7")}) {
         QTest::mouseClick(s->editor(), Qt::LeftButton, {}, s->editor()->rect().center());
         QVERIFY(s->isPopupOpen());
-        QCOMPARE(s->editor()->text(), QString()); // a closed select forgot the last search
+        QCOMPARE(s->editor()->text(), last); // the last search, shown again
+        s->editor()->selectAll();
         QTest::keyClicks(s->editor(), search);
         w.clock.advance(2500);
         QTRY_COMPARE(rows(s).size(), 1);
@@ -208,6 +215,7 @@ void TestSelect::clickOnASearchedItemSelectsIt()
                  qPrintable(s->errorsNotifier.value().join(QLatin1Char('|'))));
         QCOMPARE(s->editor()->text(), search);
         QCOMPARE(reported.last(), std::optional<int>(search.mid(6).toInt()));
+        last = search;
     }
     QCOMPARE(reported.size(), 2);
     w.clock.advance(1500);

@@ -96,6 +96,7 @@ private slots:
     void textCellLines_data();
     void textCellLines();
     void cardsShowLabelledValues();
+    void eachCardIsMeasuredOnItsOwn();
     void cardsFitTheirTexts_data();
     void cardsFitTheirTexts();
     void selectionBoxes_data();
@@ -501,6 +502,58 @@ void TstTable::cardsShowLabelledValues()
     for (const QString &t : {QStringLiteral("Code"), QStringLiteral("C1"), QStringLiteral("Name"),
                              QStringLiteral("Name 1"), QStringLiteral("Id")})
         QVERIFY2(texts.contains(t), qPrintable(t));
+}
+
+// Cards whose values differ in length each lay their pairs out by their own widths, as
+// a section alone would: a long value on one card does not widen the cells of another.
+void TstTable::eachCardIsMeasuredOnItsOwn()
+{
+    const QList<TableTestRow> people{{1, QStringLiteral("al@x.example"), QStringLiteral("Al Ng")},
+                                     {2, QStringLiteral("bartholomew.fitzgerald@quarrylane.example"),
+                                      QStringLiteral("Bartholomew Fitzgerald-Hughes")}};
+    Controller c([](const TableTestRow &r) { return r.id; }, Controller::Loader{},
+                 TListControllerOptions<TableTestRow>{.items = people, .itemsPerPage = 10});
+    const QString user = QStringLiteral("jdoe");
+    const QString phone = QStringLiteral("0400 000 000");
+    const QList<Header> columns{
+        {.title = QStringLiteral("Name"), .value = [](const TableTestRow &r) { return QVariant(r.name); }},
+        {.title = QStringLiteral("Username"), .value = [user](const TableTestRow &) { return QVariant(user); }},
+        {.title = QStringLiteral("Email"), .value = [](const TableTestRow &r) { return QVariant(r.code); }},
+        {.title = QStringLiteral("Phone Number"),
+         .value = [phone](const TableTestRow &) { return QVariant(phone); }}};
+    TTableTheme theme = plainTheme();
+    theme.forceCardStyle = true;
+    Table table(columns, theme, &c);
+    table.resize(640, 700);
+    table.show();
+    settle();
+    const auto cards = table.findChildren<TTableMobileCard *>();
+    QCOMPARE(cards.size(), 2);
+    const auto labelsAt = [](QWidget *section) {
+        QList<int> xs;
+        for (const QString &key : {"Name", "Username", "Email", "Phone Number"})
+            for (QLabel *label : section->findChildren<QLabel *>())
+                if (label->text() == key)
+                    xs << label->mapTo(section, QPoint()).x();
+        return xs;
+    };
+    QList<QList<int>> shown;
+    for (TTableMobileCard *card : cards) {
+        TKeyValueSection *section = card->section();
+        QVERIFY(section->isGridForm());
+        const TableTestRow &row = people.at(card->index());
+        TKeyValueSection alone({{.label = QStringLiteral("Name"), .value = row.name},
+                                {.label = QStringLiteral("Username"), .value = user},
+                                {.label = QStringLiteral("Email"), .value = row.code},
+                                {.label = QStringLiteral("Phone Number"), .value = phone}});
+        alone.resize(section->size());
+        alone.show();
+        settle();
+        QTRY_COMPARE(labelsAt(section), labelsAt(&alone));
+        shown << labelsAt(section);
+    }
+    QCOMPARE(shown.first().size(), 4);
+    QVERIFY(shown.first() != shown.last());
 }
 
 void TstTable::cardsFitTheirTexts_data()

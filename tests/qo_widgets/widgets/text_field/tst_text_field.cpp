@@ -76,8 +76,8 @@ private slots:
     void errorLinesWaitForThePointer();
     void aThemeSwitchRecoloursTheViewsItKeeps_data();
     void aThemeSwitchRecoloursTheViewsItKeeps();
-    void aFocusedFieldShowsTheFocusColour_data();
-    void aFocusedFieldShowsTheFocusColour();
+    void aFilledFieldDrawsNoSide_data();
+    void aFilledFieldDrawsNoSide();
 };
 
 // Narrow windows draw every text 1.2 times its size; the fields' texts follow a
@@ -225,7 +225,7 @@ void TestTextField::aThemeSwitchRecoloursTheViewsItKeeps()
     QCOMPARE(inkOf(view), dark);
 }
 
-void TestTextField::aFocusedFieldShowsTheFocusColour_data()
+void TestTextField::aFilledFieldDrawsNoSide_data()
 {
     QTest::addColumn<bool>("dark");
     QTest::addColumn<bool>("readOnly");
@@ -235,9 +235,9 @@ void TestTextField::aFocusedFieldShowsTheFocusColour_data()
     QTest::newRow("dark, read-only (no caret)") << true << true;
 }
 
-// A filled field with the keyboard is framed in the focus colour, 2 wide; without it,
-// only its fill shows. Before, focus showed as the caret alone.
-void TestTextField::aFocusedFieldShowsTheFocusColour()
+// A filled field draws no side, with the keyboard or without it, and its text stays
+// where it is as the focus comes and goes.
+void TestTextField::aFilledFieldDrawsNoSide()
 {
     QFETCH(bool, dark);
     QFETCH(bool, readOnly);
@@ -261,17 +261,13 @@ void TestTextField::aFocusedFieldShowsTheFocusColour()
 
     form.fields[1]->editor()->setFocus();
     QTRY_VERIFY(!field->isFocused());
-    QVERIFY2(!near(edge(), scheme.primary.color()), qPrintable(edge().name()));
+    QVERIFY(!box->decoration().border.drawsSide());
+    const QRect editorAt = box->editor()->geometry();
     field->editor()->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(field->isFocused());
-    QCOMPARE(box->decoration().border.width, 2.0);
-    QTRY_VERIFY2(near(edge(), scheme.primary.color()), qPrintable(edge().name()));
-    // The side keeps the field's size: the text does not move.
-    const QRect editorAt = box->editor()->geometry();
-    form.fields[1]->editor()->setFocus();
-    QTRY_VERIFY(!field->isFocused());
-    QCOMPARE(box->editor()->geometry(), editorAt);
     QVERIFY(!box->decoration().border.drawsSide());
+    QVERIFY2(!near(edge(), scheme.primary.color()), qPrintable(edge().name()));
+    QCOMPARE(box->editor()->geometry(), editorAt);
 }
 
 QTEST_MAIN(TestTextField)

@@ -59,6 +59,7 @@ private slots:
     void titleLineAndPadding_data();
     void titleLineAndPadding();
     void closesAfterThreeSeconds();
+    void pausesWhileTheMouseRestsOnIt_data();
     void pausesWhileTheMouseRestsOnIt();
     void closeButtonDismissesAtOnce();
     void placementFollowsTheWidth();
@@ -159,8 +160,18 @@ void TestToast::closesAfterThreeSeconds()
     QVERIFY(TToastService::shownToasts(&w.widget).isEmpty());
 }
 
+void TestToast::pausesWhileTheMouseRestsOnIt_data()
+{
+    QTest::addColumn<bool>("staysOn");
+    QTest::newRow("the pointer leaves within the hold") << false;
+    QTest::newRow("the pointer rests on") << true;
+}
+
+// A resting pointer holds the countdown for at most three seconds over all its visits;
+// then the toast goes on to close, pointer or not.
 void TestToast::pausesWhileTheMouseRestsOnIt()
 {
+    QFETCH(bool, staysOn);
     ManualScheduler clock;
     Window w;
     TToastService::error(ViewContext(&w.widget), QStringLiteral("Failed"));
@@ -168,13 +179,33 @@ void TestToast::pausesWhileTheMouseRestsOnIt()
     clock.advance(1000);
     hoverEnter(card);
     QVERIFY(card->isPaused());
-    clock.advance(60'000);
-    QVERIFY(!card->isDismissing());
+    if (staysOn) {
+        clock.advance(2999);
+        QVERIFY(card->isPaused());
+        clock.advance(1);
+        QVERIFY(!card->isPaused());
+        QCOMPARE(card->remainingMs(), 2000);
+        clock.advance(1999);
+        QVERIFY(!card->isDismissing());
+        clock.advance(1);
+        QVERIFY(card->isDismissing());
+        return;
+    }
+    clock.advance(2000);
     hoverLeave(card);
+    QVERIFY(!card->isPaused());
     QCOMPARE(card->remainingMs(), 2000);
-    clock.advance(1999);
-    QVERIFY(!card->isDismissing());
-    clock.advance(1);
+    clock.advance(500);
+    // Back again: one second of the hold is left.
+    hoverEnter(card);
+    QVERIFY(card->isPaused());
+    clock.advance(1000);
+    QVERIFY(!card->isPaused());
+    QCOMPARE(card->remainingMs(), 1500);
+    hoverLeave(card);
+    hoverEnter(card);
+    QVERIFY(!card->isPaused());
+    clock.advance(1500);
     QVERIFY(card->isDismissing());
 }
 

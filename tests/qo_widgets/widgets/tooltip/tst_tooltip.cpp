@@ -30,8 +30,8 @@ private slots:
     void buttonTooltipShowsAboveTheContent();
     void measureSizeReportsOnlyChanges();
     void bubbleShowsItsWholeTextInsideTheWindow();
-    void neverAboveALaterDialog_data();
-    void neverAboveALaterDialog();
+    void aDialogClosesThePageBubble_data();
+    void aDialogClosesThePageBubble();
 };
 
 void TestTooltip::slideDirection_data()
@@ -238,7 +238,7 @@ void TestTooltip::bubbleShowsItsWholeTextInsideTheWindow()
     }
 }
 
-void TestTooltip::neverAboveALaterDialog_data()
+void TestTooltip::aDialogClosesThePageBubble_data()
 {
     QTest::addColumn<bool>("insideDialog");
     QTest::addColumn<bool>("shownFirst");
@@ -248,7 +248,7 @@ void TestTooltip::neverAboveALaterDialog_data()
     QTest::newRow("control in the dialog") << true << false;
 }
 
-void TestTooltip::neverAboveALaterDialog()
+void TestTooltip::aDialogClosesThePageBubble()
 {
     QFETCH(bool, insideDialog);
     QFETCH(bool, shownFirst);
@@ -273,11 +273,15 @@ void TestTooltip::neverAboveALaterDialog()
     if (insideDialog)
         hoverEnter(dialogControl);
     clock.advance(100);
-    TTooltipController &shown = insideDialog ? dialogTooltip : pageTooltip;
-    QVERIFY(shown.bubble());
-    const QObjectList order = window.children();
-    const bool above = order.indexOf(shown.bubble()) > order.indexOf(route->modal());
-    QCOMPARE(above, insideDialog);
+    // A page control's bubble goes, or never comes, once a dialog covers the page; a
+    // control in the dialog shows its own above the dialog.
+    QCOMPARE(pageTooltip.isPopupOpen(), false);
+    QVERIFY(!pageTooltip.bubble() || !pageTooltip.bubble()->isVisible());
+    if (insideDialog) {
+        QVERIFY(dialogTooltip.bubble());
+        const QObjectList order = window.children();
+        QVERIFY(order.indexOf(dialogTooltip.bubble()) > order.indexOf(route->modal()));
+    }
     route->close();
 }
 

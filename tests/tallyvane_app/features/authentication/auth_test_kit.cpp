@@ -1,6 +1,7 @@
 #include "auth_test_kit.h"
 
 #include "core/clients/api_client.h"
+#include "core/utils/logger.h"
 #include "injection_container.h"
 #include "support/test_backend.h"
 
@@ -66,12 +67,18 @@ void registerAgainst(const TestBackend &backend)
 LogCapture::LogCapture()
 {
     activeCapture() = this;
+    // The category is declared for reading; switching one level on is what a logging
+    // rule does.
+    auto &category = const_cast<QLoggingCategory &>(lcApp());
+    m_infoWasEnabled = category.isInfoEnabled();
+    category.setEnabled(QtInfoMsg, true);
     m_previous = qInstallMessageHandler(&LogCapture::handler);
 }
 
 LogCapture::~LogCapture()
 {
     qInstallMessageHandler(m_previous);
+    const_cast<QLoggingCategory &>(lcApp()).setEnabled(QtInfoMsg, m_infoWasEnabled);
     activeCapture() = nullptr;
 }
 

@@ -30,7 +30,8 @@ Json reply(const QString &token, const Json &permissions = Json::array({"Permiss
 // Points the run's locator at the back end: fresh registrations, nothing made yet.
 void registerAgainst(const TestBackend &backend);
 
-// Every console line written while alive, "category|message".
+// Every console line written while alive, "category|message", the application's
+// information entries included.
 class LogCapture
 {
 public:
@@ -45,6 +46,7 @@ public:
 private:
     static void handler(QtMsgType type, const QMessageLogContext &context, const QString &message);
     QtMessageHandler m_previous = nullptr;
+    bool m_infoWasEnabled = false;
     QList<QString> m_lines;
 };
 

@@ -30,6 +30,7 @@ private slots:
     void startupDecision_data();
     void startupDecision();
     void failedCheckCountsAsSignedOut();
+    void startIsQuietByDefault();
 
 private:
     std::unique_ptr<TestPreferences> m_prefs;
@@ -168,6 +169,27 @@ void TestSessionRestore::failedCheckCountsAsSignedOut()
     QCoro::waitFor(service.initializeAuthState());
     QCOMPARE(LoginService::authState(), AuthState::initial);
     QVERIFY(log.contains(QStringLiteral("Error in reLoginUseCase: store unreadable")));
+}
+
+// A start with a valid stored sign-in writes nothing to the console unless asked to.
+void TestSessionRestore::startIsQuietByDefault()
+{
+    const auto store = m_prefs->store();
+    store->setString(QStringLiteral("token_expiry"), QStringLiteral("2999-01-01T00:00:00.000Z"));
+    store->setString(QStringLiteral("token"), DataProtector::protect(jwt(claims())));
+    auto local = std::make_shared<AuthenticationLocalDataSource>(store);
+    LoginService service(
+        nullptr, nullptr, nullptr, nullptr,
+        std::make_shared<ReLoginUseCase>(std::make_shared<AuthenticationRepositoryImpl>(local, nullptr)), local);
+
+    static QStringList lines;
+    lines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &message) { lines.append(message); });
+    const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+    QCoro::waitFor(service.initializeAuthState());
+    QCOMPARE(LoginService::authState(), AuthState::authenticated);
+    QCOMPARE(lines, QStringList());
 }
 
 QTEST_MAIN(TestSessionRestore)

@@ -177,9 +177,12 @@ void TestProductStock::stockInAndOut()
     ProductFormValues form;
     form.stock = quantity;
     auto controller = m_sl.get<ProductController>();
-    const bool done = await(add ? controller->addStock(form, bolt, {}) : controller->removeStock(form, bolt, {}));
+    const std::optional<double> stock = await(add ? controller->addStock(form, bolt, {})
+                                                  : controller->removeStock(form, bolt, {}));
 
-    QCOMPARE(done, toasts.size() == 1 && toasts.first().startsWith("success"));
+    QCOMPARE(stock.has_value(), toasts.size() == 1 && toasts.first().startsWith("success"));
+    if (stock)
+        QCOMPARE(*stock, Json::parse(response.body.toStdString())["stock"].get<double>());
     QCOMPARE(m_env->backend().requestLines(),
              QStringList{add ? "POST /api/Products/add-stock" : "POST /api/Products/remove-stock"});
     QCOMPARE(QString::fromUtf8(m_env->backend().requests().first().body), body);

@@ -179,10 +179,13 @@ void TestWorkOrderTimeCreation::bulkCreateReplies_data()
     QTest::newRow("text holding a list") << ScriptedResponse::text("[1,2]") << "throws" << 0;
     QTest::newRow("list") << ScriptedResponse::json(Json::array({Json::object()})) << unexpected << 0;
     QTest::newRow("number") << ScriptedResponse::json(Json(3)) << unexpected << 0;
+    // A refusal is not logged as a reply of the wrong shape.
+    const QString failed = QStringLiteral("throws: bulkCreate: the service gave no reply (the request failed)");
     QTest::newRow("no reply after a failure")
-        << ScriptedResponse::json(Json{{"message", "Bad"}}, 400) << unexpected << 1;
+        << ScriptedResponse::json(Json{{"message", "Bad"}}, 400) << failed << 1;
+    QTest::newRow("body too large (413)") << ScriptedResponse::text("Payload Too Large", 413) << failed << 1;
     // The records may exist already: the request must not go out a second time.
-    QTest::newRow("connection dropped") << dropped() << unexpected << 1;
+    QTest::newRow("connection dropped") << dropped() << failed << 1;
 }
 
 void TestWorkOrderTimeCreation::bulkCreateReplies()

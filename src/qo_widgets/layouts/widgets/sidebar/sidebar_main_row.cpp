@@ -22,7 +22,8 @@ SidebarMainRow::SidebarMainRow(QWidget *parent) : QWidget(parent)
 
 void SidebarMainRow::setLook(const Look &look)
 {
-    const bool resize = look.minified != m_look.minified || look.label != m_look.label;
+    const bool resize = look.minified != m_look.minified || look.current != m_look.current
+                        || look.label != m_look.label;
     m_look = look;
     setAccessibleName(look.label);
     setToolTip(QString());
@@ -48,10 +49,10 @@ QSize SidebarMainRow::sizeHint() const
 {
     if (m_look.minified)
         return {80, 44 + 6};
-    // Every row is as tall as the others, the current one too: a margin of its own would
-    // move the rows below it under the pointer each time the selection moves.
+    // The current row stands out by 12 above and below its box.
+    const int margin = m_look.current ? 12 : 0;
     const QFontMetrics metrics(ViewContextX::font(this, 15, QFont::Light));
-    return {275, 28 + std::max(20, metrics.height())};
+    return {275, 28 + std::max(20, metrics.height()) + 2 * margin};
 }
 
 QRectF SidebarMainRow::boxRect() const
@@ -60,7 +61,8 @@ QRectF SidebarMainRow::boxRect() const
         const double d = 44;
         return {(width() - d) / 2.0, 3, d, d};
     }
-    return QRectF(rect()).adjusted(10, 0, -10, 0);
+    const double margin = m_look.current ? 12 : 0;
+    return QRectF(rect()).adjusted(10, margin, -10, -margin);
 }
 
 void SidebarMainRow::paintEvent(QPaintEvent *)

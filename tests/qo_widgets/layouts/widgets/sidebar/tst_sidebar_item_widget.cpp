@@ -51,7 +51,7 @@ private slots:
     void cleanup();
     void groupOpenedByHandFollowsOnlyTheRoute_data();
     void groupOpenedByHandFollowsOnlyTheRoute();
-    void rowsStayPutWhenTheSelectionMoves();
+    void theCurrentRowHasItsRoom();
 
 private:
     TSidebarItemWidget *group() const { return m_sidebar->itemsList()->rows().at(1); }
@@ -112,7 +112,7 @@ void TestSidebarItemWidget::groupOpenedByHandFollowsOnlyTheRoute()
     QCOMPARE(row->isExpanded(), open);
 }
 
-void TestSidebarItemWidget::rowsStayPutWhenTheSelectionMoves()
+void TestSidebarItemWidget::theCurrentRowHasItsRoom()
 {
     TSidebarItemWidget *row = group();
     QTest::mouseClick(row->mainRow(), Qt::LeftButton);
@@ -129,14 +129,14 @@ void TestSidebarItemWidget::rowsStayPutWhenTheSelectionMoves()
     const int height = x->mainRow()->height();
     QCOMPARE(yTop - top(x->mainRow()), height);
 
-    // The current page moves from P (above the group) to X (inside it).
+    // The current page moves from P (above the group) to X (inside it): P gives up its
+    // 12 above and below, X takes them.
     QTest::mouseClick(x->mainRow(), Qt::LeftButton);
     QCOMPARE(m_router->state().uri, QString("/x"));
-    QApplication::processEvents();
+    QTRY_COMPARE(x->mainRow()->height(), height + 24);
     m_window->layout()->activate();
-    QCOMPARE(top(row->mainRow()), groupTop);
+    QCOMPARE(top(row->mainRow()), groupTop - 24);
     QCOMPARE(top(y->mainRow()), yTop);
-    QCOMPARE(x->mainRow()->height(), height);
 }
 
 QTEST_MAIN(TestSidebarItemWidget)

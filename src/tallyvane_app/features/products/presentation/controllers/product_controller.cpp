@@ -67,30 +67,32 @@ QCoro::Task<bool> ProductController::remove(QString id, ViewContext context)
     co_return true;
 }
 
-QCoro::Task<bool> ProductController::addStock(ProductFormValues form, ProductViewModel row, ViewContext context)
+QCoro::Task<std::optional<double>> ProductController::addStock(ProductFormValues form, ProductViewModel row,
+                                                               ViewContext context)
 {
     if (row.id.isEmpty())
-        co_return false;
+        co_return std::nullopt;
     auto task = m_addStock->call(AddStockRequestModel{{row.id, form.stock}}, context);
     const auto reply = co_await std::move(task);
     if (!reply)
-        co_return false;
+        co_return std::nullopt;
     ToastSink::success(context, QStringLiteral("Added %1 units to %2").arg(decimalText(form.stock), row.name),
                        success);
-    co_return true;
+    co_return reply->stock;
 }
 
-QCoro::Task<bool> ProductController::removeStock(ProductFormValues form, ProductViewModel row, ViewContext context)
+QCoro::Task<std::optional<double>> ProductController::removeStock(ProductFormValues form, ProductViewModel row,
+                                                                  ViewContext context)
 {
     if (row.id.isEmpty())
-        co_return false;
+        co_return std::nullopt;
     auto task = m_removeStock->call(RemoveStockRequestModel{{row.id, form.stock}}, context);
     const auto reply = co_await std::move(task);
     if (!reply)
-        co_return false;
+        co_return std::nullopt;
     ToastSink::success(context, QStringLiteral("Removed %1 units from %2").arg(decimalText(form.stock), row.name),
                        success);
-    co_return true;
+    co_return reply->stock;
 }
 
 QCoro::Task<TLoadResult<ProductUsageViewModel>>

@@ -34,8 +34,10 @@ public:
     // Deletes for good. The row action "delete" (a reserved word in C++).
     QCoro::Task<bool> remove(QString id, ViewContext context);
     // The form's stock is the quantity; true after the service applied it.
-    QCoro::Task<bool> addStock(ProductFormValues form, ProductViewModel row, ViewContext context);
-    QCoro::Task<bool> removeStock(ProductFormValues form, ProductViewModel row, ViewContext context);
+    // The product's stock as the service answered it after the booking, or none.
+    QCoro::Task<std::optional<double>> addStock(ProductFormValues form, ProductViewModel row, ViewContext context);
+    QCoro::Task<std::optional<double>> removeStock(ProductFormValues form, ProductViewModel row,
+                                                   ViewContext context);
     QCoro::Task<TLoadResult<ProductUsageViewModel>> loadMoreProductUsage(TLoadOptions options, QString workOrderId,
                                                                          ViewContext context);
 

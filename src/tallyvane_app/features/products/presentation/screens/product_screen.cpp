@@ -125,19 +125,32 @@ void ProductScreen::confirmDelete(const Row &row)
     });
 }
 
-// The Stock cell keeps its value until the list loads again: the reply is not a row.
+// The Stock cell shows the stock the service answered: the next booking is judged
+// against that, not against the value the list loaded.
 QCoro::Task<> ProductScreen::changeStock(Row row, bool add)
 {
     QPointer<ProductScreen> self(this);
     ProductForm form(row, add, !add);
     const auto products = m_controller;
-    // Saved from the open dialog: a refused change keeps it with the quantity typed.
-    TFormService::Submit<ProductForm> submit = [products, row, add,
+    // Saved from the open dialog: a refused change keeps it with the quantity typed; a change
+    // made shows the stock the service answered.
+    TFormService::Submit<ProductForm> submit = [this, products, row, add,
                                                 self](ProductForm &shown) -> QCoro::Task<bool> {
+        // A row the service never named has nothing to book: the form just closes.
+        if (row.id.isEmpty())
+            co_return true;
         const ViewContext context(self.data());
         auto changing = add ? products->addStock(shown.values(), row, context)
                             : products->removeStock(shown.values(), row, context);
-        co_return co_await changing;
+        const std::optional<double> stock = co_await changing;
+        if (!stock)
+            co_return false;
+        if (self && m_listController->containsKey(row.id)) {
+            Row updated = row;
+            updated.stock = *stock;
+            m_listController->updateItemByKey(row.id, updated);
+        }
+        co_return true;
     };
     auto showing = TFormService::show(ViewContext(this), &form, std::move(submit));
     co_await showing;

@@ -66,6 +66,21 @@ QWidget *WorkCentreScreen::defaultSwitch(const WorkCentreViewModel &row, QWidget
     return cell;
 }
 
+void WorkCentreScreen::clearOtherDefaults(const QString &id)
+{
+    for (ListController *list : {activeList(), archiveList()}) {
+        if (!list)
+            continue;
+        for (const auto &item : list->state().displayItems) {
+            if (item.key() == id || !item.data().isDefault)
+                continue;
+            WorkCentreViewModel cleared = item.data();
+            cleared.isDefault = false;
+            list->updateItemByKey(item.key(), cleared);
+        }
+    }
+}
+
 QCoro::Task<> WorkCentreScreen::switchDefault(QPointer<WorkCentreScreen> self, WorkCentreViewModel row, bool flag,
                                               QPointer<TSwitch> toggle)
 {
@@ -84,6 +99,9 @@ QCoro::Task<> WorkCentreScreen::switchDefault(QPointer<WorkCentreScreen> self, W
     if (stored) {
         if (ListController *list = self->listOf(row.id))
             list->updateItemByKey(row.id, *stored);
+        // There is one default: the one it took over from is shown off at once.
+        if (stored->isDefault)
+            self->clearOtherDefaults(row.id);
     }
     // A failed request leaves the row as it was shown.
     if (toggle)

@@ -14,7 +14,8 @@ class WorkCentreController;
 
 // The home page, "WorkCentre": work centres, active and archived, each with a switch
 // that makes it the default. A switch shows the row's flag again when its request
-// fails, and takes no second tap while its request runs.
+// fails, and takes no second tap while its request runs; a new default turns the
+// old one's switch off.
 class WorkCentreScreen : public TCrudScreen<WorkCentreViewModel, WorkCentreForm>
 {
     Q_OBJECT
@@ -29,6 +30,8 @@ private:
     QWidget *defaultSwitch(const WorkCentreViewModel &row, QWidget *parent);
     static QCoro::Task<> switchDefault(QPointer<WorkCentreScreen> self, WorkCentreViewModel row, bool flag,
                                        QPointer<TSwitch> toggle);
+    // Shows every other shown row's default switch off.
+    void clearOtherDefaults(const QString &id);
 
     std::shared_ptr<WorkCentreController> m_controller;
 };

@@ -35,9 +35,12 @@ QCoro::Task<Json> WorkOrderTimeRemoteDataSourceImpl::bulkCreate(BulkWorkOrderTim
     // Nothing is caught here: the send flow reports every failure itself.
     const ApiReply reply = co_await apiClient()->postRequestOnce(api().path(QStringLiteral("bulk-create")),
                                                                  request.toJson(), context);
-    if (reply && reply->is_object())
+    // The client has reported the refusal or the lost connection already.
+    if (!reply)
+        throw std::runtime_error("bulkCreate: the service gave no reply (the request failed)");
+    if (reply->is_object())
         co_return *reply;
-    if (reply && reply->is_string()) {
+    if (reply->is_string()) {
         Json decoded;
         try {
             decoded = Json::parse(reply->get<std::string>());

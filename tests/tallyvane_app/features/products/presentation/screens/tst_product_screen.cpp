@@ -196,27 +196,28 @@ void TestProductScreen::stockInAndOut_data()
     QTest::addColumn<ScriptedResponse>("reply");
     QTest::addColumn<QStringList>("sent"); // "path body"
     QTest::addColumn<QStringList>("toasts");
+    QTest::addColumn<QString>("cell"); // the Stock cell afterwards; the list loaded 12.0
 
     const ScriptedResponse whole = ScriptedResponse::json(Json{{"id", "p1"}, {"stock", 14}});
     QTest::newRow("add") << "Add Stock"
                          << "2.5" << whole << QStringList{R"(/api/Products/add-stock {"id":"p1","quantity":2.5})"}
-                         << QStringList{"success|Success|Added 2.5 units to Bolt"};
+                         << QStringList{"success|Success|Added 2.5 units to Bolt"} << "14.0";
     QTest::newRow("remove") << "Remove Stock"
                             << "5" << whole
                             << QStringList{R"(/api/Products/remove-stock {"id":"p1","quantity":5.0})"}
-                            << QStringList{"success|Success|Removed 5.0 units from Bolt"};
+                            << QStringList{"success|Success|Removed 5.0 units from Bolt"} << "14.0";
     // The service applied the booking; its new stock being a decimal is no failure.
     QTest::newRow("decimal stock in the reply")
         << "Remove Stock"
         << "1.5" << ScriptedResponse::json(Json{{"id", "p1"}, {"stock", 10.5}})
         << QStringList{R"(/api/Products/remove-stock {"id":"p1","quantity":1.5})"}
-        << QStringList{"success|Success|Removed 1.5 units from Bolt"};
+        << QStringList{"success|Success|Removed 1.5 units from Bolt"} << "10.5";
     QTest::newRow("refused") << "Add Stock"
                              << "1" << ScriptedResponse::json(Json{{"message", "Locked"}}, 400)
                              << QStringList{R"(/api/Products/add-stock {"id":"p1","quantity":1.0})"}
-                             << QStringList{"error|-|Error: Locked"};
+                             << QStringList{"error|-|Error: Locked"} << "12.0";
     QTest::newRow("cancelled") << "Add Stock"
-                               << "" << whole << QStringList{} << QStringList{};
+                               << "" << whole << QStringList{} << QStringList{} << "12.0";
 }
 
 void TestProductScreen::stockInAndOut()
@@ -226,6 +227,7 @@ void TestProductScreen::stockInAndOut()
     QFETCH(ScriptedResponse, reply);
     QFETCH(QStringList, sent);
     QFETCH(QStringList, toasts);
+    QFETCH(QString, cell);
     m_backend->on("POST", QStringLiteral("/api/Products/add-stock"), reply);
     m_backend->on("POST", QStringLiteral("/api/Products/remove-stock"), reply);
     open();
@@ -248,9 +250,17 @@ void TestProductScreen::stockInAndOut()
         bodies << request.path + ' ' + QString::fromUtf8(request.body);
     QCOMPARE(bodies, sent);
     QTRY_COMPARE(recorder.lines(), toasts);
+    // A refused booking keeps the form with what was typed.
+    if (cell == QLatin1String("12.0") && !sent.isEmpty()) {
+        QVERIFY(openModal(m_screen.get()));
+        click(dialogButton(m_screen.get(), QStringLiteral("Cancel")));
+    }
     QTRY_VERIFY(!openModal(m_screen.get()));
-    // The cell shows the stock the list loaded until the list loads again.
-    QVERIFY(showsText(*m_screen, QStringLiteral("12.0")));
+    // The cell shows the stock the service answered, without a new load.
+    QTRY_VERIFY(showsText(*m_screen, cell));
+    if (cell != QLatin1String("12.0"))
+        QVERIFY(!showsText(*m_screen, QStringLiteral("12.0")));
+    QVERIFY(!m_backend->requestLines().contains(QStringLiteral("POST ") + pagePath));
 }
 
 void TestProductScreen::aRowWithoutIdSendsNothing()

@@ -17,9 +17,9 @@
 using namespace RecordScreenKit;
 
 namespace {
-Json centre(bool isDefault)
+Json centre(bool isDefault, const char *id = "W-1")
 {
-    return Json{{"workCentreId", "W-1"},
+    return Json{{"workCentreId", id},
                 {"name", "Shop"},
                 {"code", "S1"},
                 {"description", nullptr},
@@ -50,6 +50,7 @@ private slots:
     void switchSendsAndShowsTheOutcome_data();
     void switchSendsAndShowsTheOutcome();
     void secondTapWhileRunningIsIgnored();
+    void aNewDefaultTurnsTheOldOneOff();
 
 private:
     void serve(int content, bool isDefault);
@@ -175,6 +176,53 @@ void TestWorkCentreScreen::secondTapWhileRunningIsIgnored()
     QCOMPARE(m_backend->requestsTo(path).size(), 1);
     QVERIFY(shownSwitch(screen, 0)->isOn());
     QVERIFY(!shownSwitch(screen, 0)->isDisabled());
+}
+
+// One default: the row it took over from shows its switch off without a new load.
+void TestWorkCentreScreen::aNewDefaultTurnsTheOldOneOff()
+{
+    m_backend->on("POST", "/api/WorkCentres/pagination",
+                  ScriptedResponse::json(page(Json::array({centre(false, "W-1"), centre(true, "W-2")}))));
+    m_backend->on("POST", "/api/WorkCentres/archived-pagination",
+                  ScriptedResponse::json(page(Json::array({centre(true, "W-3")}))));
+    const QString path = "/api/WorkCentres/W-1/true/set-default-work-centre";
+    m_backend->on("PUT", path, ScriptedResponse::json(centre(true, "W-1")));
+
+    WorkCentreScreen screen;
+    screen.resize(1280, 800);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    screen.table()->setCurrentTab(1);
+    QTRY_COMPARE(keys(*screen.archiveList()), QStringList{"W-3"});
+    screen.table()->setCurrentTab(0);
+    QTRY_COMPARE(keys(*screen.activeList()), (QStringList{"W-1", "W-2"}));
+    // The shown switches from the top row down.
+    const auto shown = [&screen] {
+        QWidget *table = screen.table()->tableAt(0);
+        QList<TSwitch *> found;
+        for (TSwitch *s : table->findChildren<TSwitch *>(QStringLiteral("defaultSwitch")))
+            if (s->isVisible())
+                found.append(s);
+        std::sort(found.begin(), found.end(), [table](TSwitch *a, TSwitch *b) {
+            return a->mapTo(table, QPoint()).y() < b->mapTo(table, QPoint()).y();
+        });
+        return found;
+    };
+    const auto switches = [&shown] {
+        QList<bool> on;
+        for (TSwitch *s : shown())
+            on.append(s->isOn());
+        return on;
+    };
+    QTRY_COMPARE(switches(), (QList<bool>{false, true}));
+    const auto reloads = m_backend->requestLines().size();
+
+    click(shown().first());
+    QTRY_COMPARE(m_backend->requestsTo(path).size(), 1);
+    QTRY_COMPARE(switches(), (QList<bool>{true, false}));
+    QCOMPARE(screen.activeList()->flatItems().at(1).isDefault, false);
+    QCOMPARE(screen.archiveList()->flatItems().first().isDefault, false);
+    QCOMPARE(m_backend->requestLines().size(), reloads + 1);
 }
 
 QTEST_MAIN(TestWorkCentreScreen)
