@@ -248,6 +248,12 @@ void TestProductScreen::stockInAndOut()
         bodies << request.path + ' ' + QString::fromUtf8(request.body);
     QCOMPARE(bodies, sent);
     QTRY_COMPARE(recorder.lines(), toasts);
+    // A refused change keeps the dialog with the quantity typed, until the user cancels.
+    if (!typed.isEmpty() && toasts.size() == 1 && toasts.first().startsWith(QLatin1String("error"))) {
+        QTest::qWait(100);
+        QVERIFY(openModal(m_screen.get()));
+        click(dialogButton(m_screen.get(), QStringLiteral("Cancel")));
+    }
     QTRY_VERIFY(!openModal(m_screen.get()));
     // The cell shows the stock the list loaded until the list loads again.
     QVERIFY(showsText(*m_screen, QStringLiteral("12.0")));
@@ -268,9 +274,12 @@ void TestProductScreen::aRowWithoutIdSendsNothing()
     QTRY_VERIFY(openModal(m_screen.get()));
     QVERIFY(typeNumber(m_screen.get(), QStringLiteral("1")));
     click(dialogButton(m_screen.get(), QStringLiteral("Save")));
+    // Nothing to send it for: the dialog stays until cancelled.
+    QTest::qWait(100);
+    QVERIFY(openModal(m_screen.get()));
+    click(dialogButton(m_screen.get(), QStringLiteral("Cancel")));
     QTRY_VERIFY(!openModal(m_screen.get()));
 
-    QTest::qWait(100);
     QCOMPARE(sentExceptPages(), QStringList());
     QVERIFY(recorder.lines().isEmpty());
     QVERIFY(m_screen->activeList()->containsKey(QString()));
