@@ -13,7 +13,7 @@ bool looksLikeFormula(QStringView text)
         && c != QLatin1Char('\t') && c != QLatin1Char('\r'))
         return false;
     bool number = false;
-    text.toDouble(&number);
+    [[maybe_unused]] const double value = text.toDouble(&number);
     return !number;
 }
 
