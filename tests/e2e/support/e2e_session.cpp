@@ -2,6 +2,7 @@
 
 #include "features/authentication/presentation/screens/login_page.h"
 #include "my_app.h"
+#include "qo_widgets/base/t_motion.h"
 #include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/helpers/router/t_router.h"
 #include "qo_widgets/helpers/router/t_router_view.h"
@@ -62,6 +63,9 @@ bool E2eSession::start(const QStringList &standinArguments)
     if (!m_standin.start(standinArguments))
         return false;
     m_preferences = std::make_unique<TestPreferences>();
+    // Animations end at once and a button takes every press: the steps wait on what the
+    // window shows, not on time.
+    TMotion::setInstant(true);
     m_toasts.clear();
     TToastService::setObserver([this](const ViewContext &, const TToastRecord &toast) { m_toasts.append(toast); });
     m_shots = QCoreApplication::applicationDirPath() + QStringLiteral("/e2e-screenshots");
@@ -217,9 +221,8 @@ bool E2eSession::hasMenuEntry(const QString &route) const
 
 bool E2eSession::shot(const QString &name, const std::function<bool()> &ready)
 {
-    QTest::qWait(700); // entrance, row and theme animations settle
-    // A list shown anew late in the wait still slides its rows in.
-    QTest::qWaitFor(
+    // A list shown anew still slides its rows in.
+    const bool listsStill = QTest::qWaitFor(
         [this] {
             const auto lists = m_window->findChildren<TListView *>();
             return std::none_of(lists.cbegin(), lists.cend(), [](const TListView *list) {
@@ -227,8 +230,11 @@ bool E2eSession::shot(const QString &name, const std::function<bool()> &ready)
             });
         },
         3000);
+    if (!listsStill)
+        qWarning("e2e: a list still slides its rows in before the screenshot %s", qPrintable(name));
     // Saved all the same when it never settles: the picture shows what went wrong.
-    const bool settled = !ready || waitFor(ready, "the page to settle before its screenshot", 10000);
+    const bool settled = listsStill
+                         && (!ready || waitFor(ready, "the page to settle before its screenshot", 10000));
     const QString path = m_shots + QLatin1Char('/') + name + QStringLiteral(".png");
     if (!m_window->grab().save(path)) {
         qWarning("e2e: could not save %s", qPrintable(path));
@@ -249,7 +255,6 @@ bool E2eSession::setDarkTheme(bool dark)
         if (!reach(toggle, "the theme toggle to be uncovered"))
             return false;
         QTest::mouseClick(toggle, Qt::LeftButton);
-        QTest::qWait(1100); // the button's press guard
     }
     return waitFor([dark] { return TThemeHost::instance().isDark() == dark; }, "the theme to change");
 }
@@ -363,7 +368,7 @@ bool E2eSession::clickThrough(QWidget *widget, const char *what)
     const QPoint at = widget->mapTo(window, widget->rect().center());
     QTest::mouseMove(handle, at);
     QTest::mousePress(handle, Qt::LeftButton, {}, at);
-    QTest::qWait(80);
+    QTest::qWait(80); // held as a hand holds it: what comes while the button is down waits for the release
     QTest::mouseRelease(handle, Qt::LeftButton, {}, at);
     return true;
 }
