@@ -99,7 +99,7 @@ void TstStandinSignInThrottle::wrongCurrentPasswordsPauseTheName()
     QCOMPARE(signIn(server, QStringLiteral("timeadmin"), StandinProcess::password()), 401);
     QCOMPARE(change(StandinProcess::password()), 400);
     QCOMPARE(signIn(server, QStringLiteral("admin"), StandinProcess::password()), 200);
-    QTest::qWait(pauseMs + 200);
+    QTest::qWait(pauseMs + 200); // the pause runs out on the server's clock
     QCOMPARE(signIn(server, QStringLiteral("timeadmin"), StandinProcess::password()), 200);
     QCOMPARE(change(StandinProcess::password()), 200);
 }
