@@ -450,6 +450,7 @@ void TstE2eRecordPages::switchTheDefaultWorkCentre()
 
     // Switched off again, once no toast lies over it.
     toasts = m_session.toasts().size();
+    QTest::qWait(1100); // the switch's press guard
     QVERIFY(m_session.reach(toggle(), "the default switch"));
     QVERIFY(m_session.clickThrough(toggle(), "the default switch"));
     QVERIFY(m_session.waitForToast(QStringLiteral("Default flag removed from %1.").arg(row->name), toasts));
@@ -648,7 +649,7 @@ void TstE2eRecordPages::walkAPageByKeyboard()
     TModal *form = m_session.dialog();
     QTRY_VERIFY(qobject_cast<QLineEdit *>(focus()) && form->isAncestorOf(focus()));
     m_session.press(Qt::Key_Escape);
-    QTest::qWait(200); // nothing is to come: the dialog must still be there after a while
+    QTest::qWait(200);
     QCOMPARE(m_session.dialog(), form);
     QVERIFY(m_session.tabTo(m_session.button(QStringLiteral("Cancel"), form), "Cancel"));
     m_session.press(Qt::Key_Return);

@@ -2,7 +2,6 @@
 
 #include "features/authentication/presentation/screens/login_page.h"
 #include "my_app.h"
-#include "qo_widgets/base/t_motion.h"
 #include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/helpers/router/t_router.h"
 #include "qo_widgets/helpers/router/t_router_view.h"
@@ -63,9 +62,6 @@ bool E2eSession::start(const QStringList &standinArguments)
     if (!m_standin.start(standinArguments))
         return false;
     m_preferences = std::make_unique<TestPreferences>();
-    // Animations end at once and a button takes every press: the steps wait on what the
-    // window shows, not on time.
-    TMotion::setInstant(true);
     m_toasts.clear();
     TToastService::setObserver([this](const ViewContext &, const TToastRecord &toast) { m_toasts.append(toast); });
     m_shots = QCoreApplication::applicationDirPath() + QStringLiteral("/e2e-screenshots");
@@ -221,7 +217,8 @@ bool E2eSession::hasMenuEntry(const QString &route) const
 
 bool E2eSession::shot(const QString &name, const std::function<bool()> &ready)
 {
-    // A list shown anew still slides its rows in.
+    QTest::qWait(700); // entrance, row and theme animations settle
+    // A list shown anew late in the wait still slides its rows in.
     const bool listsStill = QTest::qWaitFor(
         [this] {
             const auto lists = m_window->findChildren<TListView *>();
@@ -255,6 +252,7 @@ bool E2eSession::setDarkTheme(bool dark)
         if (!reach(toggle, "the theme toggle to be uncovered"))
             return false;
         QTest::mouseClick(toggle, Qt::LeftButton);
+        QTest::qWait(1100); // the button's press guard
     }
     return waitFor([dark] { return TThemeHost::instance().isDark() == dark; }, "the theme to change");
 }
@@ -368,7 +366,7 @@ bool E2eSession::clickThrough(QWidget *widget, const char *what)
     const QPoint at = widget->mapTo(window, widget->rect().center());
     QTest::mouseMove(handle, at);
     QTest::mousePress(handle, Qt::LeftButton, {}, at);
-    QTest::qWait(80); // held as a hand holds it: what comes while the button is down waits for the release
+    QTest::qWait(80);
     QTest::mouseRelease(handle, Qt::LeftButton, {}, at);
     return true;
 }
