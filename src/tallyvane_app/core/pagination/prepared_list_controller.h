@@ -250,7 +250,6 @@ private:
             // Another holder of the rows frees them itself.
             if (!spare || spare->whole || !rows->isDetached()) {
                 rows.reset();
-                FreedMemory::giveBack();
                 return;
             }
             rows->clear();
@@ -260,7 +259,6 @@ private:
                     spare->rows = std::move(*rows);
             }
             rows.reset();
-            FreedMemory::giveBack();
         });
     }
 

@@ -117,7 +117,6 @@ WorkOrderTempTimeController::fetchAll(bool converted, bool keepFetched, ViewCont
                 [pages = std::move(pages), preparation = std::move(preparation)]() mutable {
                     pages = {};
                     preparation.reset();
-                    FreedMemory::giveBack();
                 });
             co_return fetched;
         }

@@ -155,7 +155,7 @@ void TestRecordScreens::rowActionsAskThenUpdateTheirList()
         answerAlert(&screen, outcome != QLatin1String("cancelled"));
 
         if (outcome == QLatin1String("cancelled")) {
-            QTest::qWait(50);
+            QTest::qWait(50); // nothing is to come: no request may arrive in the while
             QCOMPARE(m_backend->requests().size(), pagesAsked);
             QCOMPARE(keys(*list), before);
             return;
@@ -207,7 +207,7 @@ void TestRecordScreens::rowWithoutIdSendsNothing()
         const int asked = int(m_backend->requests().size());
         click(rowButton(screen, content, QString(), action));
         answerAlert(&screen, true);
-        QTest::qWait(50);
+        QTest::qWait(50); // nothing is to come: no request may arrive in the while
         QCOMPARE(m_backend->requests().size(), asked);
         QCOMPARE(keys(*list), QStringList{QString()});
     });
