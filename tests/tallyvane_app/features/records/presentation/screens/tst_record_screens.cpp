@@ -160,8 +160,13 @@ void TestRecordScreens::rowActionsAskThenUpdateTheirList()
             QCOMPARE(keys(*list), before);
             return;
         }
-        QTRY_COMPARE(m_backend->requests().size(), pagesAsked + 1);
-        QCOMPARE(m_backend->requestLines().last(), method + ' ' + path);
+        // A record restored belongs on the Active tab, which was shown before: it asks again.
+        const int asksAgain = outcome == QLatin1String("done") && action == QLatin1String("Restore") ? 1 : 0;
+        QTRY_COMPARE(m_backend->requests().size(), pagesAsked + 1 + asksAgain);
+        const QStringList asked = m_backend->requestLines().mid(pagesAsked);
+        QCOMPARE(asked.first(), method + ' ' + path);
+        if (asksAgain)
+            QCOMPARE(asked.last(), "POST " + probe.base + "/pagination");
         if (outcome == QLatin1String("done")) {
             QTRY_VERIFY(!keys(*list).contains(id));
             QCOMPARE(keys(*list).size(), before.size() - 1);
@@ -173,7 +178,7 @@ void TestRecordScreens::rowActionsAskThenUpdateTheirList()
                 QVERIFY2(!line.startsWith(QLatin1String("success")), qPrintable(line));
         }
         settle();
-        QCOMPARE(m_backend->requests().size(), pagesAsked + 1); // nothing fetched again
+        QCOMPARE(m_backend->requests().size(), pagesAsked + 1 + asksAgain); // nothing more fetched
     });
 }
 
