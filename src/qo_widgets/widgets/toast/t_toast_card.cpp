@@ -10,9 +10,11 @@
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/icon/t_icon.h"
 
+#include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -64,6 +66,8 @@ TToastCard::TToastCard(const Content &content, bool mobile, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
     m_icon = new TIcon({.icon = content.icon, .size = 20, .color = theme.foreground}, row);
+    // The kind's icon is no button: its presses go below with the rest of the card's.
+    m_icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     layout->addWidget(m_icon, 0, Qt::AlignVCenter);
 
     auto *texts = new QWidget(row);
@@ -175,6 +179,68 @@ void TToastCard::leaveEvent(QEvent *event)
 {
     TCard::leaveEvent(event);
     resume();
+}
+
+void TToastCard::mousePressEvent(QMouseEvent *event)
+{
+    m_pressedBelow = widgetBelow(event->globalPosition().toPoint());
+    passOn(event);
+}
+
+void TToastCard::mouseReleaseEvent(QMouseEvent *event)
+{
+    passOn(event);
+    if (!event->buttons())
+        m_pressedBelow = nullptr;
+}
+
+void TToastCard::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_pressedBelow = widgetBelow(event->globalPosition().toPoint());
+    passOn(event);
+}
+
+void TToastCard::mouseMoveEvent(QMouseEvent *event)
+{
+    passOn(event);
+}
+
+QWidget *TToastCard::widgetBelow(const QPoint &globalPos) const
+{
+    // The toasts' own layer (this card's area) is skipped while the window is asked.
+    QWidget *area = parentWidget();
+    QWidget *top = window();
+    if (!area || area == top)
+        return nullptr;
+    const bool wasTransparent = area->testAttribute(Qt::WA_TransparentForMouseEvents);
+    area->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QWidget *below = top->childAt(top->mapFromGlobal(globalPos));
+    area->setAttribute(Qt::WA_TransparentForMouseEvents, wasTransparent);
+    return below ? below : top;
+}
+
+void TToastCard::passOn(QMouseEvent *event)
+{
+    // Like the window system's grab: what took the press takes the moves and release.
+    QWidget *target = m_pressedBelow;
+    if (!target) {
+        event->ignore();
+        return;
+    }
+    const QPointF global = event->globalPosition();
+    // The application gives focus on a press from the window system only.
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (QWidget *w = target; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+            if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
+                w->setFocus(Qt::MouseFocusReason);
+                break;
+            }
+        }
+    }
+    QMouseEvent forwarded(event->type(), target->mapFromGlobal(global), event->scenePosition(), global,
+                          event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
+    QApplication::sendEvent(target, &forwarded);
+    event->accept();
 }
 
 void TToastCard::resume()

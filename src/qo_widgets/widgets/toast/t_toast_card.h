@@ -16,7 +16,9 @@ class TIcon;
 
 // One toast: a card with the kind's icon, an optional title, the message and a close
 // button. It closes itself after three seconds, not counting the time the mouse rests on
-// it, and fades in and out over 300 ms.
+// it, and fades in and out over 300 ms. Only its close button takes a press: a press
+// anywhere else on it goes to what lies below, so a toast over the search box, the tabs
+// or a dialog's close icon never swallows the click aimed at them.
 class TToastCard : public TCard
 {
     Q_OBJECT
@@ -61,6 +63,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     void restyle();
@@ -68,6 +74,9 @@ private:
     // The countdown goes on with the time it had left (the pointer left, or held long enough).
     void resume();
     void fadeTo(double value, std::function<void()> done);
+    // Hands a press, and the moves and release that follow it, to the widget below.
+    void passOn(QMouseEvent *event);
+    QWidget *widgetBelow(const QPoint &globalPos) const;
 
     Content m_content;
     bool m_mobile = false;
@@ -77,6 +86,7 @@ private:
     TButton *m_close = nullptr;
     QGraphicsOpacityEffect *m_opacity;
     QVariantAnimation *m_fade;
+    QPointer<QWidget> m_pressedBelow;
     quint64 m_timer = 0;
     quint64 m_holdTimer = 0;
     qint64 m_holdLeftMs = holdMs;

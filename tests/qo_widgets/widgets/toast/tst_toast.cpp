@@ -4,6 +4,11 @@
 #include "qo_widgets/helpers/wrapped_text.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/icon/t_icon.h"
+#include "qo_widgets/widgets/modal/t_modal.h"
+#include "qo_widgets/widgets/modal/t_modal_route.h"
+#include "qo_widgets/widgets/modal/t_modal_service.h"
+#include "qo_widgets/widgets/tabs/t_tabs.h"
+#include "qo_widgets/widgets/tabs/tab_renderer.h"
 #include "qo_widgets/widgets/toast/t_toast_area.h"
 #include "qo_widgets/widgets/toast/t_toast_card.h"
 #include "qo_widgets/widgets/toast/t_toast_service.h"
@@ -12,6 +17,7 @@
 #include "support/widgets/hover_events.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTextLayout>
@@ -70,6 +76,8 @@ private slots:
     void staysAboveLaterContent();
     void pressesBesideTheCardsReachWhatLiesBelow_data();
     void pressesBesideTheCardsReachWhatLiesBelow();
+    void aPressOnAToastReachesTheControlBelow_data();
+    void aPressOnAToastReachesTheControlBelow();
     void aKeptClearBarStaysReachable_data();
     void aKeptClearBarStaysReachable();
     void longMessagesWrapWithinTheCard_data();
@@ -316,8 +324,9 @@ void TestToast::pressesBesideTheCardsReachWhatLiesBelow_data()
     QTest::addColumn<bool>("reachesBelow");
     QTest::newRow("right of a card") << "right" << true;
     QTest::newRow("between two cards") << "between" << true;
-    QTest::newRow("on a card") << "card" << false;
-    QTest::newRow("on a card, mobile") << "mobile card" << false;
+    QTest::newRow("on a card") << "card" << true;
+    QTest::newRow("on a card, mobile") << "mobile card" << true;
+    QTest::newRow("on a card's close button") << "close" << false;
     QTest::newRow("between two cards, mobile") << "mobile between" << true;
 }
 
@@ -347,12 +356,80 @@ void TestToast::pressesBesideTheCardsReachWhatLiesBelow()
         at = QPoint(first.right() + 15, first.center().y());
     else if (where.endsWith(QLatin1String("between")))
         at = QPoint(first.center().x(), (first.bottom() + second.top()) / 2);
+    else if (where == QLatin1String("close"))
+        at = cards[0]->closeButton()->mapTo(&w.widget, cards[0]->closeButton()->rect().center());
     else
         at = first.center();
-    QVERIFY(!first.contains(at) || !reachesBelow);
+    QVERIFY(!first.contains(at) || where.endsWith(QLatin1String("card")) || !reachesBelow);
     QVERIFY(QRect(cards[0]->parentWidget()->geometry()).adjusted(-8, 0, 8, 0).contains(at) || !reachesBelow);
     QTest::mouseClick(w.widget.windowHandle(), Qt::LeftButton, {}, at);
     QCOMPARE(clicked.size(), reachesBelow ? 1 : 0);
+}
+
+void TestToast::aPressOnAToastReachesTheControlBelow_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("width");
+    for (const int width : {1200, 420}) {
+        const QString suffix = width < 600 ? QStringLiteral(", mobile") : QString();
+        QTest::newRow(qPrintable(QStringLiteral("search box") + suffix)) << "search" << width;
+        QTest::newRow(qPrintable(QStringLiteral("tab") + suffix)) << "tab" << width;
+        QTest::newRow(qPrintable(QStringLiteral("dialog close icon") + suffix)) << "dialog" << width;
+    }
+}
+
+void TestToast::aPressOnAToastReachesTheControlBelow()
+{
+    QFETCH(QString, control);
+    QFETCH(int, width);
+    Window w(width);
+    w.widget.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.widget));
+    // The page's first row of controls, right under where the toasts show, clear of
+    // their close buttons.
+    const QRect firstRow(width - std::min(width, 360), 0, std::min(width, 360) - 60, 90);
+    QWidget *target = nullptr;
+    std::function<bool()> reached;
+    int tabPicked = 0;
+    if (control == QLatin1String("search")) {
+        auto *search = new QLineEdit(&w.widget);
+        search->setGeometry(firstRow);
+        search->show();
+        target = search;
+        reached = [search] { return search->hasFocus(); };
+    } else if (control == QLatin1String("tab")) {
+        auto *tabs = new TTabs({.tabs = {{.value = 0, .label = QStringLiteral("Active")},
+                                         {.value = 1, .label = QStringLiteral("Sent")}},
+                                .onChanged = [&tabPicked](int value) { tabPicked = value; },
+                                .fillWidth = true},
+                               &w.widget);
+        tabs->setGeometry(firstRow);
+        tabs->show();
+        target = tabs->tabWidget(1);
+        reached = [&tabPicked] { return tabPicked == 1; };
+    } else {
+        TModalService::show<int>(ViewContext(&w.widget),
+                                 [](const TModalContext<int> &) { return new QLabel("b"); },
+                                 {.fullscreen = true, .showCloseButton = true, .title = QStringLiteral("Edit")});
+        const auto routes = TModalService::openRoutes(&w.widget);
+        QCOMPARE(routes.size(), 1);
+        target = routes.last()->modal()->closeControl();
+        QTRY_VERIFY(target->isVisible());
+        reached = [&w] { return TModalService::openRoutes(&w.widget).isEmpty(); };
+    }
+    QApplication::processEvents();
+    TToastService::error(ViewContext(&w.widget), QStringLiteral("Failed to save"), QStringLiteral("Error"));
+    TToastCard *card = TToastService::shownToasts(&w.widget).first();
+    const QPoint at = target->mapTo(&w.widget, target->rect().center());
+    // The toast lies over the control.
+    const QRect surface = card->surfaceRect().toRect().translated(card->mapTo(&w.widget, QPoint(0, 0)));
+    QVERIFY2(surface.contains(at), "the control must lie under the toast");
+    QVERIFY(!card->closeButton()->rect().contains(card->closeButton()->mapFrom(&w.widget, at)));
+    QTest::mouseMove(w.widget.windowHandle(), at);
+    QTest::mouseClick(w.widget.windowHandle(), Qt::LeftButton, {}, at);
+    QTRY_VERIFY(reached());
+    // The toast stays: the press was not for it.
+    QVERIFY(!card->isDismissing());
 }
 
 void TestToast::aKeptClearBarStaysReachable_data()
