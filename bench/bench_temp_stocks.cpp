@@ -3,7 +3,6 @@
 // fetching every page beside a bare fetch-and-parse.
 #include "core/clients/api_client.h"
 #include "core/utils/date_time_helper.h"
-#include "core/utils/huge_page_room.h"
 #include "features/work_order_temp_stocks/data/data_sources/work_order_temp_stock_remote_data_source_impl.h"
 #include "features/work_order_temp_stocks/data/models/work_order_temp_stock_model.h"
 #include "features/work_order_temp_stocks/data/repositories/work_order_temp_stock_repository_impl.h"
@@ -122,8 +121,7 @@ QList<Row> prepare(QList<QList<Entity>> pages, qsizetype total, const TempStockL
                    QList<Row> room = {})
 {
     QList<Row> prepared = std::move(room);
-    if (prepared.capacity() < total)
-        prepared = HugePageRoom::listWithRoom<Row>(total);
+    prepared.reserve(total);
     for (QList<Entity> &page : pages)
         TempStockLocalChanges::appendRows(prepared, std::move(page));
     changes.overlay(prepared, false);

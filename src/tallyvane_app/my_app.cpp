@@ -2,6 +2,7 @@
 
 #include "core/utils/preference_store.h"
 #include "features/route/app_router.h"
+#include "qo_widgets/base/t_motion.h"
 #include "qo_widgets/base/view_context.h"
 #include "qo_widgets/configs/theme/t_app_theme.h"
 #include "qo_widgets/helpers/appearance/t_theme_host.h"
@@ -121,7 +122,7 @@ void MyApp::fadeOutOldTheme()
         snapshot->show();
         snapshot->raise();
         auto *fade = new QPropertyAnimation(effect, "opacity", snapshot);
-        fade->setDuration(themeChangeMs);
+        fade->setDuration(TMotion::durationMs(themeChangeMs));
         fade->setStartValue(1.0);
         fade->setEndValue(0.0);
         fade->setEasingCurve(QEasingCurve::Linear);

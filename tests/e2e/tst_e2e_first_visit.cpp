@@ -98,7 +98,7 @@ void TstE2eFirstVisit::cleanup()
         route->close();
     // Nor a window left without the keyboard.
     m_session.window()->activateWindow();
-    QTest::qWaitForWindowActive(m_session.window());
+    QVERIFY(QTest::qWaitForWindowActive(m_session.window()));
     QTest::qWait(500);
 }
 

@@ -107,7 +107,8 @@ bool TstE2eProfile::openProfile()
                 return button;
         return nullptr;
     };
-    QTest::qWaitFor([&] { return shownPerson() != nullptr; });
+    if (!QTest::qWaitFor([&] { return shownPerson() != nullptr; }))
+        return false;
     TButton *person = shownPerson();
     if (!m_session.reach(person, "the profile button"))
         return false;

@@ -177,7 +177,7 @@ void TstStandinHostileClients::stalledClientsAreCutOff()
     for (int sent = 0; sent < trickle.size() && socket->state() == QAbstractSocket::ConnectedState; ++sent) {
         socket->write(trickle.mid(sent, 1));
         socket->waitForBytesWritten(1000);
-        QTest::qWait(200);
+        QTest::qWait(200); // a client that trickles its head: the time between bytes is the point
     }
     QVERIFY(closedWithin(*socket, 10000));
     QTRY_VERIFY_WITH_TIMEOUT(server->log().mid(logBefore).contains(logged), 5000);
@@ -244,7 +244,7 @@ void TstStandinHostileClients::connectionsAreCapped()
         again->write(request("GET", "/api/Roles"));
         servedAgain = answer(*again, 2000).startsWith("HTTP/1.1 401 ");
         if (!servedAgain)
-            QTest::qWait(50);
+            QTest::qWait(50); // the server frees the slot on its own time; asked again after a pause
     }
     QVERIFY(servedAgain);
 }
@@ -284,7 +284,7 @@ void TstStandinHostileClients::memoryStaysBounded()
         const auto answered = [&] { return server.log().mid(logBefore).count(QStringLiteral("/pagination 200")); };
         qsizetype first = -1;
         for (const QDeadlineTimer deadline(15000); !deadline.hasExpired();) {
-            QTest::qWait(500);
+            QTest::qWait(500); // the answers stall once the buffers fill: measured as no progress over a while
             const qsizetype now = answered();
             if (now == first)
                 break;

@@ -124,7 +124,7 @@ void TstStandinProcessing::bulkSentUpdateConverts()
 
     // The same ids again, as a client repeats a send whose reply it lost: the records
     // keep the send time of the send that converted them.
-    QTest::qWait(5);
+    QTest::qWait(5); // a send a moment later, so that a new send time would differ
     QCOMPARE(m_client->post(base + bulkPath, body).status, 204);
     const Json again = page(base + convertedList, StandinClient::searchRequest(1, 1000));
     QCOMPARE(again["totalCount"].get<int>(), convertedBefore + 3);

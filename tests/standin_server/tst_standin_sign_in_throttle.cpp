@@ -73,7 +73,7 @@ void TstStandinSignInThrottle::nameIsPausedAfterFiveFailures()
     // Even the right password gets the wrong-password answer during the pause.
     QCOMPARE(signIn(m_server, account, StandinProcess::password()), 401);
     QCOMPARE(signIn(m_server, QStringLiteral("admin"), StandinProcess::password()), 200);
-    QTest::qWait(pauseMs + 200);
+    QTest::qWait(pauseMs + 200); // the pause runs out on the server's clock
     QCOMPARE(signIn(m_server, account, StandinProcess::password()), 200);
     QVERIFY(m_server.log().contains(QStringLiteral("sign-in refused for the user name")));
 }
@@ -99,7 +99,7 @@ void TstStandinSignInThrottle::wrongCurrentPasswordsPauseTheName()
     QCOMPARE(signIn(server, QStringLiteral("timeadmin"), StandinProcess::password()), 401);
     QCOMPARE(change(StandinProcess::password()), 400);
     QCOMPARE(signIn(server, QStringLiteral("admin"), StandinProcess::password()), 200);
-    QTest::qWait(pauseMs + 200);
+    QTest::qWait(pauseMs + 200); // the pause runs out on the server's clock
     QCOMPARE(signIn(server, QStringLiteral("timeadmin"), StandinProcess::password()), 200);
     QCOMPARE(change(StandinProcess::password()), 200);
 }
@@ -109,12 +109,12 @@ void TstStandinSignInThrottle::pauseGrowsWithEachFurtherFailure()
     const QString account = QStringLiteral("guest");
     for (int i = 0; i < 5; ++i)
         QCOMPARE(signIn(m_server, account, wrongPassword), 401);
-    QTest::qWait(pauseMs + 200);
+    QTest::qWait(pauseMs + 200); // the pause runs out on the server's clock
     // The sixth failure pauses the name for twice as long.
     QCOMPARE(signIn(m_server, account, wrongPassword), 401);
-    QTest::qWait(pauseMs + 200);
+    QTest::qWait(pauseMs + 200); // the pause runs out on the server's clock
     QCOMPARE(signIn(m_server, account, StandinProcess::password()), 401);
-    QTest::qWait(pauseMs);
+    QTest::qWait(pauseMs); // the doubled pause runs out on the server's clock
     QCOMPARE(signIn(m_server, account, StandinProcess::password()), 200);
 }
 
@@ -127,7 +127,7 @@ void TstStandinSignInThrottle::addressIsCappedWhateverTheName()
         QCOMPARE(signIn(server, QStringLiteral("guess%1").arg(i), wrongPassword), 401);
     QCOMPARE(signIn(server, QStringLiteral("admin"), StandinProcess::password()), 401);
     QVERIFY(server.log().contains(QStringLiteral("sign-in refused from")));
-    QTest::qWait(pauseMs + 200);
+    QTest::qWait(pauseMs + 200); // the pause runs out on the server's clock
     QCOMPARE(signIn(server, QStringLiteral("admin"), StandinProcess::password()), 200);
 }
 

@@ -1,10 +1,13 @@
-// Linked into every test executable, not the support library: before main runs, the test gets
-// a home and XDG folders of its own, so that settings, keys and caches written through
-// QSettings or QStandardPaths never land in the real home of whoever runs it, under CTest or
-// not. The folder goes when the test ends.
+// Linked into every test executable, not the support library: before main runs, Qt's test
+// mode sends every writable standard location (settings, keys, caches) to test folders of
+// their own, never the user's. Where those folders follow the environment, the test also
+// gets a home of its own in a fresh temporary folder, so that tests running side by side
+// keep apart; the folder goes when the test ends.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <cstdlib>
 
@@ -15,12 +18,11 @@ class PrivateTestHome
 public:
     PrivateTestHome()
     {
-        const QByteArray base = qEnvironmentVariableIsEmpty("TMPDIR") ? QByteArray("/tmp") : qgetenv("TMPDIR");
-        QByteArray pattern = base + "/tallyvane-test-XXXXXX";
-        if (!::mkdtemp(pattern.data()))
+        if (!m_home.isValid())
             std::abort(); // no private home: running on would write into the real one
-        m_path = pattern;
+        QStandardPaths::setTestModeEnabled(true);
         set("HOME", "");
+        set("USERPROFILE", ""); // the home on Windows
         set("XDG_CONFIG_HOME", "/config");
         set("XDG_DATA_HOME", "/data");
         set("XDG_CACHE_HOME", "/cache");
@@ -28,19 +30,16 @@ public:
         set("XDG_RUNTIME_DIR", "/runtime");
     }
 
-    ~PrivateTestHome() { QDir(QString::fromLocal8Bit(m_path)).removeRecursively(); }
-
 private:
-    void set(const char *variable, const QByteArray &folder)
+    void set(const char *variable, const char *folder)
     {
-        const QByteArray path = m_path + folder;
-        QDir().mkpath(QString::fromLocal8Bit(path));
-        QFile::setPermissions(QString::fromLocal8Bit(path),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv(variable, path);
+        const QString path = m_home.path() + QLatin1String(folder);
+        QDir().mkpath(path);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv(variable, QFile::encodeName(path));
     }
 
-    QByteArray m_path;
+    QTemporaryDir m_home{QDir::tempPath() + QStringLiteral("/tallyvane-test-XXXXXX")};
 };
 
 const PrivateTestHome privateTestHome;

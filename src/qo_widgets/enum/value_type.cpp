@@ -1,8 +1,5 @@
 #include "qo_widgets/enum/value_type.h"
 
-#include "qo_widgets/formatters/decimal_input_formatter.h"
-#include "qo_widgets/formatters/integer_input_formatter.h"
-
 #include <QDebug>
 
 QString BaseValueTypeX::toString(BaseValueType type)
@@ -21,16 +18,6 @@ TKeyboardType BaseValueTypeX::keyboardType(BaseValueType type)
     case BaseValueType::dateTime:
     case BaseValueType::timeOfDay: return TKeyboardType::dateTime;
     default: return TKeyboardType::text;
-    }
-}
-
-std::vector<std::shared_ptr<TTextInputFormatter>> BaseValueTypeX::getInputFormatters(BaseValueType type)
-{
-    switch (type) {
-    case BaseValueType::integer: return {std::make_shared<IntegerInputFormatter>()};
-    case BaseValueType::floating:
-    case BaseValueType::numeric: return {std::make_shared<DecimalInputFormatter>(2)};
-    default: return {};
     }
 }
 

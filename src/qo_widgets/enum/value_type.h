@@ -2,11 +2,6 @@
 
 #include <QString>
 
-#include <memory>
-#include <vector>
-
-class TTextInputFormatter;
-
 enum class BaseValueType { string, integer, floating, numeric, boolean, dateTime, timeOfDay, unknown };
 
 enum class TKeyboardType { text, number, numberWithDecimal, dateTime };
@@ -14,8 +9,6 @@ enum class TKeyboardType { text, number, numberWithDecimal, dateTime };
 namespace BaseValueTypeX {
 QString toString(BaseValueType type);
 TKeyboardType keyboardType(BaseValueType type);
-// New formatters for typing a value of the type.
-std::vector<std::shared_ptr<TTextInputFormatter>> getInputFormatters(BaseValueType type);
 } // namespace BaseValueTypeX
 
 // The kind of value an input holds, read from the name of its C++ type.

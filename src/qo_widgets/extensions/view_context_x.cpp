@@ -1,7 +1,7 @@
 #include "qo_widgets/extensions/view_context_x.h"
 
 #include "qo_widgets/configs/theme/t_fonts.h"
-#include "qo_widgets/extensions/screen_metrics_x.h"
+#include "qo_widgets/configs/values/screen_metrics_x.h"
 #include "qo_widgets/helpers/appearance/t_theme_host.h"
 
 #include <QWidget>

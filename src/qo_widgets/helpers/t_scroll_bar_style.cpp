@@ -1,6 +1,6 @@
 #include "qo_widgets/helpers/t_scroll_bar_style.h"
 
-#include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/helpers/appearance/t_theme_host.h"
 
 #include <QPainter>
 #include <QStyleOptionSlider>
@@ -75,7 +75,7 @@ void TScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOpt
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    const TColorScheme &scheme = ViewContextX::colorScheme(widget);
+    const TColorScheme &scheme = TThemeHost::instance().current().colorScheme;
     const bool active = option->state & (State_MouseOver | State_Sunken);
     QColor handle = scheme.onSurfaceVariant;
     handle.setAlpha(option->activeSubControls & SC_ScrollBarSlider && (option->state & State_Sunken) ? 190

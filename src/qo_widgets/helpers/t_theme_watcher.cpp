@@ -1,6 +1,6 @@
 #include "qo_widgets/helpers/t_theme_watcher.h"
 
-#include "qo_widgets/extensions/screen_metrics_x.h"
+#include "qo_widgets/configs/values/screen_metrics_x.h"
 #include "qo_widgets/helpers/appearance/t_theme_host.h"
 
 #include <QEvent>

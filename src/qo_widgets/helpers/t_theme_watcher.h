@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qo_widgets/extensions/t_breakpoint.h"
+#include "qo_widgets/configs/values/t_breakpoint.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,5 +1,6 @@
 #include "qo_widgets/layouts/layout_sidebar_overlay.h"
 
+#include "qo_widgets/base/t_motion.h"
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/t_theme_watcher.h"
 #include "qo_widgets/layouts/layout_box.h"
@@ -18,7 +19,7 @@ LayoutSidebarOverlay::LayoutSidebarOverlay(double panelWidth, QWidget *parent)
     auto *column = new QVBoxLayout(m_panel);
     column->setContentsMargins(0, 0, 0, 0);
     m_animation = new QVariantAnimation(this);
-    m_animation->setDuration(durationMs);
+    m_animation->setDuration(TMotion::durationMs(durationMs));
     m_animation->setEasingCurve(QEasingCurve::InOutCubic);
     connect(m_animation, &QVariantAnimation::valueChanged, this,
             [this](const QVariant &v) { apply(v.toDouble()); });

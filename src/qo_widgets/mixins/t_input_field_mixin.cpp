@@ -1,7 +1,7 @@
 #include "qo_widgets/mixins/t_input_field_mixin.h"
 
 #include "qo_widgets/extensions/string_x.h"
-#include "qo_widgets/widgets/text_field/t_field_wrapper.h"
+#include "qo_widgets/widgets/field_wrapper/t_field_wrapper.h"
 
 TControlStates TInputFieldStateMixin::states() const
 {

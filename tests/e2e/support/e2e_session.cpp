@@ -219,7 +219,7 @@ bool E2eSession::shot(const QString &name, const std::function<bool()> &ready)
 {
     QTest::qWait(700); // entrance, row and theme animations settle
     // A list shown anew late in the wait still slides its rows in.
-    QTest::qWaitFor(
+    const bool listsStill = QTest::qWaitFor(
         [this] {
             const auto lists = m_window->findChildren<TListView *>();
             return std::none_of(lists.cbegin(), lists.cend(), [](const TListView *list) {
@@ -227,8 +227,11 @@ bool E2eSession::shot(const QString &name, const std::function<bool()> &ready)
             });
         },
         3000);
+    if (!listsStill)
+        qWarning("e2e: a list still slides its rows in before the screenshot %s", qPrintable(name));
     // Saved all the same when it never settles: the picture shows what went wrong.
-    const bool settled = !ready || waitFor(ready, "the page to settle before its screenshot", 10000);
+    const bool settled = listsStill
+                         && (!ready || waitFor(ready, "the page to settle before its screenshot", 10000));
     const QString path = m_shots + QLatin1Char('/') + name + QStringLiteral(".png");
     if (!m_window->grab().save(path)) {
         qWarning("e2e: could not save %s", qPrintable(path));

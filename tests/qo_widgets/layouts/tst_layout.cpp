@@ -7,11 +7,11 @@
 #include "qo_widgets/layouts/layout_sidebar_overlay.h"
 #include "qo_widgets/layouts/navigation/t_sidebar_items_resolver.h"
 #include "qo_widgets/layouts/t_layout.h"
+#include "qo_widgets/layouts/widgets/breadcrumbs/t_breadcrumbs.h"
 #include "qo_widgets/layouts/widgets/sidebar/sidebar.h"
 #include "qo_widgets/layouts/widgets/sidebar/sidebar_items.h"
 #include "qo_widgets/layouts/widgets/sidebar/sidebar_main_row.h"
 #include "qo_widgets/widgets/bottom_bar/t_bottom_bar.h"
-#include "qo_widgets/widgets/breadcrumbs/t_breadcrumbs.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/icon/t_icon.h"
 #include "qo_widgets/widgets/toast/t_toast_area.h"
@@ -245,11 +245,11 @@ void TestLayout::aNewFaceTakesItsRoomInOnePass()
     window.resize(from, 800);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(200);
+    QTest::qWait(200); // the first face's sidebar and bars settle, by timers of their own
     window.resize(to, 800);
     QCOMPARE(layout->isCompact(), to < from);
     const QRect atOnce(page->mapTo(&window, QPoint()), page->size());
-    QTest::qWait(200);
+    QTest::qWait(200); // nothing is to come: a page laid out a turn later would move in the while
     QCOMPARE(atOnce, QRect(page->mapTo(&window, QPoint()), page->size()));
 }
 

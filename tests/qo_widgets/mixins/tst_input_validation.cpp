@@ -1,7 +1,7 @@
 #include "qo_widgets/helpers/t_focus_node.h"
 #include "qo_widgets/mixins/t_input_validation_mixin.h"
+#include "qo_widgets/widgets/field_wrapper/t_field_wrapper.h"
 #include "qo_widgets/widgets/text_field/t_field_editor.h"
-#include "qo_widgets/widgets/text_field/t_field_wrapper.h"
 #include "qo_widgets/widgets/text_field/t_text_field.h"
 #include "support/manual_scheduler.h"
 

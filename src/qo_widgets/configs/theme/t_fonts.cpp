@@ -88,8 +88,7 @@ QFont TFonts::iconFont(double pixelSize)
     QFont f(iconFamily());
     f.setPixelSize(std::max(1, int(std::lround(pixelSize))));
     f.setStyleStrategy(QFont::NoFontMerging);
-    // Unhinted as the text is, also where the application's font leaves it unset: the
-    // build's icon masks (TGlyphMasks) are drawn so.
+    // Unhinted as the text is, also where the application's font leaves it unset.
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }

@@ -2,7 +2,6 @@
 
 #include "qo_widgets/helpers/router/t_router.h"
 #include "qo_widgets/helpers/t_guarded_call.h"
-#include "qo_widgets/helpers/t_memory_trim.h"
 
 #include <QLabel>
 #include <QSet>
@@ -47,8 +46,6 @@ QWidget *TRouterView::buildPage()
 
 void TRouterView::sync()
 {
-    // The pages left behind are freed once deleted.
-    TMemoryTrim::afterBurst();
     // Drop the pages whose entries have left the stack.
     QSet<quint64> live;
     for (const TRouter::Entry &entry : m_router->stack())

@@ -1,5 +1,6 @@
 #include "qo_widgets/widgets/bottom_bar/t_bottom_bar.h"
 
+#include "qo_widgets/base/t_motion.h"
 #include "qo_widgets/configs/theme/t_fonts.h"
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/t_guarded_call.h"
@@ -29,7 +30,7 @@ TBottomBar::TBottomBar(const Config &config, QWidget *parent) : QWidget(parent),
     TTapKeys::makeReachable(this);
     new TThemeWatcher(this, [this] { update(); });
     m_selection = new QVariantAnimation(this);
-    m_selection->setDuration(selectionMs);
+    m_selection->setDuration(TMotion::durationMs(selectionMs));
     m_selection->setStartValue(0.0);
     m_selection->setEndValue(1.0);
     connect(m_selection, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {

@@ -1,5 +1,6 @@
 #include "qo_widgets/widgets/button/t_button.h"
 
+#include "qo_widgets/base/t_motion.h"
 #include "qo_widgets/base/t_scheduler.h"
 #include "qo_widgets/configs/theme/t_fonts.h"
 #include "qo_widgets/extensions/string_x.h"
@@ -73,7 +74,7 @@ void TButton::applyConfig(const Config *old)
             connect(m_iconSwitch, &QVariantAnimation::finished, this, [this] { m_previousIcon.clear(); });
         }
         m_iconSwitch->stop();
-        m_iconSwitch->setDuration(std::max(0, m_config.animationDurationMs));
+        m_iconSwitch->setDuration(TMotion::durationMs(std::max(0, m_config.animationDurationMs)));
         m_iconSwitchT = 0;
         m_iconSwitch->start();
     }
@@ -181,7 +182,7 @@ void TButton::handlePress()
 {
     // The guard runs on a monotonic clock: a wall clock set back never locks the button.
     const qint64 now = TScheduler::instance().nowMs();
-    if (m_lastPressMs && now - *m_lastPressMs < pressGuardMs)
+    if (m_lastPressMs && now - *m_lastPressMs < pressGuardMs && !TMotion::instant())
         return;
     m_lastPressMs = now;
     if (m_loading || !m_config.hasCallback())
@@ -245,7 +246,7 @@ void TButton::playPressAnimation()
         m_press = new QVariantAnimation(this);
         m_press->setStartValue(0.0);
         m_press->setEndValue(1.0);
-        m_press->setDuration(100);
+        m_press->setDuration(TMotion::durationMs(100));
         connect(m_press, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
             const double t = v.toDouble();
             // Ease-out on the way down, ease-in on the way back.

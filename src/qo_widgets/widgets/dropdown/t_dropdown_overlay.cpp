@@ -1,5 +1,6 @@
 #include "qo_widgets/widgets/dropdown/t_dropdown_overlay.h"
 
+#include "qo_widgets/base/t_motion.h"
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/t_shadow_painter.h"
 #include "qo_widgets/widgets/dropdown/t_dropdown_overlay_controller.h"
@@ -34,7 +35,7 @@ TDropdownOverlay::TDropdownOverlay(const QList<TDropdownItem> &items, TDropdownT
     effect->setOpacity(0);
     setGraphicsEffect(effect);
     m_animation = new QVariantAnimation(this);
-    m_animation->setDuration(m_theme.animationDurationMs);
+    m_animation->setDuration(TMotion::durationMs(m_theme.animationDurationMs));
     m_animation->setStartValue(0.0);
     m_animation->setEndValue(1.0);
     m_animation->setEasingCurve(QEasingCurve::OutCubic);

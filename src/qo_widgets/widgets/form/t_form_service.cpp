@@ -28,7 +28,6 @@ struct SaveControls
     QPointer<TModal> modal;
     QPointer<QWidget> closeControl;
     bool running = false;
-    bool wasPersistent = false;
 
     void setRunning(bool on)
     {
@@ -37,11 +36,8 @@ struct SaveControls
             cancel->setEnabled(!on);
         if (closeControl)
             closeControl->setEnabled(!on);
-        if (modal) {
-            if (on)
-                wasPersistent = modal->config().persistent;
-            modal->setPersistent(on || wasPersistent);
-        }
+        if (modal)
+            modal->setHeld(on);
     }
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qo_widgets/extensions/t_breakpoint.h"
+#include "qo_widgets/configs/values/t_breakpoint.h"
 #include "qo_widgets/widgets/grid/t_grid_size.h"
 
 // The twelve-column grid's arithmetic, on the width a row is given.

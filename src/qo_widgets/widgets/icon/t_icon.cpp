@@ -1,5 +1,6 @@
 #include "qo_widgets/widgets/icon/t_icon.h"
 
+#include "qo_widgets/base/t_motion.h"
 #include "qo_widgets/configs/theme/t_fonts.h"
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/t_tap_keys.h"
@@ -49,7 +50,7 @@ void TIcon::setConfig(const Config &config)
     const double after = targetTurns();
     if (after != before) {
         m_rotation->stop();
-        m_rotation->setDuration(std::max(0, m_config.animationMs));
+        m_rotation->setDuration(TMotion::durationMs(std::max(0, m_config.animationMs)));
         m_rotation->setStartValue(m_turns);
         m_rotation->setEndValue(after);
         m_rotation->start();

@@ -7,7 +7,6 @@
 #include "qo_widgets/widgets/image/t_image_shimmer.h"
 #include "qo_widgets/widgets/image/t_image_zoom_view.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
@@ -57,14 +56,7 @@ QString TImage::resolveAssetPath(const QString &asset)
 
 QImage TImage::loadAsset(const QString &asset)
 {
-    QString path = resolveAssetPath(asset);
-    // A WebP picture is read from its PNG twin made at build time, when there is one: the
-    // same pixels, without loading the WebP plugin and its libraries.
-    if (path.endsWith(QLatin1String(".webp"), Qt::CaseInsensitive)) {
-        const QString twin = path.chopped(5) + QLatin1String(".png");
-        if (QFile::exists(twin))
-            path = twin;
-    }
+    const QString path = resolveAssetPath(asset);
     QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
     // Even with a format given, auto-detection asks every plugin first.
     reader.setAutoDetectImageFormat(false);

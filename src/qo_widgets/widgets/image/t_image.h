@@ -62,7 +62,6 @@ public:
     static QString resolveAssetPath(const QString &fallbackAsset);
     // The asset's picture, read by the decoder its file name ends with: guessing from the
     // content loads every image plugin of the system (a megabyte or more held for the run).
-    // A WebP asset is read from its PNG twin made at build time, where there is one.
     static QImage loadAsset(const QString &asset);
 
     // Popup hooks.

@@ -1,5 +1,6 @@
 #include "qo_widgets/widgets/list/t_list_base.h"
 
+#include "qo_widgets/base/t_motion.h"
 #include "qo_widgets/widgets/list/t_list_controller_base.h"
 #include "qo_widgets/widgets/list/t_list_infinite_footer.h"
 #include "qo_widgets/widgets/list/t_list_loading_bar.h"
@@ -60,7 +61,7 @@ void TListBase::start(TListRows *rows, const std::function<QWidget *(QWidget *)>
     m_entry = new QVariantAnimation(this);
     m_entry->setStartValue(0.0);
     m_entry->setEndValue(1.0);
-    m_entry->setDuration(m_theme.entryAnimationMs);
+    m_entry->setDuration(TMotion::durationMs(m_theme.entryAnimationMs));
     connect(m_entry, &QVariantAnimation::valueChanged, this,
             [this](const QVariant &value) { m_view->setAnimation(m_theme.animationBuilder, value.toDouble()); });
     // A row that slides on between a press and its release would leave the release beside
@@ -95,7 +96,7 @@ void TListBase::setTheme(const TListTheme &theme)
     const bool durationChanged = theme.entryAnimationMs != m_theme.entryAnimationMs;
     m_theme = theme;
     if (durationChanged && m_entry)
-        m_entry->setDuration(m_theme.entryAnimationMs);
+        m_entry->setDuration(TMotion::durationMs(m_theme.entryAnimationMs));
 }
 
 double TListBase::animationValue() const

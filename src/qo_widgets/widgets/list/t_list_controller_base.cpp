@@ -1,7 +1,5 @@
 #include "qo_widgets/widgets/list/t_list_controller_base.h"
 
-#include "qo_widgets/helpers/t_memory_trim.h"
-
 #include <algorithm>
 #include <set>
 
@@ -11,11 +9,6 @@ TListControllerBase::TListControllerBase(bool serverSide, TSelectionMode selecti
       m_selectionMode(selectionMode),
       m_debouncer(serverSide ? serverSearchDelayMs : localSearchDelayMs, this)
 {
-    // Once a reply is taken in and its rows are built, what that needed lies free.
-    connect(this, &TListControllerBase::stateChanged, this, [this] {
-        if (!paging().loading && !paging().fetching)
-            TMemoryTrim::afterBurst();
-    });
 }
 
 TListControllerBase::~TListControllerBase() = default;

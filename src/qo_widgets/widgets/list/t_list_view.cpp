@@ -1,7 +1,6 @@
 #include "qo_widgets/widgets/list/t_list_view.h"
 
 #include "qo_widgets/extensions/view_context_x.h"
-#include "qo_widgets/helpers/t_memory_trim.h"
 #include "qo_widgets/helpers/t_reading_order.h"
 #include "qo_widgets/helpers/t_theme_watcher.h"
 #include "qo_widgets/widgets/list/t_list_message.h"
@@ -431,7 +430,6 @@ void TListView::applyFrame(QWidget *widget, int index, QRect rect, int offset)
     } else if (effect) {
         // The effect's picture of the row goes with it.
         widget->setGraphicsEffect(nullptr);
-        TMemoryTrim::afterBurst();
     }
 }
 

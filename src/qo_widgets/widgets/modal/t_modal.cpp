@@ -314,7 +314,7 @@ void TModal::paintEvent(QPaintEvent *)
 void TModal::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-    if (!m_config.persistent)
+    if (!m_config.persistent && !m_held)
         requestClose();
 }
 
@@ -429,10 +429,11 @@ bool TModal::focusNextPrevChild(bool next)
 void TModal::keyPressEvent(QKeyEvent *event)
 {
     // Escape closes every dialog as its close control does, a form's too: only a stray
-    // tap on the dimmed page leaves a persistent one open.
+    // tap on the dimmed page leaves a persistent one open. A held one stays.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
-        requestClose();
+        if (!m_held)
+            requestClose();
         return;
     }
     QWidget::keyPressEvent(event);

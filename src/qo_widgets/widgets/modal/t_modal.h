@@ -34,7 +34,8 @@ public:
 
     const Config &config() const { return m_config; }
     // A dialog busy with its own work holds off Escape and outside presses meanwhile.
-    void setPersistent(bool persistent) { m_config.persistent = persistent; }
+    void setHeld(bool held) { m_held = held; }
+    bool isHeld() const { return m_held; }
     QWidget *box() const { return m_box; }
     QWidget *header() const { return m_header; }
     QWidget *body() const { return m_body; }
@@ -76,6 +77,7 @@ private:
 
     Config m_config;
     std::function<void()> m_onClose;
+    bool m_held = false;
     QWidget *m_window;
     QWidget *m_box;
     QVBoxLayout *m_boxLayout;

@@ -2,6 +2,7 @@
 
 #include "qo_widgets/configs/theme/t_number_field_theme.h"
 #include "qo_widgets/extensions/view_context_x.h"
+#include "qo_widgets/formatters/base_value_type_x.h"
 #include "qo_widgets/helpers/t_text_editing_controller.h"
 #include "qo_widgets/widgets/text_field/t_text_input_control.h"
 

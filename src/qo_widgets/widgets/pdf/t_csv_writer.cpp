@@ -16,7 +16,7 @@ bool looksLikeFormula(QStringView text)
     if (text.size() == 1 && (c == QLatin1Char('-') || c == QLatin1Char('+')))
         return false;
     bool number = false;
-    text.toDouble(&number);
+    [[maybe_unused]] const double value = text.toDouble(&number);
     return !number;
 }
 

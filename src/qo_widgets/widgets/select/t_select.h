@@ -191,7 +191,7 @@ public:
         m_popupList = new TList<T, K>(controller, theme, options, panel);
         column->addWidget(m_popupList, 1);
         // The height of the rows as laid out now, with what stands above them.
-        panel->contentHeight = [panel, column, list = m_popupList.data()] {
+        panel->contentHeight = [column, list = m_popupList.data()] {
             const int above = column->contentsMargins().top() + column->contentsMargins().bottom();
             int height = above + list->view()->contentHeight();
             for (int i = 0; i < column->count(); ++i) {

@@ -2,8 +2,8 @@
 
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/t_text_editing_controller.h"
+#include "qo_widgets/widgets/field_wrapper/t_field_wrapper.h"
 #include "qo_widgets/widgets/text_field/t_field_editor.h"
-#include "qo_widgets/widgets/text_field/t_field_wrapper.h"
 #include "qo_widgets/widgets/text_field/t_input_decorator.h"
 
 #include <stdexcept>

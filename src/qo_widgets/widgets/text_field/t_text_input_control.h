@@ -7,8 +7,8 @@
 #include "qo_widgets/mixins/t_input_field_mixin.h"
 #include "qo_widgets/mixins/t_input_validation_mixin.h"
 #include "qo_widgets/mixins/t_input_value_mixin.h"
+#include "qo_widgets/widgets/field_wrapper/t_field_wrapper.h"
 #include "qo_widgets/widgets/text_field/t_field_editor.h"
-#include "qo_widgets/widgets/text_field/t_field_wrapper.h"
 #include "qo_widgets/widgets/text_field/t_text_field_mixin.h"
 
 #include <QShowEvent>

@@ -1,5 +1,6 @@
 #include "qo_widgets/widgets/toast/t_toast_card.h"
 
+#include "qo_widgets/base/t_motion.h"
 #include "qo_widgets/base/t_scheduler.h"
 #include "qo_widgets/configs/theme/t_fonts.h"
 #include "qo_widgets/extensions/view_context_x.h"
@@ -214,7 +215,7 @@ void TToastCard::fadeTo(double value, std::function<void()> done)
     disconnect(m_fade, &QVariantAnimation::finished, this, nullptr);
     m_fade->setStartValue(m_opacity->opacity());
     m_fade->setEndValue(value);
-    m_fade->setDuration(fadeMs);
+    m_fade->setDuration(TMotion::durationMs(fadeMs));
     if (done)
         connect(m_fade, &QVariantAnimation::finished, this, std::move(done));
     m_fade->start();

@@ -1,5 +1,6 @@
 #include "qo_widgets/widgets/tooltip/t_tooltip_controller.h"
 
+#include "qo_widgets/base/t_motion.h"
 #include "qo_widgets/base/t_scheduler.h"
 #include "qo_widgets/configs/theme/t_palettes.h"
 #include "qo_widgets/extensions/view_context_x.h"
@@ -150,7 +151,7 @@ void TTooltipController::animateTo(double target)
     }
     m_animation->setStartValue(m_value);
     m_animation->setEndValue(target);
-    m_animation->setDuration(std::max(1, int(animationMs * distance)));
+    m_animation->setDuration(TMotion::durationMs(std::max(1, int(animationMs * distance))));
     m_animation->start();
 }
 

@@ -9,6 +9,7 @@
 
 #include <QFuture>
 #include <QList>
+#include <QLocale>
 #include <QMutex>
 #include <QPromise>
 #include <QScopeGuard>
@@ -17,6 +18,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -76,8 +78,8 @@ public:
                                  QStringLiteral("Update failed"));
                 co_return false;
             }
-            invalidatePreparedCache();
             sentChanged(changed);
+            dropAfterLocalChange(changed, Change::sent);
             co_return true;
         } catch (const std::exception &error) {
             logFailure(QStringLiteral("Failed to update send status"), error);
@@ -90,7 +92,29 @@ public:
     bool hasPreparedActive() const { return m_lists[0].has_value(); }
     bool hasPreparedConverted() const { return m_lists[1].has_value(); }
 
+    // The lists as a tick, an edit or Update Totals left them, patched in place, for the
+    // redisplay that follows that change: the next first-page request of each list
+    // answers from them instead of fetching every page again. Lists dropped for any
+    // other reason (filters, a send, another user) are not brought back.
+    void reuseListsForRedisplay()
+    {
+        for (int index = 0; index < 2; ++index) {
+            if (m_patched[index] && m_patched[index]->key == preparedKey())
+                m_lists[index] = std::exchange(m_patched[index], std::nullopt);
+            m_patched[index].reset();
+            m_reuseOnce[index] = m_lists[index].has_value();
+        }
+    }
+
+    // What a long load or save has got to ("Loading records: 4,300 of 20,134"); an empty
+    // text once it ended. The screen shows it.
+    using ProgressListener = std::function<void(const QString &text)>;
+    void setProgressListener(ProgressListener listener) { m_progress = std::move(listener); }
+
 protected:
+    // What a local change altered in a row.
+    enum class Change { sent, edited };
+
     // The key the lists are kept under, taken when a fetch starts.
     virtual Key preparedKey() const = 0;
     // Every page of the list under the key, prepared for display.
@@ -105,6 +129,9 @@ protected:
     // sent; true after telling the user why.
     virtual bool refusesSentChange(const Row &, bool, const ViewContext &) { return false; }
     virtual void logFailure(const QString &what, const std::exception &error) const = 0;
+    // Lays a saved local change over a prepared list as a fresh preparation would; false
+    // when the list cannot be patched and must be fetched again.
+    virtual bool patchList(List list, QList<Row> &rows, const Row &changed, Change change) = 0;
 
     QCoro::Task<QList<Row>> getPrepared(List list, ViewContext context, bool force)
     {
@@ -114,6 +141,9 @@ protected:
         const Key key = preparedKey();
         const int index = int(list);
         Slot &slot = m_lists[index];
+        // The redisplay right after a local change answers from the patched list.
+        if (std::exchange(m_reuseOnce[index], false) && slot && slot->key == key)
+            force = false;
         // A copy: QCoro's co_return moves from a non-const lvalue and would empty the cache.
         if (!force && slot && slot->key == key)
             co_return QList<Row>(slot->rows);
@@ -131,6 +161,7 @@ protected:
             }
         }
         const quint64 ticket = ++m_preparations[index];
+        m_newestKey[index] = key;
         auto done = std::make_shared<QPromise<void>>();
         done->start();
         m_inFlight[index] = InFlight{key, m_epoch, ticket, done->future()};
@@ -154,10 +185,74 @@ protected:
         release(std::exchange(m_lists[int(list)], Prepared{std::move(key), std::move(rows)}));
     }
 
+    // True from the moment a newer load of the list under another key started: this
+    // one's rows would never be kept nor shown. Taken before the preparation's first wait.
+    std::function<bool()> overtakenCheck(List list)
+    {
+        const int index = int(list);
+        const quint64 ticket = m_preparations[index];
+        std::optional<Key> key = m_newestKey[index];
+        return [this, index, ticket, key = std::move(key)] {
+            return m_preparations[index] != ticket && !(m_newestKey[index] == key);
+        };
+    }
+
+    // The lists dropped after a saved change of one row, kept patched for the redisplay
+    // (reuseListsForRedisplay). A list the controller cannot patch is fetched again.
+    void dropAfterLocalChange(const Row &changed, Change change)
+    {
+        Slot patched[2];
+        for (int index = 0; index < 2; ++index) {
+            Slot &source = m_lists[index] ? m_lists[index] : m_patched[index];
+            if (source && patchList(List(index), source->rows, changed, change))
+                patched[index] = std::exchange(source, std::nullopt);
+        }
+        invalidatePreparedCache();
+        for (int index = 0; index < 2; ++index)
+            m_patched[index] = std::move(patched[index]);
+    }
+
+    // Every row of the kept and patched lists (an edit highlight cleared for all).
+    template<class F>
+    void forEachKeptRow(F &&change)
+    {
+        for (Slot *slot : {&m_lists[0], &m_lists[1], &m_patched[0], &m_patched[1]}) {
+            if (*slot) {
+                for (Row &row : (*slot)->rows)
+                    change(row);
+            }
+        }
+    }
+
+    // Reports "<what>: <done> of <total>" while a long step runs, nothing once it ended.
+    void reportProgress(const QString &what, qsizetype done, qsizetype total, bool running)
+    {
+        if (!m_progress)
+            return;
+        if (!running || total <= 0) {
+            if (std::exchange(m_progressShown, false))
+                m_progress(QString());
+            return;
+        }
+        m_progressShown = true;
+        const QLocale numbers(QLocale::English, QLocale::UnitedStates);
+        m_progress(what + QStringLiteral(": ") + numbers.toString(qint64(done)) + QStringLiteral(" of ")
+                   + numbers.toString(qint64(total)));
+    }
+    // A whole-list load, one report a page; a list of one page says nothing.
+    void reportLoadProgress(qsizetype received, qsizetype total, bool more)
+    {
+        if (more || received > wholeListPageSize)
+            reportProgress(QStringLiteral("Loading records"), received, total, more);
+    }
+
     // Also a list being prepared now is no longer the one to wait for.
     void invalidatePreparedCache()
     {
         ++m_epoch;
+        release(std::exchange(m_patched[0], std::nullopt));
+        release(std::exchange(m_patched[1], std::nullopt));
+        m_reuseOnce[0] = m_reuseOnce[1] = false;
         release(std::exchange(m_lists[0], std::nullopt));
         release(std::exchange(m_lists[1], std::nullopt));
     }
@@ -190,13 +285,15 @@ protected:
         return std::exchange(m_spare->rows, {});
     }
 
+    static constexpr int wholeListPageSize = 100;
+
     // Page `page` of a whole-list fetch, 100 records a page, under the filters.
     template<class Request>
     static Request wholeListPage(int page, const Filters &filters)
     {
         Request request;
         request.pageNumber = page;
-        request.pageSize = 100;
+        request.pageSize = wholeListPageSize;
         filters.applyTo(request);
         return request;
     }
@@ -250,7 +347,6 @@ private:
             // Another holder of the rows frees them itself.
             if (!spare || spare->whole || !rows->isDetached()) {
                 rows.reset();
-                FreedMemory::giveBack();
                 return;
             }
             rows->clear();
@@ -260,7 +356,6 @@ private:
                     spare->rows = std::move(*rows);
             }
             rows.reset();
-            FreedMemory::giveBack();
         });
     }
 
@@ -282,6 +377,11 @@ private:
     };
 
     Slot m_lists[2];
+    Slot m_patched[2]; // dropped after a local change, patched, for the redisplay
+    bool m_reuseOnce[2] = {false, false};
+    std::optional<Key> m_newestKey[2];
+    ProgressListener m_progress;
+    bool m_progressShown = false;
     quint64 m_preparations[2] = {0, 0};
     std::optional<InFlight> m_inFlight[2];
     quint64 m_epoch = 0; // counts the drops of the lists

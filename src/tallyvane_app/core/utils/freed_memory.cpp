@@ -5,18 +5,6 @@
 #include <QThreadPool>
 #include <QTimer>
 
-// Brings in the C library's own headers, whose macros say which allocator this is.
-#if __has_include(<malloc.h>)
-#include <malloc.h>
-#endif
-
-void FreedMemory::giveBack()
-{
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
-
 void FreedMemory::dropAfterFrame(std::function<void()> drop)
 {
     QCoreApplication *app = QCoreApplication::instance();

@@ -300,7 +300,7 @@ void TstDataTable::aNewFaceLandsInOnePass()
     window.resize(to, 800);
     const QList<QRect> atOnce = places();
     QVERIFY(!atOnce.isEmpty());
-    QTest::qWait(1000);
+    QTest::qWait(1000); // nothing is to come: rows that entered again would move in the while
     settle();
     QCOMPARE(atOnce, places());
 }

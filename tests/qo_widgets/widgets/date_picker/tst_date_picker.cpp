@@ -150,7 +150,7 @@ void TestDatePicker::keyboardComesBackToTheField()
     }
     QTRY_VERIFY(!f.picker->isPopupOpen());
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.picker->editor()));
-    QTest::qWait(20);
+    QTest::qWait(20); // nothing is to come: the keyboard must stay on the field
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.picker->editor()));
     QVERIFY(!f.picker->isPopupOpen());
 }

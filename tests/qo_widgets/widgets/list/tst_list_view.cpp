@@ -666,7 +666,7 @@ void TstListView::aClickDuringTheEntranceLandsOnItsButton()
     QVERIFY(button);
     const QPoint at = button->mapTo(&list, QPoint(button->width() - 4, button->height() / 2));
     QTest::mousePress(list.windowHandle(), Qt::LeftButton, {}, at);
-    QTest::qWait(150);
+    QTest::qWait(150); // held as a hand holds it: what comes while the button is down waits for the release
     QTest::mouseRelease(list.windowHandle(), Qt::LeftButton, {}, at);
     QCOMPARE(clicks, 1);
     QTRY_COMPARE(list.animationValue(), 1.0);
@@ -712,7 +712,7 @@ void TstListView::aClickAsTheRowsComeInLandsOnItsButton()
     QVERIFY(button && button->isVisible());
     const QPoint at = button->mapTo(&list, QPoint(button->width() - 2, button->height() - 2));
     QTest::mousePress(list.windowHandle(), Qt::LeftButton, {}, at);
-    QTest::qWait(80);
+    QTest::qWait(80); // held as a hand holds it: what comes while the button is down waits for the release
     QTest::mouseRelease(list.windowHandle(), Qt::LeftButton, {}, at);
     QCOMPARE(clicks, 1);
 }

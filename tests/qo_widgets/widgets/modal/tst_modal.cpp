@@ -103,7 +103,9 @@ void closeDialogs(QWidget *window)
 {
     for (TModalRoute *route : TModalService::openRoutes(window))
         route->close();
-    QTest::qWait(20);
+    QVERIFY(QTest::qWaitFor([window] { return TModalService::openRoutes(window).isEmpty(); }));
+    // Their callers resume on the next turn of the loop.
+    QCoreApplication::processEvents();
 }
 
 void activate(QWidget *window)
@@ -370,7 +372,7 @@ void TestModal::dismissal()
         QTRY_VERIFY(result.has_value());
         QVERIFY(!result->has_value());
     } else {
-        QTest::qWait(20);
+        QTest::qWait(20); // nothing is to come: the dialog must not have answered a while later
         QVERIFY(!result.has_value());
         QVERIFY(openModal(&w.widget));
         // The caller resumes a turn after the dialog goes and writes through this frame's
@@ -842,7 +844,7 @@ void TestModal::keyboardStaysInTheControls()
     }
     QVERIFY(openModal(&w.widget));
     QTRY_COMPARE(keyboardOwner(&w.widget), focused);
-    QTest::qWait(20);
+    QTest::qWait(20); // nothing is to come: the keyboard must stay where it went
     QCOMPARE(keyboardOwner(&w.widget), focused);
     QVERIFY(QApplication::focusWidget() != modal);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -898,7 +900,7 @@ void TestModal::keyboardGoesBackToTheOpener()
         click(modal, QPoint(5, 5));
     QTRY_VERIFY(result.has_value());
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(opener));
-    QTest::qWait(20);
+    QTest::qWait(20); // nothing is to come: the keyboard must stay on the opener
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(opener));
 }
 
@@ -987,7 +989,7 @@ void TestModal::keyboardGoesToWhatTookTheOpenersPlace()
     }
     QTRY_VERIFY(!opener);
     QTRY_COMPARE(keyboardOwner(&w.widget), focused);
-    QTest::qWait(20);
+    QTest::qWait(20); // nothing is to come: the keyboard must stay where it went
     QCOMPARE(keyboardOwner(&w.widget), focused);
 }
 

@@ -1,4 +1,5 @@
 #include "qo_widgets/enum/value_type.h"
+#include "qo_widgets/formatters/base_value_type_x.h"
 #include "qo_widgets/widgets/number_field/t_number_field.h"
 #include "support/manual_scheduler.h"
 

@@ -66,7 +66,7 @@ void handClick(QWidget *target, std::optional<QPoint> point = std::nullopt)
     QWidget *window = target->window();
     const QPoint at = target->mapTo(window, point.value_or(target->rect().center()));
     QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, at);
-    QTest::qWait(30);
+    QTest::qWait(30); // held as a hand holds it: what comes while the button is down waits for the release
     QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, at);
 }
 

@@ -69,6 +69,8 @@ private slots:
     void editSavesTheFormAndOverlaysIt();
     void failedEditAnswersNothing();
     void stateBelongsToTheSignedInUser();
+    void aRedisplayAfterALocalChangeShowsWhatAFetchWould_data();
+    void aRedisplayAfterALocalChangeShowsWhatAFetchWould();
 
 private:
     WorkOrderTempStockController &c() { return m_env->controller(); }
@@ -433,3 +435,45 @@ void TestWorkOrderTempStockController::stateBelongsToTheSignedInUser()
 
 QTEST_MAIN(TestWorkOrderTempStockController)
 #include "tst_work_order_temp_stock_controller.moc"
+
+void TestWorkOrderTempStockController::aRedisplayAfterALocalChangeShowsWhatAFetchWould_data()
+{
+    QTest::addColumn<bool>("sentList");
+    QTest::addColumn<QString>("change"); // tick, untick, edit
+    QTest::newRow("tick on Active") << false << "tick";
+    QTest::newRow("edit on Active") << false << "edit";
+    QTest::newRow("untick on Sent") << true << "untick";
+}
+
+void TestWorkOrderTempStockController::aRedisplayAfterALocalChangeShowsWhatAFetchWould()
+{
+    QFETCH(bool, sentList);
+    QFETCH(QString, change);
+    // Scan times as the client writes them, so the service keeping a PUT changes no text.
+    const Json scanned = {{"scanTime", "2024-03-07T10:00:00.000Z"}};
+    Json sent = scanned;
+    sent["sent"] = true;
+    m_env->server().active = {TempStockTest::stock("a", scanned), TempStockTest::stock("b", scanned),
+                              TempStockTest::stock("c", scanned)};
+    m_env->server().converted = {TempStockTest::stock("x", sent), TempStockTest::stock("y", sent)};
+    const auto wholeList = [&] {
+        return (sentList ? await(c().loadConverted(page(1, 0), {})) : await(c().loadMore(page(1, 0), {}))).items;
+    };
+    const Row row = wholeList().at(1);
+    if (change == QLatin1String("edit")) {
+        TempStockFormValues form = TempStockFormValues::fromRow(row);
+        form.quantity = 9;
+        form.sent = true;
+        QVERIFY(await(c().updateWorkOrderTempStock(form, row, {})));
+    } else {
+        QVERIFY(await(c().toggleSent(row, change == QLatin1String("tick"), {})));
+    }
+    const qsizetype requests = m_env->server().backend().requests().size();
+    c().reuseListsForRedisplay();
+    const QList<Row> patched = wholeList();
+    QCOMPARE(m_env->server().backend().requests().size(), requests); // nothing fetched
+    const QList<Row> fetched = wholeList();
+    QCOMPARE(ids(patched), ids(fetched));
+    for (qsizetype i = 0; i < fetched.size(); ++i)
+        QCOMPARE(patched[i], fetched[i]);
+}

@@ -59,9 +59,11 @@ TempTimeStack::TempTimeStack()
         const QString prefix = QStringLiteral("/api/WorkOrderTempTimes/");
         if (request.method == "PUT" && request.path.startsWith(prefix)) {
             const std::string id = request.path.mid(prefix.size()).toStdString();
-            for (const Json &record : active) {
-                if (record["tempTimeId"] == id)
-                    return ScriptedResponse::json(record);
+            for (const QList<Json> *list : {&active, &converted}) {
+                for (const Json &record : *list) {
+                    if (record["tempTimeId"] == id)
+                        return ScriptedResponse::json(record);
+                }
             }
         }
         return ScriptedResponse::json(Json{{"message", "Not found"}}, 404);

@@ -75,6 +75,9 @@ private slots:
     void markSavedWhileTotalsArePreparedIsKept_data();
     void markSavedWhileTotalsArePreparedIsKept();
     void changeBetweenPagesIsShown();
+    void aRedisplayAfterALocalChangeShowsWhatAFetchWould_data();
+    void aRedisplayAfterALocalChangeShowsWhatAFetchWould();
+    void updateTotalsSavesSeveralAtOnceAndGoesOnPastAFailure();
 
 private:
     QCoro::Task<TLoadResult<Row>> load(int page, int itemsPerPage = 10)
@@ -642,3 +645,133 @@ void TestWorkOrderTempTimeController::changeBetweenPagesIsShown()
 
 QTEST_MAIN(TestWorkOrderTempTimeController)
 #include "tst_work_order_temp_time_controller.moc"
+
+void TestWorkOrderTempTimeController::aRedisplayAfterALocalChangeShowsWhatAFetchWould_data()
+{
+    QTest::addColumn<bool>("sentList");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("change"); // tick, untick, edit
+    QTest::newRow("tick on Active") << false << "a2"
+                                    << "tick";
+    QTest::newRow("untick on Active") << false << "b1"
+                                      << "untick";
+    // An edit moves the row to the next day: both days' totals change.
+    QTest::newRow("edit on Active") << false << "a1"
+                                    << "edit";
+    QTest::newRow("untick on Sent") << true << "s2"
+                                    << "untick";
+    QTest::newRow("edit on Sent") << true << "s1"
+                                  << "edit";
+}
+
+void TestWorkOrderTempTimeController::aRedisplayAfterALocalChangeShowsWhatAFetchWould()
+{
+    QFETCH(bool, sentList);
+    QFETCH(QString, id);
+    QFETCH(QString, change);
+    auto &controller = m_stack->controller();
+    const auto at = [](const char *start, const char *end, double hours, const char *person) {
+        return Json{{"startTime", start}, {"endTime", end}, {"hours", hours}, {"userNumber", person}};
+    };
+    // Two people over two days, one record each way of being counted.
+    m_stack->active = {
+        record("a1", at("2024-03-05T07:00:00Z", "2024-03-05T16:00:00Z", 9.0, "42")),
+        record("a2", at("2024-03-05T06:00:00Z", "2024-03-05T15:00:00Z", 9.0, "42")),
+        record("b1", at("2024-03-05T07:00:00Z", "2024-03-05T17:00:00Z", 10.0, "43")),
+        record("a3", at("2024-03-06T07:00:00Z", "2024-03-06T16:30:00Z", 9.5, "42")),
+    };
+    Json sent = at("2024-03-05T07:00:00Z", "2024-03-05T16:00:00Z", 9.0, "42");
+    sent["sent"] = true;
+    m_stack->converted = {record("s1", sent), record("s2", sent), record("s3", sent)};
+    const auto wholeList = [&] {
+        const TLoadOptions all = pageOf(1, 0);
+        return run(sentList ? controller.loadConverted(all, m_stack->context()) : load(1, 0)).value->items;
+    };
+    // b1 is marked, so it can be unticked.
+    if (!sentList) {
+        const Row b1 = run(load(1, 0)).value->items[2];
+        QVERIFY(*run(controller.toggleSent(b1, true, m_stack->context())).value);
+    }
+    const QList<Row> before = wholeList();
+    const auto shown = std::find_if(before.cbegin(), before.cend(),
+                                    [&](const Row &r) { return r.tempTimeId == id; });
+    QVERIFY(shown != before.cend());
+    if (change == QLatin1String("edit")) {
+        TempTimeFormValues form{.workOrderNumber = "777",
+                                .startDate = localAt(6, 6),
+                                .endDate = localAt(6, 16),
+                                .classificationId = "cls-2",
+                                .classificationCode = "PNT",
+                                .classificationDescription = "Paint",
+                                .hours = 10.0,
+                                .sent = !sentList ? false : true};
+        QVERIFY(run(controller.updateWorkOrderTempTime(form, *shown, m_stack->context())).value);
+    } else {
+        const bool sent = change == QLatin1String("tick");
+        QVERIFY(*run(controller.toggleSent(*shown, sent, m_stack->context())).value);
+        // The service keeps the flag it was sent.
+        for (QList<Json> *list : {&m_stack->active, &m_stack->converted}) {
+            for (Json &stored : *list) {
+                if (stored["tempTimeId"] == id.toStdString())
+                    stored["sent"] = sent;
+            }
+        }
+    }
+    const QStringList requestsBefore = m_stack->requestLines(
+        {TempTimeStack::activePath, TempTimeStack::convertedPath});
+
+    controller.reuseListsForRedisplay();
+    const QList<Row> patched = wholeList();
+    const bool fetchedAgain = m_stack->requestLines({TempTimeStack::activePath, TempTimeStack::convertedPath})
+                              != requestsBefore;
+    // The Sent list's totals count rows it no longer shows: an edit there is fetched anew.
+    QCOMPARE(fetchedAgain, sentList && change == QLatin1String("edit"));
+
+    const QList<Row> fetched = wholeList(); // a first page fetches again
+    QCOMPARE(ids(patched), ids(fetched));
+    for (qsizetype i = 0; i < fetched.size(); ++i)
+        QCOMPARE(patched[i], fetched[i]);
+    if (change == QLatin1String("edit") && !sentList) {
+        // a1 left the 5th for the 6th, where it starts first and carries the day total.
+        QCOMPARE(fetched[1].dailyTotal, 9.0);
+        QCOMPARE(fetched[0].dailyTotal, 19.5);
+    }
+}
+
+void TestWorkOrderTempTimeController::updateTotalsSavesSeveralAtOnceAndGoesOnPastAFailure()
+{
+    // One person a row, so every row carries a total the service does not hold yet.
+    constexpr int count = 24;
+    for (int i = 0; i < count; ++i)
+        m_stack->active.append(record(QStringLiteral("p%1").arg(i), {{"userNumber", std::to_string(100 + i)}}));
+    auto &controller = m_stack->controller();
+    int received = 0;
+    int maxAhead = 0;
+    QStringList progress;
+    controller.setProgressListener([&](const QString &text) {
+        progress.append(text);
+        // The PUTs the service got beyond those answered so far.
+        const int answered = progress.size() - 1;
+        maxAhead = std::max(maxAhead, received - answered);
+    });
+    for (int i = 0; i < count; ++i) {
+        const QString path = QStringLiteral("/api/WorkOrderTempTimes/p%1").arg(i);
+        m_stack->backend().on("PUT", path, [&, i](const ReceivedRequest &) {
+            ++received;
+            ScriptedResponse reply = i == 5 ? ScriptedResponse::json(Json{{"message", "down"}}, 500)
+                                            : ScriptedResponse::json(record(QStringLiteral("p%1").arg(i)));
+            reply.delayMs = 20;
+            return reply;
+        });
+    }
+    ToastRecorder toasts;
+    const auto result = run(controller.updateTotals(m_stack->context()));
+    controller.setProgressListener({});
+    QCOMPARE(result.value, std::optional<UpdateTotalsResult>(UpdateTotalsResult{count, count - 1}));
+    QCOMPARE(received, count);
+    QVERIFY2(maxAhead > 1 && maxAhead <= 6, qPrintable(QString::number(maxAhead)));
+    QCOMPARE(progress.first(), QStringLiteral("Saving totals: 0 of 24"));
+    QCOMPARE(progress.at(progress.size() - 2), QStringLiteral("Saving totals: 24 of 24"));
+    QCOMPARE(progress.last(), QString()); // ended
+    QCOMPARE(toasts.lines(), QStringList{"error|-|Error: down"});
+}

@@ -1,5 +1,6 @@
 #include "qo_widgets/layouts/widgets/sidebar/t_sidebar_item_widget.h"
 
+#include "qo_widgets/base/t_motion.h"
 #include "qo_widgets/base/t_scheduler.h"
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/router/t_router.h"
@@ -34,7 +35,7 @@ TSidebarItemWidget::TSidebarItemWidget(const TSidebarItem &item, bool minified, 
     connect(m_row, &SidebarMainRow::hoverChanged, this, &TSidebarItemWidget::onHover);
 
     m_expansion = new QVariantAnimation(this);
-    m_expansion->setDuration(300);
+    m_expansion->setDuration(TMotion::durationMs(300));
     m_expansion->setEasingCurve(QEasingCurve::InOutCubic);
     m_expansion->setStartValue(0.0);
     m_expansion->setEndValue(1.0);
@@ -104,7 +105,7 @@ void TSidebarItemWidget::playEntrance(int durationMs, double startOffset)
     }
     m_entrance->stop();
     m_entrance->disconnect(this);
-    m_entrance->setDuration(durationMs);
+    m_entrance->setDuration(TMotion::durationMs(durationMs));
     connect(m_entrance, &QVariantAnimation::valueChanged, this,
             [this, startOffset](const QVariant &value) { m_row->setEntrance(value.toDouble(), startOffset); });
     m_row->setEntrance(0, startOffset);

@@ -1,5 +1,6 @@
 #include "qo_widgets/layouts/widgets/sidebar/overlay/t_overlay_entrance.h"
 
+#include "qo_widgets/base/t_motion.h"
 #include <QEasingCurve>
 #include <QPainter>
 #include <QPointer>
@@ -10,7 +11,7 @@ TOverlayEntrance::TOverlayEntrance(QWidget *widget) : QGraphicsEffect(widget)
 {
     // The animation belongs to the widget: it must outlive the effect it removes.
     m_animation = new QVariantAnimation(widget);
-    m_animation->setDuration(durationMs);
+    m_animation->setDuration(TMotion::durationMs(durationMs));
     m_animation->setStartValue(0.0);
     m_animation->setEndValue(1.0);
     QEasingCurve easeOut(QEasingCurve::BezierSpline);

@@ -10,7 +10,6 @@
 #include "qo_widgets/configs/theme/t_fonts.h"
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/t_theme_watcher.h"
-#include "qo_widgets/widgets/icon/t_glyph_masks.h"
 #include "qo_widgets/widgets/icon/t_icons.h"
 
 #include <QAction>
@@ -27,13 +26,9 @@
 namespace {
 QIcon glyphIcon(const QString &name, const QColor &color)
 {
-    // The eye comes from the build's masks, so the first frame needs no icon font engine.
-    QPixmap pixmap;
-    if (const std::optional<QImage> image = TGlyphMasks::image(name, 40, color)) {
-        pixmap = QPixmap::fromImage(*image);
-    } else {
-        pixmap = QPixmap(QSize(40, 40));
-        pixmap.fill(Qt::transparent);
+    QPixmap pixmap(QSize(40, 40));
+    pixmap.fill(Qt::transparent);
+    {
         QPainter painter(&pixmap);
         painter.setFont(TFonts::iconFont(40));
         painter.setPen(color);

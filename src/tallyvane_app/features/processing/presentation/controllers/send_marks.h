@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/utils/compact_id.h"
-#include "core/utils/huge_page_room.h"
 
 #include <QHashSeed>
 #include <QSharedData>
@@ -109,8 +108,8 @@ private:
 
         // A fetch of many thousand rows builds both anew: fresh 4 KiB pages would cost
         // more than the marks.
-        std::vector<Entry, HugePageAllocator<Entry>> entries; // in the order the ids came in
-        std::vector<quint64, HugePageAllocator<quint64>> cells; // a power of two long, never more than 3/4 in use
+        std::vector<Entry> entries; // in the order the ids came in
+        std::vector<quint64> cells; // a power of two long, never more than 3/4 in use
         qsizetype live = 0;
         qsizetype used = 0; // cells not free, removed ones too
         std::size_t mask = 0; // cells.size() - 1

@@ -39,6 +39,11 @@ protected:
                          QWidget *parent)
         : ProcessingScreen(exportType, parent), m_controller(std::move(controller))
     {
+        QPointer<ProcessingListScreen> self(this);
+        m_controller->setProgressListener([self](const QString &text) {
+            if (self)
+                self->setProgressText(text);
+        });
     }
 
     // The lists and the table; the page's constructor calls it once the page's filters
@@ -65,6 +70,14 @@ protected:
     }
 
     void resetEditedHighlights() override { m_controller->resetEditedHighlights(); }
+    void reuseListsForRedisplay() override { m_controller->reuseListsForRedisplay(); }
+    void clearShownRows() override
+    {
+        for (ListController *list : {m_listController.get(), m_convertedController.get()}) {
+            if (list && !list->isDisposed())
+                list->updateState({.displayItems = QList<TListItem<Row, QString>>{}, .totalItems = 0});
+        }
+    }
 
     // The edit dialog over a row with the kind's form; save stores what the form holds.
     QCoro::Task<> editRowWith(Row row, std::unique_ptr<Form> form,

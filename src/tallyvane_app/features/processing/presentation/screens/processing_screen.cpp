@@ -80,6 +80,12 @@ QWidget *ProcessingScreen::buildHeader(QWidget *parent)
     }
     box->addWidget(m_filterRow);
     m_filterRow->show();
+    auto *progress = new QLabel(m_progressText, column);
+    progress->setObjectName(QStringLiteral("progressLabel"));
+    progress->setTextFormat(Qt::PlainText);
+    progress->setVisible(!m_progressText.isEmpty());
+    box->addWidget(progress);
+    m_progressLabel = progress;
     return column;
 }
 
@@ -109,7 +115,20 @@ QWidget *ProcessingScreen::buildActionRow(QWidget *parent)
 void ProcessingScreen::onFilterChanged()
 {
     applyFilters();
+    clearShownRows();
     refreshTables();
+}
+
+void ProcessingScreen::setProgressText(const QString &text)
+{
+    if (text == m_progressText)
+        return;
+    m_progressText = text;
+    if (m_progressLabel) {
+        m_progressLabel->setText(text);
+        m_progressLabel->setVisible(!text.isEmpty());
+    }
+    emit progressChanged(text);
 }
 
 void ProcessingScreen::refreshTables()
@@ -134,6 +153,8 @@ void ProcessingScreen::sendToggled(bool ok, const QString &workOrderNumber, bool
         rebuild(); // the box goes back to what the list holds
         return;
     }
+    // The controller patched its lists with the new mark: shown again, not fetched.
+    reuseListsForRedisplay();
     refreshTables();
     if (sent)
         TToastService::success(

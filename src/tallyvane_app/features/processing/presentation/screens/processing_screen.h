@@ -17,6 +17,7 @@
 #include "qo_widgets/widgets/list/t_list_controller.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QWidget>
@@ -41,10 +42,14 @@ public:
     const std::optional<QString> &editingRowId() const { return m_editingRowId; }
     int currentTab() const { return m_currentTab; }
     bool isBusy() const { return m_busy.isBusy(); }
+    // How far a long load or save has got; empty when none runs.
+    const QString &progressText() const { return m_progressText; }
 
 signals:
     // Both lists were asked to reload (after a filter change, a tick or a send).
     void tablesRefreshed();
+    // The progress text changed (empty once the load or save ended).
+    void progressChanged(const QString &text);
 
 protected:
     struct Action
@@ -78,6 +83,12 @@ protected:
     // The filter state into the controller's filters.
     virtual void applyFilters() = 0;
     virtual void resetEditedHighlights() = 0;
+    // The next reload of both lists shows the lists the controller patched after a
+    // local change, instead of fetching them again.
+    virtual void reuseListsForRedisplay() = 0;
+    // Empties both lists, which then show their loading state: rows of other filters
+    // must not stand for the answer while it loads.
+    virtual void clearShownRows() = 0;
     // The buttons above the Active list.
     virtual QList<Action> actions() = 0;
     // The Send button both pages end their buttons with.
@@ -101,6 +112,7 @@ protected:
         setLists(active.get(), sent.get());
     }
     void refreshTables();
+    void setProgressText(const QString &text);
     std::optional<BusyGate::Scope> enterBusy() { return m_busy.enter(); }
 
     template<class Row, class Column>
@@ -315,6 +327,8 @@ private:
     QPointer<TListControllerBase> m_active;
     QPointer<TListControllerBase> m_sent;
     QPointer<ProcessingFilterRow> m_filterRow;
+    QPointer<QLabel> m_progressLabel;
+    QString m_progressText;
     int m_currentTab = 0;
     std::optional<QString> m_editingRowId;
     BusyGate m_busy;

@@ -212,7 +212,7 @@ void setBusy(DialogState &state, bool busy)
             w->setEnabled(!busy);
     }
     if (state.modal)
-        state.modal->setPersistent(busy);
+        state.modal->setHeld(busy);
 }
 
 QCoro::Task<> runSend(std::shared_ptr<DialogState> state, TModalContext<bool> modal,

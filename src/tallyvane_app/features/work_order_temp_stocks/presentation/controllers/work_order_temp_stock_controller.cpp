@@ -1,8 +1,8 @@
 #include "features/work_order_temp_stocks/presentation/controllers/work_order_temp_stock_controller.h"
 
+#include "core/pagination/concurrent_page_fetch.h"
 #include "core/pagination/paginated_result.h"
 #include "core/utils/date_time_helper.h"
-#include "core/utils/huge_page_room.h"
 #include "core/utils/logger.h"
 #include "core/utils/session_owner.h"
 #include "core/utils/toast_sink.h"
@@ -16,6 +16,8 @@
 #include "features/work_order_temp_stocks/domain/use_cases/update_work_order_temp_stock_use_case.h"
 #include "features/work_order_temp_stocks/presentation/controllers/temp_stock_booking_check.h"
 #include "features/work_order_temp_stocks/work_order_temp_stocks_logging.h"
+
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <stdexcept>
@@ -86,7 +88,7 @@ QCoro::Task<QList<WorkOrderTempStockViewModel>> WorkOrderTempStockController::pr
         return m_listUseCases.page(converted, std::move(request), std::move(ctx));
     };
     const SavedSendMarks::Fetch savedMarks = m_savedMarks.beginFetch();
-    QList<Row> rows = co_await fetchAll(fetchPage, key.first, context);
+    QList<Row> rows = co_await fetchAll(fetchPage, key.first, context, overtakenCheck(list), !converted);
     // A mark saved while the pages arrived is the service's flag now, also for a page
     // that came before it: an unticked row is no longer queued to say so.
     savedMarks.applyTo(rows, [](const Row &row) -> const CompactId & { return row.tempStockId; });
@@ -97,26 +99,41 @@ QCoro::Task<QList<WorkOrderTempStockViewModel>> WorkOrderTempStockController::pr
 }
 
 QCoro::Task<QList<WorkOrderTempStockViewModel>>
-WorkOrderTempStockController::fetchAll(PageFetch fetch, Filters filters, ViewContext context)
+WorkOrderTempStockController::fetchAll(PageFetch fetch, Filters filters, ViewContext context,
+                                       std::function<bool()> overtaken, bool reportsProgress)
 {
     constexpr int maxReserved = 1'000'000;
     // Into the room of a dropped list where there is one: a fresh list of tens of
     // thousands of rows is mapped and faulted in anew every time.
     QList<Row> rows = takeSpareStorage();
-    for (int pageNumber = 1;; ++pageNumber) {
-        auto request = wholeListPage<WorkOrderTempStockSearchRequest>(pageNumber, filters);
-        QCoro::Task<PaginatedResult<WorkOrderTempStockEntity>> pending = fetch(std::move(request), context);
-        PaginatedResult<WorkOrderTempStockEntity> page = co_await std::move(pending);
+    // Named, not a temporary inside the co_await: g++ 12 destroys those twice.
+    const std::function<QCoro::Task<PaginatedResult<WorkOrderTempStockEntity>>(int)> fetchPage =
+        [fetch, filters, context](int pageNumber) {
+            return fetch(wholeListPage<WorkOrderTempStockSearchRequest>(pageNumber, filters), context);
+        };
+    // However the fetch ends, its progress does not stay on the screen.
+    const auto progressEnds = qScopeGuard([this, reportsProgress] {
+        if (reportsProgress)
+            reportProgress(QString(), 0, 0, false);
+    });
+    ConcurrentPageFetch<WorkOrderTempStockEntity> pages(fetchPage, wholeListPageSize);
+    pages.setOvertaken(std::move(overtaken));
+    qsizetype received = 0;
+    for (;;) {
+        std::optional<PaginatedResult<WorkOrderTempStockEntity>> next = co_await pages.next();
+        if (!next)
+            break;
+        PaginatedResult<WorkOrderTempStockEntity> &page = *next;
         // A count beyond reason is not trusted.
-        if (pageNumber == 1) {
+        if (pages.pagesReceived() == 1) {
             const int count = std::clamp(page.totalCount, 0, maxReserved);
-            if (rows.capacity() < count)
-                rows = HugePageRoom::listWithRoom<Row>(count);
+            rows.reserve(count);
         }
+        received += page.items.size();
+        if (reportsProgress)
+            reportLoadProgress(received, pages.announcedCount(), page.hasNextPage);
         // Each page's records become rows as it arrives, built in the list itself.
         TempStockLocalChanges::appendRows(rows, std::move(page.items));
-        if (!page.hasNextPage)
-            break;
     }
     co_return rows;
 }
@@ -180,8 +197,9 @@ WorkOrderTempStockController::updateWorkOrderTempStock(TempStockFormValues form,
                                + QLatin1Char('.'),
                            QStringLiteral("Updated"));
         const Row edited = updated.copyWith({.isEdited = true});
-        rememberEdited(edited);
+        cacheEditedRow(edited);
         syncSendQueue(edited);
+        dropAfterLocalChange(edited, Change::edited);
         co_return edited;
     } catch (const std::exception &error) {
         logger.e(QStringLiteral("Failed to update processing stock:"), errorText(error));
@@ -198,12 +216,25 @@ void WorkOrderTempStockController::resetEditedHighlights()
         if (it->isEdited)
             *it = it->copyWith({.isEdited = false});
     }
+    forEachKeptRow([](Row &row) { row.isEdited = false; });
 }
 
-void WorkOrderTempStockController::rememberEdited(const Row &row)
+bool WorkOrderTempStockController::patchList(List list, QList<Row> &rows, const Row &changed, Change)
 {
-    cacheEditedRow(row);
-    invalidatePreparedCache();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (!(std::as_const(rows)[i].tempStockId == changed.tempStockId))
+            continue;
+        // The one row as a fresh preparation lays the local changes over it.
+        QList<Row> one{std::as_const(rows)[i]};
+        one[0].sent = changed.sent;
+        m_local.overlay(one, list == List::converted);
+        if (one.isEmpty()) {
+            rows.removeAt(i--);
+            continue;
+        }
+        rows[i] = std::move(one[0]);
+    }
+    return true;
 }
 
 void WorkOrderTempStockController::cacheEditedRow(const Row &row)

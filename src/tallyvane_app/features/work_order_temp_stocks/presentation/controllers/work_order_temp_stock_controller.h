@@ -92,6 +92,7 @@ protected:
     QCoro::Task<bool> saveRow(const Row &row, ViewContext context) override;
     void sentChanged(const Row &row) override;
     void logFailure(const QString &what, const std::exception &error) const override;
+    bool patchList(List list, QList<Row> &rows, const Row &changed, Change change) override;
 
 private:
     using PageFetch = std::function<QCoro::Task<PaginatedResult<WorkOrderTempStockEntity>>(
@@ -100,9 +101,10 @@ private:
     void adoptSessionOwner();
     UpdateWorkOrderTempStockRequestModel buildUpdateRequest(const Row &row) const;
 
-    QCoro::Task<QList<Row>> fetchAll(PageFetch fetch, Filters filters, ViewContext context);
+    // `overtaken`, when given, ends the fetch once a newer load makes it pointless.
+    QCoro::Task<QList<Row>> fetchAll(PageFetch fetch, Filters filters, ViewContext context,
+                                     std::function<bool()> overtaken, bool reportsProgress);
 
-    void rememberEdited(const Row &row);
     void cacheEditedRow(const Row &row);
     void syncSendQueue(const Row &row);
     void clearEditedRows(const QStringList &ids);

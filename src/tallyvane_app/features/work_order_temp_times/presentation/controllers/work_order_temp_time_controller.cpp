@@ -1,7 +1,9 @@
 #include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_controller.h"
 
+#include "core/pagination/concurrent_page_fetch.h"
 #include "core/pagination/search_request.h"
 #include "core/utils/background_runner.h"
+#include "core/utils/bounded_task_runner.h"
 #include "core/utils/freed_memory.h"
 #include "core/utils/iso_date_time.h"
 #include "core/utils/session_owner.h"
@@ -15,6 +17,7 @@
 #include "features/work_order_times/domain/use_cases/create_work_order_time_use_case.h"
 
 #include <QFuture>
+#include <QScopeGuard>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <qcoro/qcorofuture.h>
@@ -55,7 +58,8 @@ void WorkOrderTempTimeController::ensureSessionOwner()
 }
 
 QCoro::Task<WorkOrderTempTimeController::Fetched>
-WorkOrderTempTimeController::fetchAll(bool converted, bool keepFetched, ViewContext context)
+WorkOrderTempTimeController::fetchAll(bool converted, bool keepFetched, ViewContext context,
+                                      std::function<bool()> overtaken)
 {
     using Entity = WorkOrderTempTimeEntity;
     // The filters are taken once: a change while the pages arrive must not mix two
@@ -85,10 +89,24 @@ WorkOrderTempTimeController::fetchAll(bool converted, bool keepFetched, ViewCont
     bool hasPending = true;
     bool stale = false;
     qsizetype expectedCount = 0;
-    for (int pageNumber = 1;; ++pageNumber) {
-        PaginatedResult<Entity> page = co_await fetchPage(pageNumber);
-        if (pageNumber == 1)
+    qsizetype received = 0;
+    // However the fetch ends, its progress does not stay on the screen.
+    const auto progressEnds = qScopeGuard([this, converted] {
+        if (!converted)
+            reportProgress(QString(), 0, 0, false);
+    });
+    ConcurrentPageFetch<Entity> pageFetch(fetchPage, wholeListPageSize);
+    pageFetch.setOvertaken(std::move(overtaken));
+    for (;;) {
+        std::optional<PaginatedResult<Entity>> next = co_await pageFetch.next();
+        if (!next)
+            break;
+        PaginatedResult<Entity> page = std::move(*next);
+        if (pageFetch.pagesReceived() == 1)
             expectedCount = page.totalCount;
+        received += page.items.size();
+        if (!converted)
+            reportLoadProgress(received, expectedCount, page.hasNextPage);
         // One page at a time: the preparation keeps the rows in order.
         if (hasPending)
             co_await pending;
@@ -100,8 +118,6 @@ WorkOrderTempTimeController::fetchAll(bool converted, bool keepFetched, ViewCont
                 [preparation, items, expectedCount] { preparation->addPage(items, expectedCount); });
         }
         pages.append(std::move(page.items));
-        if (!page.hasNextPage)
-            break;
     }
     if (hasPending)
         co_await pending;
@@ -117,7 +133,6 @@ WorkOrderTempTimeController::fetchAll(bool converted, bool keepFetched, ViewCont
                 [pages = std::move(pages), preparation = std::move(preparation)]() mutable {
                     pages = {};
                     preparation.reset();
-                    FreedMemory::giveBack();
                 });
             co_return fetched;
         }
@@ -156,7 +171,7 @@ QCoro::Task<QList<WorkOrderTempTimeController::Row>> WorkOrderTempTimeController
                                                                                               ViewContext context)
 {
     const bool converted = list == List::converted;
-    Fetched fetched = co_await fetchAll(converted, false, context);
+    Fetched fetched = co_await fetchAll(converted, false, context, overtakenCheck(list));
     QList<Row> rows = std::move(fetched.prepared);
     co_return rows;
 }
@@ -178,9 +193,57 @@ UpdateWorkOrderTempTimeRequestModel WorkOrderTempTimeController::buildUpdateRequ
 WorkOrderTempTimeController::Row WorkOrderTempTimeController::rememberEditedWithSendQueue(const Row &row)
 {
     m_pipeline.cacheEditedRow(row);
-    invalidatePreparedCache();
     m_pipeline.syncSendQueue(row);
+    dropAfterLocalChange(row, Change::edited);
     return row;
+}
+
+bool WorkOrderTempTimeController::patchList(List list, QList<Row> &rows, const Row &changed, Change change)
+{
+    const bool sentOnly = list == List::converted;
+    QList<qsizetype> at;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (std::as_const(rows)[i].tempTimeId == changed.tempTimeId)
+            at.append(i);
+    }
+    if (at.isEmpty())
+        return true;
+    // The Sent list's totals count rows it no longer holds: an edit there is fetched anew.
+    if (change == Change::edited && sentOnly)
+        return false;
+    for (const qsizetype i : std::as_const(at)) {
+        Row &row = rows[i];
+        row.sent = changed.sent;
+        row = m_pipeline.mergeEditedFields(std::move(row));
+    }
+    if (change == Change::edited) {
+        // The person's days again, from the person's rows alone, in list order.
+        const QString person = Row::personKey(changed);
+        QList<qsizetype> ofPerson;
+        QList<Row> days;
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const Row &row = std::as_const(rows)[i];
+            if (Row::personKey(row) == person) {
+                ofPerson.append(i);
+                days.append(row);
+            }
+        }
+        days = Row::withCalculatedTotals(std::move(days));
+        for (qsizetype n = 0; n < ofPerson.size(); ++n) {
+            Row &row = rows[ofPerson[n]];
+            row.dailyTotal = days[n].dailyTotal;
+            row.total = days[n].total;
+        }
+    }
+    if (sentOnly)
+        rows.removeIf([](const Row &row) { return !row.sent; });
+    return true;
+}
+
+void WorkOrderTempTimeController::resetEditedHighlights()
+{
+    m_pipeline.resetEditedHighlights();
+    forEachKeptRow([](Row &row) { row.isEdited = false; });
 }
 
 QCoro::Task<bool> WorkOrderTempTimeController::saveRow(const Row &row, ViewContext context)
@@ -264,29 +327,45 @@ QCoro::Task<int> WorkOrderTempTimeController::persistTotalsToApi(ViewContext con
     for (const Row &row : fetched)
         byId.insert(row.tempTimeId, &row);
 
-    int saved = 0;
+    QList<const Row *> changed;
     for (const Row &row : prepared) {
         const Row *server = byId.value(row.tempTimeId);
         if (!server)
             continue;
-        const bool changed = Row::roundHoursDisplay(server->dailyTotal) != Row::roundHoursDisplay(row.dailyTotal)
-                             || Row::roundHoursDisplay(server->total) != Row::roundHoursDisplay(row.total);
-        if (!changed)
-            continue;
-        if (!context.isMounted())
-            break;
+        if (Row::roundHoursDisplay(server->dailyTotal) != Row::roundHoursDisplay(row.dailyTotal)
+            || Row::roundHoursDisplay(server->total) != Row::roundHoursDisplay(row.total))
+            changed.append(&row);
+    }
+
+    int saved = 0;
+    qsizetype done = 0;
+    const qsizetype total = changed.size();
+    // A named function, not a lambda temporary inside the co_await: g++ 12 destroys
+    // such temporaries twice. Each PUT catches its own failure, so none fails the rest.
+    const BoundedTaskRunner::Start save = [this, context, &changed, &saved, &done,
+                                           total](qsizetype index) -> QCoro::Task<void> {
+        const Row &row = *changed[index];
+        const QString id = row.tempTimeId;
+        // The whole prepared row goes out: default end time, hours and mark too.
+        const UpdateWorkOrderTempTimeRequestModel request = buildUpdateRequest(row);
         try {
-            // The whole prepared row goes out: default end time, hours and mark too.
-            const auto updated = co_await m_listUseCases.update->call(row.tempTimeId, buildUpdateRequest(row),
-                                                                      context);
+            const auto updated = co_await m_listUseCases.update->call(id, request, context);
             if (updated)
                 ++saved;
         } catch (const std::exception &error) {
-            qCCritical(lcWorkOrderTempTimes).noquote() << QStringLiteral("Failed to persist totals for ")
-                                                              + row.tempTimeId + QStringLiteral(": ")
-                                                              + errorText(error);
+            qCCritical(lcWorkOrderTempTimes).noquote()
+                << QStringLiteral("Failed to persist totals for ") + id + QStringLiteral(": ") + errorText(error);
         }
-    }
+        ++done;
+        reportProgress(QStringLiteral("Saving totals"), done, total, true);
+    };
+    // The screen is gone: the remaining rows are not saved.
+    BoundedTaskRunner::Options options{.inFlight = totalsInFlight,
+                                       .stop = [context] { return !context.isMounted(); }};
+    reportProgress(QStringLiteral("Saving totals"), 0, total, total > 0);
+    auto saving = BoundedTaskRunner::run(total, save, std::move(options));
+    co_await saving;
+    reportProgress(QString(), 0, 0, false);
     co_return saved;
 }
 

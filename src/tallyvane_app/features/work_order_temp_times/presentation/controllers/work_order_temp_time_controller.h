@@ -101,7 +101,7 @@ public:
     // Where the journals are kept (tests point it elsewhere).
     void setJournalFolder(QString folder) { m_journalFolder = std::move(folder); }
 
-    void resetEditedHighlights() { m_pipeline.resetEditedHighlights(); }
+    void resetEditedHighlights();
 
     const WorkOrderTempTimePipeline &pipeline() const { return m_pipeline; }
 
@@ -113,6 +113,7 @@ protected:
     void sentChanged(const Row &row) override;
     bool refusesSentChange(const Row &row, bool sent, const ViewContext &context) override;
     void logFailure(const QString &what, const std::exception &error) const override;
+    bool patchList(List list, QList<Row> &rows, const Row &changed, Change change) override;
 
 private:
     // Clears the busy flag however the operation ends.
@@ -133,11 +134,15 @@ private:
     };
 
     // Every page of the list, prepared on a worker thread; `rows` only when asked for.
-    QCoro::Task<Fetched> fetchAll(bool converted, bool keepFetched, ViewContext context);
+    // `overtaken`, when given, ends the fetch once a newer load makes it pointless.
+    QCoro::Task<Fetched> fetchAll(bool converted, bool keepFetched, ViewContext context,
+                                  std::function<bool()> overtaken = {});
     static UpdateWorkOrderTempTimeRequestModel buildUpdateRequest(const Row &row);
 
+    // Several PUTs in flight at once; each failure is logged and the rest go on.
     QCoro::Task<int> persistTotalsToApi(ViewContext context, const QList<Row> &fetched,
                                         const QList<Row> &prepared);
+    static constexpr int totalsInFlight = 6;
     void applyCalculatedTotalsLocally(const QList<Row> &prepared, const WorkOrderTempTimeFilters &filters);
     Row rememberEditedWithSendQueue(const Row &row);
     void ensureSessionOwner();

@@ -1,7 +1,5 @@
 #include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_preparation.h"
 
-#include "core/utils/huge_page_room.h"
-
 #include <algorithm>
 #include <array>
 
@@ -29,10 +27,11 @@ void WorkOrderTempTimePreparation::reserve(qsizetype count)
     // A count beyond reason is not trusted.
     count = std::clamp<qsizetype>(count, 0, 1'000'000);
     // A list of its own otherwise, sized once from the count the first page announces.
-    if (m_batch.prepared.capacity() < count)
-        m_batch.prepared = HugePageRoom::listWithRoom<Row>(count, leastHugePageListBytes);
-    if (m_options.keepFetched)
-        m_batch.fetched = HugePageRoom::listWithRoom<Row>(count);
+    m_batch.prepared.reserve(count);
+    if (m_options.keepFetched) {
+        m_batch.fetched = {};
+        m_batch.fetched.reserve(count);
+    }
     m_expectedCount = count;
 }
 

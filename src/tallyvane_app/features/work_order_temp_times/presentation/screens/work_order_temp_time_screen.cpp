@@ -90,6 +90,8 @@ QCoro::Task<> WorkOrderTempTimeScreen::updateTotals()
                                QStringLiteral("No records"));
         co_return;
     }
+    // The list Update Totals prepared is shown as it is, not fetched a second time.
+    controller->reuseListsForRedisplay();
     self->m_listController->handleRefresh();
     if (result.savedCount != 0)
         TToastService::success(ctx,

@@ -210,7 +210,7 @@ void TestLoginPage::emptyFieldsShowMessagesAndSendNothing()
     QCOMPARE(shown(m_page->usernameError()), userMessage);
     QCOMPARE(shown(m_page->passwordError()), passwordMessage);
     QVERIFY(!m_page->isBusy());
-    QTest::qWait(50);
+    QTest::qWait(50); // nothing is to come: no request may arrive in the while
     QVERIFY(m_backend->requests().isEmpty());
     // Messages are recomputed at the next press, not while typing.
     if (user.isEmpty()) {
@@ -314,7 +314,7 @@ void TestLoginPage::returnWhileSigningInStartsNoSecondSignIn()
     QTest::keyClick(m_page->passwordField(), Qt::Key_Return);
     QTest::keyClick(m_page->passwordField(), Qt::Key_Enter);
     QTRY_VERIFY(!m_page->isBusy());
-    QTest::qWait(100);
+    QTest::qWait(100); // nothing is to come: no second sign-in may arrive in the while
     QCOMPARE(m_backend->requestsTo(loginPath).size(), 1);
 }
 

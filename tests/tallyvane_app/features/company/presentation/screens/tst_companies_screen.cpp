@@ -126,7 +126,11 @@ void TestCompaniesScreen::rowActions()
     QTRY_VERIFY((alert = TAlertService::shownAlert(m_screen.get())));
     click(alert->confirmButton());
 
-    QTRY_COMPARE(m_backend->requestLines(), QStringList{sent});
+    // A company restored belongs on the Active tab, which was shown before: it asks again.
+    QStringList expected{sent};
+    if (button == QLatin1String("Restore"))
+        expected << QStringLiteral("POST /api/Companies/pagination");
+    QTRY_COMPARE(m_backend->requestLines(), expected);
     QTRY_COMPARE(toasts.lines(), QStringList{"success|Success|" + toast});
     QTRY_VERIFY(!list->containsKey(key));
 }

@@ -4,8 +4,8 @@
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/widgets/button/t_button.h"
+#include "qo_widgets/widgets/field_wrapper/t_field_wrapper.h"
 #include "qo_widgets/widgets/modal/t_modal_service.h"
-#include "qo_widgets/widgets/text_field/t_field_wrapper.h"
 #include "qo_widgets/widgets/text_field/t_text_field.h"
 #include "support/test_fixtures.h"
 #include "support/toast_recorder.h"
@@ -46,6 +46,13 @@ QString shownFolder(QWidget *window)
     auto *field = find<TTextField>(window, "downloadLocation");
     auto *editor = field ? field->findChild<QLineEdit *>() : nullptr;
     return editor ? editor->text() : QStringLiteral("<no field>");
+}
+
+// The footer comes a turn after the dialog, and the box's layout with it.
+void waitForFooter(QWidget *window)
+{
+    QTRY_VERIFY(find<QWidget>(window, "sendButton") && find<QWidget>(window, "sendButton")->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void press(TButton *button)
@@ -123,9 +130,8 @@ void TestProcessingSendDialog::listsTheRowsAndTheFolder()
     QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("Work Order"));
     QCOMPARE(table->item(1, 0)->text(), QStringLiteral("—"));
     QVERIFY(table->maximumHeight() <= ProcessingSendDialog::tableMaxHeight);
-    QTest::qWait(50);
     // Narrow columns still fill the table: no blank band at its right.
-    QVERIFY(table->horizontalHeader()->length() >= table->viewport()->width());
+    QTRY_VERIFY(table->horizontalHeader()->length() >= table->viewport()->width());
     // The folder: the toolkit's read-only field, its label above it, Browse inside it.
     auto *location = find<TTextField>(m_window.get(), "downloadLocation");
     QVERIFY(location);
@@ -147,7 +153,7 @@ void TestProcessingSendDialog::listsTheRowsAndTheFolder()
     QVERIFY(location->isAncestorOf(browse));
     // Body and buttons keep clear of the box's edges, in line with the title.
     TModal *modal = openModal(m_window.get());
-    QTest::qWait(50);
+    waitForFooter(m_window.get());
     const QRect box = modal->box()->rect();
     for (const char *name : {"sendQuestion", "sendTable", "downloadLocation", "browseButton", "sendButton"}) {
         auto *widget = find<QWidget>(m_window.get(), name);
@@ -167,7 +173,7 @@ void TestProcessingSendDialog::tableTakesTheToolkitsLook()
     s.rows = {{"Ann Lee", "240097", "7.50"}, {"—", "777", "1.00"}};
     auto task = ProcessingSendDialog::show(ViewContext(m_window.get()), s);
     QTRY_VERIFY(openModal(m_window.get()));
-    QTest::qWait(50);
+    waitForFooter(m_window.get());
     auto *table = find<QTableWidget>(m_window.get(), "sendTable");
     QVERIFY(table);
     QVERIFY(!table->showGrid());
@@ -230,7 +236,7 @@ void TestProcessingSendDialog::tableIsAsTallAsItsRowsUpToTheLimit()
         s.rows.append({QStringLiteral("Person %1").arg(i), QString::number(240000 + i)});
     auto task = ProcessingSendDialog::show(ViewContext(m_window.get()), s);
     QTRY_VERIFY(openModal(m_window.get()));
-    QTest::qWait(50);
+    waitForFooter(m_window.get());
     auto *table = find<QTableWidget>(m_window.get(), "sendTable");
     QVERIFY(table);
     // Cells in the program's 12 px text, not a 12 pt one a third larger.
@@ -258,11 +264,11 @@ void TestProcessingSendDialog::bodyLinesUpWithTheTitle()
 {
     QFETCH(int, windowWidth);
     m_window->resize(windowWidth, 800);
-    QTest::qWait(20);
+    QTRY_COMPARE(m_window->width(), windowWidth);
     auto task = ProcessingSendDialog::show(ViewContext(m_window.get()), batch());
     QTRY_VERIFY(openModal(m_window.get()));
     TModal *modal = openModal(m_window.get());
-    QTest::qWait(50);
+    waitForFooter(m_window.get());
     QVERIFY(modal->header() && modal->header()->layout());
     QWidget *title = modal->header()->layout()->itemAt(0)->widget(); // no close control here
     QVERIFY(title);
@@ -305,7 +311,7 @@ void TestProcessingSendDialog::cancelledPickerChangesNothing()
     auto task = ProcessingSendDialog::show(ViewContext(m_window.get()), batch());
     QTRY_VERIFY(openModal(m_window.get()));
     press(find<TButton>(m_window.get(), "browseButton"));
-    QTest::qWait(50);
+    QTest::qWait(50); // nothing is to come: a cancelled picker changes nothing in the while
     QCOMPARE(shownFolder(m_window.get()), QStringLiteral("/exports"));
     QVERIFY(toasts.lines().isEmpty());
     QCOMPARE(PreferenceStore::instance()->getString("UPLOAD_DAT_DOWNLOAD_LOCATION"),
@@ -359,7 +365,7 @@ void TestProcessingSendDialog::keyboardReachesEveryControl()
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     auto task = ProcessingSendDialog::show(ViewContext(m_window.get()), batch());
     QTRY_VERIFY(openModal(m_window.get()));
-    QTest::qWait(50); // the footer shows on the next turn
+    waitForFooter(m_window.get());
     auto *table = find<QTableWidget>(m_window.get(), "sendTable");
     table->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(table));

@@ -280,7 +280,7 @@ void TestProductScreen::aRowWithoutIdSendsNothing()
     click(dialogButton(m_screen.get(), QStringLiteral("Save")));
     QTRY_VERIFY(!openModal(m_screen.get()));
 
-    QTest::qWait(100);
+    QTest::qWait(100); // nothing is to come: no request may arrive in the while
     QCOMPARE(sentExceptPages(), QStringList());
     QVERIFY(recorder.lines().isEmpty());
     QVERIFY(m_screen->activeList()->containsKey(QString()));

@@ -155,7 +155,7 @@ void TestProductUsageScreen::nothingAskedBeforeAChoice()
     QCOMPARE(m_screen->workOrders().first().productUsageLabel(), QStringLiteral("WO-1 - Pump"));
     QVERIFY(showsText(*m_screen, QStringLiteral("Select a work order to view product usage")));
     QVERIFY(!m_screen->table());
-    QTest::qWait(100);
+    QTest::qWait(100); // nothing is to come: no request may arrive in the while
     QVERIFY(usageRequests().isEmpty());
 }
 
@@ -181,7 +181,7 @@ void TestProductUsageScreen::usagePerWorkOrder()
     // The same work order again asks nothing.
     const qsizetype asked = usageRequests().size();
     choose(QStringLiteral("w2"));
-    QTest::qWait(100);
+    QTest::qWait(100); // nothing is to come: no request may arrive in the while
     QCOMPARE(usageRequests().size(), asked);
 }
 

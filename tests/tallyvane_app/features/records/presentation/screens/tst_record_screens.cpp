@@ -155,13 +155,18 @@ void TestRecordScreens::rowActionsAskThenUpdateTheirList()
         answerAlert(&screen, outcome != QLatin1String("cancelled"));
 
         if (outcome == QLatin1String("cancelled")) {
-            QTest::qWait(50);
+            QTest::qWait(50); // nothing is to come: no request may arrive in the while
             QCOMPARE(m_backend->requests().size(), pagesAsked);
             QCOMPARE(keys(*list), before);
             return;
         }
-        QTRY_COMPARE(m_backend->requests().size(), pagesAsked + 1);
-        QCOMPARE(m_backend->requestLines().last(), method + ' ' + path);
+        // A record restored belongs on the Active tab, which was shown before: it asks again.
+        const int asksAgain = outcome == QLatin1String("done") && action == QLatin1String("Restore") ? 1 : 0;
+        QTRY_COMPARE(m_backend->requests().size(), pagesAsked + 1 + asksAgain);
+        const QStringList asked = m_backend->requestLines().mid(pagesAsked);
+        QCOMPARE(asked.first(), method + ' ' + path);
+        if (asksAgain)
+            QCOMPARE(asked.last(), "POST " + probe.base + "/pagination");
         if (outcome == QLatin1String("done")) {
             QTRY_VERIFY(!keys(*list).contains(id));
             QCOMPARE(keys(*list).size(), before.size() - 1);
@@ -173,7 +178,7 @@ void TestRecordScreens::rowActionsAskThenUpdateTheirList()
                 QVERIFY2(!line.startsWith(QLatin1String("success")), qPrintable(line));
         }
         settle();
-        QCOMPARE(m_backend->requests().size(), pagesAsked + 1); // nothing fetched again
+        QCOMPARE(m_backend->requests().size(), pagesAsked + 1 + asksAgain); // nothing more fetched
     });
 }
 
@@ -207,7 +212,7 @@ void TestRecordScreens::rowWithoutIdSendsNothing()
         const int asked = int(m_backend->requests().size());
         click(rowButton(screen, content, QString(), action));
         answerAlert(&screen, true);
-        QTest::qWait(50);
+        QTest::qWait(50); // nothing is to come: no request may arrive in the while
         QCOMPARE(m_backend->requests().size(), asked);
         QCOMPARE(keys(*list), QStringList{QString()});
     });

@@ -207,7 +207,7 @@ void TestUsersPermissionsScreen::oneSwitch()
     QTRY_COMPARE(shown(*screen), after);
     if (reply.status != 200)
         QTRY_COMPARE(m_env->backend().requestsTo(guestUsersPath).size(), 1);
-    QTest::qWait(50);
+    QTest::qWait(50); // nothing is to come: no further save may arrive in the while
     QCOMPARE(m_env->backend().requestsTo(putPath).size(), puts);
 }
 

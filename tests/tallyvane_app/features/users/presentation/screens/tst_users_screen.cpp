@@ -5,6 +5,7 @@
 #include "features/users/presentation/screens/users_screen.h"
 #include "features/users/presentation/services/users_row_actions.h"
 #include "injection_container.h"
+#include "qo_widgets/base/t_motion.h"
 #include "qo_widgets/widgets/alert/t_alert_service.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/crud_table/t_crud_table.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <qcoro/qcorotask.h>
@@ -235,7 +237,7 @@ void TestUsersScreen::deleteAsksWithTheDeleteQuestion()
     tap(confirm ? alert->confirmButton() : alert->cancelButton());
 
     QTRY_COMPARE(screen->activeList()->flatItems().size(), rowsAfter);
-    QTest::qWait(50);
+    QTest::qWait(50); // nothing is to come: no request may arrive in the while
     QCOMPARE(m_env->backend().requestLines(), requests);
     QCOMPARE(screen->activeList()->flatItems().size(), rowsAfter);
     QCOMPARE(recorder.lines(), toasts);
@@ -326,11 +328,11 @@ void TestUsersScreen::aSecondLockTapWhileOneRunsIsIgnored()
     tap(lockSwitches(*screen).first());
     QTRY_VERIFY(sl().get<UsersController>()->isChangingLock("u1"));
     tap(lockSwitches(*screen).first());
-    QTest::qWait(50);
+    QTest::qWait(50); // nothing is to come: the second tap must not turn the switch back
     QVERIFY(lockSwitches(*screen).first()->isOn()); // still showing the change under way
 
     QTRY_VERIFY(!sl().get<UsersController>()->isChangingLock("u1"));
-    QTest::qWait(50);
+    QTest::qWait(50); // nothing is to come: no request may arrive in the while
     QCOMPARE(m_env->backend().requestLines(), QStringList{"GET /api/Users/u1/deactivate"});
     QVERIFY(lockSwitches(*screen).first()->isOn());
     QVERIFY(screen->activeList()->flatItems().first().isLockoutEnabled);
@@ -363,14 +365,16 @@ void TestUsersScreen::changePasswordThroughItsDialog()
     QTest::keyClicks(fresh, QStringLiteral("Secret#12"));
     QTest::keyClicks(again, QStringLiteral("Secret#13"));
     tap(buttonIn(modal, QStringLiteral("Save")));
-    QTest::qWait(50);
+    QTest::qWait(50); // nothing is to come: no request may arrive in the while
     // Different texts: the dialog stays and nothing is sent.
     QVERIFY(openModal(screen.get()));
     QCOMPARE(m_env->backend().requestLines(), QStringList{"POST /api/Authentication/forgotPassword"});
 
     again->selectAll();
     QTest::keyClicks(again, QStringLiteral("Secret#12"));
-    QTest::qWait(1100); // a button takes one press a second
+    // A button takes one press a second; here it takes the second press at once.
+    TMotion::setInstant(true);
+    const auto motion = qScopeGuard([] { TMotion::setInstant(false); });
     tap(buttonIn(modal, QStringLiteral("Save")));
     QTRY_COMPARE(m_env->backend().requestsTo("/api/Authentication/resetPassword").size(), 1);
     QCOMPARE(QString::fromUtf8(m_env->backend().requestsTo("/api/Authentication/resetPassword").first().body),

@@ -159,7 +159,7 @@ void TestRawTimesScreen::deleteAsksFirst()
         QTRY_COMPARE(m_backend.requestsTo(pagePath).size(), pagesBefore + 1); // reloaded after the delete
         QCOMPARE(shownKeys(screen), left);
     } else {
-        QTest::qWait(50);
+        QTest::qWait(50); // nothing is to come: no request may arrive in the while
         QCOMPARE(m_backend.requestsTo(pagePath).size(), pagesBefore);
         QVERIFY(!m_fixture->toasts().lines().contains("success|Deleted|Raw time deleted."));
     }

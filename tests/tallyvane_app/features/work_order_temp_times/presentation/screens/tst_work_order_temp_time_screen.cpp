@@ -317,7 +317,7 @@ void TestWorkOrderTempTimeScreen::filterListsLoadOnceWhenThePageOpens()
     QTRY_COMPARE(shownKeys(screen.activeList()), QStringList{"a"});
     // Rebuilds of the table (the Send tick's busy look, a tab change) keep the row.
     screen.table()->setCurrentTab(0);
-    QTest::qWait(100);
+    QTest::qWait(100); // nothing is to come: the rebuilt table must not load the filter lists again
     for (const QString &path :
          {ScreenFixture::workCentresPath, ScreenFixture::workOrdersPath, ScreenFixture::tradesPersonsPath})
         QCOMPARE(m_server->backend.requestsTo(path).size(), 1);
@@ -342,7 +342,7 @@ void TestWorkOrderTempTimeScreen::filtersWrapRatherThanCutTheirLabels()
                                   row->workOrderField(), row->tradesPersonField()};
     QSet<int> tops;
     QTRY_VERIFY(row->width() > 0 && fields.first()->width() > 0);
-    QTest::qWait(50);
+    QTest::qWait(50); // the row wraps its fields on the layout pass after its width
     for (QWidget *field : fields) {
         tops.insert(field->y());
         QVERIFY2(field->width() >= 150, qPrintable(QString::number(field->width())));
@@ -363,7 +363,7 @@ void TestWorkOrderTempTimeScreen::filtersFollowAThemeSwitchKeepingTheirValues()
     QTRY_COMPARE(shownKeys(screen.activeList()), QStringList{"b"});
 
     TThemeHost::instance().setMode(TThemeMode::dark);
-    QTest::qWait(50);
+    QTest::qWait(50); // the fields take the dark theme on a turn of their own
 
     QCOMPARE(screen.filterRow(), row);
     const TTextFieldTheme &dark = ViewContextX::theme().textFieldTheme;
@@ -497,7 +497,7 @@ void TestWorkOrderTempTimeScreen::sendTick()
         QCOMPARE(m_server->puts().first().json()["sent"], Json(endsSent));
         QTRY_COMPARE(refreshed.size(), 1);
     } else {
-        QTest::qWait(50);
+        QTest::qWait(50); // nothing is to come: no request may arrive in the while
         QCOMPARE(m_server->puts().size(), serviceRefuses ? 1 : 0);
         QCOMPARE(refreshed.size(), 0);
     }
@@ -530,7 +530,7 @@ void TestWorkOrderTempTimeScreen::updateTotals()
     QFETCH(QString, toast);
     m_server->active = records;
     Screen &screen = open();
-    QTest::qWait(50);
+    QTest::qWait(50); // the first load's toasts come before the ones measured
     m_fixture->toasts().clear();
 
     TButton *update = buttonNamed(screen.table(), "updateTotalsButton");

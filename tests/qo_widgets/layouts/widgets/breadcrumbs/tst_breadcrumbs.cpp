@@ -2,7 +2,7 @@
 #include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/helpers/router/t_router.h"
 #include "qo_widgets/layouts/navigation/t_sidebar_items_resolver.h"
-#include "qo_widgets/widgets/breadcrumbs/t_breadcrumbs.h"
+#include "qo_widgets/layouts/widgets/breadcrumbs/t_breadcrumbs.h"
 
 #include <QLabel>
 #include <QMouseEvent>

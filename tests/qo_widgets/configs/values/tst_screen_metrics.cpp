@@ -1,5 +1,5 @@
 #include "qo_widgets/configs/theme/t_fonts.h"
-#include "qo_widgets/extensions/screen_metrics_x.h"
+#include "qo_widgets/configs/values/screen_metrics_x.h"
 #include "qo_widgets/extensions/view_context_x.h"
 
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "qo_widgets/widgets/breadcrumbs/t_breadcrumbs.h"
+#include "qo_widgets/layouts/widgets/breadcrumbs/t_breadcrumbs.h"
 
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/router/t_router.h"

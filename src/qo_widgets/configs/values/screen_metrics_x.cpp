@@ -1,4 +1,4 @@
-#include "qo_widgets/extensions/screen_metrics_x.h"
+#include "qo_widgets/configs/values/screen_metrics_x.h"
 
 namespace ScreenMetricsX {
 

@@ -1,4 +1,4 @@
-#include "qo_widgets/widgets/text_field/t_field_wrapper.h"
+#include "qo_widgets/widgets/field_wrapper/t_field_wrapper.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
