@@ -12,8 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-// A send whose marks are lost on the way, finished by the next Send through the window:
-// the file is not written again and no work-order time is created twice.
+// A send whose marks are lost on the way, finished by the next press of Send through the
+// window: the file is not written again and no work-order time is created twice.
 class TstE2eSendFinishing : public QObject
 {
     Q_OBJECT
@@ -123,15 +123,22 @@ void TstE2eSendFinishing::aFailedMarkIsFinishedByTheNextSend()
     QVERIFY(m_session.waitForNoDialog());
     QVERIFY(QFile::remove(file));
     toastsBefore = m_session.toasts().size();
-    // The page opened again finishes it: no dialog, the marks go, nothing else.
-    QVERIFY(m_session.openMenu(QStringLiteral("/work-order-time")));
-    QVERIFY(m_session.openMenu(QStringLiteral("/processing-time")));
+    // Send, pressed again at once, finishes it: no dialog, the marks go, nothing else. The
+    // page builds its buttons anew when the send ends, so the button is looked up afresh.
+    const auto sendButton = [this] { return screen()->findChild<TButton *>(QStringLiteral("sendButton")); };
+    QTRY_VERIFY_WITH_TIMEOUT(sendButton() && sendButton()->isEnabled(), 2000);
+    QVERIFY(m_session.clickThrough(sendButton(), "Send again"));
     QVERIFY(m_session.waitForToast(QStringLiteral("Last send finished"), toastsBefore, 30000));
     QVERIFY(!m_session.dialog(QStringLiteral("Confirm send")));
     QVERIFY(!QFile::exists(file));
     for (const QString &id : ids)
         QCOMPARE(count(QStringLiteral("SELECT converted FROM temp_times WHERE id = ?"), {id}), 1);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM work_order_times")) - timesBefore, timesCreated);
+    // The picture of the page opened anew: the rows of the list refreshed in place after
+    // the finishing Send are not yet seen to settle.
+    QVERIFY(m_session.openMenu(QStringLiteral("/work-order-time")));
+    QVERIFY(m_session.openMenu(QStringLiteral("/processing-time")));
+    QTRY_VERIFY_WITH_TIMEOUT(screen() && !screen()->activeList()->flatItems().isEmpty(), 10000);
     QVERIFY(m_session.shot(QStringLiteral("processing-times-last-send-finished")));
 }
 

@@ -188,16 +188,19 @@ void TestWorkOrderTempStockSend::failures_data()
                        + "Work order 123, ann.lee (42), part AB-12, scanned 07-03-2024 02:05 PM: a quantity of "
                          "2147483647 or beyond, more than a line can carry (it takes -2147483647 to 2147483646)."}
         << false << 0;
+    // After the file, a failure says whether the file is to be imported.
+    const QString usable = " {path} is complete and is to be used; the next Send finishes this send without "
+                           "writing its records again.";
     QTest::newRow("marking fails")
         << "marking fails"
         << QStringList{"success|Export complete|Saved upload_stock.dat with 1 record(s) to {path}.",
                        "error|-|Error: down",
-                       "error|Update failed|Records were exported, but marking them as sent failed."}
+                       "error|Update failed|Records were exported, but marking them as sent failed." + usable}
         << true << 1;
     QTest::newRow("marking refused without a toast")
         << "marking refused"
         << QStringList{"success|Export complete|Saved upload_stock.dat with 1 record(s) to {path}.",
-                       "error|Update failed|Records were exported, but marking them as sent failed."}
+                       "error|Update failed|Records were exported, but marking them as sent failed." + usable}
         << true << 1;
 }
 

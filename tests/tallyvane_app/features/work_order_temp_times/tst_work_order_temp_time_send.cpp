@@ -300,20 +300,27 @@ void TestWorkOrderTempTimeSend::failures_data()
         << QStringList{"error|Folder required|Please choose a download folder in your profile, or select one when "
                        "prompted."}
         << false << QStringList{};
+    // After the file, a failure says whether the file is to be imported.
+    const QString usable = " %PATH% is complete and is to be used; the next Send finishes this send without "
+                           "writing its records again.";
+    const QString unusable = " %PATH% is not to be used: its records were not sent and the next Send writes them "
+                             "again.";
     QTest::newRow("no operation number anywhere")
         << "only c"
         << QStringList{"success|Export complete|Saved upload.dat with 1 record(s) to %PATH%.",
-                       "error|Create failed|No valid records to create. Operation number is required."}
+                       "error|Create failed|No valid records to create. Operation number is required." + unusable}
         << true << QStringList{};
     QTest::newRow("bulk creation refused")
-        << "create refused" << QStringList{exported3, skipped, "error|-|Error: Busy", sendFailed} << true
+        << "create refused" << QStringList{exported3, skipped, "error|-|Error: Busy", sendFailed + usable} << true
         << QStringList{createPost};
     QTest::newRow("bulk creation answers a list")
-        << "create list" << QStringList{exported3, skipped, sendFailed} << true << QStringList{createPost};
+        << "create list" << QStringList{exported3, skipped, sendFailed + usable} << true
+        << QStringList{createPost};
     QTest::newRow("sent marks refused")
         << "sent refused"
         << QStringList{exported3, skipped, created, "error|-|Error: No",
-                       "error|Update failed|Records were exported and created, but marking them as sent failed."}
+                       "error|Update failed|Records were exported and created, but marking them as sent failed."
+                           + usable}
         << true << QStringList{createPost, sentPost};
     QTest::newRow("line of another length")
         << "five-digit year" << QStringList{sendFailed} << false << QStringList{};
@@ -340,8 +347,9 @@ void TestWorkOrderTempTimeSend::failures_data()
         << false << QStringList{};
     QTest::newRow("marked row without a start time")
         << "no start"
-        << QStringList{"success|Export complete|Saved upload.dat with 1 record(s) to %PATH%.", sendFailed} << true
-        << QStringList{};
+        << QStringList{"success|Export complete|Saved upload.dat with 1 record(s) to %PATH%.",
+                       sendFailed + unusable}
+        << true << QStringList{};
     QTest::newRow("fetch fails") << "fetch fails" << QStringList{"error|-|Error: Down", sendFailed} << false
                                  << QStringList{};
 }

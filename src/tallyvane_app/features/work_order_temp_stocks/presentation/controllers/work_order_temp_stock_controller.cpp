@@ -33,6 +33,15 @@ bool isSignedOut(const QString &owner)
     return owner.startsWith(QLatin1Char('|'));
 }
 
+// After the file and a failure: the file is whole and journalled, so it is imported once
+// and the next Send only finishes the rest.
+QString usableFileNote(const QString &path)
+{
+    return QStringLiteral(" %1 is complete and is to be used; the next Send finishes this send without "
+                          "writing its records again.")
+        .arg(path);
+}
+
 } // namespace
 
 WorkOrderTempStockController::WorkOrderTempStockController(
@@ -502,6 +511,8 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
         co_return false;
     }
     QString failure;
+    // Once the file is written, every later failure says it is to be imported.
+    QString fileNote;
     try {
         // An unfinished send is finished first, never started over.
         if (std::optional<SendJournal::Batch> unfinished = journal.batch()) {
@@ -586,6 +597,7 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
                            QStringLiteral("Saved upload_stock.dat with ") + count
                                + QStringLiteral(" record(s) to ") + *path + QLatin1Char('.'),
                            QStringLiteral("Export complete"));
+        fileNote = usableFileNote(*path);
 
         QSet<QString> pending;
         pending.reserve(batch.records.size());
@@ -604,7 +616,8 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
             co_return false;
         }
         if (!run.finished) {
-            ToastSink::error(context, QStringLiteral("Records were exported, but marking them as sent failed."),
+            ToastSink::error(context,
+                             QStringLiteral("Records were exported, but marking them as sent failed.") + fileNote,
                              QStringLiteral("Update failed"));
             co_return false;
         }
@@ -618,7 +631,7 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
         failure = QStringLiteral("unknown error");
     }
     logger.e(QStringLiteral("Error saving upload_stock.dat:"), failure);
-    ToastSink::error(context, QStringLiteral("Failed to export or send processing stocks."),
+    ToastSink::error(context, QStringLiteral("Failed to export or send processing stocks.") + fileNote,
                      QStringLiteral("Send failed"));
     co_return false;
 }

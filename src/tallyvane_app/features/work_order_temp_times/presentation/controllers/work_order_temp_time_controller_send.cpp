@@ -108,6 +108,23 @@ QString fileName(const QString &path)
 {
     return path.section(QLatin1Char('/'), -1);
 }
+
+// After the file and a failure: the file is whole and journalled, so it is imported once
+// and the next Send only finishes the rest.
+QString usableFileNote(const QString &path)
+{
+    return QStringLiteral(" %1 is complete and is to be used; the next Send finishes this send without "
+                          "writing its records again.")
+        .arg(path);
+}
+
+// After the file and a failure that keeps no record of it: its records stay unsent.
+QString unusableFileNote(const QString &path)
+{
+    return QStringLiteral(" %1 is not to be used: its records were not sent and the next Send writes them "
+                          "again.")
+        .arg(path);
+}
 } // namespace
 
 QCoro::Task<std::optional<QString>>
@@ -492,6 +509,8 @@ QCoro::Task<bool> WorkOrderTempTimeController::saveToUploadFile(ViewContext cont
                          QStringLiteral("Send failed"));
         co_return false;
     }
+    // Once the file is written, every later failure says whether it is to be imported.
+    QString fileNote;
     try {
         // An unfinished send is finished first, never started over.
         if (std::optional<SendJournal::Batch> unfinished = journal.batch()) {
@@ -609,13 +628,16 @@ QCoro::Task<bool> WorkOrderTempTimeController::saveToUploadFile(ViewContext cont
         ToastSink::success(
             context, QStringLiteral("Saved upload.dat with %1 record(s) to %2.").arg(marked.size()).arg(*path),
             QStringLiteral("Export complete"));
+        fileNote = journalled ? usableFileNote(*path) : unusableFileNote(*path);
         if (unbuildable)
             throw std::invalid_argument(*unbuildable);
 
         if (skipped == marked.size()) {
             // Nothing is created or marked; the batch is not kept for a later send.
             journal.finish();
-            ToastSink::error(context, QStringLiteral("No valid records to create. Operation number is required."),
+            ToastSink::error(context,
+                             QStringLiteral("No valid records to create. Operation number is required.")
+                                 + unusableFileNote(*path),
                              QStringLiteral("Create failed"));
             co_return false;
         }
@@ -650,14 +672,15 @@ QCoro::Task<bool> WorkOrderTempTimeController::saveToUploadFile(ViewContext cont
         if (run.createFailed)
             throw std::runtime_error("creating the work order times failed");
         ToastSink::error(context,
-                         QStringLiteral("Records were exported and created, but marking them as sent failed."),
+                         QStringLiteral("Records were exported and created, but marking them as sent failed.")
+                             + fileNote,
                          QStringLiteral("Update failed"));
         co_return false;
     } catch (const std::exception &error) {
         qCCritical(lcWorkOrderTempTimes).noquote()
             << QStringLiteral("❌ Error saving to upload.dat: ") + QString::fromUtf8(error.what());
     }
-    ToastSink::error(context, QStringLiteral("Failed to export or send processing times."),
+    ToastSink::error(context, QStringLiteral("Failed to export or send processing times.") + fileNote,
                      QStringLiteral("Send failed"));
     co_return false;
 }
