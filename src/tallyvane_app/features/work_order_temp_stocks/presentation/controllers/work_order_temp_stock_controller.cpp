@@ -2,7 +2,6 @@
 
 #include "core/pagination/paginated_result.h"
 #include "core/utils/date_time_helper.h"
-#include "core/utils/huge_page_room.h"
 #include "core/utils/logger.h"
 #include "core/utils/session_owner.h"
 #include "core/utils/toast_sink.h"
@@ -100,8 +99,7 @@ WorkOrderTempStockController::fetchAll(PageFetch fetch, Filters filters, ViewCon
         // A count beyond reason is not trusted.
         if (pageNumber == 1) {
             const int count = std::clamp(page.totalCount, 0, maxReserved);
-            if (rows.capacity() < count)
-                rows = HugePageRoom::listWithRoom<Row>(count);
+            rows.reserve(count);
         }
         // Each page's records become rows as it arrives, built in the list itself.
         TempStockLocalChanges::appendRows(rows, std::move(page.items));

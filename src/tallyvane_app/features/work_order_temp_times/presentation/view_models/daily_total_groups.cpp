@@ -2,12 +2,9 @@
 
 #include <QDateTime>
 
-#include <algorithm>
-
 DailyTotalGroups::DailyTotalGroups()
     : m_nowMs(QDateTime::currentMSecsSinceEpoch()), m_today(QDate::currentDate().toJulianDay())
 {
-    growIndex();
 }
 
 void DailyTotalGroups::add(Row &row, qsizetype at, QList<Row> &rows)
@@ -18,7 +15,13 @@ void DailyTotalGroups::add(Row &row, qsizetype at, QList<Row> &rows)
         start = m_clock.instantAt(*reading);
     else if (row.startTime)
         start = m_clock.instantOf(row.startTime.toString());
-    const qsizetype index = dayOf(Row::pooledPersonKey(row), start.localJulianDay);
+    const auto key = std::pair(Row::pooledPersonKey(row), start.localJulianDay);
+    auto found = m_dayIndex.constFind(key);
+    if (found == m_dayIndex.cend()) {
+        m_days.push_back(Day{});
+        found = m_dayIndex.insert(key, qsizetype(m_days.size() - 1));
+    }
+    const qsizetype index = *found;
     Day &day = m_days[static_cast<std::size_t>(index)];
     day.sum += row.hours;
     row.dailyTotal = 0.0;
@@ -53,28 +56,4 @@ void DailyTotalGroups::flush(QList<Row> &rows)
         carrier.total = carrier.dailyTotal;
     }
     m_dirty.clear();
-}
-
-qsizetype DailyTotalGroups::addDay(std::size_t at, quint32 person, qint64 localDay)
-{
-    m_days.push_back(Day{.localDay = localDay});
-    m_cells[at] = Cell{person, quint32(m_days.size())};
-    if (m_days.size() * 4 > m_cells.size() * 3)
-        growIndex();
-    return qsizetype(m_days.size() - 1);
-}
-
-void DailyTotalGroups::growIndex()
-{
-    std::vector<Cell> cells(std::max<std::size_t>(64, m_cells.size() * 2));
-    const std::size_t mask = cells.size() - 1;
-    for (const Cell &cell : m_cells) {
-        if (cell.index == 0)
-            continue;
-        std::size_t at = hashOf(cell.person, m_days[cell.index - 1].localDay) & mask;
-        while (cells[at].index != 0)
-            at = (at + 1) & mask;
-        cells[at] = cell;
-    }
-    m_cells = std::move(cells);
 }
