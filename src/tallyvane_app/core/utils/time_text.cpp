@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QTime>
 
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace {
@@ -175,6 +177,14 @@ std::optional<qint64> TimeText::utcMs() const
     const QDate date = QDate::fromJulianDay(epochJulianDay + day);
     const QTime time = QTime::fromMSecsSinceStartOfDay(int(read->ms - day * msPerDay));
     return QDateTime(date, time, Qt::LocalTime).toMSecsSinceEpoch();
+}
+
+QDateTime TimeText::localWallClock() const
+{
+    const auto read = reading();
+    if (!read)
+        throw std::invalid_argument("Invalid date format: " + toString().toStdString());
+    return QDateTime::fromMSecsSinceEpoch(read->ms, read->zoned ? Qt::LocalTime : Qt::UTC);
 }
 
 bool operator==(const TimeText &a, const TimeText &b)

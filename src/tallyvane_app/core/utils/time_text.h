@@ -2,6 +2,7 @@
 
 #include "core/utils/text_read_side.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringView>
 
@@ -87,6 +88,10 @@ public:
     }
     // The instant; a wall-clock time is read in the local zone. Nothing as for reading.
     std::optional<qint64> utcMs() const;
+    // The local wall clock an export line stamps: a time with a zone in local time, one
+    // without as written. Throws std::invalid_argument for a null text or one that is
+    // no ISO 8601 time.
+    QDateTime localWallClock() const;
 
     friend bool operator==(const TimeText &a, const TimeText &b);
 
