@@ -107,7 +107,7 @@ void TestSendMarks::manyChangesKeepOrderAndFlags()
     for (int n = 0; n < range; ++n)
         QCOMPARE(marks.contains(idText(n, uuid)), position(n) != expected.end());
     qsizetype visited = 0;
-    marks.forEach([&](const CompactId &id, bool sent) {
+    marks.forEach([&](const RecordId &id, bool sent) {
         ++visited;
         QCOMPARE(marks.find(id)->sent, sent);
     });

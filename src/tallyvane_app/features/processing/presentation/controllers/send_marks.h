@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/compact_id.h"
+#include "core/utils/record_id.h"
 
 #include <QHash>
 #include <QString>
@@ -14,7 +14,7 @@
 class SendMarks
 {
 public:
-    using Id = CompactId;
+    using Id = RecordId;
     struct Mark
     {
         bool sent = false;

@@ -78,7 +78,7 @@ QCoro::Task<QList<WorkOrderTempStockViewModel>> WorkOrderTempStockController::pr
     QList<Row> rows = co_await fetchAll(fetchPage, key.first, context);
     // A mark saved while the pages arrived is the service's flag now, also for a page
     // that came before it: an unticked row is no longer queued to say so.
-    savedMarks.applyTo(rows, [](const Row &row) -> const CompactId & { return row.tempStockId; });
+    savedMarks.applyTo(rows, [](const Row &row) -> const RecordId & { return row.tempStockId; });
     // The local changes are laid over once every page is in, so a toggle or an edit
     // made while the pages arrived is not lost. A row unticked here leaves the Sent list.
     m_local.overlay(rows, converted);

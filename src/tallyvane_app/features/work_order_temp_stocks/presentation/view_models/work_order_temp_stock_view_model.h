@@ -46,11 +46,6 @@ struct WorkOrderTempStockViewModel : WorkOrderTempStockFields
 
     friend bool operator==(const WorkOrderTempStockViewModel &, const WorkOrderTempStockViewModel &) = default;
 };
-// The flag fills the fields' last padding byte where the ABI lets a derived class
-// use it (MSVC's does not): a row is half the JSON it was read from.
-#ifndef _MSC_VER
-static_assert(sizeof(WorkOrderTempStockViewModel) == sizeof(WorkOrderTempStockFields));
-#endif
 
 // The "upload_stock.dat" line of a row.
 namespace WorkOrderTempStockExportFormat {

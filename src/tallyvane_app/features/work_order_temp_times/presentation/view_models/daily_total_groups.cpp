@@ -1,21 +1,13 @@
 #include "features/work_order_temp_times/presentation/view_models/daily_total_groups.h"
 
-#include <QDateTime>
-
-DailyTotalGroups::DailyTotalGroups()
-    : m_nowMs(QDateTime::currentMSecsSinceEpoch()), m_today(QDate::currentDate().toJulianDay())
-{
-}
+DailyTotalGroups::DailyTotalGroups() : m_now(QDateTime::currentDateTime()) {}
 
 void DailyTotalGroups::add(Row &row, qsizetype at, QList<Row> &rows)
 {
-    // The start as read with the record; a text that is no time is read again, to throw.
-    LocalClock::Instant start{m_nowMs, m_today};
-    if (const auto reading = row.startTime.reading())
-        start = m_clock.instantAt(*reading);
-    else if (row.startTime)
-        start = m_clock.instantOf(row.startTime.toString());
-    const auto key = std::pair(Row::pooledPersonKey(row), start.localJulianDay);
+    // In local time; a missing start counts as now, the same now for every row.
+    const QDateTime start = row.startTime ? row.formattedStartDate() : m_now;
+    const qint64 startMs = start.toMSecsSinceEpoch();
+    const auto key = std::pair(Row::personKey(row), start.date().toJulianDay());
     auto found = m_dayIndex.constFind(key);
     if (found == m_dayIndex.cend()) {
         m_days.push_back(Day{});
@@ -28,7 +20,7 @@ void DailyTotalGroups::add(Row &row, qsizetype at, QList<Row> &rows)
     row.total = 0.0;
     // Among equal starts the later row carries the total; the one it takes over from
     // may have been written by an earlier flush.
-    if (!day.hasCarrier || start.utcMs <= day.carrierStartMs) {
+    if (!day.hasCarrier || startMs <= day.carrierStartMs) {
         if (day.carrier >= 0 && day.carrier != at) {
             Row &previous = rows[day.carrier];
             previous.dailyTotal = 0.0;
@@ -36,7 +28,7 @@ void DailyTotalGroups::add(Row &row, qsizetype at, QList<Row> &rows)
         }
         day.hasCarrier = true;
         day.carrier = qint32(at);
-        day.carrierStartMs = start.utcMs;
+        day.carrierStartMs = startMs;
     }
     if (!day.dirty) {
         day.dirty = true;

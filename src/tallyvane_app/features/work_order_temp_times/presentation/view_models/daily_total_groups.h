@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/utils/local_clock.h"
 #include "features/work_order_temp_times/presentation/view_models/work_order_temp_time_view_model.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -37,12 +37,10 @@ private:
         bool dirty = false;
     };
 
-    LocalClock m_clock;
     // A missing start counts as now, as formattedStartDate has it.
-    qint64 m_nowMs = 0;
-    qint64 m_today = 0;
+    QDateTime m_now;
     // A person's day: its index in m_days.
-    QHash<std::pair<quint32, qint64>, qsizetype> m_dayIndex;
+    QHash<std::pair<QString, qint64>, qsizetype> m_dayIndex;
     std::vector<Day> m_days;
     std::vector<qsizetype> m_dirty;
 };

@@ -59,9 +59,6 @@ struct WorkOrderTempTimeViewModel : WorkOrderTempTimeFields
     QString effectiveOperationNumber() const;
     // Whose daily total a row counts towards.
     static QString personKey(const WorkOrderTempTimeViewModel &row);
-    // personKey as its pooled text's number: equal keys have one, so a grouping hashes
-    // no text.
-    static quint32 pooledPersonKey(const WorkOrderTempTimeViewModel &row);
     // Elapsed whole minutes as hours with two decimals, never below 0.
     static double hoursBetween(const QDateTime &start, const QDateTime &end);
     // The same between two instants (ms since the epoch).
