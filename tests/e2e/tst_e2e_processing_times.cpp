@@ -299,9 +299,8 @@ void TstE2eProcessingTimes::filterTickEditAndSend()
     QVERIFY(m_session.waitForNoDialog());
     QTRY_COMPARE(rowOf(edited->id)->hours, 9.0);
     QVERIFY(rowOf(edited->id)->sent);
-    // Saving an edit also books its work-order time.
-    QVERIFY(m_session.waitForToast(QStringLiteral("Created"), toastsBefore));
-    QCOMPARE(workOrderTimeCount(), workOrderTimesBefore + 1);
+    // Saving an edit books no work-order time: the send books the record once.
+    QCOMPARE(workOrderTimeCount(), workOrderTimesBefore);
 
     // The file the downstream system gets, from the service's records and the two changes.
     QByteArray expected;
@@ -363,7 +362,7 @@ void TstE2eProcessingTimes::filterTickEditAndSend()
     };
     for (const StoredTime &time : stored)
         QCOMPARE(converted(time.id), markedIds.contains(time.id) ? 1 : 0);
-    QCOMPARE(workOrderTimeCount(), workOrderTimesBefore + 1 + int(markedIds.size()));
+    QCOMPARE(workOrderTimeCount(), workOrderTimesBefore + int(markedIds.size()));
 
     // They leave the Active tab and show on the Sent tab.
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -388,7 +387,7 @@ void TstE2eProcessingTimes::filterTickEditAndSend()
     QVERIFY(!m_session.dialog(QStringLiteral("Confirm send")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), expected);
-    QCOMPARE(workOrderTimeCount(), workOrderTimesBefore + 1 + int(markedIds.size()));
+    QCOMPARE(workOrderTimeCount(), workOrderTimesBefore + int(markedIds.size()));
 }
 
 // The filter's calendar and the tabs without the pointer: the keyboard stays on the date

@@ -7,6 +7,7 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -102,9 +103,15 @@ private slots:
     void memoryStaysBounded();
     void signInsWaitOffTheServingThread_data();
     void signInsWaitOffTheServingThread();
+    void pagesAreBoundedInBytes();
+    void bystanderIsServedDuringAttacks_data();
+    void bystanderIsServedDuringAttacks();
 
 private:
     QByteArray adminToken(const StandinProcess &server);
+    // Products whose four texts are 1,000 control characters each: about 24 kB a record as
+    // JSON.
+    static bool createBulkyProducts(const StandinProcess &server, const QByteArray &token, int count);
 
     StandinProcess m_server;
     TestCertificates m_certificates;
@@ -381,6 +388,169 @@ void TstStandinHostileClients::signInsWaitOffTheServingThread()
     QCOMPARE(signedIn + busy, signIns);
     QVERIFY(signedIn >= qMin(queue, signIns));
     QCOMPARE(busy > 0, busyAnswers);
+}
+
+bool TstStandinHostileClients::createBulkyProducts(const StandinProcess &server, const QByteArray &token,
+                                                   int count)
+{
+    StandinClient client(server.origin());
+    client.setToken(QString::fromLatin1(token));
+    const std::string controls(1000, '\x01');
+    for (int i = 0; i < count; ++i) {
+        const StandinClient::Reply reply = client.post(
+            QStringLiteral("/api/Products"),
+            {{"name", controls}, {"description", controls}, {"tags", controls}, {"slug", controls}});
+        if (reply.status != 200)
+            return false;
+    }
+    return true;
+}
+
+void TstStandinHostileClients::pagesAreBoundedInBytes()
+{
+    StandinProcess server;
+    QVERIFY(server.start({QStringLiteral("--no-demo-records")}));
+    const QByteArray token = adminToken(server);
+    QVERIFY(createBulkyProducts(server, token, 200));
+    StandinClient client(server.origin());
+    client.setToken(QString::fromLatin1(token));
+
+    const StandinClient::Reply under = client.post(QStringLiteral("/api/Products/pagination"),
+                                                   StandinClient::searchRequest(1, 60));
+    QCOMPARE(under.status, 200);
+    QCOMPARE(under.json()["items"].size(), size_t(60));
+    const StandinClient::Reply over = client.post(QStringLiteral("/api/Products/pagination"),
+                                                  StandinClient::searchRequest(1, 1000));
+    QCOMPARE(over.status, 413);
+    QCOMPARE(over.errorMessage(), QStringLiteral("The page is too large to send; ask for fewer records a page."));
+}
+
+void TstStandinHostileClients::bystanderIsServedDuringAttacks_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("attackers");
+    QTest::addColumn<int>("requestsEach");
+    QTest::addColumn<QString>("bufferLimit"); // MiB, empty for the default
+    // The slowest answer the bystander may wait for: behind each unread page asked first, the
+    // serving thread makes up to 2 MiB before it refuses one.
+    QTest::addColumn<int>("slowestMs");
+
+    // 40 pages of 4.8 MB, all unread, and 40 of 1.5 MB against buffers of 4 MiB.
+    QTest::newRow("pages past the byte bound, never read") << "pages:1000" << 40 << 1 << "16" << 5000;
+    QTest::newRow("pages under the byte bound, never read") << "pages:60" << 40 << 1 << "4" << 5000;
+    QTest::newRow("wrong current passwords") << "change-password" << 8 << 10 << "" << 1000;
+    QTest::newRow("accounts created") << "create-account" << 4 << 5 << "" << 1000;
+    QTest::newRow("deeply nested bodies") << "nested" << 16 << 2 << "" << 1000;
+}
+
+// Each attack is bounded in requests and sent to loopback only; a bystander asks for its user
+// and a page of processing times the whole while, and must be answered, and soon, throughout.
+void TstStandinHostileClients::bystanderIsServedDuringAttacks()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, attackers);
+    QFETCH(int, requestsEach);
+    QFETCH(QString, bufferLimit);
+    QFETCH(int, slowestMs);
+    constexpr qint64 mib = 1024;
+    constexpr qint64 medianLimitMs = 200;
+    constexpr int attackLimitMs = 20000;
+
+    StandinProcess server;
+    QVERIFY(server.start(bufferLimit.isEmpty() ? QStringList()
+                                               : QStringList{QStringLiteral("--buffer-limit"), bufferLimit}));
+    const QByteArray token = adminToken(server);
+    QVERIFY(!token.isEmpty());
+    const bool pages = kind.startsWith(QLatin1String("pages:"));
+    if (pages)
+        QVERIFY(createBulkyProducts(server, token, 200));
+
+    const auto attack = [&](int attacker, int index) -> QByteArray {
+        if (pages)
+            return request("POST", "/api/Products/pagination", token,
+                           QByteArray::fromStdString(
+                               StandinClient::searchRequest(1, kind.section(QLatin1Char(':'), 1).toInt()).dump()));
+        if (kind == QLatin1String("change-password"))
+            return request("POST", "/api/User/changePassword", token,
+                           R"({"currentPassword":"Wrong-pass-0!","newPassword":"Changed-pass-1!",)"
+                           R"("conformPassword":"Changed-pass-1!"})");
+        if (kind == QLatin1String("create-account"))
+            return request(
+                "POST", "/api/Users/api/users", token,
+                QByteArray::fromStdString(
+                    Json({{"username", QStringLiteral("flood.%1.%2").arg(attacker).arg(index).toStdString()},
+                          {"password", "Flood-pass-1!"},
+                          {"conformPassword", "Flood-pass-1!"},
+                          {"role", "Guest"},
+                          {"companyId", "1"}})
+                        .dump()));
+        return request("POST", "/api/Authentication/login", {}, QByteArray(1024 * 1024, '['));
+    };
+
+    const qint64 pid = server.processId();
+    const qint64 before = ProcessMemory::kilobytes(pid, "VmRSS");
+    QVERIFY(ProcessMemory::resetPeak(pid));
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    for (int attacker = 0; attacker < attackers; ++attacker) {
+        sockets.push_back(connectFrom(server.origin()));
+        QVERIFY(sockets.back());
+        if (pages)
+            sockets.back()->setReadBufferSize(4096);
+        for (int i = 0; i < requestsEach; ++i)
+            sockets.back()->write(attack(attacker, i));
+    }
+    // The answers the attackers read tell when the attack is over; those that never read are
+    // given a fixed time.
+    const auto attackAnswered = [&] {
+        if (pages)
+            return false;
+        return std::all_of(sockets.begin(), sockets.end(), [&](const std::unique_ptr<QTcpSocket> &socket) {
+            return socket->peek(socket->bytesAvailable()).count("HTTP/1.1 ") >= requestsEach
+                   || socket->state() != QAbstractSocket::ConnectedState;
+        });
+    };
+
+    std::unique_ptr<QTcpSocket> bystander = connectFrom(server.origin());
+    QVERIFY(bystander);
+    const QByteArray asks[] = {request("GET", "/api/User", token),
+                               request("POST", "/api/WorkOrderTempTimes/pagination", token,
+                                       QByteArray::fromStdString(StandinClient::searchRequest(1, 10).dump()))};
+    std::vector<qint64> waitedMs;
+    const QDeadlineTimer attackTime(pages ? 3000 : attackLimitMs);
+    while (!attackTime.hasExpired() && !attackAnswered() && waitedMs.size() < 2000) {
+        QElapsedTimer clock;
+        clock.start();
+        bystander->write(asks[waitedMs.size() % 2]);
+        QByteArray received;
+        qsizetype end = -1;
+        for (const QDeadlineTimer deadline(10000); end < 0 && !deadline.hasExpired();) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            received += bystander->readAll();
+            const qsizetype headEnd = received.indexOf("\r\n\r\n");
+            const qsizetype field = received.toLower().indexOf("content-length:");
+            if (headEnd >= 0 && field >= 0 && field < headEnd) {
+                const qint64 length =
+                    received.mid(field + 15, received.indexOf('\r', field) - field - 15).trimmed().toLongLong();
+                if (received.size() >= headEnd + 4 + length)
+                    end = headEnd + 4 + length;
+            }
+        }
+        QVERIFY2(received.startsWith("HTTP/1.1 200 "), received.left(200).constData());
+        waitedMs.push_back(clock.elapsed());
+    }
+    QVERIFY2(pages || attackAnswered(), "the attack was not answered in time");
+    QVERIFY(!waitedMs.empty());
+    std::sort(waitedMs.begin(), waitedMs.end());
+    const qint64 median = waitedMs[waitedMs.size() / 2];
+    QVERIFY2(median < medianLimitMs && waitedMs.back() < slowestMs,
+             qPrintable(QStringLiteral("%1 answers, median %2 ms, slowest %3 ms")
+                            .arg(waitedMs.size())
+                            .arg(median)
+                            .arg(waitedMs.back())));
+
+    const qint64 peak = ProcessMemory::kilobytes(pid, "VmHWM");
+    if (pages)
+        QVERIFY2(peak - before < 24 * mib, qPrintable(QStringLiteral("peak grew by %1 kB").arg(peak - before)));
 }
 
 QTEST_MAIN(TstStandinHostileClients)

@@ -18,6 +18,7 @@ private slots:
     void searchMatching_data();
     void searchMatching();
     void searchColumnAndSortComeFromFixedLists();
+    void pagesFollowEveryChange();
     void malformedBodies_data();
     void malformedBodies();
     void oversizedBodyIsRefused();
@@ -157,6 +158,45 @@ void TstStandinPaging::searchColumnAndSortComeFromFixedLists()
     QCOMPARE(listed(StandinClient::searchRequest(1, 1)), 250);
 }
 
+// Pages asked again after a change show it at once: none is answered from the list as it was.
+void TstStandinPaging::pagesFollowEveryChange()
+{
+    const auto page = [this](int number) {
+        return m_client
+            ->post(QStringLiteral("/api/Classifications/pagination"), StandinClient::searchRequest(number, 100))
+            .json();
+    };
+    const auto sortedByDescription = [this]() -> QString {
+        Json request = StandinClient::searchRequest(1, 1);
+        request["sortColumnName"] = "description";
+        request["sortDirection"] = "desc";
+        const StandinClient::Reply reply = m_client->post(QStringLiteral("/api/Classifications/pagination"),
+                                                          request);
+        return reply.status == 200 ? QString::fromStdString(reply.json()["items"][0]["code"].get<std::string>())
+                                   : QString();
+    };
+    QCOMPARE(page(1)["items"][0]["code"], "A-001");
+    QCOMPARE(page(3)["items"].size(), size_t(50));
+    QCOMPARE(sortedByDescription(), QStringLiteral("A-098"));
+
+    const StandinClient::Reply created = m_client->post(QStringLiteral("/api/Classifications"),
+                                                        {{"code", "A-000"}, {"description", "Setup 999"}});
+    QCOMPARE(created.status, 200);
+    const QString id = QString::fromStdString(created.json()["classificationId"].get<std::string>());
+    QCOMPARE(page(1)["items"][0]["code"], "A-000");
+    QCOMPARE(page(1)["totalCount"], 251);
+    QCOMPARE(page(3)["items"].size(), size_t(51));
+    QCOMPARE(page(3)["items"][50]["code"], "A-250");
+    QCOMPARE(sortedByDescription(), QStringLiteral("A-000"));
+
+    QCOMPARE(m_client->get(QStringLiteral("/api/Classifications/archive/") + id).status, 200);
+    QCOMPARE(page(1)["items"][0]["code"], "A-001");
+    QCOMPARE(page(1)["totalCount"], 250);
+    QCOMPARE(page(3)["items"].size(), size_t(50));
+    QCOMPARE(sortedByDescription(), QStringLiteral("A-098"));
+    QCOMPARE(m_client->remove(QStringLiteral("/api/Classifications/") + id).status, 200);
+}
+
 void TstStandinPaging::malformedBodies_data()
 {
     QTest::addColumn<QByteArray>("body");
@@ -169,6 +209,9 @@ void TstStandinPaging::malformedBodies_data()
     QTest::newRow("text") << QByteArray(R"("page")") << notObject;
     QTest::newRow("page number of the wrong kind") << QByteArray(R"({"pageNumber": "1", "pageSize": 10})")
                                                    << QStringLiteral("\"pageNumber\" must be a whole number.");
+    QTest::newRow("nested deeper than any request")
+        << "{\"pageNumber\": 1, \"search\": " + QByteArray(100000, '[') + QByteArray(100000, ']') + '}'
+        << QStringLiteral("The request body nests deeper than any request needs.");
     QTest::newRow("search of the wrong kind")
         << QByteArray(R"({"pageNumber": 1, "search": 5})") << QStringLiteral("\"search\" must be a text.");
 }

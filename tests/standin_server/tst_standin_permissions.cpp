@@ -22,6 +22,8 @@ private slots:
     void noRoleAboveOwn();
     void claimsCannotBeHandedOn_data();
     void claimsCannotBeHandedOn();
+    void noAccountHoldsALackedClaim_data();
+    void noAccountHoldsALackedClaim();
     void companiesOfOtherRoles();
 
 private:
@@ -433,6 +435,66 @@ void TstStandinPermissions::claimsCannotBeHandedOn()
 
     QCOMPARE(reply.status, status);
     QCOMPARE(heldAfter, status == 200 ? selected : heldBefore);
+}
+
+// A time admin that may change users but lacks the products claim must not reach it through
+// an account of a lower role that holds it (the customer), by making, editing or resetting one.
+void TstStandinPermissions::noAccountHoldsALackedClaim_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QString>("path"); // "{id}" stands for the target account's id
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+
+    auto account = [](const char *name, const char *role) {
+        return QByteArray::fromStdString(Json({{"username", name},
+                                               {"password", "Claim-pass-1!"},
+                                               {"conformPassword", "Claim-pass-1!"},
+                                               {"role", role},
+                                               {"companyId", "1"}})
+                                             .dump());
+    };
+    const QByteArray rename = R"({"firstName":"Renamed","lastName":null,"email":null,"phoneNumber":null})";
+    const QByteArray reset = R"({"userName":"{target}"})";
+
+    QTest::newRow("creates a customer") << QByteArray("POST") << "/api/Users/api/users"
+                                        << "" << account("claim.customer", "Customer") << 403;
+    QTest::newRow("edits the customer") << QByteArray("PUT") << "/api/Users/{id}"
+                                        << "customer" << rename << 403;
+    QTest::newRow("takes the customer's reset token") << QByteArray("POST") << "/api/Authentication/forgotPassword"
+                                                      << "customer" << reset << 403;
+    QTest::newRow("creates a guest") << QByteArray("POST") << "/api/Users/api/users"
+                                     << "" << account("claim.guest", "Guest") << 200;
+    QTest::newRow("edits the guest") << QByteArray("PUT") << "/api/Users/{id}"
+                                     << "guest" << rename << 200;
+    QTest::newRow("takes the guest's reset token") << QByteArray("POST") << "/api/Authentication/forgotPassword"
+                                                   << "guest" << reset << 200;
+}
+
+void TstStandinPermissions::noAccountHoldsALackedClaim()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(QString, path);
+    QFETCH(QString, target);
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+
+    if (path.contains(QStringLiteral("{id}")))
+        path.replace(QStringLiteral("{id}"), userId(target));
+    body.replace("{target}", target.toUtf8());
+    QCOMPARE(setClaim(QStringLiteral("superuser"), QStringLiteral("TimeAdmin"), Permissions::usersModify, true),
+             200);
+    StandinClient client(m_server.origin());
+    client.setToken(m_tokens.value(QStringLiteral("timeadmin")));
+    const StandinClient::Reply reply = client.send(method, path, body);
+    QCOMPARE(setClaim(QStringLiteral("superuser"), QStringLiteral("TimeAdmin"), Permissions::usersModify, false),
+             200);
+
+    QCOMPARE(reply.status, status);
+    if (status == 403)
+        QVERIFY2(reply.errorMessage().contains(Permissions::navigationsProducts),
+                 qPrintable(reply.errorMessage()));
 }
 
 void TstStandinPermissions::companiesOfOtherRoles()

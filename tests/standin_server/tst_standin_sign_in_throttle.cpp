@@ -38,6 +38,7 @@ private slots:
     void initTestCase();
     void nameIsPausedAfterFiveFailures_data();
     void nameIsPausedAfterFiveFailures();
+    void wrongCurrentPasswordsPauseTheName();
     void pauseGrowsWithEachFurtherFailure();
     void addressIsCappedWhateverTheName();
     void rememberedNamesAreBounded();
@@ -75,6 +76,32 @@ void TstStandinSignInThrottle::nameIsPausedAfterFiveFailures()
     QTest::qWait(pauseMs + 200);
     QCOMPARE(signIn(m_server, account, StandinProcess::password()), 200);
     QVERIFY(m_server.log().contains(QStringLiteral("sign-in refused for the user name")));
+}
+
+// Guessing through the password change is guessing all the same: it pauses the name for
+// sign-ins and for further changes.
+void TstStandinSignInThrottle::wrongCurrentPasswordsPauseTheName()
+{
+    StandinProcess server;
+    QVERIFY(server.start(quickPause));
+    StandinClient client(server.origin());
+    QVERIFY(client.signIn(QStringLiteral("timeadmin"), StandinProcess::password()).contains("token"));
+    const auto change = [&](const QString &current) {
+        return client
+            .post(QStringLiteral("/api/User/changePassword"), {{"currentPassword", current.toStdString()},
+                                                               {"newPassword", "Changed-pass-1!"},
+                                                               {"conformPassword", "Changed-pass-1!"}})
+            .status;
+    };
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(change(wrongPassword), 400);
+
+    QCOMPARE(signIn(server, QStringLiteral("timeadmin"), StandinProcess::password()), 401);
+    QCOMPARE(change(StandinProcess::password()), 400);
+    QCOMPARE(signIn(server, QStringLiteral("admin"), StandinProcess::password()), 200);
+    QTest::qWait(pauseMs + 200);
+    QCOMPARE(signIn(server, QStringLiteral("timeadmin"), StandinProcess::password()), 200);
+    QCOMPARE(change(StandinProcess::password()), 200);
 }
 
 void TstStandinSignInThrottle::pauseGrowsWithEachFurtherFailure()

@@ -21,7 +21,7 @@ StandinApi::StandinApi(const Sql &sql, const TokenService &tokens, SignInThrottl
                        PasswordCheckQueue &passwordChecks)
     : m_auth(std::make_unique<AuthEndpoints>(sql, tokens, throttle, passwordChecks)),
       m_currentUser(std::make_unique<CurrentUserEndpoints>(sql)),
-      m_users(std::make_unique<UsersEndpoints>(sql)),
+      m_users(std::make_unique<UsersEndpoints>(sql, passwordChecks)),
       m_roles(std::make_unique<RolesEndpoints>(sql)),
       m_products(std::make_unique<ProductEndpoints>(sql)),
       m_workOrders(std::make_unique<WorkOrderEndpoints>(sql)),

@@ -9,6 +9,7 @@
 #include "core/body_reader.h"
 #include "core/wire_time.h"
 #include "storage/schema.h"
+#include "storage/transaction.h"
 
 #include <sodium.h>
 
@@ -19,6 +20,11 @@ constexpr qint64 resetTokenLifetimeMs = 60 * 60 * 1000;
 ApiError wrongPassword()
 {
     return ApiError(401, QStringLiteral("Invalid username or password."), QStringLiteral("Sign-in"));
+}
+
+ApiError wrongCurrentPassword()
+{
+    return ApiError::badRequest(QStringLiteral("The current password is not correct."));
 }
 
 QByteArray randomText(int bytes)
@@ -168,8 +174,9 @@ HttpReply AuthEndpoints::forgotPassword(const ApiRequest &request) const
     const QVariant userId = m_sql.scalar(QStringLiteral("SELECT id FROM users WHERE user_name = ?"), {userName});
     if (userId.isNull())
         throw ApiError::notFound(QStringLiteral("User"));
-    // A reset token is the account itself: none for an account that outranks the caller.
-    RoleGuard::requireAccount(m_sql, request.caller(), userId.toString());
+    // A reset token is the account itself: none for an account that outranks the caller or
+    // holds a claim the caller lacks.
+    RoleGuard::requireAccountWithinClaims(m_sql, request.caller(), userId.toString());
 
     const QString token = QString::fromLatin1(randomText(32));
     m_sql.run(QStringLiteral("DELETE FROM password_resets WHERE expires_ms < ?"),
@@ -188,33 +195,65 @@ HttpReply AuthEndpoints::resetPassword(const ApiRequest &request) const
     const QString password = newPassword(body);
 
     const QByteArray tokenHash = digest(token);
-    auto row = m_sql.first(QStringLiteral("SELECT pr.user_id, pr.expires_ms FROM password_resets pr "
-                                          "JOIN users u ON u.id = pr.user_id "
-                                          "WHERE pr.token_hash = ? AND u.user_name = ?"),
-                           {tokenHash, userName});
-    if (!row || row->value(1).toLongLong() < QDateTime::currentMSecsSinceEpoch())
-        throw ApiError::badRequest(QStringLiteral("The reset token is invalid or has expired."));
-
-    m_sql.run(QStringLiteral("DELETE FROM password_resets WHERE token_hash = ?"), {tokenHash});
-    setPassword(row->value(0).toString(), password);
-    return HttpReply::text(QStringLiteral("Password has been reset."));
+    const auto validToken = [this, tokenHash, userName]() -> std::optional<QString> {
+        auto row = m_sql.first(QStringLiteral("SELECT pr.user_id, pr.expires_ms FROM password_resets pr "
+                                              "JOIN users u ON u.id = pr.user_id "
+                                              "WHERE pr.token_hash = ? AND u.user_name = ?"),
+                               {tokenHash, userName});
+        if (!row || row->value(1).toLongLong() < QDateTime::currentMSecsSinceEpoch())
+            return std::nullopt;
+        return row->value(0).toString();
+    };
+    const auto invalid = [] {
+        return ApiError::badRequest(QStringLiteral("The reset token is invalid or has expired."));
+    };
+    if (!validToken())
+        throw invalid();
+    return m_passwordChecks.afterHashing(password, [this, validToken, invalid, tokenHash](const QByteArray &hash) {
+        // Checked again: the token may have been used or expired while the password was hashed.
+        const std::optional<QString> userId = validToken();
+        if (!userId)
+            throw invalid();
+        Transaction transaction(m_sql.database());
+        m_sql.run(QStringLiteral("DELETE FROM password_resets WHERE token_hash = ?"), {tokenHash});
+        storePassword(*userId, hash);
+        transaction.commit();
+        return HttpReply::text(QStringLiteral("Password has been reset."));
+    });
 }
 
 HttpReply AuthEndpoints::changePassword(const ApiRequest &request) const
 {
     const BodyReader body(request.body);
     const QString password = newPassword(body);
-    const QVariant stored = m_sql.scalar(QStringLiteral("SELECT password_hash FROM users WHERE id = ?"),
-                                         {request.caller().userId});
-    if (!PasswordHasher::verify(stored.toByteArray(), body.text("currentPassword")))
-        throw ApiError::badRequest(QStringLiteral("The current password is not correct."));
-    setPassword(request.caller().userId, password);
-    return HttpReply::text(QStringLiteral("Password changed successfully."));
+    const QString userId = request.caller().userId;
+    const QString userName = request.caller().userName;
+    const QString address = request.clientAddress;
+    // Wrong current passwords are guesses like wrong sign-ins, and paused alike.
+    if (!m_throttle.allows(userName, address))
+        throw wrongCurrentPassword();
+    const QByteArray stored =
+        m_sql.scalar(QStringLiteral("SELECT password_hash FROM users WHERE id = ?"), {userId}).toByteArray();
+    return m_passwordChecks.afterChecking(
+        stored, body.text("currentPassword"), password,
+        [this, userId, userName, address, stored](bool verified, const QByteArray &hash) {
+            // The password may have changed while this one was checked.
+            const QByteArray now =
+                m_sql.scalar(QStringLiteral("SELECT password_hash FROM users WHERE id = ?"), {userId})
+                    .toByteArray();
+            if (!verified || stored.isEmpty() || now != stored) {
+                m_throttle.recordFailure(userName, address);
+                throw wrongCurrentPassword();
+            }
+            m_throttle.recordSuccess(userName);
+            storePassword(userId, hash);
+            return HttpReply::text(QStringLiteral("Password changed successfully."));
+        });
 }
 
-void AuthEndpoints::setPassword(const QString &userId, const QString &password) const
+void AuthEndpoints::storePassword(const QString &userId, const QByteArray &hash) const
 {
     m_sql.run(QStringLiteral("UPDATE users SET password_hash = ?, security_stamp = ") + Schema::newStampSql()
                   + QStringLiteral(" WHERE id = ?"),
-              {PasswordHasher::hash(password), userId});
+              {hash, userId});
 }

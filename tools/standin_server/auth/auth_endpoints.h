@@ -6,9 +6,9 @@
 #include "core/router.h"
 #include "storage/sql.h"
 
-// Sign-in and the three password requests. The sign-in's password check runs off the serving thread. A new
-// password must pass the password rules and renews the account's security stamp, which ends every token issued
-// before.
+// Sign-in and the three password requests. Every password check and hash runs off the serving thread, and
+// wrong current passwords count towards the sign-in throttle. A new password must pass the password rules
+// and renews the account's security stamp, which ends every token issued before.
 class AuthEndpoints
 {
 public:
@@ -25,7 +25,8 @@ private:
     HttpReply forgotPassword(const ApiRequest &request) const;
     HttpReply resetPassword(const ApiRequest &request) const;
     HttpReply changePassword(const ApiRequest &request) const;
-    void setPassword(const QString &userId, const QString &password) const;
+    // Sets a hash made off the serving thread, and ends the account's earlier tokens.
+    void storePassword(const QString &userId, const QByteArray &hash) const;
 
     const Sql &m_sql;
     const TokenService &m_tokens;

@@ -35,6 +35,9 @@ public:
 
     // The server has written an answer of this many bytes to the relayed socket.
     void answered(QTcpSocket *served, qint64 bytes);
+    // The bytes a large answer may still add to the buffers. A quarter of them is kept for the
+    // rest, so clients that ask for pages and never read them cannot shut out everyone else.
+    qint64 answerRoom() const { return m_limits.maxBufferedBytes / 4 * 3 - m_budget.held(); }
 
 protected:
     void incomingConnection(qintptr handle) override;

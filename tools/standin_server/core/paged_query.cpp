@@ -2,6 +2,9 @@
 
 #include "core/api_error.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 QString likePattern(QString text)
@@ -84,21 +87,76 @@ QString PagedQuery::order(const PageRequest &request) const
            + (request.descending ? QStringLiteral(" DESC, ") : QStringLiteral(" ASC, ")) + m_defaultOrder;
 }
 
-Json PagedQuery::run(const PageRequest &request, const RowMapper &mapRow) const
+QString PagedQuery::keyColumn() const
 {
+    // "FROM table alias ..." or "FROM table ...".
+    const QStringList words = m_from.simplified().split(QLatin1Char(' '));
+    const bool aliased = words.size() > 2 && words.at(2).compare(QLatin1String("JOIN"), Qt::CaseInsensitive) != 0
+                         && words.at(2).compare(QLatin1String("LEFT"), Qt::CaseInsensitive) != 0
+                         && words.at(2).compare(QLatin1String("WHERE"), Qt::CaseInsensitive) != 0;
+    return (aliased ? words.at(2) : words.value(1)) + QStringLiteral(".rowid");
+}
+
+HttpReply PagedQuery::answer(const ApiRequest &apiRequest, const RowMapper &mapRow) const
+{
+    const PageRequest request = PageRequest::fromBody(apiRequest.body);
     QVariantList values;
     const QString where = filter(request, &values);
-    const qint64 total = m_sql.scalar(QStringLiteral("SELECT COUNT(*) ") + m_from + where, values).toLongLong();
+    const QString key = keyColumn();
+    const QueryKeyCache::Keys keys = m_sql.keys(
+        QStringLiteral("SELECT ") + key + QLatin1Char(' ') + m_from + where + order(request), values);
+    const qint64 total = keys->size();
+    const qint64 first = qint64(request.pageNumber - 1) * request.pageSize;
 
-    QVariantList pageValues = values;
-    pageValues << request.pageSize << qint64(request.pageNumber - 1) * request.pageSize;
-    QSqlQuery rows = m_sql.run(QStringLiteral("SELECT ") + m_select + QLatin1Char(' ') + m_from + where
-                                   + order(request) + QStringLiteral(" LIMIT ? OFFSET ?"),
-                               pageValues);
-    Json items = Json::array();
-    while (rows.next())
-        items.push_back(mapRow(rows));
-    return page(std::move(items), request.pageNumber, request.pageSize, total);
+    std::string body = "{\"items\":[";
+    if (first < total) {
+        const qsizetype count = qsizetype(qMin<qint64>(request.pageSize, total - first));
+        QString list;
+        QHash<qint64, qsizetype> position;
+        for (qsizetype i = 0; i < count; ++i) {
+            const qint64 rowKey = keys->at(qsizetype(first) + i);
+            position.insert(rowKey, i);
+            if (i > 0)
+                list += QLatin1Char(',');
+            list += QString::number(rowKey);
+        }
+        // Whole numbers taken from the table itself, so written into the statement.
+        QSqlQuery rows = m_sql.run(QStringLiteral("SELECT ") + m_select + QStringLiteral(", ") + key
+                                   + QStringLiteral(" AS paged_row_key ") + m_from + QStringLiteral(" WHERE ")
+                                   + key + QStringLiteral(" IN (") + list + QLatin1Char(')'));
+        std::vector<std::string> items{static_cast<size_t>(count)};
+        qint64 bytes = 0;
+        while (rows.next()) {
+            const auto at = position.constFind(rows.value(QStringLiteral("paged_row_key")).toLongLong());
+            if (at == position.cend())
+                continue;
+            std::string &item = items[size_t(*at)];
+            item = mapRow(rows).dump();
+            bytes += qint64(item.size()) + 1;
+            if (bytes > maxPageBytes)
+                throw ApiError(413, QStringLiteral("The page is too large to send; ask for fewer records a page."),
+                               QStringLiteral("Too large"));
+            if (bytes > apiRequest.answerRoom)
+                throw ApiError(503, QStringLiteral("The service is busy; try again shortly."),
+                               QStringLiteral("Busy"));
+        }
+        body.reserve(size_t(bytes) + 160);
+        bool firstItem = true;
+        for (const std::string &item : items) {
+            if (item.empty())
+                continue;
+            if (!firstItem)
+                body += ',';
+            firstItem = false;
+            body += item;
+        }
+    }
+    Json counts = page(Json::array(), request.pageNumber, request.pageSize, total);
+    counts.erase("items");
+    // The counts follow the items in the order page() gives them.
+    body += "],";
+    body += counts.dump().substr(1);
+    return {200, QByteArrayLiteral("application/json; charset=utf-8"), QByteArray::fromStdString(body)};
 }
 
 Json PagedQuery::page(Json items, int pageNumber, int pageSize, qint64 totalCount)

@@ -2,6 +2,7 @@
 
 #include "core/api_error.h"
 #include "core/gated_tcp_server.h"
+#include "core/json_nesting.h"
 #include "storage/sql.h"
 
 #include <QHttpServerRequest>
@@ -26,8 +27,15 @@ QString methodName(QHttpServerRequest::Method method)
     }
 }
 
+// Every body the API takes is an object of values, lists and objects of values: three levels,
+// and one to spare.
+constexpr int maxBodyDepth = 4;
+
 Json parseBody(const QByteArray &body)
 {
+    if (JsonNesting::deeperThan(body, maxBodyDepth))
+        throw ApiError(400, QStringLiteral("The request body nests deeper than any request needs."),
+                       QStringLiteral("Bad request"));
     Json parsed = Json::parse(body.constData(), body.constData() + body.size(), nullptr, false);
     if (parsed.is_discarded())
         throw ApiError(400, QStringLiteral("The request body is not valid JSON."), QStringLiteral("Bad request"));
@@ -129,6 +137,8 @@ HttpReply StandinHttpServer::dispatch(const QHttpServerRequest &request, const Q
         apiRequest.path = path;
         apiRequest.params = match.params;
         apiRequest.clientAddress = clientAddress;
+        if (m_gate)
+            apiRequest.answerRoom = m_gate->answerRoom();
         if (route.options.requiresToken) {
             apiRequest.principal = m_authenticator.authenticate(request.value("Authorization"));
             if (!route.options.claim.isEmpty() && !apiRequest.principal->has(route.options.claim))

@@ -106,7 +106,7 @@ HttpReply ProcessingStockEndpoints::list(const ApiRequest &request, bool convert
         .searchIn(columns)
         .sortBy(sortable, QStringLiteral("s.scan_ms, s.id"));
     ProcessingFilters::apply(query, request.body, {"scanTimeFrom", "scanTimeTo", QStringLiteral("s.scan_ms")});
-    return HttpReply::json(query.run(PageRequest::fromBody(request.body), stockJson));
+    return query.answer(request, stockJson);
 }
 
 HttpReply ProcessingStockEndpoints::update(const ApiRequest &request) const

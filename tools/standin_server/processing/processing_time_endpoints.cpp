@@ -127,7 +127,7 @@ HttpReply ProcessingTimeEndpoints::list(const ApiRequest &request, bool converte
         .searchIn(columns)
         .sortBy(sortable, QStringLiteral("t.start_ms, t.id"));
     ProcessingFilters::apply(query, request.body, {"startTimeFrom", "startTimeTo", QStringLiteral("t.start_ms")});
-    return HttpReply::json(query.run(PageRequest::fromBody(request.body), timeJson));
+    return query.answer(request, timeJson);
 }
 
 HttpReply ProcessingTimeEndpoints::update(const ApiRequest &request) const

@@ -62,7 +62,7 @@ HttpReply RawTimeEndpoints::list(const ApiRequest &request) const
     PagedQuery::Columns sortable = columns;
     sortable.append({QStringLiteral("time"), QStringLiteral("rt.time_ms")});
     query.searchIn(columns).sortBy(sortable, QStringLiteral("rt.time_ms DESC, rt.id"));
-    return HttpReply::json(query.run(PageRequest::fromBody(request.body), rawJson));
+    return query.answer(request, rawJson);
 }
 
 HttpReply RawTimeEndpoints::remove(const ApiRequest &request) const

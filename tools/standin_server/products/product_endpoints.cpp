@@ -110,7 +110,7 @@ HttpReply ProductEndpoints::list(const ApiRequest &request) const
     PagedQuery::Columns sortable = columns;
     sortable.append({QStringLiteral("stock"), QStringLiteral("p.stock")});
     query.searchIn(columns).sortBy(sortable, QStringLiteral("p.name, p.id"));
-    return HttpReply::json(query.run(PageRequest::fromBody(request.body), productJson));
+    return query.answer(request, productJson);
 }
 
 HttpReply ProductEndpoints::create(const ApiRequest &request) const
@@ -182,5 +182,5 @@ HttpReply ProductEndpoints::usage(const ApiRequest &request) const
     query.where(QStringLiteral("pu.work_order_id = ?"), {workOrderId})
         .searchIn(columns)
         .sortBy(sortable, QStringLiteral("pu.usage_ms DESC, pu.id"));
-    return HttpReply::json(query.run(PageRequest::fromBody(request.body), usageJson));
+    return query.answer(request, usageJson);
 }

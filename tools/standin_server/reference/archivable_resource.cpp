@@ -72,7 +72,7 @@ HttpReply ArchivableResource::list(const ApiRequest &request, bool archived) con
         .sortBy(m_definition.sortColumns, m_definition.defaultOrder);
     if (m_definition.scope)
         m_definition.scope(query, request.caller());
-    return HttpReply::json(query.run(PageRequest::fromBody(request.body), m_definition.toJson));
+    return query.answer(request, m_definition.toJson);
 }
 
 HttpReply ArchivableResource::create(const ApiRequest &request) const

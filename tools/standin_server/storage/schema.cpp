@@ -163,6 +163,22 @@ const char *const statements[] = {
         archived INTEGER NOT NULL DEFAULT 0))",
 };
 
+// Each list's filter and order, so a list is walked in order along its index instead of sorted.
+const char *const listIndexes[] = {
+    "CREATE INDEX IF NOT EXISTS temp_times_listed ON temp_times (converted, start_ms, id)",
+    "CREATE INDEX IF NOT EXISTS temp_stocks_listed ON temp_stocks (converted, scan_ms, id)",
+    "CREATE INDEX IF NOT EXISTS work_order_times_listed ON work_order_times (archived, start_ms, id)",
+    "CREATE INDEX IF NOT EXISTS raw_times_listed ON raw_times (time_ms, id)",
+    "CREATE INDEX IF NOT EXISTS product_usages_listed ON product_usages (work_order_id, usage_ms, id)",
+    "CREATE INDEX IF NOT EXISTS products_listed ON products (name, id)",
+};
+
+void createListIndexes(const Sql &sql)
+{
+    for (const char *statement : listIndexes)
+        sql.run(QString::fromUtf8(statement));
+}
+
 } // namespace
 
 void Schema::upgrade(const Sql &sql, int from)
@@ -173,6 +189,8 @@ void Schema::upgrade(const Sql &sql, int from)
                                "DEFAULT ''"));
         sql.run(QStringLiteral("UPDATE users SET security_stamp = ") + newStampSql());
     }
+    if (from < 3)
+        createListIndexes(sql);
     sql.run(QStringLiteral("PRAGMA user_version = %1").arg(version));
 }
 
@@ -185,5 +203,6 @@ void Schema::create(const Sql &sql)
 {
     for (const char *statement : statements)
         sql.run(QString::fromUtf8(statement));
+    createListIndexes(sql);
     sql.run(QStringLiteral("PRAGMA user_version = %1").arg(version));
 }

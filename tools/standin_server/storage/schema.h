@@ -6,7 +6,7 @@
 class Schema
 {
 public:
-    static constexpr int version = 2;
+    static constexpr int version = 3;
     static void create(const Sql &sql);
     // Brings a file made by an older stand-in to this version.
     static void upgrade(const Sql &sql, int from);

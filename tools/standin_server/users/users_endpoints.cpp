@@ -1,6 +1,5 @@
 #include "users/users_endpoints.h"
 
-#include "auth/password_hasher.h"
 #include "auth/password_rules.h"
 #include "auth/permission_catalogue.h"
 #include "auth/role_guard.h"
@@ -57,7 +56,7 @@ HttpReply UsersEndpoints::list(const ApiRequest &request) const
         {QStringLiteral("role"), QStringLiteral("r.name")},
     };
     query.searchIn(columns).sortBy(columns, QStringLiteral("u.user_name, u.id"));
-    return HttpReply::json(query.run(PageRequest::fromBody(request.body), &UserRows::account));
+    return query.answer(request, &UserRows::account);
 }
 
 HttpReply UsersEndpoints::create(const ApiRequest &request) const
@@ -67,7 +66,7 @@ HttpReply UsersEndpoints::create(const ApiRequest &request) const
     const QString password = body.text("password");
     PasswordRules::require(password, body.text("conformPassword"));
     const QString roleName = body.requiredText("role");
-    RoleGuard::requireRole(m_sql, request.caller(), roleName);
+    RoleGuard::requireRoleWithinClaims(m_sql, request.caller(), roleName);
     const QVariant roleId = m_sql.scalar(QStringLiteral("SELECT id FROM roles WHERE name = ?"), {roleName});
 
     // Only a super-user places accounts in another company; everyone else adds to their own.
@@ -79,24 +78,34 @@ HttpReply UsersEndpoints::create(const ApiRequest &request) const
             throw ApiError::badRequest(QStringLiteral("There is no company ") + body.text("companyId")
                                        + QLatin1Char('.'));
     }
-    if (!m_sql.scalar(QStringLiteral("SELECT 1 FROM users WHERE user_name = ?"), {userName}).isNull())
-        throw ApiError::conflict(QStringLiteral("The user name ") + userName
-                                 + QStringLiteral(" is already taken."));
+    const auto requireFreeName = [this, userName] {
+        if (!m_sql.scalar(QStringLiteral("SELECT 1 FROM users WHERE user_name = ?"), {userName}).isNull())
+            throw ApiError::conflict(QStringLiteral("The user name ") + userName
+                                     + QStringLiteral(" is already taken."));
+    };
+    requireFreeName();
 
-    const QString id = Ids::create();
-    m_sql.run(QStringLiteral("INSERT INTO users (id, user_name, password_hash, first_name, "
-                             "last_name, email, phone_number, role_id, company_id) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              {id, userName, PasswordHasher::hash(password), emptyAsNull(body.text("firstName")),
-               emptyAsNull(body.text("lastName")), emptyAsNull(body.text("email")),
-               emptyAsNull(body.text("phoneNumber")), roleId, companyId});
-    return HttpReply::json(UserRows::fetchAccount(m_sql, id));
+    const QString firstName = body.text("firstName");
+    const QString lastName = body.text("lastName");
+    const QString email = body.text("email");
+    const QString phoneNumber = body.text("phoneNumber");
+    return m_passwordChecks.afterHashing(password, [=, this](const QByteArray &hash) {
+        // Another request may have taken the name while the password was hashed.
+        requireFreeName();
+        const QString id = Ids::create();
+        m_sql.run(QStringLiteral("INSERT INTO users (id, user_name, password_hash, first_name, "
+                                 "last_name, email, phone_number, role_id, company_id) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {id, userName, hash, emptyAsNull(firstName), emptyAsNull(lastName), emptyAsNull(email),
+                   emptyAsNull(phoneNumber), roleId, companyId});
+        return HttpReply::json(UserRows::fetchAccount(m_sql, id));
+    });
 }
 
 HttpReply UsersEndpoints::update(const ApiRequest &request) const
 {
     const QString id = request.param(QStringLiteral("id"));
-    RoleGuard::requireAccount(m_sql, request.caller(), id);
+    RoleGuard::requireAccountWithinClaims(m_sql, request.caller(), id);
     const BodyReader body(request.body);
     // A trades-person rename sends only the names; null leaves a value as it is.
     m_sql.run(QStringLiteral("UPDATE users SET first_name = COALESCE(?, first_name), "

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "auth/password_check_queue.h"
 #include "core/router.h"
 #include "storage/sql.h"
 
-// The users list and account administration: create, rename, lock, unlock, delete.
+// The users list and account administration: create, rename, lock, unlock, delete. A new
+// account's password is hashed off the serving thread.
 class UsersEndpoints
 {
 public:
-    explicit UsersEndpoints(const Sql &sql) : m_sql(sql) {}
+    UsersEndpoints(const Sql &sql, PasswordCheckQueue &passwordChecks)
+        : m_sql(sql), m_passwordChecks(passwordChecks)
+    {
+    }
 
     void registerRoutes(Router &router);
 
@@ -19,4 +24,5 @@ private:
     HttpReply setLocked(const ApiRequest &request, bool locked) const;
 
     const Sql &m_sql;
+    PasswordCheckQueue &m_passwordChecks;
 };

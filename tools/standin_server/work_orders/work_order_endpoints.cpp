@@ -22,7 +22,7 @@ void WorkOrderEndpoints::registerRoutes(Router &router)
                 {QStringLiteral("number"), QStringLiteral("wo.number")},
                 {QStringLiteral("description"), QStringLiteral("wo.description")}};
             query.searchIn(columns).sortBy(columns, QStringLiteral("wo.number, wo.id"));
-            return HttpReply::json(query.run(PageRequest::fromBody(request.body), [](const QSqlQuery &row) {
+            return query.answer(request, [](const QSqlQuery &row) {
                 Json order = Json::object();
                 order["workOrderId"] = textOrNull(row.value("id"));
                 order["number"] = text(row.value("number"));
@@ -30,7 +30,7 @@ void WorkOrderEndpoints::registerRoutes(Router &router)
                 order["description"] = textOrNull(row.value("description"));
                 order["companyId"] = text(row.value("company_id"));
                 return order;
-            }));
+            });
         },
         options);
 }

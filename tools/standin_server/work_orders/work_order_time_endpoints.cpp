@@ -179,7 +179,7 @@ HttpReply WorkOrderTimeEndpoints::list(const ApiRequest &request, bool archived)
     query.where(QStringLiteral("wot.archived = ?"), {archived ? 1 : 0})
         .searchIn(columns)
         .sortBy(sortable, QStringLiteral("wot.start_ms DESC, wot.id"));
-    return HttpReply::json(query.run(PageRequest::fromBody(request.body), timeJson));
+    return query.answer(request, timeJson);
 }
 
 HttpReply WorkOrderTimeEndpoints::setArchived(const ApiRequest &request, bool archived) const

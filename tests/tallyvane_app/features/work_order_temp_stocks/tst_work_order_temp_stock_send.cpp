@@ -1,7 +1,9 @@
 #include "core/utils/dat_download_location_service.h"
 #include "core/utils/preference_store.h"
 #include "core/utils/service_locator.h"
+#include "core/utils/text_file_writer.h"
 #include "features/work_order_temp_stocks/presentation/controllers/work_order_temp_stock_controller.h"
+#include "support/small_tmpfs.h"
 #include "support/toast_recorder.h"
 #include "temp_stock_test_env.h"
 
@@ -56,6 +58,7 @@ private slots:
     void sendWritesTheFileAndMarksTheRows();
     void failures_data();
     void failures();
+    void fullDiskKeepsTheEarlierFile();
     void pickerChoosesTheFolderWhenNoneIsStored();
     void oneSendAtATime();
     void rowOutsideTheFiltersStaysQueued();
@@ -155,8 +158,33 @@ void TestWorkOrderTempStockSend::failures_data()
     QTest::newRow("fetch fails") << "fetch fails" << QStringList{"error|-|Error: down", sendFailed} << false << 0;
     QTest::newRow("unreadable scan time") << "unreadable scan time" << QStringList{sendFailed} << false << 0;
     QTest::newRow("line of another length") << "five-digit year" << QStringList{sendFailed} << false << 0;
-    QTest::newRow("file cannot be written") << "file blocked" << QStringList{sendFailed} << false << 0;
-    QTest::newRow("folder cannot be made") << "folder blocked" << QStringList{sendFailed} << false << 0;
+    const QString notWritten =
+        "error|Send failed|Failed to export or send processing stocks. upload_stock.dat "
+        "could not be written to %1: %2. Any earlier file there was left as it was; nothing "
+        "was created or marked sent.";
+    QTest::newRow("file cannot be written")
+        << "file blocked" << QStringList{notWritten.arg("{path}", "Is a directory")} << false << 0;
+    QTest::newRow("folder cannot be made")
+        << "folder blocked"
+        << QStringList{notWritten.arg("{plain}/sub/upload_stock.dat", "{plain} is a file, not a folder")} << false
+        << 0;
+    QTest::newRow("flush fails") << "flush fails"
+                                 << QStringList{notWritten.arg("{path}", "No space left on device")} << false << 0;
+    const QString refused = "error|Send refused|Nothing was written or marked sent: 1 record(s) cannot be booked "
+                            "as they stand. Correct them, or untick them, and send again.\n";
+    QTest::newRow("a record without a work-order number")
+        << "no work order"
+        << QStringList{refused
+                       + "A record without a work order, ann.lee (42), part AB-12, scanned 07-03-2024 02:05 PM: "
+                         "no "
+                         "work-order number."}
+        << false << 0;
+    QTest::newRow("a quantity past the 32-bit range")
+        << "huge quantity"
+        << QStringList{refused
+                       + "Work order 123, ann.lee (42), part AB-12, scanned 07-03-2024 02:05 PM: a quantity of "
+                         "2147483647 or beyond, more than a line can carry (it takes -2147483647 to 2147483646)."}
+        << false << 0;
     QTest::newRow("marking fails")
         << "marking fails"
         << QStringList{"success|Export complete|Saved upload_stock.dat with 1 record(s) to {path}.",
@@ -183,6 +211,10 @@ void TestWorkOrderTempStockSend::failures()
         server.active << TempStockTest::stock("s3", {{"sent", true}, {"scanTime", "7 March 2024"}});
     if (fault == "five-digit year")
         server.active << TempStockTest::stock("s3", {{"sent", true}, {"scanTime", "9999-12-31T23:30:00Z"}});
+    if (fault == "no work order")
+        server.active << TempStockTest::stock("s3", {{"sent", true}, {"workOrderNumber", ""}});
+    if (fault == "huge quantity")
+        server.active << TempStockTest::stock("s3", {{"sent", true}, {"quantity", 5e9}});
     if (fault != "nothing marked") {
         tick({"s1"});
         // The marked row edited too: its edit must outlive a send that did not finish.
@@ -207,6 +239,8 @@ void TestWorkOrderTempStockSend::failures()
         QFile file(plainFile);
         QVERIFY(file.open(QIODevice::WriteOnly));
         m_env->locator().get<PreferenceStore>()->setString(folderKey, plainFile + "/sub");
+    } else if (fault == "flush fails") {
+        TextFileWriter::setFlushForTests([](QFileDevice &) { return QStringLiteral("No space left on device"); });
     } else if (fault == "marking fails") {
         server.bulkReply = ScriptedResponse::json(Json{{"message", "down"}}, 500);
     } else if (fault == "marking refused") {
@@ -217,8 +251,10 @@ void TestWorkOrderTempStockSend::failures()
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(R"(^Error saving upload_stock\.dat: \S)"));
 
     QVERIFY(!await(c().saveToUploadFile({})));
+    TextFileWriter::setFlushForTests({});
 
     toasts.replaceInStrings("{path}", QDir::toNativeSeparators(filePath()));
+    toasts.replaceInStrings("{plain}", QDir::toNativeSeparators(QDir(m_env->exportDir()).filePath("plain")));
     QCOMPARE(recorder.lines(), toasts);
     QCOMPARE(QFileInfo(filePath()).isFile(), fileWritten);
     if (fileWritten)
@@ -230,6 +266,39 @@ void TestWorkOrderTempStockSend::failures()
     if (editedBefore > 0)
         QCOMPARE(c().editedRows().value(QString("s1")).notes, std::optional<QString>("recounted"));
     QVERIFY(!c().isSending());
+}
+
+// A short file under QSaveFile's buffer on a disk without room: no short file is put
+// in place and nothing is marked.
+void TestWorkOrderTempStockSend::fullDiskKeepsTheEarlierFile()
+{
+    SmallTmpfs disk(32);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.why()));
+    const QString path = disk.path() + "/upload_stock.dat";
+    {
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("the earlier file");
+    }
+    m_env->locator().get<PreferenceStore>()->setString(folderKey, disk.path());
+    QVERIFY(disk.leaveFree(4));
+    m_env->server().active = {TempStockTest::stock("s1"), TempStockTest::stock("s2")};
+    tick({"s1"});
+
+    ToastRecorder recorder;
+    QVERIFY(!await(c().saveToUploadFile({})));
+    QCOMPARE(
+        recorder.lines(),
+        QStringList{"error|Send failed|Failed to export or send processing stocks. upload_stock.dat could not "
+                    "be written to "
+                    + path
+                    + ": No space left on device. Any earlier file there was left as it was; nothing was "
+                      "created or marked sent."});
+    QCOMPARE(readFile(path), QByteArray("the earlier file"));
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"filler", "upload_stock.dat"}));
+    QVERIFY(m_env->server().requestsTo(bulkPath).isEmpty());
+    QCOMPARE(ids(c().sendQueue()), QStringList{"s1"});
 }
 
 void TestWorkOrderTempStockSend::pickerChoosesTheFolderWhenNoneIsStored()

@@ -307,50 +307,27 @@ void TestWorkOrderTempTimeController::editSaves_data()
     QTest::addColumn<Json>("fields");
     QTest::addColumn<double>("hours");
     QTest::addColumn<bool>("formSent");
-    QTest::addColumn<int>("createStatus");
     QTest::addColumn<bool>("sentSaved");
-    QTest::addColumn<QStringList>("toasts");
 
-    const QString updated = "success|Updated|Processing time updated for work order 777.";
-    QTest::newRow("6 hours, box unticked: saved as sent, work-order time created")
-        << Json::object() << 6.0 << false << 200 << true
-        << QStringList{updated, "success|Created|Work order time created for operation 20."};
-    QTest::newRow("9 hours keep the box as it is")
-        << Json::object() << 9.0 << false << 200 << false
-        << QStringList{updated, "success|Created|Work order time created for operation 20."};
-    QTest::newRow("exactly 8 hours keep the box as it is")
-        << Json::object() << 8.0 << false << 200 << false
-        << QStringList{updated, "success|Created|Work order time created for operation 20."};
-    QTest::newRow("7.99 hours: saved as sent")
-        << Json::object() << 7.99 << false << 200 << true
-        << QStringList{updated, "success|Created|Work order time created for operation 20."};
-    QTest::newRow("operator number stands in for the operation")
-        << Json{{"operationNumber", " "}, {"operatorNumber", " 7 "}} << 9.0 << true << 200 << true
-        << QStringList{updated, "success|Created|Work order time created for operation 7."};
-    QTest::newRow("no operation number: creation skipped")
-        << Json{{"operationNumber", ""}, {"operatorNumber", ""}} << 6.0 << false << 200 << true
-        << QStringList{updated, "error|Create skipped|Operation number is required to create work order time."};
-    QTest::newRow("creation refused")
-        << Json::object() << 6.0 << false << 500 << true
-        << QStringList{updated, "error|-|Error: Busy",
-                       "error|Create failed|Processing time was saved, but work order time could not be created."};
+    QTest::newRow("6 hours, box unticked: saved as sent") << Json::object() << 6.0 << false << true;
+    QTest::newRow("9 hours keep the box as it is") << Json::object() << 9.0 << false << false;
+    QTest::newRow("exactly 8 hours keep the box as it is") << Json::object() << 8.0 << false << false;
+    QTest::newRow("7.99 hours: saved as sent") << Json::object() << 7.99 << false << true;
+    QTest::newRow("no operation number")
+        << Json{{"operationNumber", ""}, {"operatorNumber", ""}} << 6.0 << false << true;
 }
 
+// A save changes the record alone: its work-order time is the send's to create.
 void TestWorkOrderTempTimeController::editSaves()
 {
     QFETCH(Json, fields);
     QFETCH(double, hours);
     QFETCH(bool, formSent);
-    QFETCH(int, createStatus);
     QFETCH(bool, sentSaved);
-    QFETCH(QStringList, toasts);
 
     Json serverRecord = record("t1", fields);
     serverRecord["hours"] = 9.0;
     m_stack->active = {serverRecord};
-    if (createStatus != 200)
-        m_stack->backend().on("POST", TempTimeStack::createPath,
-                              ScriptedResponse::json(Json{{"message", "Busy"}}, createStatus));
     const Row shown = run(load(1)).value->items[0];
 
     TempTimeFormValues form;
@@ -365,7 +342,7 @@ void TestWorkOrderTempTimeController::editSaves()
 
     ToastRecorder recorder;
     const auto saved = run(m_stack->controller().updateWorkOrderTempTime(form, shown, m_stack->context()));
-    QCOMPARE(recorder.lines(), toasts);
+    QCOMPARE(recorder.lines(), QStringList{"success|Updated|Processing time updated for work order 777."});
     QVERIFY(saved.value && *saved.value);
     const Row &edited = **saved.value;
     QVERIFY(edited.isEdited);
@@ -387,24 +364,8 @@ void TestWorkOrderTempTimeController::editSaves()
                         {"sent", sentSaved}};
     QCOMPARE(puts[0], expectedPut);
 
-    const QList<Json> creates = m_stack->bodies("POST", TempTimeStack::createPath);
-    if (toasts.last().contains("Create skipped")) {
-        QVERIFY(creates.isEmpty());
-    } else {
-        QCOMPARE(creates.size(), 1);
-        Json expectedCreate = {{"OperationNumber", shown.effectiveOperationNumber().toStdString()},
-                               {"workOrderNumber", "777"},
-                               {"ClassificationId", "cls-2"},
-                               {"WorkCenterId", "wc-1"},
-                               {"UserNumber", "42"},
-                               {"UserId", "user-1"},
-                               {"Hours", hours},
-                               {"Total", 9.0},
-                               {"DailyTotal", 9.0},
-                               {"StartTime", "2024-03-05T08:00:00.000"},
-                               {"EndTime", "2024-03-05T14:00:00.000"}};
-        QCOMPARE(creates[0], expectedCreate);
-    }
+    QVERIFY(m_stack->bodies("POST", TempTimeStack::createPath).isEmpty());
+    QVERIFY(m_stack->bodies("POST", TempTimeStack::bulkCreatePath).isEmpty());
     const auto &pipeline = m_stack->controller().pipeline();
     QVERIFY(pipeline.editedRow("t1")->isEdited);
     QCOMPARE(pipeline.sendQueue().contains("t1"), sentSaved);

@@ -1,5 +1,8 @@
 #include "core/utils/dat_download_location_service.h"
 #include "core/utils/preference_store.h"
+#include "core/utils/text_file_writer.h"
+#include "features/work_order_temp_times/presentation/forms/temp_time_form_values.h"
+#include "support/small_tmpfs.h"
 #include "support/toast_recorder.h"
 #include "temp_time_stack.h"
 #include "temp_time_test_support.h"
@@ -106,6 +109,10 @@ private slots:
     void personWithoutNumber();
     void failures_data();
     void failures();
+    void fullDiskKeepsTheEarlierFile();
+    void clockBehindTheService_data();
+    void clockBehindTheService();
+    void editedRecordIsBookedOnce();
     void oneSendAtATime();
     void clockChangeTimesGoOutAsTheyStand_data();
     void clockChangeTimesGoOutAsTheyStand();
@@ -306,9 +313,27 @@ void TestWorkOrderTempTimeSend::failures_data()
         << true << QStringList{createPost, sentPost};
     QTest::newRow("line of another length")
         << "five-digit year" << QStringList{sendFailed} << false << QStringList{};
-    QTest::newRow("file cannot be written") << "unwritable" << QStringList{sendFailed} << false << QStringList{};
+    const QString notWritten = "error|Send failed|Failed to export or send processing times. upload.dat could "
+                               "not be written to %1: %2. Any earlier file there was left as it was; nothing was "
+                               "created or marked sent.";
+    QTest::newRow("file cannot be written")
+        << "unwritable" << QStringList{notWritten.arg("%PATH%", "Is a directory")} << false << QStringList{};
     QTest::newRow("folder cannot be made")
-        << "folder is a file" << QStringList{sendFailed} << false << QStringList{};
+        << "folder is a file"
+        << QStringList{notWritten.arg("%BLOCKER%/exports/upload.dat", "%BLOCKER% is a file, not a folder")}
+        << false << QStringList{};
+    QTest::newRow("flush fails") << "flush fails"
+                                 << QStringList{notWritten.arg("%PATH%", "No space left on device")} << false
+                                 << QStringList{};
+    const QString refused = "error|Send refused|Nothing was written or marked sent: %1 record(s) cannot be booked "
+                            "as they stand. Correct them, or untick them, and send again.\n";
+    QTest::newRow("records that cannot be booked")
+        << "unbookable"
+        << QStringList{refused.arg(2)
+                       + "A record without a work order, Ana Ruiz (42), start 05-03-2024 08:00 AM: no work-order "
+                         "number.\n"
+                         "Work order 12346, Ana Ruiz (42), start 05-03-2024 12:00 PM: negative hours (-4.50)."}
+        << false << QStringList{};
     QTest::newRow("marked row without a start time")
         << "no start"
         << QStringList{"success|Export complete|Saved upload.dat with 1 record(s) to %PATH%.", sendFailed} << true
@@ -351,12 +376,22 @@ void TestWorkOrderTempTimeSend::failures()
         m_stack->active = {a};
     } else if (setup == "five-digit year") {
         m_stack->active[1]["endTime"] = "9999-12-31T23:30:00Z";
+    } else if (setup == "flush fails") {
+        TextFileWriter::setFlushForTests([](QFileDevice &) { return QStringLiteral("No space left on device"); });
+    } else if (setup == "unbookable") {
+        // Marked by hand: the under-8-hours rule marks neither.
+        m_stack->active[0]["workOrderNumber"] = "";
+        m_stack->active[0]["sent"] = true;
+        m_stack->active[1]["hours"] = -4.5;
+        m_stack->active[1]["sent"] = true;
     } else if (setup == "fetch fails")
         backend.on("POST", TempTimeStack::activePath, ScriptedResponse::json(Json{{"message", "Down"}}, 500));
 
     ToastRecorder recorder;
     QCOMPARE(run(m_stack->controller().saveToUploadFile(m_stack->context())).value, std::optional<bool>(false));
-    QCOMPARE(recorder.lines(), toasts.replaceInStrings("%PATH%", file()));
+    TextFileWriter::setFlushForTests({});
+    toasts.replaceInStrings("%PATH%", file()).replaceInStrings("%BLOCKER%", m_dir->filePath("blocker"));
+    QCOMPARE(recorder.lines(), toasts);
     QCOMPARE(QFileInfo(file()).isFile(), fileWritten);
     QCOMPARE(flowRequests(), expectedFlow);
 
@@ -365,6 +400,105 @@ void TestWorkOrderTempTimeSend::failures()
         for (const char *id : {"a", "b", "c"})
             QVERIFY(m_stack->controller().pipeline().editedRow(id)->sent);
     }
+}
+
+// A day's file under QSaveFile's buffer on a disk without room: the rename must not
+// put a short file in place, and nothing is created or marked.
+void TestWorkOrderTempTimeSend::fullDiskKeepsTheEarlierFile()
+{
+    SmallTmpfs disk(32);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.why()));
+    const QString path = disk.path() + "/upload.dat";
+    {
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("the earlier file\n");
+    }
+    m_stack->preferences().setString("UPLOAD_DAT_DOWNLOAD_LOCATION", disk.path());
+    QVERIFY(disk.leaveFree(4));
+    m_stack->active = scenario();
+
+    ToastRecorder toasts;
+    QCOMPARE(run(m_stack->controller().saveToUploadFile(m_stack->context())).value, std::optional<bool>(false));
+    QCOMPARE(toasts.lines(),
+             QStringList{"error|Send failed|Failed to export or send processing times. upload.dat could not be "
+                         "written to "
+                         + path
+                         + ": No space left on device. Any earlier file there was left as it was; nothing was "
+                           "created or marked sent."});
+    QCOMPARE(readFile(path), QByteArray("the earlier file\n"));
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"filler", "upload.dat"}));
+    QCOMPARE(flowRequests(), QStringList{});
+}
+
+void TestWorkOrderTempTimeSend::clockBehindTheService_data()
+{
+    QTest::addColumn<bool>("tickedBefore");
+    QTest::addColumn<QStringList>("toasts");
+    QTest::newRow("left to the rule") << false
+                                      << QStringList{
+                                             "error|Nothing to send|No processing times are marked to send."};
+    QTest::newRow("ticked by hand")
+        << true
+        << QStringList{
+               "error|Send refused|Nothing was written or marked sent: 1 record(s) cannot be booked as they "
+               "stand. Correct them, or untick them, and send again.\nWork order 12345, Ana Ruiz (42), "
+               "start 05-03-2024 08:00 AM: the end time 05-03-2024 07:30 AM is not after the start (the "
+               "record has no end scan and took this workstation's current time as its end: check the "
+               "workstation's clock and date)."};
+}
+
+// An open job (no end scan) on a workstation whose clock reads a time before its start:
+// it neither goes out with 0 hours nor is marked for it.
+void TestWorkOrderTempTimeSend::clockBehindTheService()
+{
+    QFETCH(bool, tickedBefore);
+    QFETCH(QStringList, toasts);
+    m_stack->active = {record(
+        "a",
+        {{"startTime", "2024-03-05T07:00:00Z"}, {"endTime", nullptr}, {"hours", 0.0}, {"sent", tickedBefore}})};
+    auto &controller = m_stack->controller();
+    controller.setDefaultEndTime(QDateTime(QDate(2024, 3, 5), QTime(7, 30))); // local, half an hour early
+
+    ToastRecorder recorder;
+    QCOMPARE(run(controller.saveToUploadFile(m_stack->context())).value, std::optional<bool>(false));
+    QCOMPARE(recorder.lines(), toasts);
+    QVERIFY(!QFileInfo::exists(file()));
+    QCOMPARE(flowRequests(), QStringList{});
+    for (const Json &put : m_stack->bodies("PUT", "/api/WorkOrderTempTimes/a"))
+        QCOMPARE(put["sent"], Json(tickedBefore));
+    const auto *queued = controller.pipeline().sendQueue().find("a");
+    QVERIFY(queued);
+    QCOMPARE(queued->sent, tickedBefore);
+}
+
+// Saving an edit books nothing; the send books the record once, as edited.
+void TestWorkOrderTempTimeSend::editedRecordIsBookedOnce()
+{
+    m_stack->active = {scenario()[3]}; // 9 hours, not marked
+    auto &controller = m_stack->controller();
+    const auto page = run(controller.loadMore(TLoadOptions{.page = 1, .itemsPerPage = 10}, m_stack->context()));
+    QVERIFY(page.value);
+    TempTimeFormValues form{.workOrderNumber = "777",
+                            .startDate = QDateTime(QDate(2024, 3, 5), QTime(8, 0)),
+                            .endDate = QDateTime(QDate(2024, 3, 5), QTime(14, 0)),
+                            .classificationId = "cls-1",
+                            .classificationCode = "ASM",
+                            .classificationDescription = "Assembly",
+                            .hours = 6.0,
+                            .sent = true};
+    QVERIFY(run(controller.updateWorkOrderTempTime(form, page.value->items.at(0), m_stack->context())).value);
+    QVERIFY(m_stack->bodies("POST", TempTimeStack::createPath).isEmpty());
+
+    QCOMPARE(run(controller.saveToUploadFile(m_stack->context())).value, std::optional<bool>(true));
+    QVERIFY(m_stack->bodies("POST", TempTimeStack::createPath).isEmpty());
+    const QList<Json> creates = m_stack->bodies("POST", TempTimeStack::bulkCreatePath);
+    QCOMPARE(creates.size(), 1);
+    QCOMPARE(creates[0]["items"].size(), 1u);
+    QCOMPARE(creates[0]["items"][0]["workOrderNumber"], Json("777"));
+    QCOMPARE(creates[0]["items"][0]["Hours"], Json(6.0));
+    QCOMPARE(creates[0]["items"][0]["StartTime"], Json("2024-03-05T08:00:00.000"));
 }
 
 void TestWorkOrderTempTimeSend::oneSendAtATime()

@@ -13,6 +13,7 @@
 #include "features/work_order_temp_stocks/domain/use_cases/get_converted_temp_stocks_use_case.h"
 #include "features/work_order_temp_stocks/domain/use_cases/get_work_order_temp_stocks_use_case.h"
 #include "features/work_order_temp_stocks/domain/use_cases/update_work_order_temp_stock_use_case.h"
+#include "features/work_order_temp_stocks/presentation/controllers/temp_stock_booking_check.h"
 #include "features/work_order_temp_stocks/work_order_temp_stocks_logging.h"
 
 #include <algorithm>
@@ -244,6 +245,11 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
         const QList<Row> rows = co_await getMarkedForSendItems(context);
         if (rows.isEmpty()) {
             ToastSink::error(context, nothingToSendText, nothingToSendTitle);
+            co_return false;
+        }
+
+        if (const QList<BookingProblem> refused = TempStockBookingCheck::problems(rows); !refused.isEmpty()) {
+            BookingRefusal::report(context, refused);
             co_return false;
         }
 

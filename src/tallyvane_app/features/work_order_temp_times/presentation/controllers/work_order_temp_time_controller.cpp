@@ -240,38 +240,12 @@ WorkOrderTempTimeController::updateWorkOrderTempTime(TempTimeFormValues form, Ro
                                + QLatin1Char('.'),
                            QStringLiteral("Updated"));
 
-        const QString op = row.effectiveOperationNumber();
-        if (op.isEmpty()) {
-            ToastSink::error(context, QStringLiteral("Operation number is required to create work order time."),
-                             QStringLiteral("Create skipped"));
-        } else {
-            WorkOrderTimeRequestModel request;
-            request.operationNumber = op;
-            request.workOrderNumber = form.workOrderNumber;
-            request.classificationId = form.classificationId;
-            request.workCenterId = row.workCentre->workCenterId;
-            request.userNumber = row.person->userNumber.value_or(QString());
-            request.userId = row.person->userId;
-            request.hours = form.hours;
-            request.total = row.total;
-            request.dailyTotal = row.dailyTotal;
-            request.startTime = form.startDate;
-            request.endTime = form.endDate;
-            const auto created = co_await m_createWorkOrderTimeUseCase->call(request, context);
-            if (!created) {
-                ToastSink::error(
-                    context,
-                    QStringLiteral("Processing time was saved, but work order time could not be created."),
-                    QStringLiteral("Create failed"));
-            } else {
-                ToastSink::success(
-                    context, QStringLiteral("Work order time created for operation ") + op + QLatin1Char('.'),
-                    QStringLiteral("Created"));
-                qCInfo(lcWorkOrderTempTimes).noquote() << QStringLiteral("Updating Work Order Temp Time: ")
-                                                              + row.tempTimeId + QStringLiteral("  length: ")
-                                                              + QString::number(m_pipeline.sendQueue().size());
-            }
-        }
+        // No work-order time here: the send creates one for every record it books, with
+        // the edited values, so an edit followed by its send would book the hours twice
+        // (and an edited record never sent would be booked all the same).
+        qCInfo(lcWorkOrderTempTimes).noquote() << QStringLiteral("Updating Work Order Temp Time: ")
+                                                      + row.tempTimeId + QStringLiteral("  length: ")
+                                                      + QString::number(m_pipeline.sendQueue().size());
         co_return rememberEditedWithSendQueue(edited.copyWith({.endTimeAutoFilled = false, .isEdited = true}));
     } catch (const std::exception &error) {
         qCCritical(lcWorkOrderTempTimes).noquote()

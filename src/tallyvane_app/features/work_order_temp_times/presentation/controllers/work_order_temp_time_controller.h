@@ -60,7 +60,8 @@ public:
     // The page loaders (a failed fetch throws), the filters, the marked rows and the
     // send-mark toggle come from PreparedListController.
 
-    // The saved row, or nothing when the save failed (already reported).
+    // The saved row, or nothing when the save failed (already reported). Creates no
+    // work-order time: the send books the record, edited values and all.
     QCoro::Task<std::optional<Row>> updateWorkOrderTempTime(TempTimeFormValues form, Row row, ViewContext context);
     // Throws when the fetch fails, and TempTimesBusyError while a send or another
     // update is running.
@@ -115,6 +116,7 @@ private:
                          UpdateWorkOrderTempTimeUseCase>
         m_listUseCases;
     std::shared_ptr<BulkCreateWorkOrderTimeUseCase> m_bulkCreateWorkOrderTimeUseCase;
+    // Taken as the registration passes it; unused, as only a send creates work-order times.
     std::shared_ptr<CreateWorkOrderTimeUseCase> m_createWorkOrderTimeUseCase;
     std::shared_ptr<BulkUpdateUseCase> m_bulkUpdateUseCase;
 

@@ -7,6 +7,7 @@
 #include "features/processing/presentation/controllers/send_in_progress.h"
 #include "features/processing/presentation/export/export_file_writer.h"
 #include "features/work_order_temp_times/domain/use_cases/bulk_update_use_case.h"
+#include "features/work_order_temp_times/presentation/controllers/temp_time_booking_check.h"
 #include "features/work_order_temp_times/presentation/export/work_order_temp_time_dat_format.h"
 #include "features/work_order_temp_times/work_order_temp_times_logging.h"
 #include "features/work_order_times/data/models/bulk_work_order_time_request_model.h"
@@ -82,6 +83,11 @@ QCoro::Task<bool> WorkOrderTempTimeController::saveToUploadFile(ViewContext cont
         if (marked.isEmpty()) {
             ToastSink::error(context, QStringLiteral("No processing times are marked to send."),
                              QStringLiteral("Nothing to send"));
+            co_return false;
+        }
+
+        if (const QList<BookingProblem> refused = TempTimeBookingCheck::problems(marked); !refused.isEmpty()) {
+            BookingRefusal::report(context, refused);
             co_return false;
         }
 

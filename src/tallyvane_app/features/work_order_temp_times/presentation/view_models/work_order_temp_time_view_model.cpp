@@ -88,6 +88,17 @@ bool WorkOrderTempTimeViewModel::hasNoEndTime() const
     return endTime.isBlank();
 }
 
+bool WorkOrderTempTimeViewModel::endsAfterStart() const
+{
+    const auto start = startTime.reading();
+    const auto end = endTime.reading();
+    if (!start || !end)
+        return true;
+    if (start->zoned == end->zoned)
+        return end->ms > start->ms;
+    return *endTime.utcMs() > *startTime.utcMs();
+}
+
 QDateTime WorkOrderTempTimeViewModel::formattedStartDate() const
 {
     if (!startTime)

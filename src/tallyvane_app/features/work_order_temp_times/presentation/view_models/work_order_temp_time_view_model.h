@@ -45,8 +45,17 @@ struct WorkOrderTempTimeViewModel : WorkOrderTempTimeFields
 
     bool hasNoEndTime() const;
     // A finished record of fewer than 8 hours is sent without asking: every load marks
-    // it again, so its mark cannot be cleared.
-    bool isAlwaysSent() const { return hours < 8.0 && !hasNoEndTime(); }
+    // it again, so its mark cannot be cleared. Not one the send would refuse: its 0 or
+    // negative hours would be booked unseen.
+    bool isAlwaysSent() const { return hours < 8.0 && !hasNoEndTime() && isBookable(); }
+    // A work-order number, hours not negative, and an end after the start where both
+    // times can be read; the send refuses a marked record without them.
+    bool isBookable() const
+    {
+        return hours >= 0.0 && !QStringView(workOrderNumber).trimmed().isEmpty() && endsAfterStart();
+    }
+    // True when either time is missing or unreadable: that is for the steps that use them.
+    bool endsAfterStart() const;
     // Local date-times; the start is now when missing, the end the start when missing.
     // Both throw std::invalid_argument for a text that is not ISO 8601.
     QDateTime formattedStartDate() const;

@@ -170,6 +170,7 @@ private slots:
     void updateTotals();
     void editSavedThroughTheForm();
     void editCancelledChangesNothing();
+    void editThenSendBooksTheHoursOnce();
     void actionsDisabledWhileRunning_data();
     void actionsDisabledWhileRunning();
     void sendDialogListsTheMarkedRowsAndFolder();
@@ -594,6 +595,43 @@ void TestWorkOrderTempTimeScreen::editCancelledChangesNothing()
     QTRY_VERIFY(!screen.editingRowId());
     QTRY_COMPARE(rowColour(screen, "r"), std::optional<QColor>(QColor(0xDC, 0xED, 0xC8)));
     QVERIFY(m_server->puts().isEmpty());
+}
+
+// The hours of an edited record are booked by its send alone, as edited.
+void TestWorkOrderTempTimeScreen::editThenSendBooksTheHoursOnce()
+{
+    PreferenceStore::instance()->setString(QStringLiteral("UPLOAD_DAT_DOWNLOAD_LOCATION"), m_fixture->prefsDir());
+    m_server->backend.on("POST", TempTimeStack::createPath, ScriptedResponse::json(Json{{"timeId", "wot-1"}}));
+    m_server->backend.on("POST", TempTimeStack::bulkCreatePath, ScriptedResponse::json(Json{{"created", true}}));
+    m_server->backend.on("POST", TempTimeStack::bulkSentPath, ScriptedResponse::empty(204));
+    m_server->active = {record(
+        "r",
+        {{"startTime", "2024-03-05T06:00:00.000Z"}, {"endTime", "2024-03-05T15:00:00.000Z"}, {"hours", 9.0}})};
+    Screen &screen = open();
+    QTRY_COMPARE(shownKeys(screen.activeList()), QStringList{"r"});
+    QTest::mouseClick(rowAction(&screen, "r", "Edit"), Qt::LeftButton);
+    QTRY_VERIFY(RecordScreenKit::openModal(&screen));
+    QLineEdit *hours = RecordScreenKit::textField(&screen, "Hours")->editor();
+    QVERIFY(hours);
+    hours->setFocus();
+    hours->selectAll();
+    QTest::keyClicks(hours, "7.5");
+    emit hours->editingFinished();
+    QTest::mouseClick(RecordScreenKit::dialogButton(&screen, "Save"), Qt::LeftButton);
+    QTRY_COMPARE(m_server->puts().size(), 1);
+    QTRY_VERIFY(!RecordScreenKit::openModal(&screen));
+    QTRY_VERIFY(!screen.isBusy());
+    QVERIFY(m_server->backend.requestsTo(TempTimeStack::createPath).isEmpty());
+
+    QTest::mouseClick(buttonNamed(screen.table(), "sendButton"), Qt::LeftButton);
+    QTRY_VERIFY(RecordScreenKit::openModal(&screen));
+    QTest::mouseClick(RecordScreenKit::openModal(&screen)->findChild<TButton *>("sendButton"), Qt::LeftButton);
+    QTRY_COMPARE(m_server->backend.requestsTo(TempTimeStack::bulkSentPath).size(), 1);
+    QVERIFY(m_server->backend.requestsTo(TempTimeStack::createPath).isEmpty());
+    const QList<Json> creates = m_server->bodies("POST", TempTimeStack::bulkCreatePath);
+    QCOMPARE(creates.size(), 1);
+    QCOMPARE(creates[0]["items"].size(), 1u);
+    QCOMPARE(creates[0]["items"][0]["Hours"], Json(7.5));
 }
 
 void TestWorkOrderTempTimeScreen::actionsDisabledWhileRunning_data()

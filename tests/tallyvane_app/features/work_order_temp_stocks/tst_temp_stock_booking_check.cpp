@@ -1,0 +1,86 @@
+#include "features/work_order_temp_stocks/data/models/work_order_temp_stock_model.h"
+#include "features/work_order_temp_stocks/domain/entities/work_order_temp_stock_entity.h"
+#include "features/work_order_temp_stocks/presentation/controllers/temp_stock_booking_check.h"
+#include "features/work_order_temp_stocks/presentation/view_models/work_order_temp_stock_view_model.h"
+#include "support/test_fixtures.h"
+#include "temp_stock_test_env.h"
+
+#include <QtTest>
+
+using namespace TempStockTest;
+Q_DECLARE_METATYPE(Json)
+
+namespace {
+WorkOrderTempStockViewModel row(const QString &id, const Json &overrides)
+{
+    return WorkOrderTempStockViewModel::fromEntity(
+        WorkOrderTempStockEntity::fromModel(WorkOrderTempStockModel::fromJson(stock(id, overrides))));
+}
+
+QStringList lines(const QList<BookingProblem> &problems)
+{
+    QStringList out;
+    for (const BookingProblem &problem : problems)
+        out.append(problem.record + " | " + problem.problem);
+    return out;
+}
+} // namespace
+
+// Which marked processing stocks the send refuses (local time UTC).
+class TestTempStockBookingCheck : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { m_tz = std::make_unique<ScopedTimeZone>("UTC"); }
+    void cleanupTestCase() { m_tz.reset(); }
+
+    void refusesWhatCannotBeBooked_data();
+    void refusesWhatCannotBeBooked();
+
+private:
+    std::unique_ptr<ScopedTimeZone> m_tz;
+};
+
+void TestTempStockBookingCheck::refusesWhatCannotBeBooked_data()
+{
+    QTest::addColumn<QList<Json>>("records");
+    QTest::addColumn<QStringList>("problems");
+
+    const QString ann = "Work order 123, ann.lee (42), part AB-12, scanned 07-03-2024 03:05 AM | ";
+    const QString nobody =
+        "A record without a work order, ann.lee (42), part AB-12, scanned 07-03-2024 03:05 AM | ";
+    const QString tooLarge = "a quantity of 2147483647 or beyond, more than a line can carry (it takes "
+                             "-2147483647 to 2147483646)";
+    QTest::newRow("sound records, negative and large quantities among them")
+        << QList<Json>{stock("a"), stock("b", {{"quantity", -5}}), stock("c", {{"quantity", 2147483646.0}}),
+                       stock("d", {{"quantity", -2147483647.0}})}
+        << QStringList{};
+    QTest::newRow("no work-order number")
+        << QList<Json>{stock("a", {{"workOrderNumber", ""}})} << QStringList{nobody + "no work-order number"};
+    QTest::newRow("a blank work-order number")
+        << QList<Json>{stock("a", {{"workOrderNumber", " "}})} << QStringList{nobody + "no work-order number"};
+    QTest::newRow("a quantity past the range")
+        << QList<Json>{stock("a", {{"quantity", 5e9}})} << QStringList{ann + tooLarge};
+    QTest::newRow("a quantity below the range")
+        << QList<Json>{stock("a", {{"quantity", -5e9}})}
+        << QStringList{
+               ann
+               + "a quantity of -2147483648 or beyond, more than a line can carry (it takes -2147483647 to "
+                 "2147483646)"};
+    QTest::newRow("both faults of one record, after a sound one")
+        << QList<Json>{stock("a"), stock("b", {{"workOrderNumber", ""}, {"quantity", 1e12}})}
+        << QStringList{nobody + "no work-order number", nobody + tooLarge};
+}
+
+void TestTempStockBookingCheck::refusesWhatCannotBeBooked()
+{
+    QFETCH(QList<Json>, records);
+    QFETCH(QStringList, problems);
+    QList<WorkOrderTempStockViewModel> rows;
+    for (const Json &record : records)
+        rows.append(row(QString::fromStdString(record["tempStockId"].get<std::string>()), record));
+    QCOMPARE(lines(TempStockBookingCheck::problems(rows)), problems);
+}
+
+QTEST_GUILESS_MAIN(TestTempStockBookingCheck)
+#include "tst_temp_stock_booking_check.moc"
