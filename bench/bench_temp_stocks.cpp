@@ -3,7 +3,6 @@
 // fetching every page beside a bare fetch-and-parse.
 #include "core/clients/api_client.h"
 #include "core/utils/date_time_helper.h"
-#include "core/utils/huge_page_room.h"
 #include "features/work_order_temp_stocks/data/data_sources/work_order_temp_stock_remote_data_source_impl.h"
 #include "features/work_order_temp_stocks/data/models/work_order_temp_stock_model.h"
 #include "features/work_order_temp_stocks/data/repositories/work_order_temp_stock_repository_impl.h"
@@ -41,8 +40,8 @@ std::size_t heapInUse()
 }
 
 // One record as the service would send it: 200 persons, 30 days of scans, issues
-// and returns. Each later round has persons and parts of its own, so what an earlier
-// round pooled is not counted as free.
+// and returns. Each later round has persons and parts of its own, so nothing an
+// earlier round made is counted as free.
 Json recordJson(int i, int round = 0)
 {
     const QDateTime scan =
@@ -122,8 +121,7 @@ QList<Row> prepare(QList<QList<Entity>> pages, qsizetype total, const TempStockL
                    QList<Row> room = {})
 {
     QList<Row> prepared = std::move(room);
-    if (prepared.capacity() < total)
-        prepared = HugePageRoom::listWithRoom<Row>(total);
+    prepared.reserve(total);
     for (QList<Entity> &page : pages)
         TempStockLocalChanges::appendRows(prepared, std::move(page));
     changes.overlay(prepared, false);
@@ -163,7 +161,7 @@ BENCHMARK(BM_PrepareStocks)
     ->Unit(benchmark::kMillisecond);
 
 // Reading fetched records into entities, as the repository does page by page: the
-// cost a row's pooled person, work centre and texts add to the fetch.
+// cost a row's person, work centre and texts add to the fetch.
 void BM_ReadStockRecords(benchmark::State &state)
 {
     const int count = static_cast<int>(state.range(0));
@@ -195,9 +193,9 @@ void BM_BareStockMoveAndLookUp(benchmark::State &state)
     const int count = static_cast<int>(state.range(0));
     const bool warm = state.range(1) != 0;
     const QList<QList<Entity>> fetched = fetchedPages(count);
-    QHash<CompactId, bool> queued;
+    QHash<RecordId, bool> queued;
     for (int i = 0; i < 100; ++i)
-        queued.insert(CompactId(QStringLiteral("queued%1").arg(i)), true);
+        queued.insert(RecordId(QStringLiteral("queued%1").arg(i)), true);
     QList<Entity> all;
     for (auto _ : state) {
         state.PauseTiming();
@@ -231,8 +229,8 @@ BENCHMARK(BM_BareStockMoveAndLookUp)
     ->Unit(benchmark::kMillisecond);
 
 // The heap a prepared list holds per row once the fetch is dropped (not timed),
-// beside the record's JSON text: the rows, the list's storage and what the rows'
-// records pooled, as each repetition reads a round of records not seen before.
+// beside the record's JSON text: the rows and the list's storage, as each repetition
+// reads a round of records not seen before.
 void BM_BytesPerPreparedStockRow(benchmark::State &state)
 {
     const int count = static_cast<int>(state.range(0));

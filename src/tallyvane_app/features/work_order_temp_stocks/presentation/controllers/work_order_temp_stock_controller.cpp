@@ -2,7 +2,6 @@
 
 #include "core/pagination/paginated_result.h"
 #include "core/utils/date_time_helper.h"
-#include "core/utils/huge_page_room.h"
 #include "core/utils/logger.h"
 #include "core/utils/session_owner.h"
 #include "core/utils/toast_sink.h"
@@ -80,7 +79,7 @@ QCoro::Task<QList<WorkOrderTempStockViewModel>> WorkOrderTempStockController::pr
     QList<Row> rows = co_await fetchAll(fetchPage, key.first, context);
     // A mark saved while the pages arrived is the service's flag now, also for a page
     // that came before it: an unticked row is no longer queued to say so.
-    savedMarks.applyTo(rows, [](const Row &row) -> const CompactId & { return row.tempStockId; });
+    savedMarks.applyTo(rows, [](const Row &row) -> const RecordId & { return row.tempStockId; });
     // The local changes are laid over once every page is in, so a toggle or an edit
     // made while the pages arrived is not lost. A row unticked here leaves the Sent list.
     m_local.overlay(rows, converted);
@@ -101,8 +100,7 @@ WorkOrderTempStockController::fetchAll(PageFetch fetch, Filters filters, ViewCon
         // A count beyond reason is not trusted.
         if (pageNumber == 1) {
             const int count = std::clamp(page.totalCount, 0, maxReserved);
-            if (rows.capacity() < count)
-                rows = HugePageRoom::listWithRoom<Row>(count);
+            rows.reserve(count);
         }
         // Each page's records become rows as it arrives, built in the list itself.
         TempStockLocalChanges::appendRows(rows, std::move(page.items));
@@ -232,9 +230,12 @@ namespace {
 QString stockFingerprint(const WorkOrderTempStockEntity &entity)
 {
     const std::optional<qint64> scan = entity.scanTime.utcMs();
-    return QStringList{entity.workOrderNumber.toString(), entity.person->userNumber.toString(),
-                       entity.partNumber.toString(),      scan ? QString::number(*scan) : QString(),
-                       QString::number(entity.quantity),  QString::number(int(entity.status))}
+    return QStringList{entity.workOrderNumber,
+                       entity.person->userNumber.value_or(QString()),
+                       entity.partNumber,
+                       scan ? QString::number(*scan) : QString(),
+                       QString::number(entity.quantity),
+                       QString::number(int(entity.status))}
         .join(QLatin1Char('\x1f'));
 }
 } // namespace

@@ -41,17 +41,6 @@ public:
 
 private:
     void reserve(qsizetype count);
-    void sizeQueueFromSample();
-
-    // The rows read before the queue is sized for the whole list.
-    static constexpr qsizetype sampleSize = 1024;
-    // A first fetch of a few thousand rows fills fresh memory, and on a virtual machine
-    // its 4 KiB pages cost more to touch first than preparing the rows, a 2 MiB page
-    // about as much as ten of them: the list gets huge-page room from a quarter of one
-    // on, the rest being room to grow into.
-    static constexpr std::size_t leastHugePageListBytes = std::size_t(512) << 10;
-    // How many rows ahead a row's queue lookup is started.
-    static constexpr qsizetype prefetchAhead = 8;
 
     WorkOrderTempTimePipeline m_work;
     std::optional<WorkOrderTempTimePipeline::DefaultEnd> m_defaultEnd;
@@ -59,7 +48,4 @@ private:
     Batch m_batch;
     DailyTotalGroups m_totals;
     bool m_reserved = false;
-    bool m_queueSized = false;
-    qsizetype m_expectedCount = 0;
-    qsizetype m_added = 0; // rows read, kept or not
 };
