@@ -2,6 +2,7 @@
 
 #include "core/utils/date_time_helper.h"
 #include "core/utils/fixed_width.h"
+#include "core/utils/local_offset_memo.h"
 #include "core/utils/text_file_writer.h"
 #include "features/work_order_temp_stocks/domain/entities/work_order_temp_stock_entity.h"
 
@@ -76,7 +77,7 @@ namespace {
 constexpr int nominalLength = 56;
 
 // The line by the field rules; `now` stands in for a missing or blank scan time.
-QByteArray exportLine(const WorkOrderTempStockViewModel &row, const QDateTime &now)
+QByteArray exportLine(const WorkOrderTempStockViewModel &row, const QDateTime &now, LocalOffsetMemo &localTime)
 {
     using namespace FixedWidth;
     const QLatin1Char zero('0');
@@ -85,7 +86,10 @@ QByteArray exportLine(const WorkOrderTempStockViewModel &row, const QDateTime &n
     appendPadLeft(line, row.workOrderNumber, 10, zero);
     appendPadLeft(line, row.person->userNumber.value_or(QString()), 5, zero);
     appendPadRightCut(line, row.partNumber, 20);
-    appendLocalStamp(line, row.scanTime.isBlank() ? now : row.scanTime.localWallClock());
+    if (row.scanTime.isBlank())
+        appendLocalStamp(line, now);
+    else
+        appendWallStamp(line, localTime.stampMs(row.scanTime));
     appendPadLeft(line, QString::number(row.quantity), 6, zero);
     line += QByteArray::number(TempStockStatusX::code(row.status));
     return line;
@@ -96,17 +100,19 @@ namespace WorkOrderTempStockExportFormat {
 
 QString toExportLine(const WorkOrderTempStockViewModel &row)
 {
-    return QString::fromUtf8(exportLine(row, QDateTime::currentDateTime()));
+    LocalOffsetMemo localTime;
+    return QString::fromUtf8(exportLine(row, QDateTime::currentDateTime(), localTime));
 }
 
 QByteArray toExportFile(const QList<WorkOrderTempStockViewModel> &rows)
 {
     // Rows without a scan time all take the moment the file is written.
     const QDateTime now = QDateTime::currentDateTime();
+    LocalOffsetMemo localTime;
     QByteArray bytes;
     bytes.reserve(rows.size() * (nominalLength + 1));
     for (const WorkOrderTempStockViewModel &row : rows) {
-        const QByteArray line = exportLine(row, now);
+        const QByteArray line = exportLine(row, now, localTime);
         if (!bytes.isEmpty())
             bytes += '\n';
         bytes += line;

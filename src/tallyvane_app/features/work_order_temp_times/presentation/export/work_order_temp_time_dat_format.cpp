@@ -1,6 +1,7 @@
 #include "features/work_order_temp_times/presentation/export/work_order_temp_time_dat_format.h"
 
 #include "core/utils/fixed_width.h"
+#include "core/utils/local_offset_memo.h"
 #include "core/utils/text_file_writer.h"
 #include "features/work_order_temp_times/presentation/view_models/work_order_temp_time_view_model.h"
 
@@ -17,7 +18,7 @@ QString hoursText(double hours)
 }
 
 // The line by the field rules; `now` stands in for a missing end time.
-QByteArray datLine(const WorkOrderTempTimeViewModel &row, const QDateTime &now)
+QByteArray datLine(const WorkOrderTempTimeViewModel &row, const QDateTime &now, LocalOffsetMemo &localTime)
 {
     using namespace FixedWidth;
     const QLatin1Char zero('0');
@@ -28,7 +29,10 @@ QByteArray datLine(const WorkOrderTempTimeViewModel &row, const QDateTime &now)
     appendPadRightCut(line, row.workCentre->workCentreCode, 4);
     appendBlanks(line, 7);
     appendPadLeft(line, row.person->userNumber.value_or(QString()), 5, zero);
-    appendLocalStamp(line, row.endTime.isNull() ? now : row.endTime.localWallClock());
+    if (row.endTime.isNull())
+        appendLocalStamp(line, now);
+    else
+        appendWallStamp(line, localTime.stampMs(row.endTime));
     appendBlanks(line, 4);
     appendPadLeft(line, hoursText(row.hours), 4, zero);
     appendPadRightCut(line, row.activity->classificationCode, 6);
@@ -40,17 +44,19 @@ namespace WorkOrderTempTimeDatFormat {
 
 QString toDatString(const WorkOrderTempTimeViewModel &row)
 {
-    return QString::fromUtf8(datLine(row, QDateTime::currentDateTime()));
+    LocalOffsetMemo localTime;
+    return QString::fromUtf8(datLine(row, QDateTime::currentDateTime(), localTime));
 }
 
 QByteArray toDatFile(const QList<WorkOrderTempTimeViewModel> &rows)
 {
     // Rows without an end time all take the moment the file is written.
     const QDateTime now = QDateTime::currentDateTime();
+    LocalOffsetMemo localTime;
     QByteArray bytes;
     bytes.reserve(rows.size() * (nominalLength + 1));
     for (const WorkOrderTempTimeViewModel &row : rows) {
-        const QByteArray line = datLine(row, now);
+        const QByteArray line = datLine(row, now, localTime);
         // The fixed widths, and the whole of a work-order number, user number or hours
         // text that is longer than its width.
         using FixedWidth::characterCount;
