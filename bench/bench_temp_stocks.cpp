@@ -40,8 +40,8 @@ std::size_t heapInUse()
 }
 
 // One record as the service would send it: 200 persons, 30 days of scans, issues
-// and returns. Each later round has persons and parts of its own, so what an earlier
-// round pooled is not counted as free.
+// and returns. Each later round has persons and parts of its own, so nothing an
+// earlier round made is counted as free.
 Json recordJson(int i, int round = 0)
 {
     const QDateTime scan =
@@ -161,7 +161,7 @@ BENCHMARK(BM_PrepareStocks)
     ->Unit(benchmark::kMillisecond);
 
 // Reading fetched records into entities, as the repository does page by page: the
-// cost a row's pooled person, work centre and texts add to the fetch.
+// cost a row's person, work centre and texts add to the fetch.
 void BM_ReadStockRecords(benchmark::State &state)
 {
     const int count = static_cast<int>(state.range(0));
@@ -193,9 +193,9 @@ void BM_BareStockMoveAndLookUp(benchmark::State &state)
     const int count = static_cast<int>(state.range(0));
     const bool warm = state.range(1) != 0;
     const QList<QList<Entity>> fetched = fetchedPages(count);
-    QHash<CompactId, bool> queued;
+    QHash<RecordId, bool> queued;
     for (int i = 0; i < 100; ++i)
-        queued.insert(CompactId(QStringLiteral("queued%1").arg(i)), true);
+        queued.insert(RecordId(QStringLiteral("queued%1").arg(i)), true);
     QList<Entity> all;
     for (auto _ : state) {
         state.PauseTiming();
@@ -229,8 +229,8 @@ BENCHMARK(BM_BareStockMoveAndLookUp)
     ->Unit(benchmark::kMillisecond);
 
 // The heap a prepared list holds per row once the fetch is dropped (not timed),
-// beside the record's JSON text: the rows, the list's storage and what the rows'
-// records pooled, as each repetition reads a round of records not seen before.
+// beside the record's JSON text: the rows and the list's storage, as each repetition
+// reads a round of records not seen before.
 void BM_BytesPerPreparedStockRow(benchmark::State &state)
 {
     const int count = static_cast<int>(state.range(0));

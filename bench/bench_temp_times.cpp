@@ -2,7 +2,6 @@
 // every page, each beside the bare loop it must stay close to.
 #include "core/clients/api_client.h"
 #include "core/utils/date_time_helper.h"
-#include "core/utils/local_clock.h"
 #include "features/work_order_temp_times/data/data_sources/work_order_temp_time_remote_data_source_impl.h"
 #include "features/work_order_temp_times/data/repositories/work_order_temp_time_repository_impl.h"
 #include "features/work_order_temp_times/domain/entities/work_order_temp_time_entity.h"
@@ -24,6 +23,7 @@
 #include "support/test_fixtures.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QHash>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -44,7 +44,7 @@ std::size_t heapInUse()
 
 // One record as the service would send it: 200 persons, 30 days, a third of the
 // records under 8 hours, a few without an end time. Each later round has persons and
-// operations of its own, so what an earlier round pooled is not counted as free.
+// operations of its own, so nothing an earlier round made is counted as free.
 Json recordJson(int i, int round = 0)
 {
     const int person = round * 200 + i % 200;
@@ -162,8 +162,8 @@ void BM_AdoptOnUiThread(benchmark::State &state)
 }
 BENCHMARK(BM_AdoptOnUiThread)->Arg(50'000)->Iterations(10)->Unit(benchmark::kMillisecond);
 
-// Only the grouping by person and local day, and the sums: the local day read with
-// the offset cached per day, as the preparation reads it, the person by its pooled text.
+// Only the grouping by person and local day, and the sums: the local day from the
+// start's instant, the person by its text.
 // Range 1 as for BM_PrepareActive: 0 gives what was freed back to the system before
 // each round, so its table is built in fresh memory as the preparation's lists are.
 void BM_BareGroupAndSum(benchmark::State &state)
@@ -177,14 +177,13 @@ void BM_BareGroupAndSum(benchmark::State &state)
             malloc_trim(0);
             state.ResumeTiming();
         }
-        LocalClock clock;
-        QHash<std::pair<const QString *, qint64>, double> sums;
+        QHash<std::pair<QString, qint64>, double> sums;
         for (const WorkOrderTempTimeEntity &entity : fetched) {
             // The records come with their times read.
-            const qint64 day = clock.instantAt(*entity.startTime.reading()).localJulianDay;
+            const qint64 day =
+                QDateTime::fromMSecsSinceEpoch(*entity.startTime.utcMs(), Qt::LocalTime).date().toJulianDay();
             const TempTimePerson &who = *entity.person;
-            const QString *person = who.userNumber.isNull() ? who.userId.pooled() : who.userNumber.pooled();
-            sums[{person, day}] += entity.hours;
+            sums[{who.userNumber.value_or(who.userId), day}] += entity.hours;
         }
         benchmark::DoNotOptimize(sums);
     }
@@ -198,8 +197,8 @@ BENCHMARK(BM_BareGroupAndSum)
 
 // The heap a prepared list and its send queue hold per row (not timed), beside the
 // record's JSON text: the counters report bytes per row and JSON bytes per record.
-// The rows, the list's storage and what the rows pooled, as each repetition reads a
-// round of records not seen before.
+// The rows and the list's storage, as each repetition reads a round of records not
+// seen before.
 void BM_BytesPerPreparedRow(benchmark::State &state)
 {
     const int count = static_cast<int>(state.range(0));

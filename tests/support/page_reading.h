@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/pagination/page_reader.h"
 #include "core/pagination/paginated_result.h"
 #include "core/utils/json.h"
 
@@ -10,11 +9,10 @@
 
 #include <exception>
 
-// The check that a page read straight from the reply's text (PageReader with the
-// record's field reader) is what the tree of the reply gives: the same records,
-// counters and failures, and malformed text malformed on both roads. A test's table
-// has the columns "reply" and "failure" ("" for none, "<malformed>" for text that is
-// no JSON); its rows are the page's own (pageRows) and its record's.
+// The check that a page reply reads as a list page of its records does (the record's
+// fromJson for each item): what it fails with, and malformed text malformed. A test's
+// table has the columns "reply" and "failure" ("" for none, "<malformed>" for text that
+// is no JSON); its rows are the page's own (pageRows) and its record's.
 namespace PageReading {
 
 // What one road made of a reply: "<malformed>", the failure's text, or "" and the page.
@@ -35,19 +33,6 @@ Reading<Model> viaTree(const QByteArray &text)
         if (!tree.is_object())
             throw JsonError("expected a JSON object");
         return {QString(), PaginatedResult<Model>::fromJson(tree, &Model::fromJson)};
-    } catch (const std::exception &error) {
-        return {QString::fromUtf8(error.what()), {}};
-    }
-}
-
-template<class Model>
-Reading<Model> viaText(const QByteArray &text)
-{
-    PageReader<Model, typename Model::Reader> reader;
-    if (!reader.parse(text))
-        return {QStringLiteral("<malformed>"), {}};
-    try {
-        return {QString(), reader.take()};
     } catch (const std::exception &error) {
         return {QString::fromUtf8(error.what()), {}};
     }
@@ -105,30 +90,21 @@ inline void pageRows(const QByteArray &good)
         << QByteArray(R"({"items":[3],"pageNumber":tru})") << "<malformed>";
 }
 
-// Reads the row's reply through both roads and compares them, each record as the
-// Fields it shares with its entity.
-template<class Model, class Fields>
-void sameOnBothRoads()
+// Reads the row's reply and checks its failure; a page that reads keeps its counters.
+template<class Model>
+void readsAsExpected()
 {
     QFETCH(QByteArray, reply);
     QFETCH(QString, failure);
 
-    const Reading<Model> tree = viaTree<Model>(reply);
-    const Reading<Model> read = viaText<Model>(reply);
-    QCOMPARE(tree.failure, failure);
+    const Reading<Model> read = viaTree<Model>(reply);
     QCOMPARE(read.failure, failure);
-    QCOMPARE(read.page.items.size(), tree.page.items.size());
-    for (qsizetype i = 0; i < tree.page.items.size(); ++i) {
-        QCOMPARE(read.page.items[i].sendTime, tree.page.items[i].sendTime);
-        QVERIFY2(static_cast<const Fields &>(read.page.items[i])
-                     == static_cast<const Fields &>(tree.page.items[i]),
-                 qPrintable(QStringLiteral("record %1").arg(i)));
+    if (failure.isEmpty()) {
+        const Json tree = Json::parse(reply.constBegin(), reply.constEnd());
+        QCOMPARE(read.page.items.size(), qsizetype(tree["items"].size()));
+        QCOMPARE(read.page.totalCount, tree["totalCount"].get<int>());
+        QCOMPARE(read.page.hasNextPage, tree["hasNextPage"].get<bool>());
     }
-    QCOMPARE(read.page.pageNumber, tree.page.pageNumber);
-    QCOMPARE(read.page.totalPages, tree.page.totalPages);
-    QCOMPARE(read.page.totalCount, tree.page.totalCount);
-    QCOMPARE(read.page.hasPreviousPage, tree.page.hasPreviousPage);
-    QCOMPARE(read.page.hasNextPage, tree.page.hasNextPage);
 }
 
 } // namespace PageReading

@@ -158,24 +158,6 @@ void TestApiClient::replies()
     const ApiReply reply = await(api.getRequest(QStringLiteral("/api/Thing"), {}));
     QCOMPARE(reply ? QString::fromStdString(reply->dump()) : QStringLiteral("nothing"), result);
     QCOMPARE(recorder.lines(), toasts);
-
-    // Read from its text, a reply comes to the same: the reader gets what would have
-    // been built into a tree, and says whether it was well-formed.
-    m_backend->on("POST", "/api/Thing", response);
-    std::optional<Json> readTree;
-    const ApiReply afterRead = await(api.postRequestReading(
-        QStringLiteral("/api/Thing"), Json::object(), {}, [&readTree](const QByteArray &bytes) {
-            Json tree = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
-            if (tree.is_discarded())
-                return false;
-            readTree = std::move(tree);
-            return true;
-        }));
-    if (readTree)
-        QVERIFY(afterRead && afterRead->is_null());
-    const ApiReply combined = readTree ? readTree : afterRead;
-    QCOMPARE(combined ? QString::fromStdString(combined->dump()) : QStringLiteral("nothing"), result);
-    QCOMPARE(recorder.lines(), toasts + toasts);
 }
 
 void TestApiClient::bearerTokenOnlyWhenStored_data()

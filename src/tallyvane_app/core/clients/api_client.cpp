@@ -122,12 +122,6 @@ QCoro::Task<ApiReply> ApiClient::postRequest(QString path, Json data, ViewContex
     return handleRequest("POST", std::move(path), std::move(data), std::move(context));
 }
 
-QCoro::Task<ApiReply> ApiClient::postRequestReading(QString path, Json data, ViewContext context, BodyReader read)
-{
-    return handleRequest("POST", std::move(path), std::move(data), std::move(context), nullptr, Resend::allowed,
-                         std::move(read));
-}
-
 QCoro::Task<ApiReply> ApiClient::postRequestOnce(QString path, Json data, ViewContext context)
 {
     return handleRequest("POST", std::move(path), std::move(data), std::move(context), nullptr, Resend::never);
@@ -160,8 +154,7 @@ QCoro::Task<ApiOutcome> ApiClient::deleteRequestOutcome(QString path, ViewContex
 }
 
 QCoro::Task<ApiReply> ApiClient::handleRequest(QByteArray verb, QString path, std::optional<Json> body,
-                                               ViewContext context, bool *succeeded, Resend resend,
-                                               BodyReader read)
+                                               ViewContext context, bool *succeeded, Resend resend)
 {
     // The origin plus the absolute path, joined as text: resolving a relative URL
     // would let a path starting "//" switch host.
@@ -258,13 +251,7 @@ QCoro::Task<ApiReply> ApiClient::handleRequest(QByteArray verb, QString path, st
 
     const int status = statusAttribute.toInt();
     const bool accepted = status >= 200 && status <= 299;
-    // What decodeBody would build into a tree goes to the reader instead.
-    const bool forReader = accepted && read && isJsonContentType(contentType) && !bytes.trimmed().isEmpty();
-    DecodedBody decoded;
-    if (forReader)
-        decoded = {Json(nullptr), !read(bytes)};
-    else
-        decoded = decodeBody(bytes, contentType);
+    DecodedBody decoded = decodeBody(bytes, contentType);
     if (accepted) {
         if (decoded.malformedJson) {
             qCWarning(lcApi).noquote() << "apiClient: malformed JSON reply" << verb << path;

@@ -50,12 +50,6 @@ public:
     // Paths are absolute ("/api/..."); ids inside them are encoded with ApiPath.
     QCoro::Task<ApiReply> getRequest(QString path, ViewContext context);
     QCoro::Task<ApiReply> postRequest(QString path, Json data, ViewContext context);
-    // As postRequest, but a 2xx JSON body is handed to `read` as text instead of being
-    // built into a tree (a page of records is read straight into its records); `read`
-    // answers false when the text is not well-formed JSON, which fails as a malformed
-    // reply does. After a read the reply is a JSON null.
-    using BodyReader = std::function<bool(const QByteArray &body)>;
-    QCoro::Task<ApiReply> postRequestReading(QString path, Json data, ViewContext context, BodyReader read);
     // For requests that create records: sent at most once. Where the network layer
     // would send it again after a dropped connection, it fails instead.
     QCoro::Task<ApiReply> postRequestOnce(QString path, Json data, ViewContext context);
@@ -82,7 +76,7 @@ private:
     enum class Resend { allowed, never };
     QCoro::Task<ApiReply> handleRequest(QByteArray verb, QString path, std::optional<Json> body,
                                         ViewContext context, bool *succeeded = nullptr,
-                                        Resend resend = Resend::allowed, BodyReader read = {});
+                                        Resend resend = Resend::allowed);
     void handleErrorResponse(const ApiReply &body, const ViewContext &context);
 
     std::shared_ptr<PreferenceStore> m_preferences;

@@ -1,5 +1,7 @@
 #include "core/utils/fixed_width.h"
 
+#include "core/utils/iso_date_time.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -153,6 +155,18 @@ void appendLocalStamp(QByteArray &line, const QDateTime &time)
     appendDigits(line, clock.hour(), 2);
     appendDigits(line, clock.minute(), 2);
     appendDigits(line, clock.second(), 2);
+}
+
+void appendWallStamp(QByteArray &line, qint64 wallMs)
+{
+    constexpr qint64 msPerDay = 86'400'000;
+    constexpr qint64 epochJulianDay = 2'440'588; // 1970-01-01
+    const qint64 day = IsoDateTime::floorDiv(wallMs, msPerDay);
+    appendDate(line, QDate::fromJulianDay(epochJulianDay + day));
+    const qint64 second = (wallMs - day * msPerDay) / 1000;
+    appendDigits(line, int(second / 3600), 2);
+    appendDigits(line, int(second / 60 % 60), 2);
+    appendDigits(line, int(second % 60), 2);
 }
 
 qsizetype characterCount(QStringView value)

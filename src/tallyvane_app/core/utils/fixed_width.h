@@ -31,6 +31,8 @@ void appendBlanks(QByteArray &line, int count);
 void appendDate(QByteArray &line, const QDate &date);
 // "ddMMyyyyHHmmss" of the time's own date and clock time, converted by nobody.
 void appendLocalStamp(QByteArray &line, const QDateTime &time);
+// "ddMMyyyyHHmmss" of a wall clock given as milliseconds of a UTC clock.
+void appendWallStamp(QByteArray &line, qint64 wallMs);
 
 // The two digits of a value below 100 at out, in one copy from a table.
 inline constexpr char twoDigitTexts[] = "00010203040506070809101112131415161718192021222324"

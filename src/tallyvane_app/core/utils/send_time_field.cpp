@@ -2,19 +2,16 @@
 
 #include "core/utils/date_time_helper.h"
 
-void SendTimeField::set(bool capitalised, const JsonX::FieldValue &value)
-{
-    std::optional<std::optional<QString>> &read = m_read[capitalised ? 1 : 0];
-    read.reset();
-    if (!value.isNull())
-        read = DateTimeHelper::parseOptionalIsoString(value.toJson());
-}
+namespace SendTimeField {
 
-std::optional<QString> SendTimeField::value() const
+std::optional<QString> read(const Json &record)
 {
-    for (const std::optional<std::optional<QString>> &read : m_read) {
-        if (read)
-            return *read;
+    for (const char *key : {"sendTime", "SendTime"}) {
+        const auto it = record.find(key);
+        if (it != record.end() && !it->is_null())
+            return DateTimeHelper::parseOptionalIsoString(*it);
     }
     return std::nullopt;
 }
+
+} // namespace SendTimeField

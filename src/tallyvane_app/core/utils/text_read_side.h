@@ -8,11 +8,11 @@
 #include <optional>
 #include <string>
 
-// What the compact text types share: they read like a QString, or, when Nullable, like
-// the std::optional<QString> they stand in for, so callers written for those compile
-// unchanged. A Nullable text told apart null and empty; the other compares a null text
-// equal to an empty one, as QString does. Self gives isNull(), isEmpty(), toString()
-// and equals(QStringView).
+// How a text type of a record's reads: like a QString, or, when Nullable, like the
+// std::optional<QString> it stands for, so callers written for those compile unchanged.
+// A Nullable text tells null and empty apart; the other compares a null text equal to
+// an empty one, as QString does. Self gives isNull(), isEmpty(), toString() and
+// equals(QStringView).
 template<typename Self, bool Nullable>
 class TextReadSide
 {

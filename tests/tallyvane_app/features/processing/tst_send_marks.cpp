@@ -13,8 +13,6 @@ class TestSendMarks : public QObject
     Q_OBJECT
 private slots:
     void idsInTheOrderTheyCameIn();
-    void theLastIdsQueued_data();
-    void theLastIdsQueued();
     void manyChangesKeepOrderAndFlags_data();
     void manyChangesKeepOrderAndFlags();
     void aCopyKeepsItsOwnMarks();
@@ -38,35 +36,6 @@ void TestSendMarks::idsInTheOrderTheyCameIn()
     marks.upsert(QString("b"), true);
     QCOMPARE(marks.ids(), (QStringList{"a", "c", "b"}));
     QVERIFY(!marks.find(QString("x")));
-}
-
-// The last ids queued, oldest first, with their flags ("?" unmarked); a removed one
-// leaves a gap that is not counted.
-void TestSendMarks::theLastIdsQueued_data()
-{
-    QTest::addColumn<int>("count");
-    QTest::addColumn<QStringList>("expected");
-    QTest::newRow("none") << 0 << QStringList{};
-    QTest::newRow("the newest") << 1 << QStringList{"e?"};
-    QTest::newRow("across a removed one") << 2 << QStringList{"d", "e?"};
-    QTest::newRow("one before the gap") << 3 << QStringList{"b", "d", "e?"};
-    QTest::newRow("more than are queued") << 9 << QStringList{"a?", "b", "d", "e?"};
-}
-
-void TestSendMarks::theLastIdsQueued()
-{
-    QFETCH(int, count);
-    QFETCH(QStringList, expected);
-    SendMarks marks;
-    for (const char *id : {"a", "b", "c", "d"})
-        marks.upsert(QString(id), true);
-    marks.remove(QString("c"));
-    marks.upsert(QString("e"), false);
-    marks.upsert(QString("a"), false); // a flag changed where it stands
-    QStringList seen;
-    marks.forEachOfLast(
-        count, [&seen](const CompactId &id, bool sent) { seen.append(id.toString() + (sent ? "" : "?")); });
-    QCOMPARE(seen, expected);
 }
 
 namespace {
@@ -138,7 +107,7 @@ void TestSendMarks::manyChangesKeepOrderAndFlags()
     for (int n = 0; n < range; ++n)
         QCOMPARE(marks.contains(idText(n, uuid)), position(n) != expected.end());
     qsizetype visited = 0;
-    marks.forEach([&](const CompactId &id, bool sent) {
+    marks.forEach([&](const RecordId &id, bool sent) {
         ++visited;
         QCOMPARE(marks.find(id)->sent, sent);
     });

@@ -102,11 +102,11 @@ void TestTempStockLocalChanges::overlay()
             expectedIds.removeAt(1);
         QCOMPARE(ids(rows), expectedIds);
         for (const Row &row : rows) {
-            const bool changed = row.tempStockId == CompactId(QStringLiteral("b"));
+            const bool changed = row.tempStockId == RecordId(QStringLiteral("b"));
             QCOMPARE(row.sent, changed ? expectedSent : fetchedSent);
             QCOMPARE(row.quantity, changed ? expectedQuantity : 5);
             QCOMPARE(row.isEdited, changed && edit == Edit::edited);
-            QCOMPARE(row.person->displayName, NullableInternedText(QStringLiteral("ann.lee")));
+            QCOMPARE(row.person->displayName, std::optional<QString>(QStringLiteral("ann.lee")));
         }
     }
 }

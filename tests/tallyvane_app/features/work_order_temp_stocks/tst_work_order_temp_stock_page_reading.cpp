@@ -9,17 +9,17 @@ using PageReading::text;
 using TempStockTest::Json;
 using TempStockTest::stock;
 
-// A page of processing stocks read straight from the reply's text is what the tree of
-// the reply gives: the same records, counters and failures.
+// A page of processing stocks reads its records and counters, or fails with the first
+// field that cannot be read.
 class TestWorkOrderTempStockPageReading : public QObject
 {
     Q_OBJECT
 private slots:
-    void sameAsTree_data();
-    void sameAsTree();
+    void reads_data();
+    void reads();
 };
 
-void TestWorkOrderTempStockPageReading::sameAsTree_data()
+void TestWorkOrderTempStockPageReading::reads_data()
 {
     const QByteArray good = text(stock("a"));
     PageReading::pageRows(good);
@@ -76,9 +76,9 @@ void TestWorkOrderTempStockPageReading::sameAsTree_data()
         << "";
 }
 
-void TestWorkOrderTempStockPageReading::sameAsTree()
+void TestWorkOrderTempStockPageReading::reads()
 {
-    PageReading::sameOnBothRoads<WorkOrderTempStockModel, WorkOrderTempStockFields>();
+    PageReading::readsAsExpected<WorkOrderTempStockModel>();
 }
 
 QTEST_GUILESS_MAIN(TestWorkOrderTempStockPageReading)

@@ -599,7 +599,7 @@ void TestWorkOrderTempTimeController::markSavedWhileTotalsArePreparedIsKept()
     const QList<Json> puts = m_stack->bodies("PUT", "/api/WorkOrderTempTimes/t1");
     QCOMPARE(puts.size(), 2);
     QCOMPARE(puts.last()["sent"], Json(sent));
-    const SendMarks::Mark *queued = controller.pipeline().sendQueue().find(CompactId(QStringLiteral("t1")));
+    const SendMarks::Mark *queued = controller.pipeline().sendQueue().find(RecordId(QStringLiteral("t1")));
     QVERIFY(queued);
     QCOMPARE(queued->sent, sent);
     const QStringList marked = sent ? QStringList{"t1", "t2"} : QStringList{"t2"};

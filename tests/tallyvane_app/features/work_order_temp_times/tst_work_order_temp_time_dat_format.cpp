@@ -414,6 +414,18 @@ void TestWorkOrderTempTimeDatFormat::clockChangeDaysInOneFile_data()
         << QStringList{"2024-04-06T15:59:59Z", "2024-04-06T16:00:00Z", "2024-04-06T13:00:00Z",
                        "2024-04-06T10:00:00Z", "2024-04-06T16:30:00Z"}
         << QStringList{"07042024025959", "07042024020000", "07042024000000", "06042024210000", "07042024023000"};
+    // Changes off the UTC hour: Lord Howe Island springs forward half an hour at 15:30 UTC,
+    // Newfoundland (behind UTC) a whole hour at 05:30 UTC. The hour's last instant first.
+    QTest::newRow("Australia/Lord_Howe, spring forward off the hour")
+        << QByteArray("Australia/Lord_Howe")
+        << QStringList{"2024-10-05T15:59:59Z", "2024-10-05T15:00:00Z", "2024-10-05T15:29:59Z",
+                       "2024-10-05T15:30:00Z", "2024-10-05T13:00:00Z"}
+        << QStringList{"06102024025959", "06102024013000", "06102024015959", "06102024023000", "05102024233000"};
+    QTest::newRow("America/St_Johns, spring forward off the hour")
+        << QByteArray("America/St_Johns")
+        << QStringList{"2024-03-10T05:59:59Z", "2024-03-10T05:29:59Z", "2024-03-10T05:30:00Z",
+                       "2024-03-10T05:00:00Z", "2024-03-10T02:00:00Z"}
+        << QStringList{"10032024032959", "10032024015959", "10032024030000", "10032024013000", "09032024223000"};
 }
 
 void TestWorkOrderTempTimeDatFormat::clockChangeDaysInOneFile()

@@ -8,17 +8,17 @@ using namespace TempTimeTest;
 using PageReading::pageText;
 using PageReading::text;
 
-// A page of processing times read straight from the reply's text is what the tree of
-// the reply gives: the same records, counters and failures.
+// A page of processing times reads its records and counters, or fails with the first
+// field that cannot be read.
 class TestWorkOrderTempTimePageReading : public QObject
 {
     Q_OBJECT
 private slots:
-    void sameAsTree_data();
-    void sameAsTree();
+    void reads_data();
+    void reads();
 };
 
-void TestWorkOrderTempTimePageReading::sameAsTree_data()
+void TestWorkOrderTempTimePageReading::reads_data()
 {
     const QByteArray good = text(record("a"));
     PageReading::pageRows(good);
@@ -47,9 +47,9 @@ void TestWorkOrderTempTimePageReading::sameAsTree_data()
         << pageText(R"([{"workOrderNumberDigit":1.0}])") << "\"workOrderNumberDigit\": expected an integer";
 }
 
-void TestWorkOrderTempTimePageReading::sameAsTree()
+void TestWorkOrderTempTimePageReading::reads()
 {
-    PageReading::sameOnBothRoads<WorkOrderTempTimeModel, WorkOrderTempTimeFields>();
+    PageReading::readsAsExpected<WorkOrderTempTimeModel>();
 }
 
 QTEST_GUILESS_MAIN(TestWorkOrderTempTimePageReading)

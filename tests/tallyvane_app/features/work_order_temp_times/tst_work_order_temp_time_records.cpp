@@ -57,7 +57,7 @@ WorkOrderTempTimeViewModel rowOf(const Json &overrides = Json::object(), const Q
 }
 
 // The texts a row keeps of its person, work centre and activity, in the wire's order.
-QStringList pooledTexts(const WorkOrderTempTimeViewModel &row)
+QStringList groupTexts(const WorkOrderTempTimeViewModel &row)
 {
     const TempTimePerson &p = *row.person;
     const TempTimeWorkCentre &w = *row.workCentre;
@@ -103,8 +103,8 @@ private slots:
     void modelReading();
     void recordFormsCarryEveryField();
     void copyWithChangesOnlyItsTwelveFields();
-    void pooledTextsStayTheRecordsOwn_data();
-    void pooledTextsStayTheRecordsOwn();
+    void groupTextsStayTheRecordsOwn_data();
+    void groupTextsStayTheRecordsOwn();
     void personKey_data();
     void personKey();
     void effectiveOperationNumber_data();
@@ -276,7 +276,7 @@ void TestWorkOrderTempTimeRecords::copyWithChangesOnlyItsTwelveFields()
     QCOMPARE(changed.copyWith({.endTime = std::nullopt}).endTime, changed.endTime);
 }
 
-void TestWorkOrderTempTimeRecords::pooledTextsStayTheRecordsOwn_data()
+void TestWorkOrderTempTimeRecords::groupTextsStayTheRecordsOwn_data()
 {
     QTest::addColumn<Json>("changed");
     QTest::addColumn<QString>("personKey");
@@ -298,7 +298,7 @@ void TestWorkOrderTempTimeRecords::pooledTextsStayTheRecordsOwn_data()
 // Records of one person, work centre and activity id that differ in their other
 // texts, as when a person is renamed between two pages: each row keeps the texts its
 // record came with.
-void TestWorkOrderTempTimeRecords::pooledTextsStayTheRecordsOwn()
+void TestWorkOrderTempTimeRecords::groupTextsStayTheRecordsOwn()
 {
     QFETCH(Json, changed);
     QFETCH(QString, personKey);
@@ -307,9 +307,9 @@ void TestWorkOrderTempTimeRecords::pooledTextsStayTheRecordsOwn()
     const auto first = rowOf({}, "t1");
     const auto second = rowOf(changed, "t2");
     const auto firstAgain = rowOf({}, "t3");
-    QCOMPARE(pooledTexts(first), wireTexts(before));
-    QCOMPARE(pooledTexts(second), wireTexts(after));
-    QCOMPARE(pooledTexts(firstAgain), wireTexts(before));
+    QCOMPARE(groupTexts(first), wireTexts(before));
+    QCOMPARE(groupTexts(second), wireTexts(after));
+    QCOMPARE(groupTexts(firstAgain), wireTexts(before));
     QCOMPARE(WorkOrderTempTimeViewModel::personKey(first), "42");
     QCOMPARE(WorkOrderTempTimeViewModel::personKey(second), personKey);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/compact_id.h"
+#include "core/utils/record_id.h"
 
 #include <QHash>
 
@@ -20,7 +20,7 @@ class SavedSendMarks
             bool sent = false;
             quint64 order = 0;
         };
-        QHash<CompactId, Saved> marks;
+        QHash<RecordId, Saved> marks;
         quint64 last = 0;
         int fetches = 0;
     };
@@ -45,7 +45,7 @@ public:
         // Whether any mark was saved since the fetch began.
         bool any() const { return m_state->last > m_since; }
         // The flag saved for the id since the fetch began, if one was.
-        std::optional<bool> since(const CompactId &id) const
+        std::optional<bool> since(const RecordId &id) const
         {
             const auto it = m_state->marks.constFind(id);
             if (it == m_state->marks.cend() || it->order <= m_since)
@@ -73,7 +73,7 @@ public:
     Fetch beginFetch() { return Fetch(m_state); }
 
     // A mark the service took; kept only while some fetch may hold pages from before it.
-    void saved(const CompactId &id, bool sent)
+    void saved(const RecordId &id, bool sent)
     {
         if (m_state->fetches == 0)
             return;

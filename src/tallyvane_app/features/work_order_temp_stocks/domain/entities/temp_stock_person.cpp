@@ -2,25 +2,28 @@
 
 #include <QStringList>
 
-TempStockPerson TempStockPerson::of(InternedText userId, NullableInternedText userName,
-                                    NullableInternedText firstName, NullableInternedText lastName,
-                                    NullableInternedText userNumber)
+TempStockPerson TempStockPerson::of(QString userId, std::optional<QString> userName,
+                                    std::optional<QString> firstName, std::optional<QString> lastName,
+                                    std::optional<QString> userNumber)
 {
-    return {userId, userName, firstName, lastName, userNumber, displayNameOf(userName, firstName, lastName)};
+    std::optional<QString> displayName = displayNameOf(userName, firstName, lastName);
+    return {std::move(userId),   std::move(userName),   std::move(firstName),
+            std::move(lastName), std::move(userNumber), std::move(displayName)};
 }
 
-NullableInternedText TempStockPerson::displayNameOf(NullableInternedText userName, NullableInternedText firstName,
-                                                    NullableInternedText lastName)
+std::optional<QString> TempStockPerson::displayNameOf(const std::optional<QString> &userName,
+                                                      const std::optional<QString> &firstName,
+                                                      const std::optional<QString> &lastName)
 {
-    if (!userName.isEmpty())
+    if (userName && !userName->isEmpty())
         return userName;
     if (userName)
-        return {};
+        return std::nullopt;
     QStringList parts;
-    for (const NullableInternedText &part : {firstName, lastName}) {
-        if (!part.isEmpty())
-            parts << part.text();
+    for (const std::optional<QString> *part : {&firstName, &lastName}) {
+        if (*part && !(*part)->isEmpty())
+            parts << **part;
     }
     const QString name = parts.join(QLatin1Char(' '));
-    return name.isEmpty() ? NullableInternedText() : NullableInternedText(name);
+    return name.isEmpty() ? std::nullopt : std::optional<QString>(name);
 }

@@ -16,7 +16,7 @@ bool quantityOutOfRange(int quantity)
 
 QString recordName(const WorkOrderTempStockViewModel &row)
 {
-    const QString workOrder = row.workOrderNumber.view().trimmed().toString();
+    const QString workOrder = QStringView(row.workOrderNumber).trimmed().toString();
     QString name = workOrder.isEmpty() ? QStringLiteral("A record without a work order")
                                        : QStringLiteral("Work order ") + workOrder;
     const QString person = row.person->displayName.value_or(QString());
@@ -25,7 +25,7 @@ QString recordName(const WorkOrderTempStockViewModel &row)
         name += QStringLiteral(", ") + person;
     if (!number.isEmpty())
         name += QStringLiteral(" (") + number + QLatin1Char(')');
-    const QString part = row.partNumber.toString();
+    const QString part = row.partNumber;
     if (!part.isEmpty())
         name += QStringLiteral(", part ") + part;
     return name + QStringLiteral(", scanned ") + row.formattedScanTime();
@@ -36,7 +36,7 @@ QList<BookingProblem> problems(const QList<WorkOrderTempStockViewModel> &rows)
 {
     QList<BookingProblem> found;
     for (const WorkOrderTempStockViewModel &row : rows) {
-        const bool noWorkOrder = row.workOrderNumber.view().trimmed().isEmpty();
+        const bool noWorkOrder = QStringView(row.workOrderNumber).trimmed().isEmpty();
         const bool outOfRange = quantityOutOfRange(row.quantity);
         if (!noWorkOrder && !outOfRange)
             continue;

@@ -17,13 +17,13 @@ QList<WorkOrderTempStockViewModel> TempStockLocalChanges::rowsOf(QList<WorkOrder
     return rows;
 }
 
-QHash<CompactId, TempStockLocalChanges::Change> TempStockLocalChanges::changesById() const
+QHash<RecordId, TempStockLocalChanges::Change> TempStockLocalChanges::changesById() const
 {
-    QHash<CompactId, Change> changes;
+    QHash<RecordId, Change> changes;
     changes.reserve(editedRows.size() + sendQueue.size());
     for (auto it = editedRows.cbegin(); it != editedRows.cend(); ++it)
         changes[it.key()].edited = &*it;
-    sendQueue.forEach([&changes](const CompactId &id, bool sent) { changes[id].queued = sent; });
+    sendQueue.forEach([&changes](const RecordId &id, bool sent) { changes[id].queued = sent; });
     return changes;
 }
 
@@ -31,7 +31,7 @@ void TempStockLocalChanges::overlay(QList<Row> &rows, bool sentOnly) const
 {
     if (!editedRows.isEmpty() || !sendQueue.isEmpty()) {
         // Both kinds of change in one table, so a row costs one lookup.
-        const QHash<CompactId, Change> changes = changesById();
+        const QHash<RecordId, Change> changes = changesById();
         for (Row &row : rows) {
             const auto change = changes.constFind(row.tempStockId);
             if (change == changes.cend())

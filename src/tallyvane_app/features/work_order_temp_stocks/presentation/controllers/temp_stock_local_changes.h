@@ -20,8 +20,8 @@ public:
     using Row = WorkOrderTempStockViewModel;
 
     SendMarks sendQueue;
-    // Keyed by the row's compact id: a lookup hashes its bytes, with no text made.
-    QHash<CompactId, Row> editedRows;
+    // Keyed by the row's id.
+    QHash<RecordId, Row> editedRows;
 
     // The rows of fetched records built at the end of `rows`, their texts moved over.
     static void appendRows(QList<Row> &rows, QList<WorkOrderTempStockEntity> entities);
@@ -42,6 +42,6 @@ private:
         std::optional<bool> queued;
     };
 
-    QHash<CompactId, Change> changesById() const;
+    QHash<RecordId, Change> changesById() const;
     static void merge(Row &row, const Row &edited);
 };

@@ -91,7 +91,7 @@ QCoro::Task<QList<WorkOrderTempStockViewModel>> WorkOrderTempStockController::pr
     QList<Row> rows = co_await fetchAll(fetchPage, key.first, context, overtakenCheck(list), !converted);
     // A mark saved while the pages arrived is the service's flag now, also for a page
     // that came before it: an unticked row is no longer queued to say so.
-    savedMarks.applyTo(rows, [](const Row &row) -> const CompactId & { return row.tempStockId; });
+    savedMarks.applyTo(rows, [](const Row &row) -> const RecordId & { return row.tempStockId; });
     // The local changes are laid over once every page is in, so a toggle or an edit
     // made while the pages arrived is not lost. A row unticked here leaves the Sent list.
     m_local.overlay(rows, converted);
@@ -272,9 +272,12 @@ namespace {
 QString stockFingerprint(const WorkOrderTempStockEntity &entity)
 {
     const std::optional<qint64> scan = entity.scanTime.utcMs();
-    return QStringList{entity.workOrderNumber.toString(), entity.person->userNumber.toString(),
-                       entity.partNumber.toString(),      scan ? QString::number(*scan) : QString(),
-                       QString::number(entity.quantity),  QString::number(int(entity.status))}
+    return QStringList{entity.workOrderNumber,
+                       entity.person->userNumber.value_or(QString()),
+                       entity.partNumber,
+                       scan ? QString::number(*scan) : QString(),
+                       QString::number(entity.quantity),
+                       QString::number(int(entity.status))}
         .join(QLatin1Char('\x1f'));
 }
 } // namespace

@@ -83,7 +83,7 @@ public:
 
     // The local state, for the screen's look and for tests.
     const SendMarks &sendQueue() const { return m_local.sendQueue; }
-    const QHash<CompactId, Row> &editedRows() const { return m_local.editedRows; }
+    const QHash<RecordId, Row> &editedRows() const { return m_local.editedRows; }
 
 protected:
     Key preparedKey() const override;

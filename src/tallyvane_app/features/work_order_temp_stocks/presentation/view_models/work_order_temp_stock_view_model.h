@@ -46,11 +46,6 @@ struct WorkOrderTempStockViewModel : WorkOrderTempStockFields
 
     friend bool operator==(const WorkOrderTempStockViewModel &, const WorkOrderTempStockViewModel &) = default;
 };
-// The flag fills the fields' last padding byte where the ABI lets a derived class
-// use it (MSVC's does not): a row is half the JSON it was read from.
-#ifndef _MSC_VER
-static_assert(sizeof(WorkOrderTempStockViewModel) == sizeof(WorkOrderTempStockFields));
-#endif
 
 // The "upload_stock.dat" line of a row.
 namespace WorkOrderTempStockExportFormat {
@@ -62,9 +57,8 @@ QString toExportLine(const WorkOrderTempStockViewModel &row);
 // The whole file as written: UTF-8, the lines joined by line feeds, none after the
 // last. Throws std::length_error when a line does not have the length its fields fix.
 QByteArray toExportFile(const QList<WorkOrderTempStockViewModel> &rows);
-// The same bytes written to the file at path through an atomic replace, made piece by
-// piece on the way. Empty on success, else why the write failed; throws as
-// toExportFile, and then leaves any earlier file as it was.
+// The same bytes written to the file at path through an atomic replace. Empty on
+// success, else why the write failed; throws as toExportFile, and then leaves any earlier file as it was.
 QString writeExportFile(const QString &path, const QList<WorkOrderTempStockViewModel> &rows);
 
 } // namespace WorkOrderTempStockExportFormat

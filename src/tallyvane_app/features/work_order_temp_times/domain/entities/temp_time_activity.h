@@ -1,22 +1,16 @@
 #pragma once
 
-#include "core/utils/interned_text.h"
+#include <QString>
 
-#include <QtGlobal>
-
-#include <array>
+#include <optional>
 
 // The activity (classification) a processing time was spent on, as each of its
 // records repeats it; an edit may pick another.
 struct TempTimeActivity
 {
-    InternedText classificationId;
-    InternedText classificationCode;
-    NullableInternedText classificationDescription;
+    QString classificationId;
+    QString classificationCode;
+    std::optional<QString> classificationDescription;
 
-    std::array<quint32, 3> poolKey() const
-    {
-        return {classificationId.number(), classificationCode.number(), classificationDescription.number()};
-    }
     friend bool operator==(const TempTimeActivity &, const TempTimeActivity &) = default;
 };

@@ -1,24 +1,15 @@
 #pragma once
 
-#include "core/utils/interned_text.h"
+#include <QString>
 
-#include <QtGlobal>
+#include <optional>
 
-#include <array>
-
-// Who recorded a processing time, as each of their records repeats it, with the key
-// their daily totals are summed under: kept with the person, so no row works it out.
+// Who recorded a processing time, as each of their records repeats it.
 struct TempTimePerson
 {
-    InternedText userId;
-    NullableInternedText userName;
-    NullableInternedText userNumber;
-    // The user number without surrounding blanks, else the user id so, else the user
-    // name as it stands; null when there is none of them (the record's own id stands in).
-    NullableInternedText totalsKey;
+    QString userId;
+    std::optional<QString> userName;
+    std::optional<QString> userNumber;
 
-    std::array<quint32, 3> poolKey() const { return {userId.number(), userName.number(), userNumber.number()}; }
-    // Fills totalsKey from the texts.
-    void derive();
     friend bool operator==(const TempTimePerson &, const TempTimePerson &) = default;
 };

@@ -1,24 +1,17 @@
 #pragma once
 
-#include "core/utils/interned_text.h"
+#include <QString>
 
-#include <QtGlobal>
-
-#include <array>
+#include <optional>
 
 // The work centre of a processing time, as each of its records repeats it. The keys
 // mix "Centre" and "Center"; each field is named after its key.
 struct TempTimeWorkCentre
 {
-    InternedText workCenterId;
-    InternedText workCentreCode;
-    InternedText workCenterName;
-    NullableInternedText workCenterDescription;
+    QString workCenterId;
+    QString workCentreCode;
+    QString workCenterName;
+    std::optional<QString> workCenterDescription;
 
-    std::array<quint32, 4> poolKey() const
-    {
-        return {workCenterId.number(), workCentreCode.number(), workCenterName.number(),
-                workCenterDescription.number()};
-    }
     friend bool operator==(const TempTimeWorkCentre &, const TempTimeWorkCentre &) = default;
 };

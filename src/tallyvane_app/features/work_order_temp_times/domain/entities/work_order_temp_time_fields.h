@@ -1,48 +1,46 @@
 #pragma once
 
-#include "core/utils/compact_id.h"
-#include "core/utils/compact_text.h"
-#include "core/utils/interned_text.h"
-#include "core/utils/pooled_record.h"
+#include "core/utils/record_id.h"
+#include "core/utils/shared_group.h"
 #include "core/utils/time_text.h"
 #include "features/work_order_temp_times/domain/entities/temp_time_activity.h"
 #include "features/work_order_temp_times/domain/entities/temp_time_person.h"
 #include "features/work_order_temp_times/domain/entities/temp_time_work_centre.h"
 
-// The thirty fields of a processing time as the service keeps them, declared once
-// for the wire model, the entity and the row. Compact, as lists hold many thousand:
-// the person, the work centre and the activity each as the number of their one
-// pooled record, other texts that repeat across records pooled, ids and short texts
-// in place, times read once. A Nullable text is one the record may leave out (null,
-// told apart from empty). What an "upload.dat" line reads comes first, within 64
-// bytes; the rest by size, so nothing is padded.
+#include <QString>
+
+#include <optional>
+
+// The thirty fields of a processing time as the service keeps them, declared once for
+// the wire model, the entity and the row, in the service's order. The person, the work
+// centre and the activity each as one group its row's copies share. A
+// std::optional<QString> is a text the record may leave out (null, told apart from
+// empty); times keep their text and the instant it names.
 struct WorkOrderTempTimeFields
 {
-    TimeText endTime;
-    CompactText workOrderNumber;
-    double hours = 0.0;
-    InternedText operationNumber;
-    InternedText operatorNumber;
-    PooledRecord<TempTimePerson> person;
-    PooledRecord<TempTimeWorkCentre> workCentre;
-    PooledRecord<TempTimeActivity> activity;
-    InternedText workOrderId;
-
+    RecordId tempTimeId;
+    SharedGroup<TempTimePerson> person;
+    QString operationNumber;
+    QString workOrderId;
+    QString workOrderNumber;
+    int workOrderNumberDigit = 0;
+    QString operatorId;
+    QString operatorNumber;
+    int operatorNumberDigit = 0;
+    SharedGroup<TempTimeActivity> activity;
+    SharedGroup<TempTimeWorkCentre> workCentre;
     TimeText startTime;
-    TimeText sendTime;
+    std::optional<QString> startRecordId;
+    std::optional<QString> startReaderId;
+    TimeText endTime;
+    std::optional<QString> endRecordId;
+    std::optional<QString> endReaderId;
+    double hours = 0.0;
     double total = 0.0;
     double dailyTotal = 0.0;
-    InternedText operatorId;
-    NullableInternedText startReaderId;
-    NullableInternedText endReaderId;
-    int workOrderNumberDigit = 0;
-    int operatorNumberDigit = 0;
-    CompactId tempTimeId;
-    NullableCompactId startRecordId;
-    NullableCompactId endRecordId;
     bool sent = false;
+    TimeText sendTime;
     bool converted = false;
 
     friend bool operator==(const WorkOrderTempTimeFields &, const WorkOrderTempTimeFields &) = default;
 };
-static_assert(sizeof(WorkOrderTempTimeFields) == 192);

@@ -18,7 +18,7 @@ QString shownTime(const WorkOrderTempTimeViewModel &row, bool end)
 
 QString recordName(const WorkOrderTempTimeViewModel &row)
 {
-    const QString workOrder = row.workOrderNumber.view().trimmed().toString();
+    const QString workOrder = QStringView(row.workOrderNumber).trimmed().toString();
     QString name = workOrder.isEmpty() ? QStringLiteral("A record without a work order")
                                        : QStringLiteral("Work order ") + workOrder;
     const QString person = row.person->userName.value_or(QString());
@@ -38,7 +38,7 @@ QList<BookingProblem> problems(const QList<WorkOrderTempTimeViewModel> &rows)
         if (row.isBookable())
             continue;
         const QString record = recordName(row);
-        if (row.workOrderNumber.view().trimmed().isEmpty())
+        if (QStringView(row.workOrderNumber).trimmed().isEmpty())
             found.append({record, QStringLiteral("no work-order number")});
         if (row.hours < 0.0)
             found.append({record, QStringLiteral("negative hours (%1)").arg(row.hours, 0, 'f', 2)});

@@ -147,7 +147,7 @@ WorkOrderTempTimeController::fetchAll(bool converted, bool keepFetched, ViewCont
     for (int attempt = 1;; ++attempt) {
         // A mark saved since the fetch began is the service's flag now, whichever page
         // came before it: an unticked row is no longer queued to say so.
-        savedMarks.applyTo(entities, [](const Entity &entity) -> const CompactId & { return entity.tempTimeId; });
+        savedMarks.applyTo(entities, [](const Entity &entity) -> const RecordId & { return entity.tempTimeId; });
         const WorkOrderTempTimePipeline snapshot = m_pipeline;
         WorkOrderTempTimePipeline::Batch batch;
         if (attempt < 3) {

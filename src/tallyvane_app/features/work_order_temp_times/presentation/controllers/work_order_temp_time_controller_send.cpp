@@ -56,15 +56,15 @@ QString fingerprintOf(const WorkOrderTempTimeEntity &entity)
         const std::optional<qint64> ms = time.utcMs();
         return ms ? QString::number(*ms) : QString();
     };
-    return QStringList{entity.workOrderNumber.toString(),
-                       entity.operationNumber.toString(),
-                       entity.operatorNumber.toString(),
-                       entity.workCentre->workCentreCode.toString(),
-                       entity.workCentre->workCenterId.toString(),
-                       entity.person->userNumber.toString(),
-                       entity.person->userId.toString(),
-                       entity.activity->classificationId.toString(),
-                       entity.activity->classificationCode.toString(),
+    return QStringList{entity.workOrderNumber,
+                       entity.operationNumber,
+                       entity.operatorNumber,
+                       entity.workCentre->workCentreCode,
+                       entity.workCentre->workCenterId,
+                       entity.person->userNumber.value_or(QString()),
+                       entity.person->userId,
+                       entity.activity->classificationId,
+                       entity.activity->classificationCode,
                        instant(entity.startTime),
                        instant(entity.endTime),
                        QString::number(entity.hours, 'f', 2)}

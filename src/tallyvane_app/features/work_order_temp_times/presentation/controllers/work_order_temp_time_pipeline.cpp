@@ -29,7 +29,7 @@ void WorkOrderTempTimePipeline::DefaultEnd::applyTo(Row &row) const
         row.hours = Row::hoursBetween(row.formattedStartDate(), time);
 }
 
-bool WorkOrderTempTimePipeline::applyLocalState(Row &row, const DefaultEnd *defaultEnd, const size_t *idHash)
+bool WorkOrderTempTimePipeline::applyLocalState(Row &row, const DefaultEnd *defaultEnd)
 {
     if (defaultEndTime && row.hasNoEndTime()) {
         if (defaultEnd)
@@ -38,13 +38,12 @@ bool WorkOrderTempTimePipeline::applyLocalState(Row &row, const DefaultEnd *defa
             row = row.applyDefaultEndTimeIfNull(*defaultEndTime);
     }
     mergeInto(row);
-    const size_t hash = idHash ? *idHash : SendMarks::hashOf(row.tempTimeId);
-    if (const SendMarks::Mark *queued = m_sendQueue.find(row.tempTimeId, hash))
+    if (const SendMarks::Mark *queued = m_sendQueue.find(row.tempTimeId))
         row.sent = queued->sent;
     // The rule only ever sets the flag.
     if (!row.sent && row.isAlwaysSent()) {
         row.sent = true;
-        m_sendQueue.upsert(row.tempTimeId, hash, true);
+        m_sendQueue.upsert(row.tempTimeId, true);
         ++m_generation;
         ++m_queueVersion;
         return true;
@@ -119,11 +118,9 @@ bool WorkOrderTempTimePipeline::adopt(Batch &batch)
     if (batch.queueVersion == m_queueVersion) {
         m_sendQueue = std::move(batch.queue);
     } else {
-        batch.queue.forEachOfLast(batch.appendedMarks,
-                                  [this](const CompactId &id, bool) { m_sendQueue.upsert(id, true); });
-        // Queued before the batch began, and nothing has left the queue since (that
-        // moves the generation): each is marked where it stands.
-        for (const CompactId &id : std::as_const(batch.markedInPlace))
+        // Nothing has left the queue since (that moves the generation): an id queued
+        // before is marked where it stands, a new one goes last.
+        for (const SendMarks::Id &id : std::as_const(batch.marked))
             m_sendQueue.upsert(id, true);
     }
     ++m_queueVersion;

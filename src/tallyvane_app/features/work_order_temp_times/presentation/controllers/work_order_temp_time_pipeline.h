@@ -37,11 +37,7 @@ public:
         QList<Row> fetched;
         QList<Row> prepared;
         SendMarks queue; // the copy's queue: this pipeline's with the automatic marks
-        // The rule's marks: the queue's last `appendedMarks` ids (the queue holds them,
-        // so a long list keeps no second list of them), and the ids queued unmarked
-        // before that it marked.
-        qsizetype appendedMarks = 0;
-        QList<CompactId> markedInPlace;
+        QList<SendMarks::Id> marked; // the ids the automatic rule marked, in list order
         quint64 generation = 0; // of the state the batch was prepared from
         quint64 queueVersion = 0;
     };
@@ -89,9 +85,8 @@ private:
 
     void mergeInto(Row &row) const;
     // toViewModel in place; true when the automatic rule queued the row. `defaultEnd`
-    // is defaultEndTime made ready, `idHash` SendMarks::hashOf the row's id, when the
-    // caller has them.
-    bool applyLocalState(Row &row, const DefaultEnd *defaultEnd = nullptr, const size_t *idHash = nullptr);
+    // is defaultEndTime made ready, when the caller has it.
+    bool applyLocalState(Row &row, const DefaultEnd *defaultEnd = nullptr);
 
     QHash<QString, Row> m_editedRows;
     SendMarks m_sendQueue;

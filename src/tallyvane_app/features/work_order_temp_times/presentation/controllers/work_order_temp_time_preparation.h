@@ -41,12 +41,6 @@ public:
 
 private:
     void reserve(qsizetype count);
-    void sizeQueueFromSample();
-
-    // The rows read before the queue is sized for the whole list.
-    static constexpr qsizetype sampleSize = 1024;
-    // How many rows ahead a row's queue lookup is started.
-    static constexpr qsizetype prefetchAhead = 8;
 
     WorkOrderTempTimePipeline m_work;
     std::optional<WorkOrderTempTimePipeline::DefaultEnd> m_defaultEnd;
@@ -54,7 +48,4 @@ private:
     Batch m_batch;
     DailyTotalGroups m_totals;
     bool m_reserved = false;
-    bool m_queueSized = false;
-    qsizetype m_expectedCount = 0;
-    qsizetype m_added = 0; // rows read, kept or not
 };

@@ -1,31 +1,26 @@
 #include "features/work_order_temp_times/presentation/view_models/daily_total_groups.h"
 
-#include <QDateTime>
-
-#include <algorithm>
-
-DailyTotalGroups::DailyTotalGroups()
-    : m_nowMs(QDateTime::currentMSecsSinceEpoch()), m_today(QDate::currentDate().toJulianDay())
-{
-    growIndex();
-}
+DailyTotalGroups::DailyTotalGroups() : m_now(QDateTime::currentDateTime()) {}
 
 void DailyTotalGroups::add(Row &row, qsizetype at, QList<Row> &rows)
 {
-    // The start as read with the record; a text that is no time is read again, to throw.
-    LocalClock::Instant start{m_nowMs, m_today};
-    if (const auto reading = row.startTime.reading())
-        start = m_clock.instantAt(*reading);
-    else if (row.startTime)
-        start = m_clock.instantOf(row.startTime.toString());
-    const qsizetype index = dayOf(Row::pooledPersonKey(row), start.localJulianDay);
+    // In local time; a missing start counts as now, the same now for every row.
+    const QDateTime start = row.startTime ? row.formattedStartDate() : m_now;
+    const qint64 startMs = start.toMSecsSinceEpoch();
+    const auto key = std::pair(Row::personKey(row), start.date().toJulianDay());
+    auto found = m_dayIndex.constFind(key);
+    if (found == m_dayIndex.cend()) {
+        m_days.push_back(Day{});
+        found = m_dayIndex.insert(key, qsizetype(m_days.size() - 1));
+    }
+    const qsizetype index = *found;
     Day &day = m_days[static_cast<std::size_t>(index)];
     day.sum += row.hours;
     row.dailyTotal = 0.0;
     row.total = 0.0;
     // Among equal starts the later row carries the total; the one it takes over from
     // may have been written by an earlier flush.
-    if (!day.hasCarrier || start.utcMs <= day.carrierStartMs) {
+    if (!day.hasCarrier || startMs <= day.carrierStartMs) {
         if (day.carrier >= 0 && day.carrier != at) {
             Row &previous = rows[day.carrier];
             previous.dailyTotal = 0.0;
@@ -33,7 +28,7 @@ void DailyTotalGroups::add(Row &row, qsizetype at, QList<Row> &rows)
         }
         day.hasCarrier = true;
         day.carrier = qint32(at);
-        day.carrierStartMs = start.utcMs;
+        day.carrierStartMs = startMs;
     }
     if (!day.dirty) {
         day.dirty = true;
@@ -53,28 +48,4 @@ void DailyTotalGroups::flush(QList<Row> &rows)
         carrier.total = carrier.dailyTotal;
     }
     m_dirty.clear();
-}
-
-qsizetype DailyTotalGroups::addDay(std::size_t at, quint32 person, qint64 localDay)
-{
-    m_days.push_back(Day{.localDay = localDay});
-    m_cells[at] = Cell{person, quint32(m_days.size())};
-    if (m_days.size() * 4 > m_cells.size() * 3)
-        growIndex();
-    return qsizetype(m_days.size() - 1);
-}
-
-void DailyTotalGroups::growIndex()
-{
-    std::vector<Cell> cells(std::max<std::size_t>(64, m_cells.size() * 2));
-    const std::size_t mask = cells.size() - 1;
-    for (const Cell &cell : m_cells) {
-        if (cell.index == 0)
-            continue;
-        std::size_t at = hashOf(cell.person, m_days[cell.index - 1].localDay) & mask;
-        while (cells[at].index != 0)
-            at = (at + 1) & mask;
-        cells[at] = cell;
-    }
-    m_cells = std::move(cells);
 }

@@ -136,16 +136,18 @@ QString WorkOrderTempTimeViewModel::effectiveOperationNumber() const
 
 QString WorkOrderTempTimeViewModel::personKey(const WorkOrderTempTimeViewModel &row)
 {
-    const NullableInternedText &key = row.person->totalsKey;
-    return key ? key.text() : row.tempTimeId.toString();
-}
-
-quint32 WorkOrderTempTimeViewModel::pooledPersonKey(const WorkOrderTempTimeViewModel &row)
-{
-    if (const quint32 key = row.person->totalsKey.number())
-        return key;
-    // A record with no person at all, rare: its own id stands in.
-    return NullableInternedText(row.tempTimeId.toString()).number();
+    const TempTimePerson &person = *row.person;
+    if (person.userNumber) {
+        const QString number = person.userNumber->trimmed();
+        if (!number.isEmpty())
+            return number;
+    }
+    const QString userId = person.userId.trimmed();
+    if (!userId.isEmpty())
+        return userId;
+    if (person.userName)
+        return *person.userName;
+    return row.tempTimeId;
 }
 
 double WorkOrderTempTimeViewModel::hoursBetween(const QDateTime &start, const QDateTime &end)

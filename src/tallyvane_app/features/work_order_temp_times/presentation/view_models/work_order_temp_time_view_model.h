@@ -52,7 +52,7 @@ struct WorkOrderTempTimeViewModel : WorkOrderTempTimeFields
     // times can be read; the send refuses a marked record without them.
     bool isBookable() const
     {
-        return hours >= 0.0 && !workOrderNumber.view().trimmed().isEmpty() && endsAfterStart();
+        return hours >= 0.0 && !QStringView(workOrderNumber).trimmed().isEmpty() && endsAfterStart();
     }
     // True when either time is missing or unreadable: that is for the steps that use them.
     bool endsAfterStart() const;
@@ -68,9 +68,6 @@ struct WorkOrderTempTimeViewModel : WorkOrderTempTimeFields
     QString effectiveOperationNumber() const;
     // Whose daily total a row counts towards.
     static QString personKey(const WorkOrderTempTimeViewModel &row);
-    // personKey as its pooled text's number: equal keys have one, so a grouping hashes
-    // no text.
-    static quint32 pooledPersonKey(const WorkOrderTempTimeViewModel &row);
     // Elapsed whole minutes as hours with two decimals, never below 0.
     static double hoursBetween(const QDateTime &start, const QDateTime &end);
     // The same between two instants (ms since the epoch).

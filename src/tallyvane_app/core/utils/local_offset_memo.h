@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QHash>
+#include <QtGlobal>
+
+#include <limits>
+
+class TimeText;
+
+// The local wall clock of instants, for a file of many lines. Asking Qt for the local
+// time costs about a microsecond an instant, so the zone's offset from UTC is asked
+// once per UTC hour and kept. Clock changes fall on a UTC hour in most zones, but not
+// in all (Lord Howe Island, Newfoundland): an hour whose offset is not the same at its
+// start and at its end is asked instant by instant.
+class LocalOffsetMemo
+{
+public:
+    // The local wall clock of a UTC instant, as milliseconds of a UTC clock.
+    qint64 localWallMs(qint64 utcMs);
+    // The wall clock an export line stamps: a time with a zone in local time, one
+    // without as written. Throws std::invalid_argument for a null text or one that is
+    // no ISO 8601 time.
+    qint64 stampMs(const TimeText &time);
+
+private:
+    // Seconds east of UTC per UTC hour; changesWithin for an hour with a clock change.
+    static constexpr int changesWithin = std::numeric_limits<int>::min();
+    QHash<qint64, int> m_offsets;
+};
