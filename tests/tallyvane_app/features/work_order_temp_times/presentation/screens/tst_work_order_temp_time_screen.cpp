@@ -632,6 +632,9 @@ void TestWorkOrderTempTimeScreen::editThenSendBooksTheHoursOnce()
     QCOMPARE(creates.size(), 1);
     QCOMPARE(creates[0]["items"].size(), 1u);
     QCOMPARE(creates[0]["items"][0]["Hours"], Json(7.5));
+    // The send ends here, not in the next test's fixture.
+    QTRY_VERIFY(!RecordScreenKit::openModal(&screen));
+    QTRY_VERIFY(!screen.isBusy());
 }
 
 void TestWorkOrderTempTimeScreen::actionsDisabledWhileRunning_data()
