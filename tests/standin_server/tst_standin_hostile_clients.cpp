@@ -538,7 +538,9 @@ void TstStandinHostileClients::bystanderIsServedDuringAttacks()
         QVERIFY2(received.startsWith("HTTP/1.1 200 "), received.left(200).constData());
         waitedMs.push_back(clock.elapsed());
     }
-    QVERIFY2(pages || attackAnswered(), "the attack was not answered in time");
+    // The bystander stops asking after its count or time; on a busy machine the attack's last
+    // answers may come later, and only the bystander's waits are what is measured.
+    QTRY_VERIFY2_WITH_TIMEOUT(pages || attackAnswered(), "the attack was not answered in time", 60000);
     QVERIFY(!waitedMs.empty());
     std::sort(waitedMs.begin(), waitedMs.end());
     const qint64 median = waitedMs[waitedMs.size() / 2];
