@@ -115,6 +115,8 @@ private slots:
     void theKeyboardReachesEveryPage();
     void theKeyboardReachesEveryPageOnANarrowWindow();
     void escapeClosesTheSlideInSidebarOpenedWithTheKeyboardNowhere();
+    void aNewPageTakesTheKeyboardItsPageHeld_data();
+    void aNewPageTakesTheKeyboardItsPageHeld();
     void badMenuFailsWithTheResolverMessage();
     void throwingCallbacksAreLoggedAndTheShellCarriesOn();
 
@@ -658,6 +660,47 @@ void TestLayout::escapeClosesTheSlideInSidebarOpenedWithTheKeyboardNowhere()
     QTRY_COMPARE(panel->value(), 1.0);
     QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
     QVERIFY(!panel->isOpen());
+}
+
+void TestLayout::aNewPageTakesTheKeyboardItsPageHeld_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("wide") << 1280;
+    QTest::newRow("narrow") << 420;
+}
+
+// A page changed by the pointer (a flyout of the narrowed menu, a row's link) used to leave
+// the keyboard on the top bar's first control, where Return or Space acted on it.
+void TestLayout::aNewPageTakesTheKeyboardItsPageHeld()
+{
+    QFETCH(int, width);
+    m_router->go("/a");
+    QMainWindow window;
+    window.resize(width, 800);
+    TLayout::Config config;
+    config.items = {item("A", "/a"), item("B", "/b"), item("C", "/c"), item("D", "/d"), item("E", "/e")};
+    TLayout *layout = showAroundALineEdit(window, config);
+    QVERIFY(window.isActiveWindow());
+    QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+
+    auto *page = new QWidget;
+    auto *column = new QVBoxLayout(page);
+    auto *first = new QPushButton(QStringLiteral("Add New"), page);
+    column->addWidget(first);
+    column->addWidget(new QLineEdit(page));
+    layout->setChild(page);
+    QCOMPARE(QApplication::focusWidget(), first);
+
+    // The keyboard elsewhere stays where it is.
+    QWidget *elsewhere = layout->bottomBar();
+    if (!elsewhere)
+        elsewhere = layout->findChild<TButton *>(QStringLiteral("themeToggle"));
+    QVERIFY(elsewhere);
+    elsewhere->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(QApplication::focusWidget(), elsewhere);
+    auto *next = new QLineEdit;
+    layout->setChild(next);
+    QCOMPARE(QApplication::focusWidget(), elsewhere);
 }
 
 void TestLayout::badMenuFailsWithTheResolverMessage()
