@@ -193,9 +193,9 @@ void TLayout::setChild(QWidget *child)
     // The keyboard the old page held goes to the new page's first control; hiding the old
     // page had passed it on to the top bar (or the bottom bar), where Return acted on it.
     if (pageHadKeyboard && !child->isAncestorOf(QApplication::focusWidget())) {
+        // A page whose controls come later holds it itself: Tab goes on from its top.
         const QList<QWidget *> stops = TReadingOrder::sorted(TReadingOrder::tabStops(child));
-        if (!stops.isEmpty())
-            stops.first()->setFocus(Qt::OtherFocusReason);
+        (stops.isEmpty() ? child : stops.first())->setFocus(Qt::OtherFocusReason);
     }
 }
 

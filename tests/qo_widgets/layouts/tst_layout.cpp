@@ -690,6 +690,10 @@ void TestLayout::aNewPageTakesTheKeyboardItsPageHeld()
     column->addWidget(new QLineEdit(page));
     layout->setChild(page);
     QCOMPARE(QApplication::focusWidget(), first);
+    // A page without a control yet holds the keyboard itself.
+    auto *bare = new QLabel(QStringLiteral("Loading"));
+    layout->setChild(bare);
+    QCOMPARE(QApplication::focusWidget(), bare);
 
     // The keyboard elsewhere stays where it is.
     QWidget *elsewhere = layout->bottomBar();
