@@ -32,6 +32,26 @@ QRect seenRect(const QWidget *widget, const QWidget *window)
     return seen.isEmpty() ? QRect() : seen.translated(widget->mapTo(window, QPoint(0, 0)));
 }
 
+class RowWatcher : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::ParentChange:
+            if (watched->isWidgetType())
+                TToastArea::rowChanged(static_cast<QWidget *>(watched));
+            break;
+        default: break;
+        }
+        return false;
+    }
+};
+
 qint64 coveredArea(const QRegion &cards, const QList<QRect> &rects)
 {
     qint64 area = 0;
@@ -136,13 +156,23 @@ void TToastArea::keepClearOfControls(QWidget *row)
     if (!row || rows.contains(row))
         return;
     rows.append(row);
-    // Shown, moved or resized while toasts show (a page opened under them), the row sends
-    // its window's toasts off it.
+    // Built before it was put in its window (a page opened under a greeting toast), the row
+    // makes the toasts of the window it shows in place themselves anew.
+    static RowWatcher watcher;
+    row->installEventFilter(&watcher);
+}
+
+void TToastArea::rowChanged(QWidget *row)
+{
     QWidget *window = row->window();
     if (!window || window == row)
         return;
-    for (auto *area : window->findChildren<TToastArea *>(QString(), Qt::FindDirectChildrenOnly))
+    for (auto *area : window->findChildren<TToastArea *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (area->m_toasts.isEmpty())
+            continue;
         area->watchRows();
+        area->scheduleRelayout();
+    }
 }
 
 TToastArea::~TToastArea()

@@ -42,6 +42,8 @@ public:
     // The toasts of the row's window keep clear of it while it is shown and not scrolled out
     // of view: a page's first row of controls (search, tabs, filters).
     static void keepClearOfControls(QWidget *row);
+    // A row kept clear of was shown, hidden, moved or resized: its window's toasts move.
+    static void rowChanged(QWidget *row);
     // Between what the toasts keep clear of and their cards.
     static constexpr int clearance = 8;
     // The narrowest a stack gets to stand beside a dialog.

@@ -600,9 +600,11 @@ void TestToast::toastsFollowAFirstRowShownUnderThem()
     QTRY_VERIFY(card->isVisible());
     QWidget *area = card->parentWidget();
     const int home = area->y();
-    auto *row = new QWidget(&w.widget);
-    row->setGeometry(0, home, 1200, 60);
+    // Built apart and put in the window afterwards, as a page's rows are.
+    auto *row = new QWidget;
     TToastArea::keepClearOfControls(row);
+    row->setParent(&w.widget);
+    row->setGeometry(0, home, 1200, 60);
     row->show();
     QTRY_VERIFY(area->y() > row->geometry().bottom());
     row->hide();
