@@ -173,6 +173,7 @@ SendJournal WorkOrderTempTimeController::journal() const
 JournalledSend::Flow WorkOrderTempTimeController::sendFlow()
 {
     return {.fileName = QStringLiteral("upload.dat"),
+            .writtenAgain = QStringLiteral(" and their work order times created again"),
             .activeRead = [this](ViewContext context) { return activeFingerprints(std::move(context)); },
             .marks =
                 [this](QStringList ids, ViewContext context) {
