@@ -18,6 +18,7 @@
 #include "qo_widgets/widgets/icon/t_icon.h"
 #include "qo_widgets/widgets/toast/t_toast_area.h"
 #include "qo_widgets/widgets/toast/t_toast_service.h"
+#include "support/event_loop_idle.h"
 #include "support/manual_scheduler.h"
 
 #include <QApplication>
@@ -251,11 +252,11 @@ void TestLayout::aNewFaceTakesItsRoomInOnePass()
     window.resize(from, 800);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(200); // the first face's sidebar and bars settle, by timers of their own
+    QVERIFY(EventLoopIdle::wait({&window})); // the first face's sidebar and bars settle
     window.resize(to, 800);
     QCOMPARE(layout->isCompact(), to < from);
     const QRect atOnce(page->mapTo(&window, QPoint()), page->size());
-    QTest::qWait(200); // nothing is to come: a page laid out a turn later would move in the while
+    QVERIFY(EventLoopIdle::wait({&window})); // a page laid out a turn later would have moved
     QCOMPARE(atOnce, QRect(page->mapTo(&window, QPoint()), page->size()));
 }
 
