@@ -5,9 +5,13 @@
 #include "e2e/support/e2e_session.h"
 #include "features/work_order_temp_times/presentation/screens/work_order_temp_time_screen.h"
 #include "paged_fetch.h"
+#include "qo_widgets/layouts/t_layout.h"
+#include "qo_widgets/layouts/widgets/sidebar/sidebar.h"
+#include "qo_widgets/layouts/widgets/sidebar/sidebar_items.h"
+#include "qo_widgets/layouts/widgets/sidebar/sidebar_main_row.h"
+#include "qo_widgets/layouts/widgets/sidebar/t_sidebar_item_widget.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/checkbox/t_checkbox.h"
-#include "qo_widgets/widgets/table/t_table_row_card.h"
 #include "qt_benchmark_main.h"
 #include "standin_server/standin_client.h"
 #include "standin_server/standin_process.h"
@@ -24,6 +28,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -284,14 +289,21 @@ private:
     qint64 m_longestNs = 0;
 };
 
+// Turns the event loop until `done` holds, sleeping while nothing happens: a busy loop
+// would take a core from the stand-in and the client's workers, and a sleep of its own
+// (as QTest::qWaitFor's) would hold back the replies it waits for.
 bool spinUntil(const std::function<bool()> &done, int timeoutMs = 60000)
 {
     QElapsedTimer clock;
     clock.start();
+    // Every change waited for comes with an event; this one only lets the time-out be seen.
+    QTimer wake;
+    wake.start(20);
     while (!done()) {
         if (clock.elapsed() > timeoutMs)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
 }
@@ -448,24 +460,42 @@ public:
     BareClient &bare() { return *m_bare; }
     int count() const { return m_count; }
 
+    // The menu entry of Processing Times, in view; null when there is none.
+    QWidget *menuEntry()
+    {
+        TLayout *shell = session().layout();
+        if (!shell || !shell->sidebar())
+            return nullptr;
+        for (TSidebarItemWidget *row : shell->sidebar()->itemsList()->rows()) {
+            if (row->item().route && *row->item().route == QStringLiteral("/processing-time"))
+                return session().reach(row->mainRow(), "the menu entry") ? row->mainRow() : nullptr;
+        }
+        return nullptr;
+    }
+    // Whether the page shows the first rows of the whole list; painted once it does.
+    bool shown()
+    {
+        WorkOrderTempTimeScreen *page = screen();
+        if (!page || page->activeList()->isLoading() || page->activeList()->paging().totalItems != m_count
+            || page->activeList()->flatItems().isEmpty())
+            return false;
+        page->repaint();
+        return true;
+    }
     // Opens the page and waits until the first rows of the whole list are painted.
     bool open()
     {
-        if (!session().openMenu(QStringLiteral("/processing-time")))
+        QWidget *entry = menuEntry();
+        if (!entry)
             return false;
-        const bool shown = spinUntil([this] {
-            WorkOrderTempTimeScreen *page = screen();
-            return page && !page->activeList()->isLoading() && page->activeList()->paging().totalItems == m_count
-                   && !page->activeList()->flatItems().isEmpty();
-        });
-        if (shown)
-            screen()->repaint();
-        else if (screen())
-            qWarning("bench: the list shows %d of %d records (loading: %d, cards: %d)",
+        QTest::mouseClick(entry, Qt::LeftButton);
+        if (spinUntil([this] { return shown(); }))
+            return true;
+        if (screen())
+            qWarning("bench: the list shows %d of %d records (loading: %d)",
                      screen()->activeList()->paging().totalItems, m_count,
-                     int(screen()->activeList()->isLoading()),
-                     int(screen()->findChildren<TTableRowCard *>().size()));
-        return shown;
+                     int(screen()->activeList()->isLoading()));
+        return false;
     }
     // Leaves the page and opens it again, untimed.
     bool reopen()
@@ -523,14 +553,20 @@ void BM_OpenActive(benchmark::State &state)
         return;
     for (auto _ : state) {
         state.PauseTiming();
-        const bool left = bench.backlog().leave();
+        QWidget *entry = bench.backlog().leave() ? bench.menuEntry() : nullptr;
         state.ResumeTiming();
-        if (!left) {
+        if (!entry) {
             bench.skip("cannot leave the page");
             return;
         }
-        if (!bench.time(
-                "the list did not show", [&] { return bench.open(); }, [] { return true; }))
+        const bool shown = bench.time(
+            "the list did not show",
+            [&] {
+                QTest::mouseClick(entry, Qt::LeftButton);
+                return true;
+            },
+            [&] { return bench.shown(); });
+        if (!shown)
             return;
     }
 }

@@ -38,8 +38,14 @@ LayoutSidebarOverlay::LayoutSidebarOverlay(double panelWidth, QWidget *parent)
 
 void LayoutSidebarOverlay::setContent(QWidget *content)
 {
-    if (m_content)
+    if (m_content) {
+        // Out of the panel now, deleted a turn later: left in it until then, it showed above
+        // the new content and took the new footer's look.
+        m_content->hide();
+        m_panel->layout()->removeWidget(m_content);
+        m_content->setParent(nullptr);
         m_content->deleteLater();
+    }
     m_content = content;
     if (!content)
         return;

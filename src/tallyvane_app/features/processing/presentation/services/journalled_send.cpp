@@ -2,6 +2,8 @@
 
 #include "core/utils/toast_sink.h"
 
+#include <QFile>
+
 #include <stdexcept>
 
 namespace {
@@ -10,14 +12,26 @@ QString fileName(const QString &path)
     return path.section(QLatin1Char('/'), -1);
 }
 
-// A damaged journal blocks sending: which of its records went out cannot be known.
-bool reportDamaged(const SendJournal &journal, const ViewContext &context)
+// A damaged journal blocks sending: which of its records went out cannot be known,
+// and finishing or dropping it on a guess would lose or double bookings.
+bool reportDamaged(const SendJournal &journal, const JournalledSend::Flow &flow, const ViewContext &context)
 {
-    if (!journal.damaged())
+    const QString path = journal.damagedPath();
+    if (path.isEmpty())
         return false;
+    // Both files go: a batch kept without its progress would be finished from its
+    // first step, creating again what was created.
+    QStringList files;
+    for (const QString &file : {journal.batchPath(), journal.progressPath()}) {
+        if (QFile::exists(file))
+            files.append(file);
+    }
     ToastSink::error(context,
-                     QStringLiteral("The record of the last send cannot be read (%1). Nothing was sent.")
-                         .arg(journal.batchPath()),
+                     QStringLiteral("The record of the last send cannot be read (%1), so that send cannot be "
+                                    "finished. Nothing was sent. Check on the Sent tab which of its records were "
+                                    "marked sent and whether the last %2 was imported, then delete %3 and press "
+                                    "Send again: the marked records still on the Active tab are written again%4.")
+                         .arg(path, flow.fileName, files.join(QStringLiteral(" and ")), flow.writtenAgain),
                      QStringLiteral("Send failed"));
     return true;
 }
@@ -27,7 +41,8 @@ JournalledSend::JournalledSend(Flow flow) : m_flow(std::move(flow)) {}
 
 bool JournalledSend::ready(const SendJournal &journal, const ViewContext &context) const
 {
-    return !reportDamaged(journal, context);
+    SendJournal::removeLeftovers(journal.folder(), leftoverDays);
+    return !reportDamaged(journal, m_flow, context);
 }
 
 QCoro::Task<JournalledSend::Run> JournalledSend::markPieces(SendJournal &journal, const SendJournal::Batch &batch,
@@ -179,7 +194,7 @@ QCoro::Task<std::optional<bool>> JournalledSend::resume(SendJournal &journal, Se
 QCoro::Task<bool> JournalledSend::finishUnfinished(SendJournal &journal, RunRest runRest, FinishedNow finishedNow,
                                                    ViewContext context) const
 {
-    if (reportDamaged(journal, context))
+    if (reportDamaged(journal, m_flow, context))
         co_return false;
     std::optional<SendJournal::Batch> batch = journal.batch();
     if (!batch)

@@ -52,6 +52,9 @@ public:
     struct Flow
     {
         QString fileName; // "upload.dat", "upload_stock.dat"
+        // What a send of this kind leaves on the service beside its marks, written again
+        // when a damaged journal is removed by hand (empty for none).
+        QString writtenAgain;
         ActiveRead activeRead;
         MarksCall marks;
         Log log;
@@ -61,8 +64,8 @@ public:
 
     void setEditedQuestion(EditedQuestion question) { m_editedQuestion = std::move(question); }
 
-    // Before a send: a journal that cannot be read blocks sending (false, after telling
-    // the user).
+    // Before a send: leftovers of finished batches are aged out, and a journal that
+    // cannot be read blocks sending (false, after telling the user what to do).
     bool ready(const SendJournal &journal, const ViewContext &context) const;
 
     // The marks from the progress's next piece on, each piece journalled; a lost answer
@@ -82,6 +85,9 @@ public:
     // to read the records' state is told. True when one was finished now.
     QCoro::Task<bool> finishUnfinished(SendJournal &journal, RunRest runRest, FinishedNow finishedNow,
                                        ViewContext context) const;
+
+    // Days a leftover of a finished batch stays in the journal's folder.
+    static constexpr int leftoverDays = 7;
 
 private:
     Flow m_flow;

@@ -324,6 +324,7 @@ WorkOrderTempStockController::runBatch(SendJournal &journal, const SendJournal::
 JournalledSend::Flow WorkOrderTempStockController::sendFlow()
 {
     return {.fileName = QStringLiteral("upload_stock.dat"),
+            .writtenAgain = QString(),
             .activeRead = [this](ViewContext context) { return activeFingerprints(std::move(context)); },
             .marks =
                 [this](QStringList ids, ViewContext context) {

@@ -159,6 +159,8 @@ private:
                                    ViewContext context);
     // Which of the creations exist on the service; nothing when that cannot be read.
     QCoro::Task<std::optional<QList<bool>>> createdOnService(QList<Json> creates, ViewContext context);
+    // The creations the service does not hold; nothing when that cannot be read.
+    QCoro::Task<std::optional<QList<Json>>> missingOnService(QList<Json> creates, ViewContext context);
     // The rest of an unfinished batch, as finishing it runs it.
     JournalledSend::RunRest finishingRun();
     static QString finishedNow(const BatchRun &run);

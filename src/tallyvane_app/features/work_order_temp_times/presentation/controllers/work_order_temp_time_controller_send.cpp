@@ -173,6 +173,7 @@ SendJournal WorkOrderTempTimeController::journal() const
 JournalledSend::Flow WorkOrderTempTimeController::sendFlow()
 {
     return {.fileName = QStringLiteral("upload.dat"),
+            .writtenAgain = QStringLiteral(" and their work order times created again"),
             .activeRead = [this](ViewContext context) { return activeFingerprints(std::move(context)); },
             .marks =
                 [this](QStringList ids, ViewContext context) {
@@ -239,6 +240,21 @@ QCoro::Task<std::optional<QList<bool>>> WorkOrderTempTimeController::createdOnSe
     co_return found;
 }
 
+QCoro::Task<std::optional<QList<Json>>> WorkOrderTempTimeController::missingOnService(QList<Json> creates,
+                                                                                      ViewContext context)
+{
+    auto checking = createdOnService(creates, context);
+    const std::optional<QList<bool>> found = co_await checking;
+    if (!found)
+        co_return std::nullopt;
+    QList<Json> missing;
+    for (qsizetype i = 0; i < creates.size(); ++i) {
+        if (!(*found)[i])
+            missing.append(creates[i]);
+    }
+    co_return missing;
+}
+
 QCoro::Task<WorkOrderTempTimeController::BatchRun>
 WorkOrderTempTimeController::runBatch(SendJournal &journal, const SendJournal::Batch &batch,
                                       SendJournal::Progress progress, QSet<QString> pending, bool announce,
@@ -261,19 +277,14 @@ WorkOrderTempTimeController::runBatch(SendJournal &journal, const SendJournal::B
         }
         // The piece went out before and its answer was lost: create only what is missing.
         if (progress.createUnknown && !creates.isEmpty()) {
-            auto checking = createdOnService(creates, context);
-            const std::optional<QList<bool>> found = co_await checking;
-            if (!found) {
+            auto checking = missingOnService(creates, context);
+            std::optional<QList<Json>> missing = co_await checking;
+            if (!missing) {
                 run.unknown = true;
                 co_return run;
             }
-            QList<Json> missing;
-            for (qsizetype i = 0; i < creates.size(); ++i) {
-                if (!(*found)[i])
-                    missing.append(creates[i]);
-            }
-            run.created += int(creates.size() - missing.size());
-            creates = std::move(missing);
+            run.created += int(creates.size() - missing->size());
+            creates = std::move(*missing);
         }
         if (!creates.isEmpty()) {
             BulkWorkOrderTimeRequestModel bulk;
@@ -292,15 +303,14 @@ WorkOrderTempTimeController::runBatch(SendJournal &journal, const SendJournal::B
                 // The service may have acted before the answer was lost: read back.
                 progress.createUnknown = true;
                 record();
-                auto checking = createdOnService(creates, context);
-                const std::optional<QList<bool>> found = co_await checking;
-                if (!found) {
+                auto checking = missingOnService(creates, context);
+                const std::optional<QList<Json>> missing = co_await checking;
+                if (!missing) {
                     run.unknown = true;
                     co_return run;
                 }
-                const auto there = std::count(found->begin(), found->end(), true);
-                run.created += int(there);
-                if (there < creates.size()) {
+                run.created += int(creates.size() - missing->size());
+                if (!missing->isEmpty()) {
                     run.createFailed = true;
                     co_return run;
                 }
