@@ -360,6 +360,9 @@ QCoro::Task<bool> WorkOrderTempTimeController::finishUnfinishedSend(ViewContext 
 {
     if (m_busy)
         co_return false;
+    // Whoever lets go of the controller meanwhile (a closed page, a test's end), it
+    // stays until its send has ended.
+    const auto keep = weak_from_this().lock();
     BusyScope busy(m_busy);
     ensureSessionOwner();
     SendJournal journal = this->journal();
@@ -374,6 +377,9 @@ QCoro::Task<bool> WorkOrderTempTimeController::saveToUploadFile(ViewContext cont
         SendInProgress::report(context, QStringLiteral("Another send or an update of the totals"));
         co_return false;
     }
+    // Whoever lets go of the controller meanwhile (a closed page, a test's end), it
+    // stays until its send has ended.
+    const auto keep = weak_from_this().lock();
     BusyScope busy(m_busy);
     ensureSessionOwner();
     SendJournal journal = this->journal();
