@@ -111,6 +111,7 @@ private slots:
     void tabFollowsReadingOrder();
     void theKeyboardReachesEveryPage();
     void theKeyboardReachesEveryPageOnANarrowWindow();
+    void escapeClosesTheSlideInSidebarOpenedWithTheKeyboardNowhere();
     void badMenuFailsWithTheResolverMessage();
     void throwingCallbacksAreLoggedAndTheShellCarriesOn();
 
@@ -595,6 +596,39 @@ void TestLayout::theKeyboardReachesEveryPageOnANarrowWindow()
     QVERIFY(row);
     QTest::keyClick(row, Qt::Key_Return);
     QCOMPARE(m_router->state().uri, QString("/e"));
+    QVERIFY(!panel->isOpen());
+}
+
+void TestLayout::escapeClosesTheSlideInSidebarOpenedWithTheKeyboardNowhere()
+{
+    m_router->go("/a");
+    QMainWindow window;
+    window.resize(420, 800);
+    TLayout::Config config;
+    config.items = {item("A", "/a"), item("B", "/b"), item("C", "/c"), item("D", "/d"), item("E", "/e")};
+    TLayout *layout = showAroundALineEdit(window, config);
+    QVERIFY(window.isActiveWindow());
+    // As after narrowing the window hid the button that held the keyboard.
+    QApplication::focusWidget()->clearFocus();
+    QVERIFY(!QApplication::focusWidget());
+    LayoutSidebarOverlay *panel = layout->slideInSidebar();
+    TBottomBar *bar = layout->bottomBar();
+    const int slot = bar->width() / 5;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(slot * 4 + slot / 2, bar->height() / 2));
+    QVERIFY(panel->isOpen());
+    QTRY_COMPARE(panel->value(), 1.0);
+    // Keys go where the window sends them, not to a chosen widget.
+    QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+    QVERIFY(panel->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+    QVERIFY(!panel->isOpen());
+    QTRY_VERIFY(!panel->isVisible());
+
+    // Opened again and closed at once, with nothing pressed in between.
+    QApplication::focusWidget()->clearFocus();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(slot * 4 + slot / 2, bar->height() / 2));
+    QTRY_COMPARE(panel->value(), 1.0);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
     QVERIFY(!panel->isOpen());
 }
 
