@@ -16,11 +16,6 @@ namespace {
 constexpr qint64 msPerDay = 86'400'000;
 constexpr qint64 epochJulianDay = 2'440'588; // 1970-01-01
 
-bool isAscii(QStringView text)
-{
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
-}
-
 bool breaksLine(QChar c)
 {
     const char16_t u = c.unicode();
@@ -91,22 +86,21 @@ void FixedWidthWriter::fill(char c, qsizetype count)
     m_size += count;
 }
 
-void FixedWidthWriter::copyAscii(QStringView text)
+bool FixedWidthWriter::tryAscii(qsizetype at, QStringView text)
 {
-    char *out = room(text.size());
+    // Written as it is read, the units' bits gathered: one pass over the text.
+    char *out = room(at + text.size()) + at;
+    char16_t bits = 0;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
+        bits |= u;
         *out++ = u < 0x20 || u == 0x7f ? ' ' : static_cast<char>(u);
     }
-    m_size += text.size();
+    return bits < 0x80;
 }
 
 void FixedWidthWriter::appendCleaned(QStringView value)
 {
-    if (isAscii(value)) {
-        copyAscii(value);
-        return;
-    }
     m_lineAscii = false;
     if (std::none_of(value.cbegin(), value.cend(), breaksLine)) {
         append(value.toUtf8());
@@ -130,10 +124,19 @@ qsizetype FixedWidthWriter::characterCount(QStringView text)
     return count;
 }
 
+// Each field is first written as ASCII, one byte a unit, which it nearly always is; a
+// text with a unit past ASCII is then written again over it, its characters counted and
+// encoded.
+
 qsizetype FixedWidthWriter::padLeft(QStringView value, int width, char fill)
 {
-    // An ASCII text has one character per unit; others are counted.
-    const qsizetype characters = isAscii(value) ? value.size() : characterCount(value);
+    const qsizetype pad = std::max<qsizetype>(0, width - value.size());
+    if (tryAscii(pad, value)) {
+        std::memset(m_bytes.data() + m_size, fill, pad);
+        m_size += pad + value.size();
+        return value.size();
+    }
+    const qsizetype characters = characterCount(value);
     this->fill(fill, width - characters);
     appendCleaned(value);
     return characters;
@@ -148,16 +151,29 @@ qsizetype FixedWidthWriter::padLeft(QByteArrayView ascii, int width, char fill)
 
 void FixedWidthWriter::padLeftKeepLast(QStringView value, int width, char fill)
 {
-    const QStringView kept = isAscii(value) ? value.last(std::min<qsizetype>(width, value.size()))
-                                            : lastCodePoints(value, width);
+    // The last width units, when ASCII, are the last width characters.
+    const QStringView last = value.last(std::min<qsizetype>(width, value.size()));
+    const qsizetype pad = width - last.size();
+    if (tryAscii(pad, last)) {
+        std::memset(m_bytes.data() + m_size, fill, pad);
+        m_size += width;
+        return;
+    }
+    const QStringView kept = lastCodePoints(value, width);
     this->fill(fill, width - characterCount(kept));
     appendCleaned(kept);
 }
 
 void FixedWidthWriter::padRightCut(QStringView value, int width)
 {
-    const QStringView kept = isAscii(value) ? value.first(std::min<qsizetype>(width, value.size()))
-                                            : firstCodePoints(value, width);
+    // The first width units, when ASCII, are the first width characters.
+    const QStringView first = value.first(std::min<qsizetype>(width, value.size()));
+    if (tryAscii(0, first)) {
+        std::memset(room(width) + first.size(), ' ', width - first.size());
+        m_size += width;
+        return;
+    }
+    const QStringView kept = firstCodePoints(value, width);
     appendCleaned(kept);
     fill(' ', width - characterCount(kept));
 }

@@ -64,7 +64,10 @@ private:
     void grow(qsizetype bytes);
     void append(QByteArrayView utf8);
     void fill(char c, qsizetype count);
-    void copyAscii(QStringView text);
+    // Writes text at `at` bytes past the end, a byte a unit, control characters as
+    // blanks, and answers whether it was all ASCII; counts nothing as written.
+    bool tryAscii(qsizetype at, QStringView text);
+    // A text with characters past ASCII, control characters as blanks.
     void appendCleaned(QStringView value);
     void date(const QDate &date);
 
