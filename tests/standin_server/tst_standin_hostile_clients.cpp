@@ -237,16 +237,15 @@ void TstStandinHostileClients::connectionsAreCapped()
 
     // A place freed is taken again, once the server has seen it go.
     open.front()->abort();
-    bool servedAgain = false;
-    for (const QDeadlineTimer deadline(5000); !servedAgain && !deadline.hasExpired();) {
+    // The server frees the place on its own time: asked again until it is served.
+    const auto servedAgain = [&] {
         std::unique_ptr<QTcpSocket> again = connectFrom(server.origin(), held.front());
-        QVERIFY(again);
+        if (!again)
+            return false;
         again->write(request("GET", "/api/Roles"));
-        servedAgain = answer(*again, 2000).startsWith("HTTP/1.1 401 ");
-        if (!servedAgain)
-            QTest::qWait(50); // the server frees the slot on its own time; asked again after a pause
-    }
-    QVERIFY(servedAgain);
+        return answer(*again, 2000).startsWith("HTTP/1.1 401 ");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(servedAgain(), 5000);
 }
 
 void TstStandinHostileClients::memoryStaysBounded_data()
@@ -358,7 +357,8 @@ void TstStandinHostileClients::signInsWaitOffTheServingThread()
         signing.back()->write(request("POST", "/api/Authentication/login", {}, signInBody()));
         signing.back()->flush();
     }
-    // Lets the server read them all before the next request; no timing is measured.
+    // Lets the server read them all before the next request; no timing is measured. Its reading
+    // cannot be seen from here, and read late, the next request would pass without a queue.
     QTest::qWait(100);
 
     std::unique_ptr<QTcpSocket> other = connectFrom(server.origin());

@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QtTest>
 
+#include <algorithm>
+
 using Json = StandinClient::Json;
 
 // The processing lists over the demo data: the bulk sent update converting records, the
@@ -124,7 +126,12 @@ void TstStandinProcessing::bulkSentUpdateConverts()
 
     // The same ids again, as a client repeats a send whose reply it lost: the records
     // keep the send time of the send that converted them.
-    QTest::qWait(5); // a send a moment later, so that a new send time would differ
+    // A send a moment later, so that a new send time would differ from every first one.
+    QDateTime latest;
+    for (const Json &time : firstSendTimes)
+        latest = std::max(
+            latest, QDateTime::fromString(QString::fromStdString(time.get<std::string>()), Qt::ISODateWithMs));
+    QTRY_VERIFY(QDateTime::currentDateTimeUtc() > latest);
     QCOMPARE(m_client->post(base + bulkPath, body).status, 204);
     const Json again = page(base + convertedList, StandinClient::searchRequest(1, 1000));
     QCOMPARE(again["totalCount"].get<int>(), convertedBefore + 3);

@@ -1,5 +1,7 @@
 #include "qo_widgets/base/t_motion.h"
 
+#include <algorithm>
+
 namespace {
 bool &instantRef()
 {
@@ -20,5 +22,8 @@ void TMotion::setInstant(bool instant)
 
 int TMotion::durationMs(int ms)
 {
-    return instantRef() ? 0 : ms;
+    // One millisecond, not none: an animation of no length that starts again from its end
+    // value emits no valueChanged (Qt emits on a change only), so its followers would keep
+    // the start value. One of a millisecond ends on the next animation tick.
+    return instantRef() ? std::min(ms, 1) : ms;
 }

@@ -8,8 +8,8 @@ namespace TMotion {
 bool instant();
 void setInstant(bool instant);
 
-// How long an animation of `ms` runs: no time at all when instant. Not for animations that
-// loop until stopped (a spinner, a shimmer), which would spin.
+// How long an animation of `ms` runs: until the next animation tick when instant. Not for
+// animations that loop until stopped (a spinner, a shimmer), which would spin.
 int durationMs(int ms);
 
 } // namespace TMotion

@@ -9,6 +9,7 @@
 #include "qo_widgets/widgets/tabs/t_tabs.h"
 #include "qo_widgets/widgets/tabs/tab_renderer.h"
 #include "qo_widgets/widgets/text_field/t_text_field.h"
+#include "support/event_loop_idle.h"
 
 #include <QCoroSignal>
 #include <QCoroTimer>
@@ -876,7 +877,7 @@ void TstCrudTable::formDialogClosesAndFormGoes()
     if (press == QStringLiteral("Save") && !saveAnswers) {
         // Refused: the dialog stays with what was typed until the user cancels.
         QTRY_COMPARE(savedName, QStringLiteral("Typed"));
-        QTest::qWait(50);
+        QVERIFY(EventLoopIdle::wait({&window}));
         QCOMPARE(TModalService::openRoutes(&window).size(), 1);
         QCOMPARE(destroyed, 0);
         TButton *cancel = nullptr;

@@ -6,6 +6,7 @@
 #include "qo_widgets/widgets/data_table/t_data_table.h"
 #include "qo_widgets/widgets/pagination/t_pagination.h"
 #include "qo_widgets/widgets/select/t_select.h"
+#include "support/event_loop_idle.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -286,7 +287,7 @@ void TstDataTable::aNewFaceLandsInOnePass()
     window.resize(from, 800);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(1000); // the first entrance ends
+    QVERIFY(EventLoopIdle::wait({&window})); // the first entrance ends
     const auto places = [&window] {
         QList<QRect> out;
         for (TButton *button : window.findChildren<TButton *>())
@@ -300,7 +301,7 @@ void TstDataTable::aNewFaceLandsInOnePass()
     window.resize(to, 800);
     const QList<QRect> atOnce = places();
     QVERIFY(!atOnce.isEmpty());
-    QTest::qWait(1000); // nothing is to come: rows that entered again would move in the while
-    settle();
+    // Rows that entered again would be caught away from their place at once.
+    QVERIFY(EventLoopIdle::wait({&window}));
     QCOMPARE(atOnce, places());
 }

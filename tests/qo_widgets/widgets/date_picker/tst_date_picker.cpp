@@ -2,6 +2,7 @@
 
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/icon/t_icon.h"
+#include "support/event_loop_idle.h"
 
 #include <QCalendarWidget>
 #include <QtTest>
@@ -150,7 +151,7 @@ void TestDatePicker::keyboardComesBackToTheField()
     }
     QTRY_VERIFY(!f.picker->isPopupOpen());
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.picker->editor()));
-    QTest::qWait(20); // nothing is to come: the keyboard must stay on the field
+    QVERIFY(EventLoopIdle::wait({&f.window}));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.picker->editor()));
     QVERIFY(!f.picker->isPopupOpen());
 }

@@ -9,6 +9,7 @@
 #include "qo_widgets/widgets/modal/t_modal_service.h"
 #include "qo_widgets/widgets/number_field/t_number_field.h"
 #include "qo_widgets/widgets/text_field/t_text_field.h"
+#include "support/event_loop_idle.h"
 #include "support/manual_scheduler.h"
 #include "support/toast_recorder.h"
 
@@ -219,7 +220,7 @@ void TestForm::cancelAndCloseGiveNothing()
     QTest::keyClicks(editor, QStringLiteral("kept"));
     // A stray tap on the dimmed page never closes a form.
     QTest::mouseClick(w.modal(), Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::qWait(20);
+    QVERIFY(EventLoopIdle::wait({&w.widget}));
     QVERIFY(!done);
     if (how == QLatin1String("close"))
         tap(w.modal()->closeControl());

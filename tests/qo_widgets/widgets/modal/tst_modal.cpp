@@ -12,6 +12,7 @@
 #include "qo_widgets/widgets/text_field/t_text_field.h"
 #include "qo_widgets/widgets/toast/t_toast_area.h"
 #include "qo_widgets/widgets/toast/t_toast_service.h"
+#include "support/event_loop_idle.h"
 #include "support/manual_scheduler.h"
 
 #include <QHBoxLayout>
@@ -372,7 +373,7 @@ void TestModal::dismissal()
         QTRY_VERIFY(result.has_value());
         QVERIFY(!result->has_value());
     } else {
-        QTest::qWait(20); // nothing is to come: the dialog must not have answered a while later
+        QVERIFY(EventLoopIdle::wait({&w.widget}));
         QVERIFY(!result.has_value());
         QVERIFY(openModal(&w.widget));
         // The caller resumes a turn after the dialog goes and writes through this frame's
@@ -844,7 +845,7 @@ void TestModal::keyboardStaysInTheControls()
     }
     QVERIFY(openModal(&w.widget));
     QTRY_COMPARE(keyboardOwner(&w.widget), focused);
-    QTest::qWait(20); // nothing is to come: the keyboard must stay where it went
+    QVERIFY(EventLoopIdle::wait({&w.widget}));
     QCOMPARE(keyboardOwner(&w.widget), focused);
     QVERIFY(QApplication::focusWidget() != modal);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -900,7 +901,7 @@ void TestModal::keyboardGoesBackToTheOpener()
         click(modal, QPoint(5, 5));
     QTRY_VERIFY(result.has_value());
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(opener));
-    QTest::qWait(20); // nothing is to come: the keyboard must stay on the opener
+    QVERIFY(EventLoopIdle::wait({&w.widget}));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(opener));
 }
 
@@ -989,7 +990,7 @@ void TestModal::keyboardGoesToWhatTookTheOpenersPlace()
     }
     QTRY_VERIFY(!opener);
     QTRY_COMPARE(keyboardOwner(&w.widget), focused);
-    QTest::qWait(20); // nothing is to come: the keyboard must stay where it went
+    QVERIFY(EventLoopIdle::wait({&w.widget}));
     QCOMPARE(keyboardOwner(&w.widget), focused);
 }
 

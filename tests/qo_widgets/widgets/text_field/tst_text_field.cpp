@@ -4,6 +4,7 @@
 #include "qo_widgets/widgets/text_field/t_field_editor.h"
 #include "qo_widgets/widgets/text_field/t_input_decorator.h"
 #include "qo_widgets/widgets/text_field/t_text_field.h"
+#include "support/event_loop_idle.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -146,7 +147,7 @@ void TestTextField::errorLinesWaitForThePointer()
     press(email->editor()); // the empty required name loses focus: its error is due
     QVERIFY(email->editor()->hasFocus());
     QTRY_COMPARE(name->errorsNotifier.value(), QStringList{QStringLiteral("Name is required")});
-    QTest::qWait(20); // nothing is to come while the button is down: the field must not move
+    QVERIFY(EventLoopIdle::wait({&form.window})); // the button still down
     QCOMPARE(email->geometry(), before);
     release(email->editor());
     QTRY_VERIFY(email->geometry().top() > before.top()); // shown once the click is over
@@ -160,7 +161,7 @@ void TestTextField::errorLinesWaitForThePointer()
     QTest::keyClicks(name->editor(), QStringLiteral("North"));
     press(email->editor());
     QTRY_VERIFY(name->errorsNotifier.value().isEmpty());
-    QTest::qWait(20); // nothing is to come while the button is down: the field must not move
+    QVERIFY(EventLoopIdle::wait({&form.window})); // the button still down
     QCOMPARE(email->geometry(), shifted);
     release(email->editor());
     QTRY_COMPARE(email->geometry(), before);

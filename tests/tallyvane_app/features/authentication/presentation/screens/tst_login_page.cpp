@@ -1,5 +1,6 @@
 #include "tallyvane_app/features/authentication/auth_test_kit.h"
 
+#include "core/clients/api_client.h"
 #include "features/authentication/presentation/screens/login_page.h"
 #include "features/authentication/presentation/services/login_service.h"
 #include "features/authentication/presentation/services/validators.h"
@@ -7,6 +8,7 @@
 #include "injection_container.h"
 #include "qo_widgets/configs/theme/t_color_scheme.h"
 #include "qo_widgets/helpers/appearance/t_theme_host.h"
+#include "support/event_loop_idle.h"
 #include "support/test_backend.h"
 #include "support/test_fixtures.h"
 #include "support/toast_recorder.h"
@@ -210,7 +212,7 @@ void TestLoginPage::emptyFieldsShowMessagesAndSendNothing()
     QCOMPARE(shown(m_page->usernameError()), userMessage);
     QCOMPARE(shown(m_page->passwordError()), passwordMessage);
     QVERIFY(!m_page->isBusy());
-    QTest::qWait(50); // nothing is to come: no request may arrive in the while
+    QVERIFY(EventLoopIdle::wait({m_page.get(), sl().get<ApiClient>().get()}));
     QVERIFY(m_backend->requests().isEmpty());
     // Messages are recomputed at the next press, not while typing.
     if (user.isEmpty()) {
@@ -314,7 +316,7 @@ void TestLoginPage::returnWhileSigningInStartsNoSecondSignIn()
     QTest::keyClick(m_page->passwordField(), Qt::Key_Return);
     QTest::keyClick(m_page->passwordField(), Qt::Key_Enter);
     QTRY_VERIFY(!m_page->isBusy());
-    QTest::qWait(100); // nothing is to come: no second sign-in may arrive in the while
+    QVERIFY(EventLoopIdle::wait({m_page.get(), sl().get<ApiClient>().get()}));
     QCOMPARE(m_backend->requestsTo(loginPath).size(), 1);
 }
 

@@ -7,6 +7,7 @@
 #include "qo_widgets/widgets/field_wrapper/t_field_wrapper.h"
 #include "qo_widgets/widgets/modal/t_modal_service.h"
 #include "qo_widgets/widgets/text_field/t_text_field.h"
+#include "support/event_loop_idle.h"
 #include "support/test_fixtures.h"
 #include "support/toast_recorder.h"
 
@@ -311,7 +312,7 @@ void TestProcessingSendDialog::cancelledPickerChangesNothing()
     auto task = ProcessingSendDialog::show(ViewContext(m_window.get()), batch());
     QTRY_VERIFY(openModal(m_window.get()));
     press(find<TButton>(m_window.get(), "browseButton"));
-    QTest::qWait(50); // nothing is to come: a cancelled picker changes nothing in the while
+    QVERIFY(EventLoopIdle::wait({m_window.get()}));
     QCOMPARE(shownFolder(m_window.get()), QStringLiteral("/exports"));
     QVERIFY(toasts.lines().isEmpty());
     QCOMPARE(PreferenceStore::instance()->getString("UPLOAD_DAT_DOWNLOAD_LOCATION"),

@@ -1,12 +1,14 @@
 #include "support/widgets/record_screen_kit.h"
 #include "tallyvane_app/features/authentication/auth_test_kit.h"
 
+#include "core/clients/api_client.h"
 #include "features/products/presentation/controllers/product_controller.h"
 #include "features/products/presentation/screens/product_screen.h"
 #include "injection_container.h"
 #include "preference_store_key_value_adapter.h"
 #include "qo_widgets/helpers/appearance/appearance_preferences.h"
 #include "qo_widgets/widgets/switch/t_switch.h"
+#include "support/event_loop_idle.h"
 #include "support/test_backend.h"
 #include "support/test_fixtures.h"
 #include "support/toast_recorder.h"
@@ -280,7 +282,7 @@ void TestProductScreen::aRowWithoutIdSendsNothing()
     click(dialogButton(m_screen.get(), QStringLiteral("Save")));
     QTRY_VERIFY(!openModal(m_screen.get()));
 
-    QTest::qWait(100); // nothing is to come: no request may arrive in the while
+    QVERIFY(EventLoopIdle::wait({m_screen.get(), sl().get<ApiClient>().get()}));
     QCOMPARE(sentExceptPages(), QStringList());
     QVERIFY(recorder.lines().isEmpty());
     QVERIFY(m_screen->activeList()->containsKey(QString()));

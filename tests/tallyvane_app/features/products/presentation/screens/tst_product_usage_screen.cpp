@@ -1,13 +1,16 @@
 #include "support/widgets/record_screen_kit.h"
 #include "tallyvane_app/features/authentication/auth_test_kit.h"
 
+#include "core/clients/api_client.h"
 #include "features/products/presentation/forms/product_form.h"
 #include "features/products/presentation/screens/product_usage_screen.h"
+#include "injection_container.h"
 #include "preference_store_key_value_adapter.h"
 #include "qo_widgets/helpers/appearance/appearance_preferences.h"
 #include "qo_widgets/widgets/crud_table/t_crud_table.h"
 #include "qo_widgets/widgets/select/t_select.h"
 #include "qo_widgets/widgets/text_field/t_input_decorator.h"
+#include "support/event_loop_idle.h"
 #include "support/test_backend.h"
 #include "support/test_fixtures.h"
 #include "support/toast_recorder.h"
@@ -155,7 +158,7 @@ void TestProductUsageScreen::nothingAskedBeforeAChoice()
     QCOMPARE(m_screen->workOrders().first().productUsageLabel(), QStringLiteral("WO-1 - Pump"));
     QVERIFY(showsText(*m_screen, QStringLiteral("Select a work order to view product usage")));
     QVERIFY(!m_screen->table());
-    QTest::qWait(100); // nothing is to come: no request may arrive in the while
+    QVERIFY(EventLoopIdle::wait({m_screen.get(), sl().get<ApiClient>().get()}));
     QVERIFY(usageRequests().isEmpty());
 }
 
@@ -181,7 +184,7 @@ void TestProductUsageScreen::usagePerWorkOrder()
     // The same work order again asks nothing.
     const qsizetype asked = usageRequests().size();
     choose(QStringLiteral("w2"));
-    QTest::qWait(100); // nothing is to come: no request may arrive in the while
+    QVERIFY(EventLoopIdle::wait({m_screen.get(), sl().get<ApiClient>().get()}));
     QCOMPARE(usageRequests().size(), asked);
 }
 

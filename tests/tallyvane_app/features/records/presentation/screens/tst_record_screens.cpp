@@ -1,6 +1,7 @@
 #include "support/widgets/record_screen_kit.h"
 #include "tallyvane_app/features/authentication/auth_test_kit.h"
 
+#include "core/clients/api_client.h"
 #include "features/classification/presentation/controllers/classification_controller.h"
 #include "features/classification/presentation/screens/classification_screen.h"
 #include "features/reader/presentation/controllers/reader_controller.h"
@@ -12,6 +13,7 @@
 #include "injection_container.h"
 #include "preference_store_key_value_adapter.h"
 #include "qo_widgets/helpers/appearance/appearance_preferences.h"
+#include "support/event_loop_idle.h"
 #include "support/test_backend.h"
 #include "support/test_fixtures.h"
 #include "support/toast_recorder.h"
@@ -155,7 +157,7 @@ void TestRecordScreens::rowActionsAskThenUpdateTheirList()
         answerAlert(&screen, outcome != QLatin1String("cancelled"));
 
         if (outcome == QLatin1String("cancelled")) {
-            QTest::qWait(50); // nothing is to come: no request may arrive in the while
+            QVERIFY(EventLoopIdle::wait({&screen, sl().get<ApiClient>().get()}));
             QCOMPARE(m_backend->requests().size(), pagesAsked);
             QCOMPARE(keys(*list), before);
             return;
@@ -212,7 +214,7 @@ void TestRecordScreens::rowWithoutIdSendsNothing()
         const int asked = int(m_backend->requests().size());
         click(rowButton(screen, content, QString(), action));
         answerAlert(&screen, true);
-        QTest::qWait(50); // nothing is to come: no request may arrive in the while
+        QVERIFY(EventLoopIdle::wait({&screen, sl().get<ApiClient>().get()}));
         QCOMPARE(m_backend->requests().size(), asked);
         QCOMPARE(keys(*list), QStringList{QString()});
     });

@@ -1,3 +1,4 @@
+#include "core/clients/api_client.h"
 #include "core/utils/preference_store.h"
 #include "features/authentication/data/data_sources/auth_preference_keys.h"
 #include "features/users/presentation/screens/users_permissions_screen.h"
@@ -10,6 +11,7 @@
 #include "qo_widgets/widgets/select/t_select.h"
 #include "qo_widgets/widgets/switch/t_switch.h"
 #include "support/backend_fixture.h"
+#include "support/event_loop_idle.h"
 #include "support/toast_recorder.h"
 #include "tallyvane_app/core/records/record_feature_probe.h"
 
@@ -207,7 +209,7 @@ void TestUsersPermissionsScreen::oneSwitch()
     QTRY_COMPARE(shown(*screen), after);
     if (reply.status != 200)
         QTRY_COMPARE(m_env->backend().requestsTo(guestUsersPath).size(), 1);
-    QTest::qWait(50); // nothing is to come: no further save may arrive in the while
+    QVERIFY(EventLoopIdle::wait({screen.get(), sl().get<ApiClient>().get()}));
     QCOMPARE(m_env->backend().requestsTo(putPath).size(), puts);
 }
 

@@ -1,3 +1,4 @@
+#include "core/clients/api_client.h"
 #include "core/utils/preference_store.h"
 #include "features/authentication/data/data_sources/auth_preference_keys.h"
 #include "features/authentication/data/data_sources/authentication_local_data_source.h"
@@ -13,6 +14,7 @@
 #include "qo_widgets/widgets/modal/t_modal_service.h"
 #include "qo_widgets/widgets/switch/t_switch.h"
 #include "support/backend_fixture.h"
+#include "support/event_loop_idle.h"
 #include "support/toast_recorder.h"
 #include "tallyvane_app/core/records/record_feature_probe.h"
 
@@ -237,7 +239,7 @@ void TestUsersScreen::deleteAsksWithTheDeleteQuestion()
     tap(confirm ? alert->confirmButton() : alert->cancelButton());
 
     QTRY_COMPARE(screen->activeList()->flatItems().size(), rowsAfter);
-    QTest::qWait(50); // nothing is to come: no request may arrive in the while
+    QVERIFY(EventLoopIdle::wait({screen.get(), sl().get<ApiClient>().get()}));
     QCOMPARE(m_env->backend().requestLines(), requests);
     QCOMPARE(screen->activeList()->flatItems().size(), rowsAfter);
     QCOMPARE(recorder.lines(), toasts);
@@ -311,7 +313,7 @@ void TestUsersScreen::ownAccountCannotBeLocked()
     QVERIFY(lockSwitches(*screen).first()->isDisabled());
     QVERIFY(!lockSwitches(*screen).last()->isDisabled());
     tap(lockSwitches(*screen).first());
-    QTest::qWait(100);
+    QVERIFY(EventLoopIdle::wait({screen.get(), sl().get<ApiClient>().get()}));
     QVERIFY(m_env->backend().requestLines().isEmpty());
     QVERIFY(!lockSwitches(*screen).first()->isOn());
 }
@@ -328,11 +330,15 @@ void TestUsersScreen::aSecondLockTapWhileOneRunsIsIgnored()
     tap(lockSwitches(*screen).first());
     QTRY_VERIFY(sl().get<UsersController>()->isChangingLock("u1"));
     tap(lockSwitches(*screen).first());
-    QTest::qWait(50); // nothing is to come: the second tap must not turn the switch back
-    QVERIFY(lockSwitches(*screen).first()->isOn()); // still showing the change under way
-
-    QTRY_VERIFY(!sl().get<UsersController>()->isChangingLock("u1"));
-    QTest::qWait(50); // nothing is to come: no request may arrive in the while
+    // Past the tap's own turn, the switch shows the change under way for as long as it runs.
+    QTRY_VERIFY(lockSwitches(*screen).first()->isOn());
+    bool turnedBack = false;
+    QVERIFY(QTest::qWaitFor([&] {
+        turnedBack = turnedBack || !lockSwitches(*screen).first()->isOn();
+        return !sl().get<UsersController>()->isChangingLock("u1");
+    }));
+    QVERIFY(!turnedBack);
+    QVERIFY(EventLoopIdle::wait({screen.get(), sl().get<ApiClient>().get()}));
     QCOMPARE(m_env->backend().requestLines(), QStringList{"GET /api/Users/u1/deactivate"});
     QVERIFY(lockSwitches(*screen).first()->isOn());
     QVERIFY(screen->activeList()->flatItems().first().isLockoutEnabled);
@@ -365,7 +371,7 @@ void TestUsersScreen::changePasswordThroughItsDialog()
     QTest::keyClicks(fresh, QStringLiteral("Secret#12"));
     QTest::keyClicks(again, QStringLiteral("Secret#13"));
     tap(buttonIn(modal, QStringLiteral("Save")));
-    QTest::qWait(50); // nothing is to come: no request may arrive in the while
+    QVERIFY(EventLoopIdle::wait({screen.get(), sl().get<ApiClient>().get()}));
     // Different texts: the dialog stays and nothing is sent.
     QVERIFY(openModal(screen.get()));
     QCOMPARE(m_env->backend().requestLines(), QStringList{"POST /api/Authentication/forgotPassword"});

@@ -1,9 +1,12 @@
 #include "support/widgets/screen_fixture.h"
 
+#include "core/clients/api_client.h"
 #include "features/work_order_temp_times/presentation/screens/raw_times_screen.h"
+#include "injection_container.h"
 #include "qo_widgets/widgets/alert/t_alert.h"
 #include "qo_widgets/widgets/alert/t_alert_service.h"
 #include "qo_widgets/widgets/button/t_button.h"
+#include "support/event_loop_idle.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -159,7 +162,7 @@ void TestRawTimesScreen::deleteAsksFirst()
         QTRY_COMPARE(m_backend.requestsTo(pagePath).size(), pagesBefore + 1); // reloaded after the delete
         QCOMPARE(shownKeys(screen), left);
     } else {
-        QTest::qWait(50); // nothing is to come: no request may arrive in the while
+        QVERIFY(EventLoopIdle::wait({&screen, sl().get<ApiClient>().get()}));
         QCOMPARE(m_backend.requestsTo(pagePath).size(), pagesBefore);
         QVERIFY(!m_fixture->toasts().lines().contains("success|Deleted|Raw time deleted."));
     }

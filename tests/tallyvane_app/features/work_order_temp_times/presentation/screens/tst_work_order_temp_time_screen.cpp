@@ -2,8 +2,10 @@
 #include "tallyvane_app/features/work_order_temp_times/temp_time_stack.h"
 #include "tallyvane_app/features/work_order_temp_times/temp_time_test_support.h"
 
+#include "core/clients/api_client.h"
 #include "core/utils/preference_store.h"
 #include "features/work_order_temp_times/presentation/screens/work_order_temp_time_screen.h"
+#include "injection_container.h"
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/widgets/button/t_button.h"
@@ -11,6 +13,7 @@
 #include "qo_widgets/widgets/modal/t_modal_service.h"
 #include "qo_widgets/widgets/select/t_select.h"
 #include "qo_widgets/widgets/table/t_table_row_card.h"
+#include "support/event_loop_idle.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -317,7 +320,7 @@ void TestWorkOrderTempTimeScreen::filterListsLoadOnceWhenThePageOpens()
     QTRY_COMPARE(shownKeys(screen.activeList()), QStringList{"a"});
     // Rebuilds of the table (the Send tick's busy look, a tab change) keep the row.
     screen.table()->setCurrentTab(0);
-    QTest::qWait(100); // nothing is to come: the rebuilt table must not load the filter lists again
+    QVERIFY(EventLoopIdle::wait({&screen, sl().get<ApiClient>().get()}));
     for (const QString &path :
          {ScreenFixture::workCentresPath, ScreenFixture::workOrdersPath, ScreenFixture::tradesPersonsPath})
         QCOMPARE(m_server->backend.requestsTo(path).size(), 1);
@@ -340,14 +343,17 @@ void TestWorkOrderTempTimeScreen::filtersWrapRatherThanCutTheirLabels()
     QVERIFY(row);
     const QList<QWidget *> fields{row->startDateField(), row->endDateField(), row->workCentreField(),
                                   row->workOrderField(), row->tradesPersonField()};
-    QSet<int> tops;
+    const auto lines = [&fields] {
+        QSet<int> tops;
+        for (QWidget *field : fields)
+            tops.insert(field->y());
+        return tops.size();
+    };
     QTRY_VERIFY(row->width() > 0 && fields.first()->width() > 0);
-    QTest::qWait(50); // the row wraps its fields on the layout pass after its width
-    for (QWidget *field : fields) {
-        tops.insert(field->y());
+    // The row wraps its fields on the layout pass after its width.
+    QTRY_COMPARE(lines(), rows);
+    for (QWidget *field : fields)
         QVERIFY2(field->width() >= 150, qPrintable(QString::number(field->width())));
-    }
-    QCOMPARE(tops.size(), rows);
 }
 
 void TestWorkOrderTempTimeScreen::filtersFollowAThemeSwitchKeepingTheirValues()
@@ -363,7 +369,6 @@ void TestWorkOrderTempTimeScreen::filtersFollowAThemeSwitchKeepingTheirValues()
     QTRY_COMPARE(shownKeys(screen.activeList()), QStringList{"b"});
 
     TThemeHost::instance().setMode(TThemeMode::dark);
-    QTest::qWait(50); // the fields take the dark theme on a turn of their own
 
     QCOMPARE(screen.filterRow(), row);
     const TTextFieldTheme &dark = ViewContextX::theme().textFieldTheme;
@@ -372,7 +377,8 @@ void TestWorkOrderTempTimeScreen::filtersFollowAThemeSwitchKeepingTheirValues()
         auto *text = dynamic_cast<TTextFieldStateMixin *>(field);
         QVERIFY2(text, qPrintable(field->objectName()));
         QCOMPARE(text->wTheme().size, TInputSize::sm);
-        QCOMPARE(text->wTheme().fillColor({}), dark.fillColor({}));
+        // The fields take the dark theme on a turn of their own.
+        QTRY_COMPARE(text->wTheme().fillColor({}), dark.fillColor({}));
         QCOMPARE(text->wTheme().borderColor({}), dark.borderColor({}));
     }
     QCOMPARE(dynamic_cast<ChoiceSelect *>(row->workOrderField())->value(), std::optional<QString>("WO-2"));
@@ -497,7 +503,7 @@ void TestWorkOrderTempTimeScreen::sendTick()
         QCOMPARE(m_server->puts().first().json()["sent"], Json(endsSent));
         QTRY_COMPARE(refreshed.size(), 1);
     } else {
-        QTest::qWait(50); // nothing is to come: no request may arrive in the while
+        QVERIFY(EventLoopIdle::wait({&screen, sl().get<ApiClient>().get()}));
         QCOMPARE(m_server->puts().size(), serviceRefuses ? 1 : 0);
         QCOMPARE(refreshed.size(), 0);
     }
@@ -530,7 +536,8 @@ void TestWorkOrderTempTimeScreen::updateTotals()
     QFETCH(QString, toast);
     m_server->active = records;
     Screen &screen = open();
-    QTest::qWait(50); // the first load's toasts come before the ones measured
+    // The first load's toasts come before the ones measured.
+    QVERIFY(EventLoopIdle::wait({&screen, sl().get<ApiClient>().get()}));
     m_fixture->toasts().clear();
 
     TButton *update = buttonNamed(screen.table(), "updateTotalsButton");
