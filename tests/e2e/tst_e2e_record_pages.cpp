@@ -453,7 +453,6 @@ void TstE2eRecordPages::switchTheDefaultWorkCentre()
 
     // Switched off again, once no toast lies over it.
     toasts = m_session.toasts().size();
-    QTest::qWait(1100); // the switch's press guard
     QVERIFY(m_session.reach(toggle(), "the default switch"));
     QVERIFY(m_session.clickThrough(toggle(), "the default switch"));
     QVERIFY(m_session.waitForToast(QStringLiteral("Default flag removed from %1.").arg(row->name), toasts));
