@@ -5,9 +5,13 @@
 #include "e2e/support/e2e_session.h"
 #include "features/work_order_temp_times/presentation/screens/work_order_temp_time_screen.h"
 #include "paged_fetch.h"
+#include "qo_widgets/layouts/t_layout.h"
+#include "qo_widgets/layouts/widgets/sidebar/sidebar.h"
+#include "qo_widgets/layouts/widgets/sidebar/sidebar_items.h"
+#include "qo_widgets/layouts/widgets/sidebar/sidebar_main_row.h"
+#include "qo_widgets/layouts/widgets/sidebar/t_sidebar_item_widget.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/checkbox/t_checkbox.h"
-#include "qo_widgets/widgets/table/t_table_row_card.h"
 #include "qt_benchmark_main.h"
 #include "standin_server/standin_client.h"
 #include "standin_server/standin_process.h"
@@ -24,8 +28,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
-#include <QUuid>
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 #include <qcoro/qcoronetworkreply.h>
@@ -147,61 +151,59 @@ BENCHMARK(BM_BareSendRequests)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRea
 
 // --- Opening, ticking and the totals of a large list ---
 
-// The real program against its stand-in, one session for the whole run: the list is seeded
-// through the stand-in's database, between iterations, and the bare yardsticks ask the same
-// stand-in with the same token.
+// The real program against its stand-in, one session for the whole run, and the bare
+// yardsticks asking the same stand-in with the same token. The stand-in keeps the keys
+// of each list while it runs and never sees rows written into its file behind its back:
+// the rows are written while it is stopped, and it comes back on its port with the same
+// signing key, so the signed-in client goes on as before.
 class BacklogSession
 {
 public:
     static BacklogSession &instance()
     {
-        static BacklogSession session;
-        return session;
+        static std::unique_ptr<BacklogSession> session;
+        if (!session) {
+            session.reset(new BacklogSession);
+            // The window goes before the application does.
+            qAddPostRoutine([] { session.reset(); });
+        }
+        return *session;
     }
 
     bool ready() const { return m_ready; }
     E2eSession &session() { return m_session; }
     QUrl origin() { return m_session.standin().origin(); }
     const QByteArray &token() const { return m_token; }
-    QString classificationId() const
-    {
-        QSqlQuery query(QSqlDatabase::database(QStringLiteral("bench-backlog")));
-        query.exec(QStringLiteral("SELECT classification_id FROM temp_times WHERE converted = 0 LIMIT 1"));
-        return query.next() ? query.value(0).toString() : QString();
-    }
 
-    // The active list holds exactly `count` records: persons over thirty days, 8.5 hours each
-    // (none marked by itself), every totals at 0, so each person-day has a total to save.
-    bool seed(int count)
+    // The active list holds exactly `count` records: persons over thirty days, 8.5 hours
+    // each (none marked by itself), every total at 0, so each person-day has a total to
+    // save. Written again when `fresh` or when anything may have changed them.
+    bool seed(int count, bool fresh = false)
     {
-        if (m_seeded == count)
-            return resetTotals();
-        const bool ok =
-            run(QStringLiteral("DELETE FROM temp_times WHERE converted = 0"))
-            && run(QStringLiteral(
-                       "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1 - 1), "
-                       "p AS (SELECT id, ROW_NUMBER() OVER (ORDER BY id) - 1 AS k FROM trades_persons), "
-                       "pc AS (SELECT COUNT(*) AS c FROM trades_persons), "
-                       "t AS (SELECT * FROM temp_times LIMIT 1), "
-                       "s AS (SELECT n.i, p.id AS person, 1793599200000 + ((n.i / pc.c) % 30) * 86400000 "
-                       "      + (n.i / (pc.c * 30)) * 1800000 AS ms FROM n, pc JOIN p ON p.k = n.i % pc.c) "
-                       "INSERT INTO temp_times (id, trades_person_id, work_order_id, operation_number, "
-                       "operation_id, classification_id, work_centre_id, start_time, start_ms, end_time, "
-                       "hours, total, daily_total, sent, converted) "
-                       "SELECT printf('backlog-%06d', s.i), s.person, t.work_order_id, t.operation_number, "
-                       "t.operation_id, t.classification_id, t.work_centre_id, "
-                       "strftime('%Y-%m-%dT%H:%M:%fZ', s.ms / 1000.0, 'unixepoch'), s.ms, "
-                       "strftime('%Y-%m-%dT%H:%M:%fZ', (s.ms + 30600000) / 1000.0, 'unixepoch'), "
-                       "8.5, 0, 0, 0, 0 FROM s, t")
-                       .arg(count));
+        if (!fresh && m_seeded == count)
+            return true;
+        m_seeded = -1;
+        const QString connection = QStringLiteral("bench-backlog");
+        m_session.standin().stop();
+        bool ok = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(m_session.standin().databasePath());
+            ok = db.open() && run(db, QStringLiteral("DELETE FROM temp_times WHERE converted = 0"))
+                 && run(db, seedStatement(count));
+        }
+        QSqlDatabase::removeDatabase(connection);
+        ok = ok && m_session.standin().restart();
+        // The first page after a start walks the list's keys: not what a bench measures.
+        ok = ok && firstPage().is_object();
         m_seeded = ok ? count : -1;
         return ok;
     }
-    bool resetTotals()
-    {
-        return run(
-            QStringLiteral("UPDATE temp_times SET total = 0, daily_total = 0, sent = 0 WHERE converted = 0"));
-    }
+    // The next seed writes the rows again.
+    void touched() { m_seeded = -1; }
+
+    // Page 1 of the Active list as the client asks for it, parsed (null when it failed).
+    nlohmann::json firstPage();
 
     // Leaves Processing Times and comes back through the menu, as a user opening it.
     WorkOrderTempTimeScreen *screen() { return m_session.page<WorkOrderTempTimeScreen>(); }
@@ -213,19 +215,35 @@ private:
         m_ready = m_session.start() && m_session.signIn();
         if (!m_ready)
             return;
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-backlog"));
-        db.setDatabaseName(m_session.standin().databasePath());
-        m_ready = db.open() && run(QStringLiteral("PRAGMA busy_timeout = 10000"));
         StandinClient client(origin());
         const StandinClient::Json signedIn = client.signIn(QStringLiteral("admin"), StandinProcess::password());
-        m_ready = m_ready && signedIn.contains("token");
+        m_ready = signedIn.contains("token");
         if (m_ready)
             m_token = QByteArray::fromStdString(signedIn["token"].get<std::string>());
     }
 
-    bool run(const QString &sql)
+    static QString seedStatement(int count)
     {
-        QSqlQuery query(QSqlDatabase::database(QStringLiteral("bench-backlog")));
+        return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1 - 1), "
+                              "p AS (SELECT id, ROW_NUMBER() OVER (ORDER BY id) - 1 AS k FROM trades_persons), "
+                              "pc AS (SELECT COUNT(*) AS c FROM trades_persons), "
+                              "t AS (SELECT * FROM temp_times LIMIT 1), "
+                              "s AS (SELECT n.i, p.id AS person, 1793599200000 + ((n.i / pc.c) % 30) * 86400000 "
+                              "      + (n.i / (pc.c * 30)) * 1800000 AS ms FROM n, pc JOIN p ON p.k = n.i % pc.c) "
+                              "INSERT INTO temp_times (id, trades_person_id, work_order_id, operation_number, "
+                              "operation_id, classification_id, work_centre_id, start_time, start_ms, end_time, "
+                              "hours, total, daily_total, sent, converted) "
+                              "SELECT printf('backlog-%06d', s.i), s.person, t.work_order_id, t.operation_number, "
+                              "t.operation_id, t.classification_id, t.work_centre_id, "
+                              "strftime('%Y-%m-%dT%H:%M:%fZ', s.ms / 1000.0, 'unixepoch'), s.ms, "
+                              "strftime('%Y-%m-%dT%H:%M:%fZ', (s.ms + 30600000) / 1000.0, 'unixepoch'), "
+                              "8.5, 0, 0, 0, 0 FROM s, t")
+            .arg(count);
+    }
+
+    static bool run(QSqlDatabase &db, const QString &sql)
+    {
+        QSqlQuery query(db);
         if (query.exec(sql))
             return true;
         qWarning("bench: %s", qPrintable(query.lastError().text()));
@@ -271,17 +289,26 @@ private:
     qint64 m_longestNs = 0;
 };
 
-bool spinUntil(const std::function<bool()> &done, int timeoutMs = 30000)
+// Turns the event loop until `done` holds, sleeping while nothing happens: a busy loop
+// would take a core from the stand-in and the client's workers, and a sleep of its own
+// (as QTest::qWaitFor's) would hold back the replies it waits for.
+bool spinUntil(const std::function<bool()> &done, int timeoutMs = 60000)
 {
     QElapsedTimer clock;
     clock.start();
+    // Every change waited for comes with an event; this one only lets the time-out be seen.
+    QTimer wake;
+    wake.start(20);
     while (!done()) {
         if (clock.elapsed() > timeoutMs)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
 }
+
+const QString activePath = QStringLiteral("/api/WorkOrderTempTimes/pagination");
 
 // Bare requests with the client's token: the yardsticks.
 class BareClient
@@ -299,10 +326,23 @@ public:
         return m_network.sendCustomRequest(request, method, body);
     }
 
+    // The answer of one request, parsed; null when it failed.
+    nlohmann::json call(const QByteArray &method, const QString &path, const QByteArray &body)
+    {
+        QNetworkReply *reply = send(method, path, body);
+        spinUntil([reply] { return reply->isFinished(); });
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        nlohmann::json answer = nlohmann::json::parse(reply->readAll().toStdString(), nullptr, false);
+        reply->deleteLater();
+        return status == 200 && !answer.is_discarded() ? answer : nlohmann::json();
+    }
+
     static QByteArray pageBody(int page, int size)
     {
         return QByteArray::fromStdString(StandinClient::searchRequest(page, size).dump());
     }
+
+    nlohmann::json page(int number, int size = 100) { return call("POST", activePath, pageBody(number, size)); }
 
     // The pages of the Active list, `inFlight` at a time, each parsed, up to the last one.
     int fetchAll(int inFlight)
@@ -311,10 +351,7 @@ public:
         int next = 1;
         int planned = 1;
         int records = 0;
-        const auto ask = [&] {
-            window.push_back(
-                send("POST", QStringLiteral("/api/WorkOrderTempTimes/pagination"), pageBody(next++, 100)));
-        };
+        const auto ask = [&] { window.push_back(send("POST", activePath, pageBody(next++, 100))); };
         ask();
         for (;;) {
             QNetworkReply *reply = window.front();
@@ -341,24 +378,27 @@ public:
         return records;
     }
 
-    // Each body PUT to its record, `inFlight` at a time.
-    void putAll(const QList<std::pair<QString, QByteArray>> &puts, int inFlight)
+    // Each body PUT to its record, `inFlight` at a time; the number answered 200.
+    int putAll(const QList<std::pair<QString, QByteArray>> &puts, int inFlight)
     {
         std::deque<QNetworkReply *> window;
+        int saved = 0;
+        const auto settle = [&saved](QNetworkReply *reply) {
+            spinUntil([reply] { return reply->isFinished(); });
+            reply->readAll();
+            saved += reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
+            reply->deleteLater();
+        };
         for (const auto &[id, body] : puts) {
             window.push_back(send("PUT", QStringLiteral("/api/WorkOrderTempTimes/") + id, body));
             while (int(window.size()) >= inFlight) {
-                QNetworkReply *reply = window.front();
+                settle(window.front());
                 window.pop_front();
-                spinUntil([reply] { return reply->isFinished(); });
-                reply->readAll();
-                reply->deleteLater();
             }
         }
-        for (QNetworkReply *reply : window) {
-            spinUntil([reply] { return reply->isFinished(); });
-            reply->deleteLater();
-        }
+        for (QNetworkReply *reply : window)
+            settle(reply);
+        return saved;
     }
 
 private:
@@ -367,98 +407,183 @@ private:
     QNetworkAccessManager m_network;
 };
 
+nlohmann::json BacklogSession::firstPage()
+{
+    BareClient bare(origin(), m_token);
+    return bare.page(1);
+}
+
 constexpr int clientInFlight = 6;
 
-QByteArray putBody(double totals, const QString &classificationId)
+// The body the client PUTs for a record of the list as the service answered it: its own
+// fields, the times as local date-times, with these totals and this mark.
+QByteArray putBody(const nlohmann::json &item, double totals, bool sent)
 {
+    const auto local = [](const nlohmann::json &utc) {
+        return QDateTime::fromString(QString::fromStdString(utc.get<std::string>()), Qt::ISODateWithMs)
+            .toLocalTime()
+            .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))
+            .toStdString();
+    };
     return QByteArray::fromStdString(nlohmann::ordered_json{
-        {"workOrderNumber", "12345"},
-        {"startDate", "2026-11-02T07:00:00.000"},
-        {"endDate", "2026-11-02T15:30:00.000"},
-        {"classificationId", classificationId.toStdString()},
-        {"hours", 8.5},
+        {"workOrderNumber", item["workOrderNumber"]},
+        {"startDate", local(item["startTime"])},
+        {"endDate", local(item["endTime"])},
+        {"classificationId", item["classificationId"]},
+        {"hours", item["hours"]},
         {"total", totals},
         {"dailyTotal", totals},
-        {"sent", false}}.dump());
+        {"sent", sent}}.dump());
 }
 
-BacklogSession *readySession(benchmark::State &state, int count)
+// What every bench of a long list starts from: the session holding `count` active
+// records (written afresh with `fresh`), and a bare client beside it. False (the bench
+// skipped with the reason) when it cannot be had.
+class BacklogBench
 {
-    BacklogSession &backlog = BacklogSession::instance();
-    if (!backlog.ready()) {
-        state.SkipWithError("the stand-in or the sign-in failed");
-        return nullptr;
+public:
+    BacklogBench(benchmark::State &state, int count, bool fresh = false)
+        : m_state(state), m_backlog(BacklogSession::instance()), m_count(count)
+    {
+        if (!m_backlog.ready())
+            skip("the stand-in or the sign-in failed");
+        else if (!m_backlog.seed(count, fresh))
+            skip("seeding failed");
+        else
+            m_bare = std::make_unique<BareClient>(m_backlog.origin(), m_backlog.token());
     }
-    if (!backlog.seed(count)) {
-        state.SkipWithError("seeding failed");
-        return nullptr;
-    }
-    return &backlog;
-}
+    explicit operator bool() const { return m_bare != nullptr; }
 
-// Opens the page and waits until the first rows of the whole list are painted.
-bool openActive(BacklogSession &backlog, int count)
-{
-    if (!backlog.session().openMenu(QStringLiteral("/processing-time")))
-        return false;
-    const bool shown = spinUntil([&] {
-        WorkOrderTempTimeScreen *screen = backlog.screen();
-        return screen && !screen->activeList()->isLoading() && screen->activeList()->paging().totalItems == count
-               && !screen->activeList()->flatItems().isEmpty();
-    });
-    if (shown)
-        backlog.screen()->repaint();
-    else if (backlog.screen())
-        qWarning("bench: the list shows %d of %d records (loading: %d, cards: %d)",
-                 backlog.screen()->activeList()->paging().totalItems, count,
-                 int(backlog.screen()->activeList()->isLoading()),
-                 int(backlog.screen()->findChildren<TTableRowCard *>().size()));
-    return shown;
-}
+    BacklogSession &backlog() { return m_backlog; }
+    E2eSession &session() { return m_backlog.session(); }
+    WorkOrderTempTimeScreen *screen() { return m_backlog.screen(); }
+    BareClient &bare() { return *m_bare; }
+    int count() const { return m_count; }
 
-void BM_OpenActive(benchmark::State &state)
-{
-    const int count = int(state.range(0));
-    BacklogSession *backlog = readySession(state, count);
-    if (!backlog)
-        return;
-    double longest = 0;
-    for (auto _ : state) {
-        if (!backlog->leave()) {
-            state.SkipWithError("cannot leave the page");
-            return;
+    // The menu entry of Processing Times, in view; null when there is none.
+    QWidget *menuEntry()
+    {
+        TLayout *shell = session().layout();
+        if (!shell || !shell->sidebar())
+            return nullptr;
+        for (TSidebarItemWidget *row : shell->sidebar()->itemsList()->rows()) {
+            if (row->item().route && *row->item().route == QStringLiteral("/processing-time"))
+                return session().reach(row->mainRow(), "the menu entry") ? row->mainRow() : nullptr;
         }
+        return nullptr;
+    }
+    // Whether the page shows the first rows of the whole list; painted once it does.
+    bool shown()
+    {
+        WorkOrderTempTimeScreen *page = screen();
+        if (!page || page->activeList()->isLoading() || page->activeList()->paging().totalItems != m_count
+            || page->activeList()->flatItems().isEmpty())
+            return false;
+        page->repaint();
+        return true;
+    }
+    // Opens the page and waits until the first rows of the whole list are painted.
+    bool open()
+    {
+        QWidget *entry = menuEntry();
+        if (!entry)
+            return false;
+        QTest::mouseClick(entry, Qt::LeftButton);
+        if (spinUntil([this] { return shown(); }))
+            return true;
+        if (screen())
+            qWarning("bench: the list shows %d of %d records (loading: %d)",
+                     screen()->activeList()->paging().totalItems, m_count,
+                     int(screen()->activeList()->isLoading()));
+        return false;
+    }
+    // Leaves the page and opens it again, untimed.
+    bool reopen()
+    {
+        if (m_backlog.leave() && open())
+            return true;
+        skip("the list did not show");
+        return false;
+    }
+
+    // One timed step: `act` starts it, the clock stops when `done` holds; the longest UI
+    // turn meanwhile is kept for the counter. False (skipped) when it did not end.
+    bool time(const char *what, const std::function<bool()> &act, const std::function<bool()> &done)
+    {
         TurnProbe probe;
         QElapsedTimer clock;
         probe.start();
         clock.start();
-        const bool shown = openActive(*backlog, count);
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        const bool ended = act() && spinUntil(done);
+        m_state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
         probe.stop();
-        longest = std::max(longest, probe.longestMs());
-        if (!shown) {
-            state.SkipWithError("the list did not show");
+        m_longestTurnMs = std::max(m_longestTurnMs, probe.longestMs());
+        m_turnMeasured = true;
+        if (!ended)
+            skip(what);
+        return ended;
+    }
+
+    void skip(const char *why)
+    {
+        m_state.SkipWithError(why);
+        m_bare.reset();
+    }
+
+    ~BacklogBench()
+    {
+        if (m_turnMeasured)
+            m_state.counters["ui_max_turn_ms"] = m_longestTurnMs;
+    }
+
+private:
+    benchmark::State &m_state;
+    BacklogSession &m_backlog;
+    int m_count;
+    std::unique_ptr<BareClient> m_bare;
+    double m_longestTurnMs = 0;
+    bool m_turnMeasured = false;
+};
+
+// From the menu click until the first rows of the whole list are painted.
+void BM_OpenActive(benchmark::State &state)
+{
+    BacklogBench bench(state, int(state.range(0)));
+    if (!bench)
+        return;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QWidget *entry = bench.backlog().leave() ? bench.menuEntry() : nullptr;
+        state.ResumeTiming();
+        if (!entry) {
+            bench.skip("cannot leave the page");
             return;
         }
+        const bool shown = bench.time(
+            "the list did not show",
+            [&] {
+                QTest::mouseClick(entry, Qt::LeftButton);
+                return true;
+            },
+            [&] { return bench.shown(); });
+        if (!shown)
+            return;
     }
-    state.counters["ui_max_turn_ms"] = longest;
 }
 BENCHMARK(BM_OpenActive)->Arg(500)->Arg(20000)->Arg(50000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_BareConcurrentFetch(benchmark::State &state)
 {
-    const int count = int(state.range(0));
-    BacklogSession *backlog = readySession(state, count);
-    if (!backlog)
+    BacklogBench bench(state, int(state.range(0)));
+    if (!bench)
         return;
-    BareClient bare(backlog->origin(), backlog->token());
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        const int records = bare.fetchAll(clientInFlight);
+        const int records = bench.bare().fetchAll(clientInFlight);
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        if (records != count) {
-            state.SkipWithError("the bare fetch read another count");
+        if (records != bench.count()) {
+            bench.skip("the bare fetch read another count");
             return;
         }
     }
@@ -467,288 +592,188 @@ BENCHMARK(BM_BareConcurrentFetch)->Arg(20000)->Arg(50000)->UseManualTime()->Unit
 
 void BM_BareOnePage(benchmark::State &state)
 {
-    BacklogSession *backlog = readySession(state, 500);
-    if (!backlog)
+    BacklogBench bench(state, 500);
+    if (!bench)
         return;
-    BareClient bare(backlog->origin(), backlog->token());
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        QNetworkReply *reply = bare.send("POST", QStringLiteral("/api/WorkOrderTempTimes/pagination"),
-                                         BareClient::pageBody(1, 100));
-        spinUntil([reply] { return reply->isFinished(); });
-        const nlohmann::json page = nlohmann::json::parse(reply->readAll().toStdString(), nullptr, false);
+        const nlohmann::json page = bench.bare().page(1);
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        reply->deleteLater();
-        benchmark::DoNotOptimize(page);
+        if (page["items"].size() != 100) {
+            bench.skip("the page failed");
+            return;
+        }
     }
 }
 BENCHMARK(BM_BareOnePage)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// A Send tick from the click until its toast, the row ticked and the list settled.
+// A Send tick on the first row from the click until its toast, the row shown with its
+// new mark and the list settled.
 void BM_Tick(benchmark::State &state)
 {
-    const int count = int(state.range(0));
-    BacklogSession *backlog = readySession(state, count);
-    if (!backlog)
+    BacklogBench bench(state, int(state.range(0)));
+    if (!bench || !bench.reopen())
         return;
-    if (!backlog->leave() || !openActive(*backlog, count)) {
-        state.SkipWithError("the list did not show");
-        return;
-    }
-    double longest = 0;
-    bool sent = false;
+    // The marks change: the next bench of this list starts from fresh rows.
+    bench.backlog().touched();
     for (auto _ : state) {
-        WorkOrderTempTimeScreen *screen = backlog->screen();
-        TTableRowCard *card = nullptr;
-        for (TTableRowCard *candidate : screen->findChildren<TTableRowCard *>()) {
-            if (candidate->isVisible() && candidate->index() == 0)
-                card = candidate;
-        }
-        TCheckbox *box = card ? card->findChild<TCheckbox *>(QStringLiteral("sendCheckbox")) : nullptr;
+        WorkOrderTempTimeScreen *screen = bench.screen();
+        TCheckbox *box = nullptr;
+        // The rows are built a turn after the list they show, as wide rows or as cards
+        // (the page is narrower than the table's breakpoint beside the sidebar at 1280).
+        spinUntil(
+            [&] {
+                for (TCheckbox *candidate : screen->findChildren<TCheckbox *>(QStringLiteral("sendCheckbox"))) {
+                    if (candidate->isVisible() && E2eSession::cardIndexOf(candidate) == 0)
+                        box = candidate;
+                }
+                return box != nullptr;
+            },
+            10000);
         if (!box) {
-            state.SkipWithError("no Send tick on the first row");
+            bench.skip("no Send tick on the first row");
             return;
         }
-        const QString id = screen->activeList()->flatItems().value(0).tempTimeId;
-        const qsizetype toasts = backlog->session().toasts().size();
-        TurnProbe probe;
-        QElapsedTimer clock;
-        probe.start();
-        clock.start();
-        if (!backlog->session().click(box, "the Send tick")) {
-            state.SkipWithError("the tick was not clicked");
+        const auto first = screen->activeList()->flatItems().value(0);
+        const QString id = first.tempTimeId;
+        const bool sent = !first.sent;
+        const qsizetype toasts = bench.session().toasts().size();
+        const bool settled = bench.time(
+            "the tick did not settle", [&] { return bench.session().click(box, "the Send tick"); },
+            [&] {
+                WorkOrderTempTimeScreen *now = bench.screen();
+                if (bench.session().toasts().size() <= toasts || now->activeList()->isLoading())
+                    return false;
+                const auto rows = now->activeList()->flatItems();
+                return !rows.isEmpty() && rows.first().tempTimeId == id && rows.first().sent == sent;
+            });
+        if (!settled)
             return;
-        }
-        sent = !sent;
-        const bool settled = spinUntil([&] {
-            WorkOrderTempTimeScreen *now = backlog->screen();
-            if (backlog->session().toasts().size() <= toasts || now->activeList()->isLoading())
-                return false;
-            const auto rows = now->activeList()->flatItems();
-            return !rows.isEmpty() && rows.first().tempTimeId == id && rows.first().sent == sent;
-        });
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        probe.stop();
-        longest = std::max(longest, probe.longestMs());
-        if (!settled) {
-            state.SkipWithError("the tick did not settle");
-            return;
-        }
     }
-    state.counters["ui_max_turn_ms"] = longest;
 }
 BENCHMARK(BM_Tick)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The tick's one PUT: the first record with its mark turned.
 void BM_BarePut(benchmark::State &state)
 {
-    BacklogSession *backlog = readySession(state, 20000);
-    if (!backlog)
+    BacklogBench bench(state, 20000);
+    if (!bench)
         return;
-    BareClient bare(backlog->origin(), backlog->token());
-    bool sent = false;
+    bench.backlog().touched();
+    const nlohmann::json first = bench.bare().page(1)["items"][0];
+    const QString path = QStringLiteral("/api/WorkOrderTempTimes/") + QString::fromStdString(first["tempTimeId"]);
+    const QByteArray bodies[2] = {putBody(first, 0, true), putBody(first, 0, false)};
+    int turn = 0;
     for (auto _ : state) {
-        sent = !sent;
-        QByteArray body = putBody(0, backlog->classificationId());
-        body.replace("\"sent\":false", sent ? "\"sent\":true" : "\"sent\":false");
+        const QByteArray &body = bodies[turn++ % 2];
         QElapsedTimer clock;
         clock.start();
-        QNetworkReply *reply = bare.send("PUT", QStringLiteral("/api/WorkOrderTempTimes/backlog-000000"), body);
-        spinUntil([reply] { return reply->isFinished(); });
-        reply->readAll();
+        const nlohmann::json saved = bench.bare().call("PUT", path, body);
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        reply->deleteLater();
+        if (!saved.is_object()) {
+            bench.skip("the PUT failed");
+            return;
+        }
     }
 }
 BENCHMARK(BM_BarePut)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Update Totals over 1,000 records, each its own person-day, so every one is saved.
+// Update Totals over 1,000 records, each its own person-day, so every one is saved: from
+// the click on a list just opened until its toast and the list settled.
 void BM_UpdateTotals(benchmark::State &state)
 {
     const int count = int(state.range(0));
-    BacklogSession *backlog = readySession(state, count);
-    if (!backlog)
+    BacklogBench bench(state, count);
+    if (!bench)
         return;
-    if (!backlog->leave() || !openActive(*backlog, count)) {
-        state.SkipWithError("the list did not show");
-        return;
-    }
-    double longest = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        backlog->resetTotals();
+        // Every total back at 0, on the page as the user opens it.
+        const bool ready = bench.backlog().seed(count, true) && bench.reopen();
         state.ResumeTiming();
-        TButton *update = backlog->session().button(QStringLiteral("Update Totals"));
-        const qsizetype toasts = backlog->session().toasts().size();
-        TurnProbe probe;
-        QElapsedTimer clock;
-        probe.start();
-        clock.start();
-        if (!update || !backlog->session().click(update, "Update Totals")) {
-            state.SkipWithError("Update Totals was not clicked");
+        if (!ready)
             return;
-        }
-        const bool done = spinUntil([&] {
-            const auto &all = backlog->session().toasts();
-            for (qsizetype i = toasts; i < all.size(); ++i)
-                if (all.at(i).title == QStringLiteral("Totals updated"))
-                    return !backlog->screen()->activeList()->isLoading();
-            return false;
-        });
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        probe.stop();
-        longest = std::max(longest, probe.longestMs());
-        if (!done) {
-            state.SkipWithError("Update Totals did not end");
+        TButton *update = bench.session().button(QStringLiteral("Update Totals"));
+        const qsizetype toasts = bench.session().toasts().size();
+        const bool done = bench.time(
+            "Update Totals did not end", [&] { return update && bench.session().click(update, "Update Totals"); },
+            [&] {
+                const auto &all = bench.session().toasts();
+                for (qsizetype i = toasts; i < all.size(); ++i)
+                    if (all.at(i).title == QStringLiteral("Totals updated"))
+                        return !bench.screen()->activeList()->isLoading();
+                return false;
+            });
+        if (!done)
             return;
-        }
     }
-    state.counters["ui_max_turn_ms"] = longest;
+    bench.backlog().touched();
 }
 BENCHMARK(BM_UpdateTotals)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The same records PUT with their totals, as many in flight as the client has.
 void BM_BarePuts(benchmark::State &state)
 {
     const int count = int(state.range(0));
-    BacklogSession *backlog = readySession(state, count);
-    if (!backlog)
+    BacklogBench bench(state, count);
+    if (!bench)
         return;
-    BareClient bare(backlog->origin(), backlog->token());
+    bench.backlog().touched();
     QList<std::pair<QString, QByteArray>> puts;
-    for (int i = 0; i < count; ++i)
-        puts.append({QStringLiteral("backlog-%1").arg(i, 6, 10, QLatin1Char('0')),
-                     putBody(8.5, backlog->classificationId())});
+    for (int page = 1; int(puts.size()) < count; ++page) {
+        const nlohmann::json items = bench.bare().page(page)["items"];
+        if (items.empty())
+            break;
+        for (const nlohmann::json &item : items)
+            puts.append({QString::fromStdString(item["tempTimeId"]), putBody(item, 8.5, false)});
+    }
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        bare.putAll(puts, clientInFlight);
+        const int saved = bench.bare().putAll(puts, clientInFlight);
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        if (saved != count) {
+            bench.skip("not every PUT was saved");
+            return;
+        }
     }
 }
 BENCHMARK(BM_BarePuts)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// --- The stand-in's pages ---
-
-constexpr int standinListRows = 20000;
-constexpr int standinPageSize = 100;
-
-// A stand-in whose active processing-times list holds exactly standinListRows rows, spread
-// over the demo's trades persons and work orders a minute apart; made once for every bench
-// of this section.
-struct StandinWithLongList
-{
-    StandinProcess server;
-    std::unique_ptr<StandinClient> client;
-    QString error;
-
-    StandinWithLongList()
-    {
-        if (qEnvironmentVariableIsEmpty("TALLYVANE_STANDIN_SERVER"))
-            qputenv("TALLYVANE_STANDIN_SERVER", TALLYVANE_STANDIN_SERVER_PATH);
-        // Started once to create and seed its file, then filled while stopped.
-        if (!server.start()) {
-            error = QStringLiteral("the stand-in did not start");
-            return;
-        }
-        server.stop();
-        if (!fill()) {
-            error = QStringLiteral("cannot fill the list");
-            return;
-        }
-        if (!server.start()) {
-            error = QStringLiteral("the stand-in did not start again");
-            return;
-        }
-        client = std::make_unique<StandinClient>(server.origin());
-        if (!client->signIn(QStringLiteral("admin"), StandinProcess::password()).contains("token"))
-            error = QStringLiteral("cannot sign in");
-    }
-
-    bool fill()
-    {
-        const QString name = QUuid::createUuid().toString();
-        bool filled = false;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(server.databasePath());
-            if (db.open()) {
-                QSqlQuery query(db);
-                QList<QStringList> persons;
-                query.exec(QStringLiteral("SELECT id, work_centre_id, classification_id FROM trades_persons"));
-                while (query.next())
-                    persons.append(
-                        {query.value(0).toString(), query.value(1).toString(), query.value(2).toString()});
-                QStringList orders;
-                query.exec(QStringLiteral("SELECT id FROM work_orders"));
-                while (query.next())
-                    orders.append(query.value(0).toString());
-                if (!persons.isEmpty() && !orders.isEmpty()) {
-                    db.transaction();
-                    query.exec(QStringLiteral("DELETE FROM temp_times"));
-                    query.prepare(QStringLiteral(
-                        "INSERT INTO temp_times (id, trades_person_id, work_order_id, operation_number, "
-                        "classification_id, work_centre_id, start_time, start_ms, end_time, hours) "
-                        "VALUES (?, ?, ?, '10', ?, ?, ?, ?, ?, 1)"));
-                    const QDateTime first(QDate(2026, 11, 2), QTime(6, 0), Qt::UTC);
-                    filled = true;
-                    for (int i = 0; i < standinListRows && filled; ++i) {
-                        const QStringList &person = persons.at(i % persons.size());
-                        const QDateTime start = first.addSecs(60LL * i);
-                        query.addBindValue(QUuid::createUuid().toString(QUuid::WithoutBraces));
-                        query.addBindValue(person.at(0));
-                        query.addBindValue(orders.at(i % orders.size()));
-                        query.addBindValue(person.at(2));
-                        query.addBindValue(person.at(1));
-                        query.addBindValue(start.toString(Qt::ISODateWithMs));
-                        query.addBindValue(start.toMSecsSinceEpoch());
-                        query.addBindValue(start.addSecs(3600).toString(Qt::ISODateWithMs));
-                        filled = query.exec();
-                    }
-                    filled = filled && db.commit();
-                }
-            }
-        }
-        QSqlDatabase::removeDatabase(name);
-        return filled;
-    }
-};
-
-StandinWithLongList &standinWithLongList()
-{
-    static StandinWithLongList standin;
-    return standin;
-}
-
-// One page of the active processing-times list asked of the stand-in process, as the client
-// asks it; the page number is the argument.
+// One page of the 20,000-record Active list asked of the stand-in, as the client asks it;
+// the page number is the argument.
 void BM_StandinPage(benchmark::State &state)
 {
-    StandinWithLongList &standin = standinWithLongList();
-    if (!standin.error.isEmpty()) {
-        state.SkipWithError(qPrintable(standin.error));
+    constexpr int listRows = 20000;
+    BacklogBench bench(state, listRows);
+    if (!bench)
         return;
-    }
-    const int pageNumber = int(state.range(0));
-    const StandinClient::Json body = StandinClient::searchRequest(pageNumber, standinPageSize);
+    const int number = int(state.range(0));
     // The first answer also shows the list is what it should be.
-    const StandinClient::Reply first = standin.client->post(QStringLiteral("/api/WorkOrderTempTimes/pagination"),
-                                                            body);
-    if (first.status != 200 || first.json()["totalCount"] != standinListRows
-        || first.json()["items"].size() != size_t(standinPageSize)) {
-        state.SkipWithError("the list is not as filled");
+    const nlohmann::json first = bench.bare().page(number);
+    if (first["totalCount"] != listRows || first["items"].size() != 100) {
+        bench.skip("the list is not as seeded");
         return;
     }
+    const QByteArray body = BareClient::pageBody(number, 100);
     for (auto _ : state) {
-        const StandinClient::Reply reply = standin.client->post(
-            QStringLiteral("/api/WorkOrderTempTimes/pagination"), body);
-        if (reply.status != 200) {
-            state.SkipWithError("a page failed");
+        QElapsedTimer clock;
+        clock.start();
+        QNetworkReply *reply = bench.bare().send("POST", activePath, body);
+        spinUntil([reply] { return reply->isFinished(); });
+        const QByteArray bytes = reply->readAll();
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        const bool ok = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
+        reply->deleteLater();
+        if (!ok) {
+            bench.skip("a page failed");
             return;
         }
-        benchmark::DoNotOptimize(reply.body.size());
+        benchmark::DoNotOptimize(bytes.size());
     }
 }
-BENCHMARK(BM_StandinPage)->Arg(200)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StandinPage)->Arg(200)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

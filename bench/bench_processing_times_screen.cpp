@@ -21,6 +21,7 @@
 #include "features/work_order_temp_times/presentation/view_models/temp_time_row_tint.h"
 #include "features/work_order_times/domain/use_cases/bulk_create_work_order_time_use_case.h"
 #include "features/work_order_times/domain/use_cases/create_work_order_time_use_case.h"
+#include "process_meters.h"
 #include "qo_widgets/configs/theme/t_palettes.h"
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/widgets/checkbox/t_checkbox.h"
@@ -161,12 +162,7 @@ public:
     double longestCpuMs() const { return m_longestCpuMs; }
 
 private:
-    static double threadCpuMs()
-    {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-    }
+    static double threadCpuMs() { return ProcessMeters::threadCpuMs(); }
 
     QTimer m_timer;
     QElapsedTimer m_last;

@@ -17,14 +17,13 @@
 
 #include "bare_save_file.h"
 #include "paged_fetch.h"
+#include "process_meters.h"
 #include "qt_benchmark_main.h"
 
 #include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <malloc.h>
 
 #include <memory>
 #include <vector>
@@ -149,7 +148,7 @@ void BM_PrepareStocks(benchmark::State &state)
             room = std::move(prepared);
         } else {
             prepared = {};
-            malloc_trim(0);
+            ProcessMeters::returnFreedMemory();
         }
         state.ResumeTiming();
     }
@@ -216,7 +215,7 @@ void BM_BareStockMoveAndLookUp(benchmark::State &state)
             all.clear();
         } else {
             all = {};
-            malloc_trim(0);
+            ProcessMeters::returnFreedMemory();
         }
         pages = {};
         state.ResumeTiming();

@@ -19,6 +19,7 @@
 
 #include "bare_save_file.h"
 #include "paged_fetch.h"
+#include "process_meters.h"
 #include "qt_benchmark_main.h"
 #include "support/test_fixtures.h"
 
@@ -30,7 +31,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -129,7 +129,7 @@ void BM_PrepareActive(benchmark::State &state)
         batch = {};
         pipeline.clear();
         if (!warm)
-            malloc_trim(0);
+            ProcessMeters::returnFreedMemory();
         state.ResumeTiming();
     }
     cost.report(state);
@@ -174,7 +174,7 @@ void BM_BareGroupAndSum(benchmark::State &state)
     for (auto _ : state) {
         if (!warm) {
             state.PauseTiming();
-            malloc_trim(0);
+            ProcessMeters::returnFreedMemory();
             state.ResumeTiming();
         }
         QHash<std::pair<QString, qint64>, double> sums;

@@ -2,6 +2,7 @@
 
 #include "core/utils/json.h"
 
+#include "process_meters.h"
 #include "support/test_backend.h"
 #include "support/test_fixtures.h"
 
@@ -17,8 +18,6 @@
 
 #include <functional>
 #include <memory>
-#include <sys/resource.h>
-#include <time.h>
 
 // Fetching every page of a list beside a bare fetch-and-parse of the same pages.
 
@@ -36,21 +35,11 @@ public:
     }
 
 private:
-    static double cpuMs()
-    {
-        timespec now{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-    }
-    static long faults()
-    {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        return usage.ru_minflt + usage.ru_majflt;
-    }
+    static double cpuMs() { return ProcessMeters::processCpuMs(); }
+    static long long faults() { return ProcessMeters::pageFaults(); }
 
     double m_cpuMs = cpuMs();
-    long m_faults = faults();
+    long long m_faults = faults();
 };
 
 // A loopback back end answering path with 10,000 records in 100 ready-made pages.

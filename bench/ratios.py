@@ -6,7 +6,7 @@ Both figures of a pair come from the same run, so a change of load hits them ali
 
   bench/ratios.py build/bench/bench_temp_times \
       --pair BM_WriteUploadDat/100000=BM_BareSaveFile/100000 [--pair A=B ...] \
-      [--filter REGEX] [--repetitions 10] [--core 7] [--every]
+      [--filter REGEX] [--repetitions 10] [--core 7 | --core 6,7] [--every]
 
 With --every, each counter's value in every repetition follows its median, in the order
 the repetitions ran: a rare long value shows beside how often it came.
@@ -42,7 +42,8 @@ def main():
     parser.add_argument("--pair", action="append", default=[], help="NUMERATOR=DENOMINATOR")
     parser.add_argument("--filter")
     parser.add_argument("--repetitions", type=int, default=10)
-    parser.add_argument("--core", type=int, default=os.cpu_count() - 1)
+    parser.add_argument("--core", default=str(os.cpu_count() - 1),
+                        help="the core (or taskset list of cores, \"6,7\") the bench and what it starts run on")
     parser.add_argument("--extra", action="append", default=[], help="another Google Benchmark argument")
     parser.add_argument("--every", action="store_true", help="list each counter's value in every repetition")
     args = parser.parse_args()
@@ -50,7 +51,7 @@ def main():
     pairs = [p.split("=", 1) for p in args.pair]
     names = sorted({n for pair in pairs for n in pair})
     pattern = args.filter or "^(" + "|".join(re.escape(n) for n in names) + ")$"
-    command = ["taskset", "-c", str(args.core), args.binary, "--benchmark_filter=" + pattern,
+    command = ["taskset", "-c", args.core, args.binary, "--benchmark_filter=" + pattern,
                "--benchmark_repetitions=%d" % args.repetitions, "--benchmark_enable_random_interleaving=true",
                "--benchmark_format=json"] + args.extra
     before = load()
@@ -69,7 +70,7 @@ def main():
             if key.endswith(("_ms", "_per_row", "_per_record", "_row", "_bytes", "_faults")) and isinstance(value, (int, float)):
                 counters.setdefault(name, {}).setdefault(key, []).append(value)
 
-    print("load before %s, after %s; core %d; %d interleaved repetitions, medians"
+    print("load before %s, after %s; core %s; %d interleaved repetitions, medians"
           % (before, after, args.core, args.repetitions))
     medians = {}
     for name, values in runs.items():

@@ -76,6 +76,15 @@ bool StandinProcess::start(const QStringList &extraArguments)
     return false;
 }
 
+bool StandinProcess::restart(const QStringList &extraArguments)
+{
+    const int port = m_origin.port();
+    stop();
+    // The later --port wins over start()'s own.
+    return start(port > 0 ? QStringList{QStringLiteral("--port"), QString::number(port)} + extraArguments
+                          : extraArguments);
+}
+
 QString StandinProcess::log()
 {
     m_log += QString::fromUtf8(m_process.readAllStandardError());

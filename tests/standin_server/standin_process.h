@@ -20,6 +20,9 @@ public:
 
     // Starts the server with these extra arguments and waits for its listening line.
     bool start(const QStringList &extraArguments = {});
+    // Stops the server and starts it again on the port it had, with its database as it is
+    // now: rows written into the file meanwhile are seen, and tokens it gave stay valid.
+    bool restart(const QStringList &extraArguments = {});
     void stop();
     // Ends the server at once, as a crash or kill -9 would, leaving its files as they are.
     void kill();

@@ -5,7 +5,10 @@
 
 #include <csignal>
 #include <cstdio>
+
+#ifdef Q_OS_LINUX
 #include <signal.h>
+#endif
 
 namespace {
 // Set in a copy of this test started as the parent that dies without cleaning up.
@@ -24,6 +27,7 @@ int runCrashingParent(int argc, char **argv)
     std::abort();
 }
 
+#ifdef Q_OS_LINUX
 bool isAlive(qint64 pid)
 {
     // A zombie still answers kill(0); its state in /proc tells it has ended.
@@ -34,6 +38,7 @@ bool isAlive(qint64 pid)
     const int close = line.lastIndexOf(')');
     return close > 0 && line.size() > close + 2 && line.at(close + 2) != 'Z';
 }
+#endif
 } // namespace
 
 class TestStandinProcess : public QObject
@@ -47,7 +52,7 @@ void TestStandinProcess::serverEndsWithACrashedParent()
 {
 #ifndef Q_OS_LINUX
     QSKIP("relies on the parent-death signal of Linux");
-#endif
+#else
     QProcess parent;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(crashingParent), QStringLiteral("1"));
@@ -65,6 +70,7 @@ void TestStandinProcess::serverEndsWithACrashedParent()
             ::kill(pid_t(server), SIGKILL);
     });
     QTRY_VERIFY_WITH_TIMEOUT(!isAlive(server), 10000);
+#endif
 }
 
 int main(int argc, char **argv)

@@ -7,6 +7,18 @@
 
 #include <ctime>
 
+namespace {
+// The C library reads TZ again only when told to, under its own name on Windows.
+void readTimeZoneAgain()
+{
+#ifdef Q_OS_WIN
+    _tzset();
+#else
+    tzset();
+#endif
+}
+} // namespace
+
 TestPreferences::TestPreferences()
 {
     m_store = PreferenceStore::openFile(m_dir.filePath(QStringLiteral("preferences.ini")));
@@ -25,7 +37,7 @@ ScopedTimeZone::ScopedTimeZone(const char *tz)
     m_hadPrevious = qEnvironmentVariableIsSet("TZ");
     m_previous = qgetenv("TZ");
     qputenv("TZ", tz);
-    tzset();
+    readTimeZoneAgain();
 }
 
 ScopedTimeZone::~ScopedTimeZone()
@@ -34,5 +46,5 @@ ScopedTimeZone::~ScopedTimeZone()
         qputenv("TZ", m_previous);
     else
         qunsetenv("TZ");
-    tzset();
+    readTimeZoneAgain();
 }

@@ -19,7 +19,6 @@ struct Centre
     QString changed;
 
     QString toString() const { return code + QLatin1Char(' ') + name; }
-    friend bool operator==(const Centre &, const Centre &) = default;
 };
 
 class CentreForm : public TFormBase

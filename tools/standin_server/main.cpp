@@ -2,6 +2,7 @@
 #include "auth/password_check_queue.h"
 #include "auth/sign_in_throttle.h"
 #include "auth/token_service.h"
+#include "core/host_system.h"
 #include "core/standin_http_server.h"
 #include "seed/demo_seeder.h"
 #include "standin_api.h"
@@ -18,9 +19,6 @@
 #include <sodium.h>
 
 #include <cstdio>
-
-#include <malloc.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -71,19 +69,14 @@ QSslConfiguration tlsConfiguration(const StandinOptions &options)
 // for: each takes three descriptors (the client and the two ends of its relay).
 int connectionsTheFileLimitAllows()
 {
-    rlimit files{};
-    if (::getrlimit(RLIMIT_NOFILE, &files) != 0)
-        return 256;
-    if (files.rlim_cur < files.rlim_max) {
-        files.rlim_cur = files.rlim_max;
-        ::setrlimit(RLIMIT_NOFILE, &files);
-        ::getrlimit(RLIMIT_NOFILE, &files);
-    }
-    // Room for the database, the listener and the rest of the process.
-    constexpr rlim_t reserved = 64;
-    if (files.rlim_cur == RLIM_INFINITY)
+    const std::optional<quint64> files = HostSystem::raiseOpenFileLimit();
+    if (!files)
         return 100000;
-    return files.rlim_cur > reserved * 2 ? int(qMin<rlim_t>((files.rlim_cur - reserved) / 3, 100000)) : 16;
+    if (*files == 0)
+        return 256;
+    // Room for the database, the listener and the rest of the process.
+    constexpr quint64 reserved = 64;
+    return *files > reserved * 2 ? int(qMin<quint64>((*files - reserved) / 3, 100000)) : 16;
 }
 
 } // namespace
@@ -92,7 +85,7 @@ int main(int argc, char *argv[])
 {
     // Request and answer buffers above this size are mapped on their own, so they go back to
     // the system when freed instead of staying in the heap.
-    ::mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    HostSystem::mapLargeAllocations(128 * 1024);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("standin_server"));
     if (sodium_init() < 0)

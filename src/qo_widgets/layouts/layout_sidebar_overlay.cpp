@@ -5,6 +5,7 @@
 #include "qo_widgets/helpers/t_theme_watcher.h"
 #include "qo_widgets/layouts/layout_box.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -37,8 +38,14 @@ LayoutSidebarOverlay::LayoutSidebarOverlay(double panelWidth, QWidget *parent)
 
 void LayoutSidebarOverlay::setContent(QWidget *content)
 {
-    if (m_content)
+    if (m_content) {
+        // Out of the panel now, deleted a turn later: left in it until then, it showed above
+        // the new content and took the new footer's look.
+        m_content->hide();
+        m_panel->layout()->removeWidget(m_content);
+        m_content->setParent(nullptr);
         m_content->deleteLater();
+    }
     m_content = content;
     if (!content)
         return;
@@ -60,6 +67,10 @@ void LayoutSidebarOverlay::close()
 void LayoutSidebarOverlay::run(bool open)
 {
     m_open = open;
+    // With the keyboard nowhere (its control hidden when the window narrowed), keys reach
+    // only the window: the panel takes them, so Escape and Tab work in it.
+    const QWidget *focus = QApplication::focusWidget();
+    m_takeKeyboard = open && (!focus || (focus->window() == window() && !parentWidget()->isAncestorOf(focus)));
     m_animation->stop();
     m_animation->setStartValue(m_t);
     m_animation->setEndValue(open ? 1.0 : 0.0);
@@ -78,8 +89,12 @@ void LayoutSidebarOverlay::apply(double t)
     m_t = t;
     // Closed, it shows nothing and takes no taps.
     setVisible(t > 0 && !m_suppressed);
-    if (isVisible())
+    if (isVisible()) {
         raise();
+        if (m_takeKeyboard && m_open)
+            setFocus(Qt::OtherFocusReason);
+        m_takeKeyboard = false;
+    }
     m_panel->setGeometry(int((1 - t) * -m_panelWidth), 0, int(m_panelWidth), height());
     update();
 }

@@ -48,4 +48,5 @@ private:
     double m_t = 0;
     bool m_open = false;
     bool m_suppressed = false;
+    bool m_takeKeyboard = false;
 };

@@ -178,6 +178,8 @@ void TLayout::setChild(QWidget *child)
 {
     if (child == m_child)
         return;
+    const QWidget *focus = QApplication::focusWidget();
+    const bool pageHadKeyboard = focus && m_child && m_child->isAncestorOf(focus);
     if (m_child) {
         m_contentColumn->removeWidget(m_child);
         m_child->hide();
@@ -188,6 +190,13 @@ void TLayout::setChild(QWidget *child)
     child->setParent(m_content);
     m_contentColumn->addWidget(child, 1);
     child->show();
+    // The keyboard the old page held goes to the new page's first control; hiding the old
+    // page had passed it on to the top bar (or the bottom bar), where Return acted on it.
+    if (pageHadKeyboard && !child->isAncestorOf(QApplication::focusWidget())) {
+        // A page whose controls come later holds it itself: Tab goes on from its top.
+        const QList<QWidget *> stops = TReadingOrder::sorted(TReadingOrder::tabStops(child));
+        (stops.isEmpty() ? child : stops.first())->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TLayout::buildFace()

@@ -392,8 +392,24 @@ bool E2eSession::clickThrough(QWidget *widget, const char *what)
         qWarning("e2e: %s has no window", what);
         return false;
     }
-    const QPoint at = widget->mapTo(window, widget->rect().center());
+    // Aimed where the widget is drawn. Its geometry can still wait for a queued layout pass
+    // (a list's header built anew as its rows came): aimed from that, the press would land on
+    // whatever the pass puts there, after the move's turn of the loop has run it.
+    const QPointer<QWidget> target(widget);
+    const auto centre = [target, window] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return target ? target->mapTo(window, target->rect().center()) : QPoint();
+    };
+    QPoint at = centre();
     QTest::mouseMove(handle, at);
+    for (int attempt = 0; attempt < 5 && target && centre() != at; ++attempt) {
+        at = centre();
+        QTest::mouseMove(handle, at);
+    }
+    if (!target || !target->isVisible() || centre() != at) {
+        qWarning("e2e: %s never stood still under the pointer", what);
+        return false;
+    }
     QTest::mousePress(handle, Qt::LeftButton, {}, at);
     QTest::qWait(80); // held as a hand holds it: what comes while the button is down waits for the release
     QTest::mouseRelease(handle, Qt::LeftButton, {}, at);

@@ -1,9 +1,11 @@
+#include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/appearance/appearance_preferences.h"
 #include "qo_widgets/helpers/appearance/sidebar_notifier.h"
 #include "qo_widgets/helpers/appearance/t_key_value_store.h"
 #include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/helpers/appearance/theme_notifier.h"
 #include "qo_widgets/helpers/router/t_router.h"
+#include "qo_widgets/layouts/layout_box.h"
 #include "qo_widgets/layouts/layout_sidebar_overlay.h"
 #include "qo_widgets/layouts/navigation/t_sidebar_items_resolver.h"
 #include "qo_widgets/layouts/t_layout.h"
@@ -105,6 +107,7 @@ private slots:
     void aNewFaceTakesItsRoomInOnePass();
     void narrowToastsLeaveTheTitleReadable();
     void moreOpensTheSlideInSidebar();
+    void theSlideInSidebarHoldsOnePanelAfterEveryFace();
     void groupSlotOpensThePanelListingIt();
     void minifyToggleSwitchesTheSidebarWidth();
     void themeToggleAgreesWithTheThemeFromTheFirstPress_data();
@@ -112,6 +115,9 @@ private slots:
     void tabFollowsReadingOrder();
     void theKeyboardReachesEveryPage();
     void theKeyboardReachesEveryPageOnANarrowWindow();
+    void escapeClosesTheSlideInSidebarOpenedWithTheKeyboardNowhere();
+    void aNewPageTakesTheKeyboardItsPageHeld_data();
+    void aNewPageTakesTheKeyboardItsPageHeld();
     void badMenuFailsWithTheResolverMessage();
     void throwingCallbacksAreLoggedAndTheShellCarriesOn();
 
@@ -310,6 +316,31 @@ void TestLayout::moreOpensTheSlideInSidebar()
     QTRY_COMPARE(panel->value(), 1.0);
     QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(400, 400));
     QVERIFY(!panel->isOpen());
+}
+
+void TestLayout::theSlideInSidebarHoldsOnePanelAfterEveryFace()
+{
+    QMainWindow window;
+    window.resize(420, 800);
+    TLayout::Config config;
+    config.items = {item("A", "/a"), item("B", "/b"), item("C", "/c"), item("D", "/d"), item("E", "/e")};
+    // Made before its window, as the shell makes it, then narrowed, widened and narrowed.
+    auto *layout = new TLayout(config);
+    window.setCentralWidget(layout);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (int width : {1280, 420, 1280, 420}) {
+        window.resize(width, 800);
+        QTRY_COMPARE(layout->width(), width);
+    }
+    LayoutSidebarOverlay *panel = layout->slideInSidebar();
+    panel->toggle();
+    QTRY_COMPARE(panel->value(), 1.0);
+    QTRY_COMPARE(panel->findChildren<LayoutBox *>(QStringLiteral("slideInFooter")).size(), 1);
+    QCOMPARE(panel->findChildren<Sidebar *>().size(), 1);
+    // The panel's footer takes the look of the theme in force.
+    const auto *footer = panel->findChild<LayoutBox *>(QStringLiteral("slideInFooter"));
+    QCOMPARE(footer->look().fill, ViewContextX::colorScheme(layout).surfaceContainer);
 }
 
 void TestLayout::groupSlotOpensThePanelListingIt()
@@ -597,6 +628,84 @@ void TestLayout::theKeyboardReachesEveryPageOnANarrowWindow()
     QTest::keyClick(row, Qt::Key_Return);
     QCOMPARE(m_router->state().uri, QString("/e"));
     QVERIFY(!panel->isOpen());
+}
+
+void TestLayout::escapeClosesTheSlideInSidebarOpenedWithTheKeyboardNowhere()
+{
+    m_router->go("/a");
+    QMainWindow window;
+    window.resize(420, 800);
+    TLayout::Config config;
+    config.items = {item("A", "/a"), item("B", "/b"), item("C", "/c"), item("D", "/d"), item("E", "/e")};
+    TLayout *layout = showAroundALineEdit(window, config);
+    QVERIFY(window.isActiveWindow());
+    // As after narrowing the window hid the button that held the keyboard.
+    QApplication::focusWidget()->clearFocus();
+    QVERIFY(!QApplication::focusWidget());
+    LayoutSidebarOverlay *panel = layout->slideInSidebar();
+    TBottomBar *bar = layout->bottomBar();
+    const int slot = bar->width() / 5;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(slot * 4 + slot / 2, bar->height() / 2));
+    QVERIFY(panel->isOpen());
+    QTRY_COMPARE(panel->value(), 1.0);
+    // Keys go where the window sends them, not to a chosen widget.
+    QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+    QVERIFY(panel->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+    QVERIFY(!panel->isOpen());
+    QTRY_VERIFY(!panel->isVisible());
+
+    // Opened again and closed at once, with nothing pressed in between.
+    QApplication::focusWidget()->clearFocus();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(slot * 4 + slot / 2, bar->height() / 2));
+    QTRY_COMPARE(panel->value(), 1.0);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+    QVERIFY(!panel->isOpen());
+}
+
+void TestLayout::aNewPageTakesTheKeyboardItsPageHeld_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("wide") << 1280;
+    QTest::newRow("narrow") << 420;
+}
+
+// A page changed by the pointer (a flyout of the narrowed menu, a row's link) used to leave
+// the keyboard on the top bar's first control, where Return or Space acted on it.
+void TestLayout::aNewPageTakesTheKeyboardItsPageHeld()
+{
+    QFETCH(int, width);
+    m_router->go("/a");
+    QMainWindow window;
+    window.resize(width, 800);
+    TLayout::Config config;
+    config.items = {item("A", "/a"), item("B", "/b"), item("C", "/c"), item("D", "/d"), item("E", "/e")};
+    TLayout *layout = showAroundALineEdit(window, config);
+    QVERIFY(window.isActiveWindow());
+    QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+
+    auto *page = new QWidget;
+    auto *column = new QVBoxLayout(page);
+    auto *first = new QPushButton(QStringLiteral("Add New"), page);
+    column->addWidget(first);
+    column->addWidget(new QLineEdit(page));
+    layout->setChild(page);
+    QCOMPARE(QApplication::focusWidget(), first);
+    // A page without a control yet holds the keyboard itself.
+    auto *bare = new QLabel(QStringLiteral("Loading"));
+    layout->setChild(bare);
+    QCOMPARE(QApplication::focusWidget(), bare);
+
+    // The keyboard elsewhere stays where it is.
+    QWidget *elsewhere = layout->bottomBar();
+    if (!elsewhere)
+        elsewhere = layout->findChild<TButton *>(QStringLiteral("themeToggle"));
+    QVERIFY(elsewhere);
+    elsewhere->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(QApplication::focusWidget(), elsewhere);
+    auto *next = new QLineEdit;
+    layout->setChild(next);
+    QCOMPARE(QApplication::focusWidget(), elsewhere);
 }
 
 void TestLayout::badMenuFailsWithTheResolverMessage()

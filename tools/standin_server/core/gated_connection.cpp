@@ -1,13 +1,12 @@
 #include "core/gated_connection.h"
 
+#include "core/host_system.h"
 #include "core/http_reply.h"
 #include "core/standin_http_server.h"
 
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
-
-#include <sys/socket.h>
 
 namespace {
 
@@ -272,7 +271,7 @@ void GatedConnection::finishRefusal()
     if (qobject_cast<QSslSocket *>(m_client))
         m_client->disconnectFromHost();
     else
-        ::shutdown(int(m_client->socketDescriptor()), SHUT_WR);
+        HostSystem::shutdownSending(m_client->socketDescriptor());
 }
 
 void GatedConnection::discardInput()

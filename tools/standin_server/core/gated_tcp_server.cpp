@@ -1,32 +1,18 @@
 #include "core/gated_tcp_server.h"
 
+#include "core/host_system.h"
 #include "core/http_reply.h"
 #include "core/standin_http_server.h"
 
-#include <QHostAddress>
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
-
-#include <malloc.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
 // After connections end, the freed buffers go back to the system this much later, once for
 // all that ended meanwhile.
 constexpr int trimDelayMs = 200;
-
-QString peerOf(qintptr handle)
-{
-    sockaddr_storage storage{};
-    socklen_t length = sizeof storage;
-    if (::getpeername(int(handle), reinterpret_cast<sockaddr *>(&storage), &length) != 0)
-        return {};
-    QHostAddress address(reinterpret_cast<const sockaddr *>(&storage));
-    return address.toString();
-}
 
 } // namespace
 
@@ -39,7 +25,7 @@ GatedTcpServer::GatedTcpServer(const Limits &limits, std::optional<QSslConfigura
 {
     m_trim->setSingleShot(true);
     m_trim->setInterval(trimDelayMs);
-    connect(m_trim, &QTimer::timeout, this, [] { ::malloc_trim(0); });
+    connect(m_trim, &QTimer::timeout, this, [] { HostSystem::returnFreedMemory(); });
 }
 
 void GatedTcpServer::refuseConnection(qintptr handle, const QString &address, const char *why)
@@ -49,16 +35,15 @@ void GatedTcpServer::refuseConnection(qintptr handle, const QString &address, co
         const QByteArray busy = HttpReply::error(503, QStringLiteral("The service is busy; try again shortly."),
                                                  QStringLiteral("Busy"))
                                     .wire(true);
-        // Best effort and never waiting: the socket is new, so its send buffer is empty.
-        [[maybe_unused]] const ssize_t sent = ::send(int(handle), busy.constData(), size_t(busy.size()),
-                                                     MSG_DONTWAIT | MSG_NOSIGNAL);
+        // The socket is new, so its send buffer is empty.
+        HostSystem::sendWithoutWaiting(handle, busy);
     }
-    ::close(int(handle));
+    HostSystem::closeSocket(handle);
 }
 
 void GatedTcpServer::incomingConnection(qintptr handle)
 {
-    const QString address = peerOf(handle);
+    const QString address = HostSystem::peerAddress(handle);
     if (m_open >= m_limits.maxConnections) {
         refuseConnection(handle, address, "too many connections");
         return;
@@ -71,24 +56,24 @@ void GatedTcpServer::incomingConnection(qintptr handle)
     QTcpSocket *client = m_tls ? new QSslSocket : new QTcpSocket;
     if (!client->setSocketDescriptor(handle)) {
         delete client;
-        ::close(int(handle));
+        HostSystem::closeSocket(handle);
         return;
     }
-    int pair[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) {
+    const auto pair = HostSystem::socketPair();
+    if (!pair) {
         delete client;
         return;
     }
     auto *relay = new QTcpSocket;
     auto *served = new QTcpSocket;
-    const bool relayOpen = relay->setSocketDescriptor(pair[0]);
-    if (!relayOpen || !served->setSocketDescriptor(pair[1])) {
+    const bool relayOpen = relay->setSocketDescriptor((*pair)[0]);
+    if (!relayOpen || !served->setSocketDescriptor((*pair)[1])) {
         delete client;
         delete relay;
         delete served;
         if (!relayOpen)
-            ::close(pair[0]);
-        ::close(pair[1]);
+            HostSystem::closeSocket((*pair)[0]);
+        HostSystem::closeSocket((*pair)[1]);
         return;
     }
     served->setProperty(peerAddressProperty, address);

@@ -1,5 +1,6 @@
 #include "storage/database.h"
 
+#include "core/host_system.h"
 #include "storage/schema.h"
 #include "storage/transaction.h"
 
@@ -9,12 +10,6 @@
 
 #include <sodium.h>
 
-#include <cerrno>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
 
 // The files hold password hashes and the token signing key: only their owner may read them.
@@ -22,25 +17,17 @@ namespace {
 // by an earlier run as they are, so those are set too.
 void makePrivateFiles(const QString &path)
 {
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
-    if (fd < 0)
+    if (!HostSystem::makeOwnerOnly(path))
         throw SqlFailure(QStringLiteral("cannot create ") + path);
-    ::fchmod(fd, 0600);
-    ::close(fd);
     for (const char *suffix : {"-wal", "-shm"}) {
-        const QByteArray side = native + suffix;
-        const int sideFd = ::open(side.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (sideFd < 0) {
-            if (errno == ENOENT)
-                continue;
-            throw SqlFailure(QStringLiteral("cannot open ") + QFile::decodeName(side));
+        const QString side = path + QLatin1String(suffix);
+        switch (HostSystem::makeExistingOwnerOnly(side)) {
+        case HostSystem::Existing::made:
+        case HostSystem::Existing::missing: break;
+        case HostSystem::Existing::unopened: throw SqlFailure(QStringLiteral("cannot open ") + side);
+        case HostSystem::Existing::unchanged:
+            throw SqlFailure(QStringLiteral("cannot make ") + side + QStringLiteral(" private"));
         }
-        const bool made = ::fchmod(sideFd, 0600) == 0;
-        ::close(sideFd);
-        if (!made)
-            throw SqlFailure(QStringLiteral("cannot make ") + QFile::decodeName(side)
-                             + QStringLiteral(" private"));
     }
 }
 

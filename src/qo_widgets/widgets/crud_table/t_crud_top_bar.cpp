@@ -10,6 +10,7 @@
 #include "qo_widgets/widgets/tabs/t_tabs.h"
 #include "qo_widgets/widgets/tabs/tab_renderer.h"
 #include "qo_widgets/widgets/text_field/t_text_field.h"
+#include "qo_widgets/widgets/toast/t_toast_area.h"
 
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -27,6 +28,8 @@ TSwatch neutralSwatch(const QWidget *w)
 TCrudTopBar::TCrudTopBar(Config config, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("crud_top_bar"));
+    // The page's first controls (add, tabs, search) stay seen and in reach while toasts show.
+    TToastArea::keepClearOfControls(this);
     QList<QWidget *> left;
     if (config.canCreate) {
         m_add = new TButton({.type = TButtonType::tonal,

@@ -478,8 +478,10 @@ bool TListView::placeRows()
             widget->setObjectName(QStringLiteral("list_item_") + key);
             it = m_built.insert(key, {widget, m_rows->rowStamp(i), i});
             // Shown at its size: shown at a new widget's default size, its layout would
-            // first lay the row out (wrapping every text) for a width it never has.
-            widget->resize(cw, measure(widget, cw));
+            // first lay the row out (wrapping every text) for a width it never has. And in
+            // its place: shown at the top first, it would take the hover of a pointer resting
+            // there down with it.
+            applyFrame(widget, i, QRect(r.topLeft(), QSize(cw, measure(widget, cw))), offset);
             widget->show();
             built = true;
         }

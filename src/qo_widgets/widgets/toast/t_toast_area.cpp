@@ -1,5 +1,6 @@
 #include "qo_widgets/widgets/toast/t_toast_area.h"
 
+#include "qo_widgets/widgets/modal/t_modal.h"
 #include "qo_widgets/widgets/overlay/t_overlay_layer.h"
 #include "qo_widgets/widgets/toast/t_toast_card.h"
 
@@ -9,8 +10,62 @@
 #include <QEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QTimer>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
+QList<QPointer<QWidget>> &rowsKeptClear()
+{
+    static QList<QPointer<QWidget>> rows;
+    return rows;
+}
+
+// The part of the widget that is seen, in window coordinates: nothing while it is hidden,
+// in another window, or scrolled out of its view.
+QRect seenRect(const QWidget *widget, const QWidget *window)
+{
+    if (!widget || !widget->isVisible() || widget->window() != window)
+        return {};
+    const QRect seen = widget->visibleRegion().boundingRect();
+    return seen.isEmpty() ? QRect() : seen.translated(widget->mapTo(window, QPoint(0, 0)));
+}
+
+class RowWatcher : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::ParentChange:
+            if (watched->isWidgetType())
+                TToastArea::rowChanged(static_cast<QWidget *>(watched));
+            break;
+        default: break;
+        }
+        return false;
+    }
+};
+
+qint64 coveredArea(const QRegion &cards, const QList<QRect> &rects)
+{
+    qint64 area = 0;
+    for (const QRect &r : rects)
+        for (const QRect &part : cards.intersected(r))
+            area += qint64(part.width()) * part.height();
+    return area;
+}
+
+bool covers(const QRegion &cards, const QList<QRect> &rects)
+{
+    return std::any_of(rects.cbegin(), rects.cend(), [&cards](const QRect &r) { return cards.intersects(r); });
+}
+
 // The cards' elevation shadows, soft to their ends: painted inside a card they were cut
 // at its narrow margins. Presses pass through it.
 class ToastShadows : public QWidget
@@ -71,7 +126,53 @@ TToastArea::TToastArea(QWidget *window, Placement placement)
     connect(this, &QObject::destroyed, m_shadows, &QObject::deleteLater);
     layer->add(this, TOverlayLayer::Level::topmost);
     connect(layer, &TOverlayLayer::resized, this, &TToastArea::relayout);
+    // A dialog opened while toasts show: they move off its box, and back when it goes.
+    connect(layer, &TOverlayLayer::added, this, [this](QWidget *entry) {
+        auto *modal = qobject_cast<TModal *>(entry);
+        if (!modal)
+            return;
+        modal->installEventFilter(this);
+        modal->box()->installEventFilter(this);
+        connect(modal, &QObject::destroyed, this, &TToastArea::scheduleRelayout);
+        scheduleRelayout();
+    });
     hide();
+}
+
+struct TToastArea::KeptClear
+{
+    // What no card may cover: the open dialog's box, else the page's first rows.
+    QList<QRect> rects;
+    // Where no place clears them: the rows' controls, whose covered area is kept least.
+    QList<QRect> controls;
+    // The top of the dialog's body, below its title and close icon; -1 without a dialog.
+    int belowDialogHeader = -1;
+};
+
+void TToastArea::keepClearOfControls(QWidget *row)
+{
+    QList<QPointer<QWidget>> &rows = rowsKeptClear();
+    rows.removeIf([](const QPointer<QWidget> &r) { return r.isNull(); });
+    if (!row || rows.contains(row))
+        return;
+    rows.append(row);
+    // Built before it was put in its window (a page opened under a greeting toast), the row
+    // makes the toasts of the window it shows in place themselves anew.
+    static RowWatcher watcher;
+    row->installEventFilter(&watcher);
+}
+
+void TToastArea::rowChanged(QWidget *row)
+{
+    QWidget *window = row->window();
+    if (!window || window == row)
+        return;
+    for (auto *area : window->findChildren<TToastArea *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (area->m_toasts.isEmpty())
+            continue;
+        area->watchRows();
+        area->scheduleRelayout();
+    }
 }
 
 TToastArea::~TToastArea()
@@ -138,19 +239,42 @@ bool TToastArea::event(QEvent *event)
 
 bool TToastArea::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_clearOf) {
-        switch (event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::Hide:
-            if (!m_toasts.isEmpty())
-                relayout();
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ParentChange:
+        if (m_toasts.isEmpty())
             break;
-        default: break;
-        }
+        if (watched == m_clearOf)
+            relayout();
+        else
+            scheduleRelayout();
+        break;
+    default: break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TToastArea::scheduleRelayout()
+{
+    // Many moves of one layout pass (a page laid out anew, a scroll) make one placement.
+    if (m_relayoutQueued)
+        return;
+    m_relayoutQueued = true;
+    QTimer::singleShot(0, this, &TToastArea::relayout);
+}
+
+void TToastArea::watchRows()
+{
+    for (const QPointer<QWidget> &row : std::as_const(rowsKeptClear())) {
+        if (!row || row->window() != m_window)
+            continue;
+        // Installed again it is not installed twice.
+        for (QWidget *w = row; w && w != m_window; w = w->parentWidget())
+            w->installEventFilter(this);
+    }
 }
 
 int TToastArea::top() const
@@ -161,27 +285,147 @@ int TToastArea::top() const
     return std::max(margin, m_clearOf->mapTo(m_window, QPoint(0, m_clearOf->height())).y());
 }
 
+int TToastArea::fullWidth() const
+{
+    const int windowWidth = m_window->width();
+    return m_placement == Placement::topRight ? std::min(desktopWidth, windowWidth)
+                                              : std::min(windowWidth - 16, 480);
+}
+
+int TToastArea::xFor(int width) const
+{
+    const int windowWidth = m_window->width();
+    return m_placement == Placement::topRight ? windowWidth - width : (windowWidth - width) / 2;
+}
+
+QRegion TToastArea::surfaces(int width) const
+{
+    QRegion out;
+    int y = 0;
+    for (const auto &toast : m_toasts) {
+        if (!toast)
+            continue;
+        const int h = toast->hasHeightForWidth() ? toast->heightForWidth(width) : toast->sizeHint().height();
+        out += QRectF(0, y, width, h).marginsRemoved(toast->resolvedMargin()).toAlignedRect();
+        y += h;
+    }
+    return out;
+}
+
+TToastArea::KeptClear TToastArea::keptClear() const
+{
+    KeptClear out;
+    // The topmost dialog is the one in use: the page and the dialogs below lie under its barrier.
+    const QList<QWidget *> entries = TOverlayLayer::of(m_window)->entries();
+    for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
+        auto *modal = qobject_cast<TModal *>(*it);
+        if (!modal || !modal->isVisible())
+            continue;
+        const QRect box = seenRect(modal->box(), m_window);
+        if (box.isEmpty())
+            continue;
+        out.rects.append(box);
+        const QRect header = seenRect(modal->header(), m_window);
+        out.belowDialogHeader = header.isEmpty() ? box.top() : header.bottom() + 1;
+        return out;
+    }
+    for (const QPointer<QWidget> &row : std::as_const(rowsKeptClear())) {
+        const QRect seen = seenRect(row, m_window);
+        if (seen.isEmpty())
+            continue;
+        out.rects.append(seen);
+        for (const QWidget *control : row->findChildren<QWidget *>()) {
+            if (control->focusPolicy() == Qt::NoFocus || control->focusProxy())
+                continue;
+            if (const QRect r = seenRect(control, m_window); !r.isEmpty())
+                out.controls.append(r);
+        }
+    }
+    return out;
+}
+
+TToastArea::Spot TToastArea::place() const
+{
+    const int first = top();
+    const int full = fullWidth();
+    const Spot home{xFor(full), first, full};
+    const KeptClear kept = keptClear();
+    if (kept.rects.isEmpty())
+        return home;
+    const int bottom = m_window->height() - clearance;
+    const auto fits = [&](const QRegion &cards, int top) {
+        return top == first || cards.boundingRect().bottom() <= bottom;
+    };
+    // From the corner down: at each height the full width first, then narrowed to stand
+    // beside what is kept clear (the dimmed page right of a dialog).
+    QList<int> tops{first};
+    for (const QRect &r : kept.rects)
+        if (r.bottom() + 1 + clearance > first)
+            tops.append(r.bottom() + 1 + clearance);
+    std::sort(tops.begin(), tops.end());
+    tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
+    const QRegion fullCards = surfaces(full);
+    const int leftMargin = fullCards.isEmpty() ? 0 : fullCards.boundingRect().left();
+    for (const int top : std::as_const(tops)) {
+        const QRegion atFull = fullCards.translated(xFor(full), top);
+        if (fits(atFull, top) && !covers(atFull, kept.rects))
+            return {xFor(full), top, full};
+        if (m_placement != Placement::topRight)
+            continue;
+        int left = 0;
+        for (const QRect &r : kept.rects)
+            if (r.top() <= atFull.boundingRect().bottom() && r.bottom() >= top)
+                left = std::max(left, r.right() + 1 + clearance);
+        const int narrowed = std::min(full, m_window->width() - left + leftMargin);
+        if (narrowed >= narrowestWidth && narrowed < full) {
+            const QRegion atNarrowed = surfaces(narrowed).translated(xFor(narrowed), top);
+            if (fits(atNarrowed, top) && !covers(atNarrowed, kept.rects))
+                return {xFor(narrowed), top, narrowed};
+        }
+    }
+    // No place clears them (a form filling a narrow window).
+    if (kept.belowDialogHeader >= 0)
+        return {xFor(full), std::max(first, kept.belowDialogHeader + clearance), full};
+    Spot best = home;
+    qint64 least = std::numeric_limits<qint64>::max();
+    QList<int> rowTops = tops;
+    for (const QRect &r : kept.controls)
+        if (r.bottom() + 1 + clearance > first)
+            rowTops.append(r.bottom() + 1 + clearance);
+    std::sort(rowTops.begin(), rowTops.end());
+    for (const int top : std::as_const(rowTops)) {
+        const QRegion at = fullCards.translated(xFor(full), top);
+        if (!fits(at, top))
+            break;
+        const qint64 covered = coveredArea(at, kept.controls);
+        if (covered < least) {
+            least = covered;
+            best = {xFor(full), top, full};
+        }
+    }
+    return best;
+}
+
 void TToastArea::relayout()
 {
+    m_relayoutQueued = false;
     m_toasts.removeIf([](const QPointer<TToastCard> &t) { return t.isNull(); });
     if (m_toasts.isEmpty()) {
         hide();
         m_shadows->hide();
         return;
     }
-    const int windowWidth = m_window->width();
-    const int width = m_placement == Placement::topRight ? std::min(desktopWidth, windowWidth)
-                                                         : std::min(windowWidth - 16, 480);
+    watchRows();
+    const Spot spot = place();
     int y = 0;
     QRegion surfaces;
     for (const auto &toast : std::as_const(m_toasts)) {
-        const int h = toast->hasHeightForWidth() ? toast->heightForWidth(width) : toast->sizeHint().height();
-        toast->setGeometry(0, y, width, h);
+        const int h = toast->hasHeightForWidth() ? toast->heightForWidth(spot.width) : toast->sizeHint().height();
+        toast->setGeometry(0, y, spot.width, h);
         surfaces += toast->surfaceRect().toAlignedRect().translated(0, y);
         y += h;
     }
-    const int x = m_placement == Placement::topRight ? windowWidth - width : (windowWidth - width) / 2;
-    setGeometry(x, top(), width, y);
+    setGeometry(spot.x, spot.top, spot.width, y);
     // A widget takes the pointer within its mask only.
     setMask(surfaces);
     m_shadows->setGeometry(geometry().adjusted(-shadowBleed, -shadowBleed, shadowBleed, shadowBleed));

@@ -11,6 +11,11 @@ class TToastCard;
 // cards themselves take the pointer: the margins around and between them let presses
 // through to what lies below (the top bar's buttons). The cards' shadows are painted
 // below the area by a layer of their own, which the pointer passes through.
+//
+// The stack starts at its corner and moves off what the user works with there: the open
+// dialog's box, else the current page's first row of controls. It narrows beside them or
+// goes down below them; where neither clears them it lies where it hides least (below the
+// dialog's title and close icon, or over the fewest of the row's controls).
 class TToastArea : public QWidget
 {
     Q_OBJECT
@@ -34,19 +39,46 @@ public:
     void keepClearOf(QWidget *widget);
     // Every card, fading ones too, oldest first.
     QList<TToastCard *> allCards() const;
+    // The toasts of the row's window keep clear of it while it is shown and not scrolled out
+    // of view: a page's first row of controls (search, tabs, filters).
+    static void keepClearOfControls(QWidget *row);
+    // A row kept clear of was shown, hidden, moved or resized: its window's toasts move.
+    static void rowChanged(QWidget *row);
+    // Between what the toasts keep clear of and their cards.
+    static constexpr int clearance = 8;
+    // The narrowest a stack gets to stand beside a dialog.
+    static constexpr int narrowestWidth = 280;
 
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    struct Spot
+    {
+        int x = 0;
+        int top = 0;
+        int width = 0;
+    };
+    struct KeptClear;
+
     TToastArea(QWidget *window, Placement placement);
     void relayout();
+    void scheduleRelayout();
     int top() const;
+    int fullWidth() const;
+    int xFor(int width) const;
+    // The cards' surfaces stacked at this width, from the area's origin.
+    QRegion surfaces(int width) const;
+    KeptClear keptClear() const;
+    Spot place() const;
+    // Follows the moves of the rows kept clear of, and of what holds them (a scrolled page).
+    void watchRows();
 
     Placement m_placement;
     QWidget *m_window;
     QWidget *m_shadows;
     QList<QPointer<TToastCard>> m_toasts;
     QPointer<QWidget> m_clearOf;
+    bool m_relayoutQueued = false;
 };

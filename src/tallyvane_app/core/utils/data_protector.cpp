@@ -6,18 +6,92 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-#include <sodium.h>
-
 #include <stdexcept>
 
-namespace {
-const QByteArray prefix = QByteArrayLiteral("sb1:");
+// The one place that chooses how secrets are kept on each platform.
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+// After windows.h, which it needs.
+#include <dpapi.h>
+#else
+#include <sodium.h>
+#endif
 
+namespace {
 QString &keyPathRef()
 {
     static QString path;
     return path;
 }
+} // namespace
+
+QString DataProtector::keyFilePath()
+{
+    if (!keyPathRef().isEmpty())
+        return keyPathRef();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+           + QStringLiteral("/Tallyvane/protector.key");
+}
+
+void DataProtector::setKeyFilePath(const QString &path)
+{
+    keyPathRef() = path;
+}
+
+#ifdef Q_OS_WIN
+
+namespace {
+const QByteArray prefix = QByteArrayLiteral("dp1:");
+
+DATA_BLOB blobOf(const QByteArray &bytes)
+{
+    DATA_BLOB blob{};
+    blob.cbData = DWORD(bytes.size());
+    blob.pbData = reinterpret_cast<BYTE *>(const_cast<char *>(bytes.constData()));
+    return blob;
+}
+
+// Takes the bytes the system allocated and frees them.
+QByteArray takeBlob(DATA_BLOB &blob)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(blob.pbData), qsizetype(blob.cbData));
+    LocalFree(blob.pbData);
+    return bytes;
+}
+} // namespace
+
+QString DataProtector::protect(const QString &plain)
+{
+    const QByteArray message = plain.toUtf8();
+    DATA_BLOB in = blobOf(message);
+    DATA_BLOB out{};
+    if (!CryptProtectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out))
+        throw std::runtime_error("DataProtector: the system refused to protect the data");
+    return QString::fromLatin1(prefix + takeBlob(out).toBase64());
+}
+
+std::optional<QString> DataProtector::unprotect(const QString &protectedText)
+{
+    const QByteArray text = protectedText.toLatin1();
+    if (!text.startsWith(prefix))
+        return std::nullopt;
+    const QByteArray raw = QByteArray::fromBase64(text.mid(prefix.size()));
+    if (raw.isEmpty())
+        return std::nullopt;
+    DATA_BLOB in = blobOf(raw);
+    DATA_BLOB out{};
+    if (!CryptUnprotectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out))
+        return std::nullopt;
+    return QString::fromUtf8(takeBlob(out));
+}
+
+#else
+
+namespace {
+const QByteArray prefix = QByteArrayLiteral("sb1:");
 
 std::optional<QByteArray> readKey()
 {
@@ -54,19 +128,6 @@ void ensureSodium()
         throw std::runtime_error("DataProtector: libsodium failed to start");
 }
 } // namespace
-
-QString DataProtector::keyFilePath()
-{
-    if (!keyPathRef().isEmpty())
-        return keyPathRef();
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-           + QStringLiteral("/Tallyvane/protector.key");
-}
-
-void DataProtector::setKeyFilePath(const QString &path)
-{
-    keyPathRef() = path;
-}
 
 QString DataProtector::protect(const QString &plain)
 {
@@ -108,3 +169,5 @@ std::optional<QString> DataProtector::unprotect(const QString &protectedText)
         return std::nullopt;
     return QString::fromUtf8(plain);
 }
+
+#endif

@@ -82,6 +82,28 @@ struct KeyboardList
     }
 };
 
+// Where each row of a list's viewport stood when it was first shown.
+class ShownAt : public QObject
+{
+public:
+    explicit ShownAt(QWidget *viewport) { viewport->installEventFilter(this); }
+    QHash<QString, QRect> places;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded) {
+            if (auto *child = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child()))
+                child->installEventFilter(this);
+        } else if (event->type() == QEvent::Show) {
+            auto *row = static_cast<QWidget *>(watched);
+            if (row->objectName().startsWith(QStringLiteral("list_item_")) && !places.contains(row->objectName()))
+                places.insert(row->objectName(), row->geometry());
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 class TstListView : public QObject
@@ -111,6 +133,8 @@ private slots:
     void tabReachesEveryRowAndShowsIt();
     void aRowBuiltAnewKeepsTheKeyboard_data();
     void aRowBuiltAnewKeepsTheKeyboard();
+    void aRowBuiltLaterIsFirstShownInItsPlace_data();
+    void aRowBuiltLaterIsFirstShownInItsPlace();
     void staggeredStarts_data();
     void staggeredStarts();
     void entranceIsReportedUntilTheRowsStandStill();
@@ -594,6 +618,35 @@ void TstListView::aRowBuiltAnewKeepsTheKeyboard()
     QVERIFY(rebuilt && rebuilt != row);
     QCOMPARE(QApplication::focusWidget(), rebuilt->findChild<QPushButton *>(button));
     QCOMPARE(bar->value(), offset);
+}
+
+void TstListView::aRowBuiltLaterIsFirstShownInItsPlace_data()
+{
+    QTest::addColumn<bool>("scroll");
+    QTest::newRow("a row above is removed") << false;
+    QTest::newRow("the list is scrolled") << true;
+}
+
+// A row shown at the top first and moved down a moment later takes the pointer resting
+// over the top row with it: its button then shows a tooltip far from the pointer.
+void TstListView::aRowBuiltLaterIsFirstShownInItsPlace()
+{
+    QFETCH(bool, scroll);
+    KeyboardList shown;
+    QVERIFY(shown.show(plainTheme(), {}));
+    TListView *view = shown.list->view();
+    ShownAt shownAt(view->viewport());
+    if (scroll)
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() / 2);
+    else
+        shown.controller.removeItemByKey(1);
+    settle();
+    QVERIFY(!shownAt.places.isEmpty());
+    for (auto it = shownAt.places.cbegin(); it != shownAt.places.cend(); ++it) {
+        const QWidget *row = view->viewport()->findChild<QWidget *>(it.key(), Qt::FindDirectChildrenOnly);
+        QVERIFY2(row, qPrintable(it.key()));
+        QCOMPARE(it.value().topLeft(), row->geometry().topLeft());
+    }
 }
 
 void TstListView::staggeredStarts_data()

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTextLayout>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -80,6 +81,9 @@ private slots:
     void aPressOnAToastReachesTheControlBelow();
     void aKeptClearBarStaysReachable_data();
     void aKeptClearBarStaysReachable();
+    void toastsStayOffTheFirstRowAndTheDialog_data();
+    void toastsStayOffTheFirstRowAndTheDialog();
+    void toastsFollowAFirstRowShownUnderThem();
     void longMessagesWrapWithinTheCard_data();
     void longMessagesWrapWithinTheCard();
     void aShownToastGrowsWithItsText();
@@ -374,7 +378,8 @@ void TestToast::aPressOnAToastReachesTheControlBelow_data()
         const QString suffix = width < 600 ? QStringLiteral(", mobile") : QString();
         QTest::newRow(qPrintable(QStringLiteral("search box") + suffix)) << "search" << width;
         QTest::newRow(qPrintable(QStringLiteral("tab") + suffix)) << "tab" << width;
-        QTest::newRow(qPrintable(QStringLiteral("dialog close icon") + suffix)) << "dialog" << width;
+        // A form filling the window leaves the toasts no clear place: they lie over its body.
+        QTest::newRow(qPrintable(QStringLiteral("full-screen dialog's field") + suffix)) << "dialog" << width;
     }
 }
 
@@ -408,14 +413,28 @@ void TestToast::aPressOnAToastReachesTheControlBelow()
         target = tabs->tabWidget(1);
         reached = [&tabPicked] { return tabPicked == 1; };
     } else {
+        QPushButton *field = nullptr;
         TModalService::show<int>(ViewContext(&w.widget),
-                                 [](const TModalContext<int> &) { return new QLabel("b"); },
+                                 [&field](const TModalContext<int> &) {
+                                     auto *body = new QWidget;
+                                     auto *column = new QVBoxLayout(body);
+                                     field = new QPushButton(QStringLiteral("Choose"), body);
+                                     field->setMinimumHeight(90);
+                                     field->setFixedWidth(300);
+                                     // Right, under the desktop's toasts.
+                                     column->addWidget(field, 0, Qt::AlignRight);
+                                     column->addStretch(1);
+                                     return body;
+                                 },
                                  {.fullscreen = true, .showCloseButton = true, .title = QStringLiteral("Edit")});
         const auto routes = TModalService::openRoutes(&w.widget);
         QCOMPARE(routes.size(), 1);
-        target = routes.last()->modal()->closeControl();
+        QVERIFY(field);
+        target = field;
         QTRY_VERIFY(target->isVisible());
-        reached = [&w] { return TModalService::openRoutes(&w.widget).isEmpty(); };
+        auto *pressed = new QSignalSpy(field, &QPushButton::clicked);
+        pressed->setParent(field);
+        reached = [pressed] { return pressed->size() == 1; };
     }
     QApplication::processEvents();
     TToastService::error(ViewContext(&w.widget), QStringLiteral("Failed to save"), QStringLiteral("Error"));
@@ -468,6 +487,129 @@ void TestToast::aKeptClearBarStaysReachable()
     delete bar;
     TToastService::success(ViewContext(&w.widget), QStringLiteral("Saved"));
     QTRY_VERIFY(card && card->parentWidget()->y() < 20);
+}
+
+void TestToast::toastsStayOffTheFirstRowAndTheDialog_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("dialog");
+    for (const int width : {1200, 420}) {
+        const QString suffix = width < 600 ? QStringLiteral(", mobile") : QString();
+        QTest::newRow(qPrintable(QStringLiteral("no dialog") + suffix)) << width << "none";
+        // Full-screen below 1024, as the forms are.
+        QTest::newRow(qPrintable(QStringLiteral("form") + suffix)) << width << "form";
+        QTest::newRow(qPrintable(QStringLiteral("confirmation") + suffix)) << width << "confirm";
+    }
+}
+
+// Two toasts over a page whose first row (tabs, search) lies right under their corner:
+// they keep off that row, or off the open dialog's box; a full-screen form leaves no clear
+// place, and they keep off its title and close icon. What they keep clear of takes presses.
+void TestToast::toastsStayOffTheFirstRowAndTheDialog()
+{
+    QFETCH(int, width);
+    QFETCH(QString, dialog);
+    ManualScheduler clock; // the toasts stay
+    Window w(width);
+    w.widget.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.widget));
+    auto *row = new QWidget(&w.widget);
+    row->setGeometry(0, 50, width, 60);
+    auto *search = new QLineEdit(row);
+    search->setGeometry(width - std::min(width, 300), 10, std::min(width, 300) - 20, 40);
+    auto *tab = new QPushButton(QStringLiteral("Sent"), row);
+    tab->setGeometry(std::max(0, width - 420), 10, 90, 40);
+    row->show();
+    TToastArea::keepClearOfControls(row);
+
+    TModal *modal = nullptr;
+    if (dialog != QLatin1String("none")) {
+        const bool form = dialog == QLatin1String("form");
+        TModalService::show<int>(
+            ViewContext(&w.widget),
+            [form](const TModalContext<int> &) {
+                auto *body = new QWidget;
+                body->setMinimumSize(form ? 560 : 200, form ? 420 : 120);
+                return body;
+            },
+            {.fullscreen = form && width < 1024,
+             .showCloseButton = true,
+             .title = form ? QStringLiteral("Edit Work Centre") : QStringLiteral("Confirm send"),
+             .width = form ? 600.0 : 300.0});
+        modal = TModalService::openRoutes(&w.widget).last()->modal();
+        QTRY_VERIFY(modal->closeControl() && modal->closeControl()->isVisible());
+    }
+    TToastService::error(ViewContext(&w.widget), QStringLiteral("The service could not be reached."),
+                         QStringLiteral("Error"));
+    TToastService::success(ViewContext(&w.widget), QStringLiteral("Work Centre Paint Shop updated successfully"),
+                           QStringLiteral("Success"));
+    const auto cards = TToastService::shownToasts(&w.widget);
+    QCOMPARE(cards.size(), 2);
+    const auto inWindow = [&w](const QWidget *widget) {
+        return QRect(widget->mapTo(&w.widget, QPoint(0, 0)), widget->size());
+    };
+    // What must stay seen, and what a press must still reach.
+    QList<QRect> keptSeen;
+    QWidget *pressed = nullptr;
+    if (!modal) {
+        keptSeen = {inWindow(search), inWindow(tab)};
+        pressed = search;
+    } else if (dialog == QLatin1String("form") && width < 1024) {
+        keptSeen = {inWindow(modal->header())};
+        pressed = modal->closeControl();
+    } else {
+        keptSeen = {inWindow(modal->box())};
+        pressed = modal->closeControl();
+    }
+    const auto coveredAny = [&] {
+        for (TToastCard *card : cards) {
+            const QRect surface = card->surfaceRect().toAlignedRect().translated(card->mapTo(&w.widget, QPoint()));
+            for (const QRect &r : std::as_const(keptSeen))
+                if (surface.intersects(r))
+                    return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY(cards.last()->isVisible());
+    QTRY_VERIFY2(!coveredAny(),
+                 qPrintable(QStringLiteral("toasts at y %1").arg(cards.first()->parentWidget()->y())));
+    // Still whole on the window, and still at its corner's side.
+    QWidget *area = cards.first()->parentWidget();
+    QVERIFY(w.widget.rect().contains(area->geometry()));
+    if (width >= 600)
+        QCOMPARE(area->geometry().right(), w.widget.width() - 1);
+
+    const QPoint at = pressed->mapTo(&w.widget, pressed->rect().center());
+    QTest::mouseMove(w.widget.windowHandle(), at);
+    QTest::mouseClick(w.widget.windowHandle(), Qt::LeftButton, {}, at);
+    if (modal)
+        QTRY_VERIFY(TModalService::openRoutes(&w.widget).isEmpty());
+    else
+        QTRY_VERIFY(search->hasFocus());
+    delete row;
+}
+
+// The page opened under a greeting toast: its first row shows after the toast and sends
+// it off; without the row the toast goes back to its corner.
+void TestToast::toastsFollowAFirstRowShownUnderThem()
+{
+    ManualScheduler clock; // the toast stays
+    Window w(1200);
+    TToastService::success(ViewContext(&w.widget), QStringLiteral("Login Successful"));
+    TToastCard *card = TToastService::shownToasts(&w.widget).first();
+    QTRY_VERIFY(card->isVisible());
+    QWidget *area = card->parentWidget();
+    const int home = area->y();
+    // Built apart and put in the window afterwards, as a page's rows are.
+    auto *row = new QWidget;
+    TToastArea::keepClearOfControls(row);
+    row->setParent(&w.widget);
+    row->setGeometry(0, home, 1200, 60);
+    row->show();
+    QTRY_VERIFY(area->y() > row->geometry().bottom());
+    row->hide();
+    QTRY_COMPARE(area->y(), home);
+    delete row;
 }
 
 void TestToast::longMessagesWrapWithinTheCard_data()

@@ -74,8 +74,11 @@ void TestSessionRestore::startupDecision_data()
     QTest::newRow("empty token") << stored << "empty" << qint64(-60'000) << false << "ReLogin result: true";
     QTest::newRow("token stored in the clear")
         << stored << "plain" << qint64(-60'000) << false << "ReLogin result: true";
+#ifndef Q_OS_WIN
+    // Windows keeps the key with the user's account, not in a file a test can swap.
     QTest::newRow("token of another key")
         << stored << "foreign" << qint64(-60'000) << false << "ReLogin result: true";
+#endif
 }
 
 void TestSessionRestore::startupDecision()

@@ -2,7 +2,7 @@
 #include "features/work_order_temp_stocks/domain/entities/work_order_temp_stock_entity.h"
 #include "features/work_order_temp_stocks/presentation/controllers/temp_stock_booking_check.h"
 #include "features/work_order_temp_stocks/presentation/view_models/work_order_temp_stock_view_model.h"
-#include "support/test_fixtures.h"
+#include "support/booking_check_fixture.h"
 #include "temp_stock_test_env.h"
 
 #include <QtTest>
@@ -16,14 +16,6 @@ WorkOrderTempStockViewModel row(const QString &id, const Json &overrides)
     return WorkOrderTempStockViewModel::fromEntity(
         WorkOrderTempStockEntity::fromModel(WorkOrderTempStockModel::fromJson(stock(id, overrides))));
 }
-
-QStringList lines(const QList<BookingProblem> &problems)
-{
-    QStringList out;
-    for (const BookingProblem &problem : problems)
-        out.append(problem.record + " | " + problem.problem);
-    return out;
-}
 } // namespace
 
 // Which marked processing stocks the send refuses (local time UTC).
@@ -31,14 +23,14 @@ class TestTempStockBookingCheck : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { m_tz = std::make_unique<ScopedTimeZone>("UTC"); }
-    void cleanupTestCase() { m_tz.reset(); }
+    void initTestCase() { m_fixture = std::make_unique<BookingCheckFixture>("UTC"); }
+    void cleanupTestCase() { m_fixture.reset(); }
 
     void refusesWhatCannotBeBooked_data();
     void refusesWhatCannotBeBooked();
 
 private:
-    std::unique_ptr<ScopedTimeZone> m_tz;
+    std::unique_ptr<BookingCheckFixture> m_fixture;
 };
 
 void TestTempStockBookingCheck::refusesWhatCannotBeBooked_data()
@@ -79,7 +71,7 @@ void TestTempStockBookingCheck::refusesWhatCannotBeBooked()
     QList<WorkOrderTempStockViewModel> rows;
     for (const Json &record : records)
         rows.append(row(QString::fromStdString(record["tempStockId"].get<std::string>()), record));
-    QCOMPARE(lines(TempStockBookingCheck::problems(rows)), problems);
+    QCOMPARE(BookingCheckFixture::lines(TempStockBookingCheck::problems(rows)), problems);
 }
 
 QTEST_GUILESS_MAIN(TestTempStockBookingCheck)

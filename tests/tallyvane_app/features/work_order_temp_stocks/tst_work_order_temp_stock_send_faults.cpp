@@ -53,6 +53,9 @@ private slots:
     void restartAtEachStep();
     void recordSentByAnotherWorkstationIsLeftOut();
     void largeSendGoesInPieces();
+    void damagedJournalBlocksUntilRemoved_data();
+    void damagedJournalBlocksUntilRemoved();
+    void oldLeftoversGoOnTheNextSend();
 
 private:
     QString filePath() const { return QDir(m_env->exportDir()).filePath("upload_stock.dat"); }
@@ -246,6 +249,85 @@ void TestWorkOrderTempStockSendFaults::largeSendGoesInPieces()
     QCOMPARE(marks.size(), 5000 / WorkOrderTempStockController::sendPieceSize);
     for (const ReceivedRequest &request : marks)
         QVERIFY(request.body.size() < 64 * 1024);
+}
+
+void TestWorkOrderTempStockSendFaults::damagedJournalBlocksUntilRemoved_data()
+{
+    QTest::addColumn<QString>("damaged"); // the journal file that cannot be read
+    QTest::newRow("batch") << ".batch.json";
+    QTest::newRow("progress") << ".progress.json";
+}
+
+// A journal that cannot be read keeps sending blocked, and the toast names the file and
+// says what to do; done as it says, Send works again.
+void TestWorkOrderTempStockSendFaults::damagedJournalBlocksUntilRemoved()
+{
+    QFETCH(QString, damaged);
+    auto &server = m_env->server();
+    server.active = marked(2);
+    // The last send's marks were refused: its batch waits in the journal.
+    server.bulkReply = ScriptedResponse::json(Json{{"message", "Refused"}}, 400);
+    QVERIFY(!await(m_env->controller().saveToUploadFile({})));
+    const QDir folder(m_env->journalFolder());
+    const QStringList batch = folder.entryList({"*.batch.json"}, QDir::Files);
+    const QStringList progress = folder.entryList({"*.progress.json"}, QDir::Files);
+    QCOMPARE(batch.size(), 1);
+    QCOMPARE(progress.size(), 1);
+    const QString batchPath = folder.filePath(batch[0]);
+    const QString progressPath = folder.filePath(progress[0]);
+    const QString damagedPath = damaged == ".batch.json" ? batchPath : progressPath;
+    {
+        QFile file(damagedPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"records\": [");
+    }
+    server.bulkReply = ScriptedResponse::empty(204);
+    const QByteArray written = readFile(filePath());
+    const qsizetype requests = server.backend().requests().size();
+
+    ToastRecorder toasts;
+    for (int press = 0; press < 2; ++press)
+        QVERIFY(!await(m_env->restartedController()->saveToUploadFile({})));
+    const QString told = "error|Send failed|The record of the last send cannot be read (" + damagedPath
+                         + "), so that send cannot be finished. Nothing was sent. Check on the Sent tab which of "
+                           "its records were marked sent and whether the last upload_stock.dat was imported, then "
+                           "delete "
+                         + batchPath + " and " + progressPath
+                         + " and press Send again: the marked records still on the Active tab are written again.";
+    QCOMPARE(toasts.lines(), (QStringList{told, told}));
+    QCOMPARE(server.backend().requests().size(), requests);
+    QCOMPARE(readFile(filePath()), written);
+
+    // As the toast says: the files go, and Send writes the records still to send.
+    QVERIFY(QFile::remove(batchPath));
+    QVERIFY(QFile::remove(progressPath));
+    QVERIFY(await(m_env->restartedController()->saveToUploadFile({})));
+    QCOMPARE(toasts.lines().last(), QString("success|Send complete|Marked 2 sent record(s) as processed."));
+    QCOMPARE(readFile(filePath()), written);
+    QVERIFY(server.active.isEmpty());
+    QVERIFY(journalEmpty());
+}
+
+// What finished batches left in the journal's folder goes with the next send once it
+// is a week old.
+void TestWorkOrderTempStockSendFaults::oldLeftoversGoOnTheNextSend()
+{
+    m_env->server().active = marked(1);
+    const QDir folder(m_env->journalFolder());
+    const QString old = folder.filePath("stocks-0123456789abcdef01234567.progress.json");
+    const QString recent = folder.filePath("stocks-76543210fedcba9876543210.progress.json");
+    const QString temporary = folder.filePath("stocks-0123456789abcdef01234567.batch.json.Xy12Zw");
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (const auto &[path, when] : {std::pair{old, now.addDays(-8)}, std::pair{recent, now.addDays(-1)},
+                                     std::pair{temporary, now.addDays(-30)}}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{}");
+        QVERIFY(file.flush());
+        QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
+    }
+    QVERIFY(await(m_env->controller().saveToUploadFile({})));
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(recent).fileName()});
 }
 
 QTEST_MAIN(TestWorkOrderTempStockSendFaults)

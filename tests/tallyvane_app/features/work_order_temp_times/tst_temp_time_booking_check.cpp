@@ -1,5 +1,5 @@
 #include "features/work_order_temp_times/presentation/controllers/temp_time_booking_check.h"
-#include "support/test_fixtures.h"
+#include "support/booking_check_fixture.h"
 #include "temp_time_test_support.h"
 
 #include <QtTest>
@@ -7,31 +7,21 @@
 using namespace TempTimeTest;
 Q_DECLARE_METATYPE(Json)
 
-namespace {
-QStringList lines(const QList<BookingProblem> &problems)
-{
-    QStringList out;
-    for (const BookingProblem &problem : problems)
-        out.append(problem.record + " | " + problem.problem);
-    return out;
-}
-} // namespace
-
 // Which marked processing times the send refuses, and that the under-8-hours rule
 // never marks them. Local time Europe/Berlin (UTC+1).
 class TestTempTimeBookingCheck : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { m_tz = std::make_unique<ScopedTimeZone>("Europe/Berlin"); }
-    void cleanupTestCase() { m_tz.reset(); }
+    void initTestCase() { m_fixture = std::make_unique<BookingCheckFixture>("Europe/Berlin"); }
+    void cleanupTestCase() { m_fixture.reset(); }
 
     void refusesWhatCannotBeBooked_data();
     void refusesWhatCannotBeBooked();
     void listsEveryRecordInOrder();
 
 private:
-    std::unique_ptr<ScopedTimeZone> m_tz;
+    std::unique_ptr<BookingCheckFixture> m_fixture;
 };
 
 void TestTempTimeBookingCheck::refusesWhatCannotBeBooked_data()
@@ -120,7 +110,7 @@ void TestTempTimeBookingCheck::refusesWhatCannotBeBooked()
     if (!defaultEnd.isEmpty() && !problems.isEmpty())
         QCOMPARE(marked.hours, 0.0);
     marked.sent = true;
-    QCOMPARE(lines(TempTimeBookingCheck::problems({marked})), problems);
+    QCOMPARE(BookingCheckFixture::lines(TempTimeBookingCheck::problems({marked})), problems);
 }
 
 void TestTempTimeBookingCheck::listsEveryRecordInOrder()
@@ -130,7 +120,7 @@ void TestTempTimeBookingCheck::listsEveryRecordInOrder()
         row("b", {{"workOrderNumber", "2"}}),
         row("c", {{"workOrderNumber", "3"}, {"userName", nullptr}, {"userNumber", nullptr}, {"hours", -1.0}}),
     };
-    QCOMPARE(lines(TempTimeBookingCheck::problems(rows)),
+    QCOMPARE(BookingCheckFixture::lines(TempTimeBookingCheck::problems(rows)),
              (QStringList{"Work order 1, Ana Ruiz (42), start 05-03-2024 08:00 AM | negative hours (-1.00)",
                           "Work order 3, start 05-03-2024 08:00 AM | negative hours (-1.00)"}));
 }

@@ -1,5 +1,6 @@
 #include "core/utils/dat_download_location_service.h"
 #include "core/utils/preference_store.h"
+#include "core/utils/session_owner.h"
 #include "support/toast_recorder.h"
 #include "temp_time_stack.h"
 #include "temp_time_test_support.h"
@@ -65,6 +66,7 @@ private slots:
     void recordEditedSinceItsLine_data();
     void recordEditedSinceItsLine();
     void largeSendGoesInPieces();
+    void damagedJournalBlocksSending();
 
 private:
     QString folder() const { return m_dir->filePath("exports"); }
@@ -454,6 +456,35 @@ void TestWorkOrderTempTimeSendFaults::largeSendGoesInPieces()
         for (const ReceivedRequest &request : sent)
             QVERIFY(request.body.size() < 256 * 1024);
     }
+}
+
+// A batch that cannot be read blocks the send; the toast names it and tells what the
+// next send does once it is removed, the work-order times included.
+void TestWorkOrderTempTimeSendFaults::damagedJournalBlocksSending()
+{
+    m_stack->active = records(1);
+    const QString journal = m_dir->filePath("journal");
+    const QString batch = SendJournal("times", SessionOwner::current(), journal).batchPath();
+    QVERIFY(QDir().mkpath(journal));
+    {
+        QFile file(batch);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"records\": [");
+    }
+    auto controller = restart(journal);
+    ToastRecorder toasts;
+    QVERIFY(!send(*controller));
+    QCOMPARE(
+        toasts.lines(),
+        QStringList{"error|Send failed|The record of the last send cannot be read (" + batch
+                    + "), so that send cannot be finished. Nothing was sent. Check on the Sent tab which of "
+                      "its records were marked sent and whether the last upload.dat was imported, then delete "
+                    + batch
+                    + " and press Send again: the marked records still on the Active tab are written again "
+                      "and their work order times created again."});
+    QVERIFY(m_stack->backend().requests().isEmpty());
+    QVERIFY(!QFile::exists(file()));
+    QVERIFY(QFile::exists(batch));
 }
 
 QTEST_MAIN(TestWorkOrderTempTimeSendFaults)

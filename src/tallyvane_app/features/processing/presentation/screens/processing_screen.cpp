@@ -6,6 +6,7 @@
 #include "qo_widgets/widgets/alert/t_alert_service.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/list/t_list_controller_base.h"
+#include "qo_widgets/widgets/toast/t_toast_area.h"
 #include "qo_widgets/widgets/toast/t_toast_service.h"
 
 #include <QPointer>
@@ -61,6 +62,8 @@ void ProcessingScreen::setLists(TListControllerBase *active, TListControllerBase
 QWidget *ProcessingScreen::buildHeader(QWidget *parent)
 {
     auto *column = new QWidget(parent);
+    // The actions and filters head the page: toasts stay off them.
+    TToastArea::keepClearOfControls(column);
     auto *box = new QVBoxLayout(column);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(8);

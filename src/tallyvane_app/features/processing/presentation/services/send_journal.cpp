@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUuid>
@@ -94,15 +95,47 @@ QString SendJournal::progressPath() const
     return m_folder + QLatin1Char('/') + m_stem + QStringLiteral(".progress.json");
 }
 
-bool SendJournal::damaged() const
+QString SendJournal::damagedPath() const
 {
+    bool hasBatch = false;
     try {
-        readJson(batchPath());
-        readJson(progressPath());
-        return false;
+        hasBatch = readJson(batchPath()).has_value();
     } catch (const std::exception &) {
-        return true;
+        return batchPath();
     }
+    if (!hasBatch)
+        return {};
+    try {
+        readJson(progressPath());
+    } catch (const std::exception &) {
+        return progressPath();
+    }
+    return {};
+}
+
+int SendJournal::removeLeftovers(const QString &folder, int days, const QDateTime &now)
+{
+    const QString batchEnd = QStringLiteral(".batch.json");
+    const QString progressEnd = QStringLiteral(".progress.json");
+    const QDateTime oldest = now.addDays(-days);
+    const QDir dir(folder);
+    int removed = 0;
+    for (const QFileInfo &info : dir.entryInfoList(QDir::Files | QDir::Hidden)) {
+        const QString name = info.fileName();
+        bool leftover = false;
+        if (name.endsWith(progressEnd)) {
+            const QString stem = name.chopped(progressEnd.size());
+            leftover = !dir.exists(stem + batchEnd);
+        } else {
+            // A replace writes beside its file under the file's name and a suffix.
+            leftover = !name.endsWith(batchEnd)
+                       && (name.contains(batchEnd + QLatin1Char('.'))
+                           || name.contains(progressEnd + QLatin1Char('.')));
+        }
+        if (leftover && info.lastModified().toUTC() < oldest && QFile::remove(info.absoluteFilePath()))
+            ++removed;
+    }
+    return removed;
 }
 
 std::optional<SendJournal::Batch> SendJournal::batch() const

@@ -3,6 +3,7 @@
 #include "core/utils/json.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -60,7 +61,10 @@ public:
     std::optional<Batch> batch() const;
     Progress progress() const;
     // True when a journal file is there but cannot be read.
-    bool damaged() const;
+    bool damaged() const { return !damagedPath().isEmpty(); }
+    // The journal file that is there but cannot be read; empty when none. Progress
+    // left without its batch belongs to no batch and damages nothing.
+    QString damagedPath() const;
 
     // Each answers empty on success, else why the journal could not be written.
     QString begin(const Batch &batch);
@@ -75,6 +79,14 @@ public:
 
     QString batchPath() const;
     QString progressPath() const;
+    QString folder() const { return m_folder; }
+
+    // Removes from `folder` what finished batches left behind, untouched for more than
+    // `days`: progress without its batch (stopped between the two removals) and the
+    // temporary files of replaces that never ended. Unfinished batches stay. Answers
+    // how many files went.
+    static int removeLeftovers(const QString &folder, int days,
+                               const QDateTime &now = QDateTime::currentDateTimeUtc());
 
 private:
     QString m_folder;

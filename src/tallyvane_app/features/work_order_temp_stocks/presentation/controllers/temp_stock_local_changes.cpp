@@ -4,9 +4,9 @@
 
 void TempStockLocalChanges::appendRows(QList<Row> &rows, QList<WorkOrderTempStockEntity> entities)
 {
-    // Built where it stays.
+    // Braces, not emplace's parentheses: clang 14 cannot build an aggregate from them.
     for (WorkOrderTempStockEntity &entity : entities)
-        rows.emplace_back(std::move(static_cast<WorkOrderTempStockFields &>(entity)));
+        rows.append(Row{std::move(static_cast<WorkOrderTempStockFields &>(entity))});
 }
 
 QList<WorkOrderTempStockViewModel> TempStockLocalChanges::rowsOf(QList<WorkOrderTempStockEntity> entities)

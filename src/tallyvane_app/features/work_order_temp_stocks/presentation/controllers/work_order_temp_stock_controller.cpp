@@ -306,58 +306,10 @@ QCoro::Task<WorkOrderTempStockController::BatchRun>
 WorkOrderTempStockController::runBatch(SendJournal &journal, const SendJournal::Batch &batch,
                                        SendJournal::Progress progress, QSet<QString> pending, ViewContext context)
 {
-    BatchRun run;
-    const auto record = [&journal, &progress] {
-        if (const QString error = journal.save(progress); !error.isEmpty())
-            throw std::runtime_error(error.toStdString());
-    };
-    const auto pieces = SendJournal::pieces(int(batch.records.size()), batch.pieceSize);
-    for (int p = progress.markedPieces; p < pieces.size(); ++p) {
-        QStringList ids;
-        for (int i = pieces[p].first; i < pieces[p].second; ++i) {
-            if (pending.contains(batch.records[i].id))
-                ids.append(batch.records[i].id);
-        }
-        if (!ids.isEmpty()) {
-            bool ok = false;
-            try {
-                auto marking = m_bulkUpdateTempStockUseCase->call(ids, context);
-                ok = co_await marking;
-            } catch (const std::exception &error) {
-                logger.e(QStringLiteral("Marking records sent failed:"), errorText(error));
-            }
-            if (!ok) {
-                progress.markUnknown = true;
-                record();
-                // Marked records leave the Active list: what is still there is not marked.
-                std::optional<QHash<QString, QString>> active;
-                try {
-                    auto reading = activeFingerprints(context);
-                    active = co_await reading;
-                } catch (const std::exception &) {
-                    active.reset();
-                }
-                if (!active) {
-                    run.unknown = true;
-                    co_return run;
-                }
-                int left = 0;
-                for (const QString &id : std::as_const(ids))
-                    left += active->contains(id) ? 1 : 0;
-                run.marked += int(ids.size()) - left;
-                if (left > 0)
-                    co_return run;
-            } else {
-                run.marked += int(ids.size());
-            }
-        }
-        progress.markedPieces = p + 1;
-        progress.markUnknown = false;
-        record();
-    }
-    if (const QString error = journal.finish(); !error.isEmpty())
-        logger.e(QStringLiteral("The send journal stays:"), error);
-    run.finished = true;
+    auto marking = m_send.markPieces(journal, batch, progress, std::move(pending), {}, context);
+    const BatchRun run = co_await marking;
+    if (!run.finished)
+        co_return run;
     QStringList ids;
     ids.reserve(batch.records.size());
     for (const SendJournal::Record &entry : batch.records)
@@ -369,89 +321,29 @@ WorkOrderTempStockController::runBatch(SendJournal &journal, const SendJournal::
     co_return run;
 }
 
-QCoro::Task<std::optional<bool>>
-WorkOrderTempStockController::resumeBatch(SendJournal &journal, SendJournal::Batch batch, ViewContext context)
+JournalledSend::Flow WorkOrderTempStockController::sendFlow()
 {
-    SendJournal::Progress progress = journal.progress();
-    if (!progress.fileCommitted) {
-        // Stopped while the file was written: it is whole when its bytes are the batch's.
-        if (SendJournal::digestOfFile(batch.filePath) != batch.digest) {
-            journal.finish();
-            co_return std::nullopt;
-        }
-        progress.fileCommitted = true;
-        if (const QString error = journal.save(progress); !error.isEmpty())
-            throw std::runtime_error(error.toStdString());
-    }
+    return {.fileName = QStringLiteral("upload_stock.dat"),
+            .writtenAgain = QString(),
+            .activeRead = [this](ViewContext context) { return activeFingerprints(std::move(context)); },
+            .marks =
+                [this](QStringList ids, ViewContext context) {
+                    return m_bulkUpdateTempStockUseCase->call(std::move(ids), std::move(context));
+                },
+            .log = [](const QString &what, const QString &why) { logger.e(what + QLatin1Char(':'), why); }};
+}
 
-    auto reading = activeFingerprints(context);
-    const QHash<QString, QString> active = co_await reading;
-    QSet<QString> pending;
-    int edited = 0;
-    for (const SendJournal::Record &entry : std::as_const(batch.records)) {
-        const auto it = active.find(entry.id);
-        if (it == active.end())
-            continue; // marked or gone: nothing is left to do for it
-        pending.insert(entry.id);
-        if (*it != entry.fingerprint)
-            ++edited;
-    }
-    const int open = int(pending.size());
-    const int done = int(batch.records.size()) - open;
-    QString left;
-    if (edited > 0) {
-        std::optional<bool> finishEdited;
-        if (m_editedQuestion) {
-            auto asking = m_editedQuestion(edited, batch.filePath, context);
-            finishEdited = co_await asking;
-        }
-        if (!finishEdited) {
-            ToastSink::warning(
-                context,
-                QStringLiteral("The last send is not finished: %1 of its record(s) were edited after "
-                               "their lines were written to %2.")
-                    .arg(edited)
-                    .arg(batch.filePath),
-                QStringLiteral("Last send not finished"));
-            co_return false;
-        }
-        if (!*finishEdited) {
-            for (const SendJournal::Record &entry : std::as_const(batch.records)) {
-                const auto it = active.find(entry.id);
-                if (it != active.end() && *it != entry.fingerprint)
-                    pending.remove(entry.id);
-            }
-            left = QStringLiteral(" %1 edited record(s) were left out and stay unsent.").arg(edited);
-        }
-    }
+JournalledSend::RunRest WorkOrderTempStockController::finishingRun()
+{
+    return [this](SendJournal &journal, const SendJournal::Batch &batch, SendJournal::Progress progress,
+                  QSet<QString> pending, ViewContext context) {
+        return runBatch(journal, batch, progress, std::move(pending), std::move(context));
+    };
+}
 
-    auto running = runBatch(journal, batch, progress, pending, context);
-    const BatchRun run = co_await running;
-    const QString text = QStringLiteral("The last send to %1 had left %2 of its %3 record(s) unfinished; %4 were "
-                                        "already done on the service. Finished now: %5 record(s) marked sent.")
-                             .arg(batch.filePath)
-                             .arg(open)
-                             .arg(batch.records.size())
-                             .arg(done)
-                             .arg(run.marked)
-                         + left;
-    if (run.finished) {
-        ToastSink::success(context, text, QStringLiteral("Last send finished"));
-    } else if (run.unknown) {
-        ToastSink::error(
-            context,
-            text
-                + QStringLiteral(" The service's answer was lost and its outcome is unknown; the next "
-                                 "Send finishes it without writing upload_stock.dat again."),
-            QStringLiteral("Outcome unknown"));
-    } else {
-        ToastSink::error(context,
-                         text
-                             + QStringLiteral(" The rest failed; the next Send finishes it without writing "
-                                              "upload_stock.dat again."),
-                         QStringLiteral("Last send not finished"));
-    }
-    co_return run.finished;
+QString WorkOrderTempStockController::finishedNow(const BatchRun &run)
+{
+    return QStringLiteral("%1 record(s) marked sent.").arg(run.marked);
 }
 
 QCoro::Task<bool> WorkOrderTempStockController::finishUnfinishedSend(ViewContext context)
@@ -466,28 +358,8 @@ QCoro::Task<bool> WorkOrderTempStockController::finishUnfinishedSend(ViewContext
     } guard{m_sending};
     adoptSessionOwner();
     SendJournal journal = this->journal();
-    if (journal.damaged()) {
-        ToastSink::error(context,
-                         QStringLiteral("The record of the last send cannot be read (%1). Nothing was sent.")
-                             .arg(journal.batchPath()),
-                         QStringLiteral("Send failed"));
-        co_return false;
-    }
-    std::optional<SendJournal::Batch> batch = journal.batch();
-    if (!batch)
-        co_return false;
-    try {
-        auto resuming = resumeBatch(journal, std::move(*batch), context);
-        const std::optional<bool> resumed = co_await resuming;
-        co_return resumed.value_or(false);
-    } catch (const std::exception &error) {
-        logger.e(QStringLiteral("Error finishing the last send:"), errorText(error));
-    }
-    ToastSink::error(context,
-                     QStringLiteral("The last send to upload_stock.dat is not finished: the state of its records "
-                                    "could not be read. The next Send tries again."),
-                     QStringLiteral("Last send not finished"));
-    co_return false;
+    auto finishing = m_send.finishUnfinished(journal, finishingRun(), &finishedNow, context);
+    co_return co_await finishing;
 }
 
 QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext context)
@@ -506,20 +378,15 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
 
     adoptSessionOwner();
     SendJournal journal = this->journal();
-    if (journal.damaged()) {
-        ToastSink::error(context,
-                         QStringLiteral("The record of the last send cannot be read (%1). Nothing was sent.")
-                             .arg(journal.batchPath()),
-                         QStringLiteral("Send failed"));
+    if (!m_send.ready(journal, context))
         co_return false;
-    }
     QString failure;
     // Once the file is written, every later failure says it is to be imported.
     QString fileNote;
     try {
         // An unfinished send is finished first, never started over.
         if (std::optional<SendJournal::Batch> unfinished = journal.batch()) {
-            auto resuming = resumeBatch(journal, std::move(*unfinished), context);
+            auto resuming = m_send.resume(journal, std::move(*unfinished), finishingRun(), &finishedNow, context);
             const std::optional<bool> resumed = co_await resuming;
             if (resumed)
                 co_return *resumed;

@@ -5,6 +5,7 @@
 #include "core/pagination/search_request.h"
 #include "features/processing/presentation/controllers/saved_send_marks.h"
 #include "features/processing/presentation/controllers/send_marks.h"
+#include "features/processing/presentation/services/journalled_send.h"
 #include "features/processing/presentation/services/send_journal.h"
 #include "features/work_order_temp_stocks/presentation/controllers/temp_stock_local_changes.h"
 #include "features/work_order_temp_stocks/presentation/controllers/work_order_temp_stock_filters.h"
@@ -75,9 +76,8 @@ public:
     static constexpr int sendPieceSize = 250;
     // Asked when records of an unfinished send were edited after their lines were
     // written: true finishes them as written, false leaves them out, nothing stops.
-    using EditedQuestion =
-        std::function<QCoro::Task<std::optional<bool>>(int count, QString path, ViewContext context)>;
-    void setEditedQuestion(EditedQuestion question) { m_editedQuestion = std::move(question); }
+    using EditedQuestion = JournalledSend::EditedQuestion;
+    void setEditedQuestion(EditedQuestion question) { m_send.setEditedQuestion(std::move(question)); }
     // Where the journals are kept (tests point it elsewhere).
     void setJournalFolder(QString folder) { m_journalFolder = std::move(folder); }
 
@@ -113,22 +113,17 @@ private:
     QCoro::Task<std::optional<QString>> writeToFile(QList<Row> rows, ViewContext context,
                                                     std::function<QString(const QString &)> beforeWrite = {});
 
-    struct BatchRun
-    {
-        int marked = 0;
-        bool finished = false; // every mark confirmed, the journal gone
-        bool unknown = false; // a lost answer whose effect could not be read back
-    };
+    using BatchRun = JournalledSend::Run;
     SendJournal journal() const;
     // The ids of the records on the unfiltered Active list, with their fingerprints;
     // throws when it cannot be read.
     QCoro::Task<QHash<QString, QString>> activeFingerprints(ViewContext context);
     QCoro::Task<BatchRun> runBatch(SendJournal &journal, const SendJournal::Batch &batch,
                                    SendJournal::Progress progress, QSet<QString> pending, ViewContext context);
-    // Nothing when the batch never reached its file (it is dropped); else whether it
-    // was finished now.
-    QCoro::Task<std::optional<bool>> resumeBatch(SendJournal &journal, SendJournal::Batch batch,
-                                                 ViewContext context);
+    // The rest of an unfinished batch, as finishing it runs it.
+    JournalledSend::RunRest finishingRun();
+    static QString finishedNow(const BatchRun &run);
+    JournalledSend::Flow sendFlow();
 
     PreparedListUseCases<GetWorkOrderTempStocksUseCase, GetConvertedTempStocksUseCase,
                          UpdateWorkOrderTempStockUseCase>
@@ -140,6 +135,6 @@ private:
 
     QString m_owner; // the signed-in user and company the local state belongs to
     bool m_sending = false;
-    EditedQuestion m_editedQuestion;
     QString m_journalFolder = SendJournal::defaultFolder();
+    JournalledSend m_send{sendFlow()};
 };

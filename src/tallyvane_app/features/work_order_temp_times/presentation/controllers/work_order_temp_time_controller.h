@@ -3,6 +3,7 @@
 #include "core/pagination/prepared_list_controller.h"
 #include "core/pagination/prepared_list_use_cases.h"
 #include "features/processing/presentation/controllers/saved_send_marks.h"
+#include "features/processing/presentation/services/journalled_send.h"
 #include "features/processing/presentation/services/send_journal.h"
 #include "features/work_order_temp_times/presentation/controllers/update_totals_result.h"
 #include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_filters.h"
@@ -88,9 +89,8 @@ public:
 
     // Asked when records of an unfinished send were edited after their lines were
     // written: true finishes them as written, false leaves them out, nothing stops.
-    using EditedQuestion =
-        std::function<QCoro::Task<std::optional<bool>>(int count, QString path, ViewContext context)>;
-    void setEditedQuestion(EditedQuestion question) { m_editedQuestion = std::move(question); }
+    using EditedQuestion = JournalledSend::EditedQuestion;
+    void setEditedQuestion(EditedQuestion question) { m_send.setEditedQuestion(std::move(question)); }
     // The work-order times of one work order (every page), nothing when they cannot be
     // read: how a creation whose answer was lost is checked.
     using WorkOrderTimesLookup = std::function<QCoro::Task<std::optional<QList<WorkOrderTimeEntity>>>(
@@ -149,15 +149,7 @@ private:
     QCoro::Task<std::optional<QString>> writeToFile(QList<Row> rows, ViewContext context,
                                                     std::function<QString(const QString &)> beforeWrite = {});
 
-    // What a run of a journalled batch did.
-    struct BatchRun
-    {
-        int created = 0;
-        int marked = 0;
-        bool finished = false; // every mark confirmed, the journal gone
-        bool unknown = false; // a lost answer whose effect could not be read back
-        bool createFailed = false; // a piece of creations the service did not make
-    };
+    using BatchRun = JournalledSend::Run;
     SendJournal journal() const;
     // The ids of the records on the unfiltered Active list, with their fingerprints;
     // throws when it cannot be read.
@@ -167,10 +159,12 @@ private:
                                    ViewContext context);
     // Which of the creations exist on the service; nothing when that cannot be read.
     QCoro::Task<std::optional<QList<bool>>> createdOnService(QList<Json> creates, ViewContext context);
-    // Nothing when the batch never reached its file (it is dropped); else whether it
-    // was finished now.
-    QCoro::Task<std::optional<bool>> resumeBatch(SendJournal &journal, SendJournal::Batch batch,
-                                                 ViewContext context);
+    // The creations the service does not hold; nothing when that cannot be read.
+    QCoro::Task<std::optional<QList<Json>>> missingOnService(QList<Json> creates, ViewContext context);
+    // The rest of an unfinished batch, as finishing it runs it.
+    JournalledSend::RunRest finishingRun();
+    static QString finishedNow(const BatchRun &run);
+    JournalledSend::Flow sendFlow();
 
     PreparedListUseCases<GetWorkOrderTempTimesUseCase, GetConvertedTempTimesUseCase,
                          UpdateWorkOrderTempTimeUseCase>
@@ -185,7 +179,7 @@ private:
     QString m_sessionOwner;
     // One send or Update Totals at a time: both rebuild the same local state.
     bool m_busy = false;
-    EditedQuestion m_editedQuestion;
     WorkOrderTimesLookup m_workOrderTimesLookup;
     QString m_journalFolder = SendJournal::defaultFolder();
+    JournalledSend m_send{sendFlow()};
 };

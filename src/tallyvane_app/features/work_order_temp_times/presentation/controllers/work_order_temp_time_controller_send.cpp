@@ -104,11 +104,6 @@ QString createdKey(const QString &workOrderNumber, const QString &operationNumbe
         .join(QLatin1Char('\x1f'));
 }
 
-QString fileName(const QString &path)
-{
-    return path.section(QLatin1Char('/'), -1);
-}
-
 // After the file and a failure: the file is whole and journalled, so it is imported once
 // and the next Send only finishes the rest.
 QString usableFileNote(const QString &path)
@@ -175,6 +170,21 @@ SendJournal WorkOrderTempTimeController::journal() const
     return SendJournal(QStringLiteral("times"), SessionOwner::current(), m_journalFolder);
 }
 
+JournalledSend::Flow WorkOrderTempTimeController::sendFlow()
+{
+    return {.fileName = QStringLiteral("upload.dat"),
+            .writtenAgain = QStringLiteral(" and their work order times created again"),
+            .activeRead = [this](ViewContext context) { return activeFingerprints(std::move(context)); },
+            .marks =
+                [this](QStringList ids, ViewContext context) {
+                    return m_bulkUpdateUseCase->call(std::move(ids), std::move(context));
+                },
+            .log =
+                [](const QString &what, const QString &why) {
+                    qCWarning(lcWorkOrderTempTimes).noquote() << what + QStringLiteral(": ") + why;
+                }};
+}
+
 QCoro::Task<QHash<QString, QString>> WorkOrderTempTimeController::activeFingerprints(ViewContext context)
 {
     QHash<QString, QString> out;
@@ -230,15 +240,28 @@ QCoro::Task<std::optional<QList<bool>>> WorkOrderTempTimeController::createdOnSe
     co_return found;
 }
 
+QCoro::Task<std::optional<QList<Json>>> WorkOrderTempTimeController::missingOnService(QList<Json> creates,
+                                                                                      ViewContext context)
+{
+    auto checking = createdOnService(creates, context);
+    const std::optional<QList<bool>> found = co_await checking;
+    if (!found)
+        co_return std::nullopt;
+    QList<Json> missing;
+    for (qsizetype i = 0; i < creates.size(); ++i) {
+        if (!(*found)[i])
+            missing.append(creates[i]);
+    }
+    co_return missing;
+}
+
 QCoro::Task<WorkOrderTempTimeController::BatchRun>
 WorkOrderTempTimeController::runBatch(SendJournal &journal, const SendJournal::Batch &batch,
                                       SendJournal::Progress progress, QSet<QString> pending, bool announce,
                                       ViewContext context)
 {
     BatchRun run;
-    const auto record = [&journal, &progress](bool ok) {
-        if (!ok)
-            return;
+    const auto record = [&journal, &progress] {
         if (const QString error = journal.save(progress); !error.isEmpty())
             throw std::runtime_error(error.toStdString());
     };
@@ -254,19 +277,14 @@ WorkOrderTempTimeController::runBatch(SendJournal &journal, const SendJournal::B
         }
         // The piece went out before and its answer was lost: create only what is missing.
         if (progress.createUnknown && !creates.isEmpty()) {
-            auto checking = createdOnService(creates, context);
-            const std::optional<QList<bool>> found = co_await checking;
-            if (!found) {
+            auto checking = missingOnService(creates, context);
+            std::optional<QList<Json>> missing = co_await checking;
+            if (!missing) {
                 run.unknown = true;
                 co_return run;
             }
-            QList<Json> missing;
-            for (qsizetype i = 0; i < creates.size(); ++i) {
-                if (!(*found)[i])
-                    missing.append(creates[i]);
-            }
-            run.created += int(creates.size() - missing.size());
-            creates = std::move(missing);
+            run.created += int(creates.size() - missing->size());
+            creates = std::move(*missing);
         }
         if (!creates.isEmpty()) {
             BulkWorkOrderTimeRequestModel bulk;
@@ -284,16 +302,15 @@ WorkOrderTempTimeController::runBatch(SendJournal &journal, const SendJournal::B
             if (failed) {
                 // The service may have acted before the answer was lost: read back.
                 progress.createUnknown = true;
-                record(true);
-                auto checking = createdOnService(creates, context);
-                const std::optional<QList<bool>> found = co_await checking;
-                if (!found) {
+                record();
+                auto checking = missingOnService(creates, context);
+                const std::optional<QList<Json>> missing = co_await checking;
+                if (!missing) {
                     run.unknown = true;
                     co_return run;
                 }
-                const auto there = std::count(found->begin(), found->end(), true);
-                run.created += int(there);
-                if (there < creates.size()) {
+                run.created += int(creates.size() - missing->size());
+                if (!missing->isEmpty()) {
                     run.createFailed = true;
                     co_return run;
                 }
@@ -303,61 +320,17 @@ WorkOrderTempTimeController::runBatch(SendJournal &journal, const SendJournal::B
         }
         progress.createdPieces = p + 1;
         progress.createUnknown = false;
-        record(true);
+        record();
     }
     if (announce && !creating.isEmpty()) {
         ToastSink::success(context, QStringLiteral("Created %1 work order time record(s).").arg(creating.size()),
                            QStringLiteral("Created"));
     }
 
-    const auto markPieces = SendJournal::pieces(int(batch.records.size()), batch.pieceSize);
-    for (int p = progress.markedPieces; p < markPieces.size(); ++p) {
-        QStringList ids;
-        for (int i = markPieces[p].first; i < markPieces[p].second; ++i) {
-            if (pending.contains(batch.records[i].id))
-                ids.append(batch.records[i].id);
-        }
-        if (!ids.isEmpty()) {
-            bool ok = false;
-            try {
-                auto marking = m_bulkUpdateUseCase->call(ids, context);
-                ok = co_await marking;
-            } catch (const std::exception &error) {
-                qCWarning(lcWorkOrderTempTimes).noquote()
-                    << QStringLiteral("Marking records sent failed: ") + QString::fromUtf8(error.what());
-            }
-            if (!ok) {
-                progress.markUnknown = true;
-                record(true);
-                // Marked records leave the Active list: what is still there is not marked.
-                std::optional<QHash<QString, QString>> active;
-                try {
-                    auto reading = activeFingerprints(context);
-                    active = co_await reading;
-                } catch (const std::exception &) {
-                    active.reset();
-                }
-                if (!active) {
-                    run.unknown = true;
-                    co_return run;
-                }
-                int left = 0;
-                for (const QString &id : std::as_const(ids))
-                    left += active->contains(id) ? 1 : 0;
-                run.marked += int(ids.size()) - left;
-                if (left > 0)
-                    co_return run;
-            } else {
-                run.marked += int(ids.size());
-            }
-        }
-        progress.markedPieces = p + 1;
-        progress.markUnknown = false;
-        record(true);
-    }
-    if (const QString error = journal.finish(); !error.isEmpty())
-        qCWarning(lcWorkOrderTempTimes).noquote() << QStringLiteral("The send journal stays: ") + error;
-    run.finished = true;
+    auto marking = m_send.markPieces(journal, batch, progress, std::move(pending), run, context);
+    run = co_await marking;
+    if (!run.finished)
+        co_return run;
     QStringList ids;
     ids.reserve(batch.records.size());
     for (const SendJournal::Record &entry : batch.records)
@@ -368,95 +341,19 @@ WorkOrderTempTimeController::runBatch(SendJournal &journal, const SendJournal::B
     co_return run;
 }
 
-QCoro::Task<std::optional<bool>>
-WorkOrderTempTimeController::resumeBatch(SendJournal &journal, SendJournal::Batch batch, ViewContext context)
+JournalledSend::RunRest WorkOrderTempTimeController::finishingRun()
 {
-    SendJournal::Progress progress = journal.progress();
-    const QString file = fileName(batch.filePath);
-    if (!progress.fileCommitted) {
-        // Stopped while the file was written: it is whole when its bytes are the batch's.
-        if (SendJournal::digestOfFile(batch.filePath) != batch.digest) {
-            journal.finish();
-            co_return std::nullopt;
-        }
-        progress.fileCommitted = true;
-        if (const QString error = journal.save(progress); !error.isEmpty())
-            throw std::runtime_error(error.toStdString());
-    }
+    return [this](SendJournal &journal, const SendJournal::Batch &batch, SendJournal::Progress progress,
+                  QSet<QString> pending, ViewContext context) {
+        return runBatch(journal, batch, progress, std::move(pending), false, std::move(context));
+    };
+}
 
-    auto reading = activeFingerprints(context);
-    const QHash<QString, QString> active = co_await reading;
-    QSet<QString> pending;
-    int edited = 0;
-    for (const SendJournal::Record &entry : std::as_const(batch.records)) {
-        const auto it = active.find(entry.id);
-        if (it == active.end())
-            continue; // marked or gone: nothing is left to do for it
-        pending.insert(entry.id);
-        if (*it != entry.fingerprint)
-            ++edited;
-    }
-    const int open = int(pending.size());
-    const int done = int(batch.records.size()) - open;
-    QString left;
-    if (edited > 0) {
-        std::optional<bool> finishEdited;
-        if (m_editedQuestion) {
-            auto asking = m_editedQuestion(edited, batch.filePath, context);
-            finishEdited = co_await asking;
-        }
-        if (!finishEdited) {
-            ToastSink::warning(
-                context,
-                QStringLiteral("The last send is not finished: %1 of its record(s) were edited after "
-                               "their lines were written to %2.")
-                    .arg(edited)
-                    .arg(batch.filePath),
-                QStringLiteral("Last send not finished"));
-            co_return false;
-        }
-        if (!*finishEdited) {
-            for (const SendJournal::Record &entry : std::as_const(batch.records)) {
-                const auto it = active.find(entry.id);
-                if (it != active.end() && *it != entry.fingerprint)
-                    pending.remove(entry.id);
-            }
-            left = QStringLiteral(" %1 edited record(s) were left out and stay unsent.").arg(edited);
-        }
-    }
-
-    auto running = runBatch(journal, batch, progress, pending, false, context);
-    const BatchRun run = co_await running;
-    QString text = QStringLiteral(
-                       "The last send to %1 had left %2 of its %3 record(s) unfinished; %4 were already "
-                       "done on the service. Finished now: %5 work order time record(s) created, %6 "
-                       "record(s) marked sent.")
-                       .arg(batch.filePath)
-                       .arg(open)
-                       .arg(batch.records.size())
-                       .arg(done)
-                       .arg(run.created)
-                       .arg(run.marked)
-                   + left;
-    if (run.finished) {
-        ToastSink::success(context, text, QStringLiteral("Last send finished"));
-    } else if (run.unknown) {
-        ToastSink::error(
-            context,
-            text
-                + QStringLiteral(" The service's answer was lost and its outcome is unknown; the next "
-                                 "Send finishes it without writing %1 again.")
-                      .arg(file),
-            QStringLiteral("Outcome unknown"));
-    } else {
-        ToastSink::error(
-            context,
-            text
-                + QStringLiteral(" The rest failed; the next Send finishes it without writing %1 again.")
-                      .arg(file),
-            QStringLiteral("Last send not finished"));
-    }
-    co_return run.finished;
+QString WorkOrderTempTimeController::finishedNow(const BatchRun &run)
+{
+    return QStringLiteral("%1 work order time record(s) created, %2 record(s) marked sent.")
+        .arg(run.created)
+        .arg(run.marked);
 }
 
 QCoro::Task<bool> WorkOrderTempTimeController::finishUnfinishedSend(ViewContext context)
@@ -466,30 +363,8 @@ QCoro::Task<bool> WorkOrderTempTimeController::finishUnfinishedSend(ViewContext 
     BusyScope busy(m_busy);
     ensureSessionOwner();
     SendJournal journal = this->journal();
-    if (journal.damaged()) {
-        ToastSink::error(context,
-                         QStringLiteral("The record of the last send cannot be read (%1). Nothing was sent.")
-                             .arg(journal.batchPath()),
-                         QStringLiteral("Send failed"));
-        co_return false;
-    }
-    std::optional<SendJournal::Batch> batch = journal.batch();
-    if (!batch)
-        co_return false;
-    try {
-        auto resuming = resumeBatch(journal, std::move(*batch), context);
-        const std::optional<bool> resumed = co_await resuming;
-        co_return resumed.value_or(false);
-    } catch (const std::exception &error) {
-        qCCritical(lcWorkOrderTempTimes).noquote()
-            << QStringLiteral("❌ Error finishing the last send: ") + QString::fromUtf8(error.what());
-    }
-    ToastSink::error(
-        context,
-        QStringLiteral("The last send to upload.dat is not finished: the state of its records could not "
-                       "be read. The next Send tries again."),
-        QStringLiteral("Last send not finished"));
-    co_return false;
+    auto finishing = m_send.finishUnfinished(journal, finishingRun(), &finishedNow, context);
+    co_return co_await finishing;
 }
 
 QCoro::Task<bool> WorkOrderTempTimeController::saveToUploadFile(ViewContext context)
@@ -502,19 +377,14 @@ QCoro::Task<bool> WorkOrderTempTimeController::saveToUploadFile(ViewContext cont
     BusyScope busy(m_busy);
     ensureSessionOwner();
     SendJournal journal = this->journal();
-    if (journal.damaged()) {
-        ToastSink::error(context,
-                         QStringLiteral("The record of the last send cannot be read (%1). Nothing was sent.")
-                             .arg(journal.batchPath()),
-                         QStringLiteral("Send failed"));
+    if (!m_send.ready(journal, context))
         co_return false;
-    }
     // Once the file is written, every later failure says whether it is to be imported.
     QString fileNote;
     try {
         // An unfinished send is finished first, never started over.
         if (std::optional<SendJournal::Batch> unfinished = journal.batch()) {
-            auto resuming = resumeBatch(journal, std::move(*unfinished), context);
+            auto resuming = m_send.resume(journal, std::move(*unfinished), finishingRun(), &finishedNow, context);
             const std::optional<bool> resumed = co_await resuming;
             if (resumed)
                 co_return *resumed;

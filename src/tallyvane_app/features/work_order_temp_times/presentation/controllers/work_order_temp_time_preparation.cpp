@@ -41,8 +41,9 @@ void WorkOrderTempTimePreparation::addPage(const QList<WorkOrderTempTimeEntity> 
     const qsizetype count = entities.size();
     for (qsizetype i = 0; i < count; ++i) {
         const WorkOrderTempTimeEntity &entity = entities[i];
-        // Built where it stays: a row is copied once, from its record.
-        Row &row = prepared.emplace_back(static_cast<const WorkOrderTempTimeFields &>(entity));
+        // A row is copied once, from its record (braces: clang 14 cannot build an aggregate
+        // from emplace's parentheses).
+        Row &row = prepared.emplace_back(Row{static_cast<const WorkOrderTempTimeFields &>(entity)});
         if (m_work.applyLocalState(row, defaultEnd))
             m_batch.marked.append(row.tempTimeId);
         if (m_options.keepFetched)

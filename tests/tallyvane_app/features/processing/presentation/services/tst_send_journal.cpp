@@ -34,7 +34,9 @@ private slots:
     void keepsTheBatchAndEachStepAcrossInstances();
     void isPerKindAndOwner();
     void progressOfAnotherBatchIsIgnored();
+    void damagedJournalIsReportedNotDropped_data();
     void damagedJournalIsReportedNotDropped();
+    void leftoversOfFinishedBatchesAgeOut();
     void finishLeavesNoBatch();
     void pieces_data();
     void pieces();
@@ -105,16 +107,73 @@ void TestSendJournal::progressOfAnotherBatchIsIgnored()
     QCOMPARE(again.progress().createdPieces, 0);
 }
 
+void TestSendJournal::damagedJournalIsReportedNotDropped_data()
+{
+    QTest::addColumn<QString>("damaged"); // "batch", "progress" or "progress of no batch"
+    QTest::addColumn<bool>("blocks");
+    QTest::newRow("batch") << "batch" << true;
+    QTest::newRow("progress") << "progress" << true;
+    // Left behind by a finish stopped between its two removals: it belongs to nothing.
+    QTest::newRow("progress of no batch") << "progress of no batch" << false;
+}
+
 void TestSendJournal::damagedJournalIsReportedNotDropped()
 {
+    QFETCH(QString, damaged);
+    QFETCH(bool, blocks);
     QTemporaryDir dir;
     SendJournal journal("times", "o", dir.path());
     QCOMPARE(journal.begin(twoRecords()), QString());
     QVERIFY(!journal.damaged());
-    writeFile(journal.batchPath(), "{\"records\": [");
-    QVERIFY(journal.damaged());
-    QVERIFY(!journal.batch());
-    QVERIFY(QFile::exists(journal.batchPath()));
+    if (damaged == "progress of no batch")
+        QVERIFY(QFile::remove(journal.batchPath()));
+    const QString path = damaged == "batch" ? journal.batchPath() : journal.progressPath();
+    writeFile(path, "{\"records\": [");
+    QCOMPARE(journal.damaged(), blocks);
+    QCOMPARE(journal.damagedPath(), blocks ? path : QString());
+    if (damaged == "batch")
+        QVERIFY(!journal.batch());
+    QVERIFY(QFile::exists(path));
+}
+
+// What finished batches leave behind goes once it is old; an unfinished batch stays
+// however old it is, and so does a file that is not the journal's.
+void TestSendJournal::leftoversOfFinishedBatchesAgeOut()
+{
+    QTemporaryDir dir;
+    SendJournal unfinished("times", "a", dir.path());
+    QCOMPARE(unfinished.begin(twoRecords()), QString());
+    const SendJournal other("stocks", "b", dir.path());
+    const QString orphanOld = other.progressPath();
+    const QString orphanNew = SendJournal("stocks", "c", dir.path()).progressPath();
+    const QString tempOld = unfinished.batchPath() + ".Ab3dEf";
+    const QString tempNew = unfinished.progressPath() + ".xY9zQw";
+    const QString foreign = dir.filePath("notes.txt");
+    for (const QString &path : {orphanOld, orphanNew, tempOld, tempNew, foreign})
+        writeFile(path, "{}");
+
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const auto age = [](const QString &path, const QDateTime &when) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
+    };
+    const QDateTime old = now.addDays(-8);
+    for (const QString &path : {unfinished.batchPath(), unfinished.progressPath(), orphanOld, tempOld, foreign})
+        age(path, old);
+    age(orphanNew, now.addDays(-6));
+    age(tempNew, now.addDays(-6));
+
+    QCOMPARE(SendJournal::removeLeftovers(dir.path(), 7, now), 2);
+    QVERIFY(!QFile::exists(orphanOld));
+    QVERIFY(!QFile::exists(tempOld));
+    for (const QString &path : {orphanNew, tempNew, foreign})
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+    const SendJournal again("times", "a", dir.path());
+    QVERIFY(again.batch());
+    QVERIFY(QFile::exists(again.progressPath()));
+    // A folder not made yet holds nothing to remove.
+    QCOMPARE(SendJournal::removeLeftovers(dir.filePath("none"), 7, now), 0);
 }
 
 void TestSendJournal::finishLeavesNoBatch()
