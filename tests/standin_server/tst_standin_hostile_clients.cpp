@@ -237,7 +237,8 @@ void TstStandinHostileClients::connectionsAreCapped()
 
     // A place freed is taken again, once the server has seen it go.
     open.front()->abort();
-    // The server frees the place on its own time: asked again until it is served.
+    // The server frees the place on its own time: asked again until it is served (each ask
+    // may wait two seconds for its answer).
     const auto servedAgain = [&] {
         std::unique_ptr<QTcpSocket> again = connectFrom(server.origin(), held.front());
         if (!again)
@@ -245,7 +246,7 @@ void TstStandinHostileClients::connectionsAreCapped()
         again->write(request("GET", "/api/Roles"));
         return answer(*again, 2000).startsWith("HTTP/1.1 401 ");
     };
-    QTRY_VERIFY_WITH_TIMEOUT(servedAgain(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(servedAgain(), 10000);
 }
 
 void TstStandinHostileClients::memoryStaysBounded_data()
