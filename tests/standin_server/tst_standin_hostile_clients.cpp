@@ -239,14 +239,16 @@ void TstStandinHostileClients::connectionsAreCapped()
     open.front()->abort();
     // The server frees the place on its own time: asked again until it is served (each ask
     // may wait two seconds for its answer).
-    const auto servedAgain = [&] {
+    const auto askAgain = [&] {
         std::unique_ptr<QTcpSocket> again = connectFrom(server.origin(), held.front());
         if (!again)
             return false;
         again->write(request("GET", "/api/Roles"));
         return answer(*again, 2000).startsWith("HTTP/1.1 401 ");
     };
-    QTRY_VERIFY_WITH_TIMEOUT(servedAgain(), 10000);
+    // Kept once true: each ask takes a place of its own.
+    bool servedAgain = false;
+    QTRY_VERIFY_WITH_TIMEOUT(servedAgain = servedAgain || askAgain(), 10000);
 }
 
 void TstStandinHostileClients::memoryStaysBounded_data()
