@@ -237,16 +237,18 @@ void TstStandinHostileClients::connectionsAreCapped()
 
     // A place freed is taken again, once the server has seen it go.
     open.front()->abort();
-    // The server frees the place on its own time: asked again until it is served. An ask made
-    // before it has seen the place go may wait out its two seconds unanswered, so several fit.
-    const auto servedAgain = [&] {
+    // The server frees the place on its own time: asked again until it is served (each ask
+    // may wait two seconds for its answer).
+    const auto askAgain = [&] {
         std::unique_ptr<QTcpSocket> again = connectFrom(server.origin(), held.front());
         if (!again)
             return false;
         again->write(request("GET", "/api/Roles"));
         return answer(*again, 2000).startsWith("HTTP/1.1 401 ");
     };
-    QTRY_VERIFY_WITH_TIMEOUT(servedAgain(), 15000);
+    // Kept once true: each ask takes a place of its own.
+    bool servedAgain = false;
+    QTRY_VERIFY_WITH_TIMEOUT(servedAgain = servedAgain || askAgain(), 15000);
 }
 
 void TstStandinHostileClients::memoryStaysBounded_data()
