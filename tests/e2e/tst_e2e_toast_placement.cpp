@@ -24,6 +24,7 @@ class TstE2eToastPlacement : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
     void toastsLeaveTheControlsSeen_data();
     void toastsLeaveTheControlsSeen();
 
@@ -50,6 +51,14 @@ void TstE2eToastPlacement::cleanupTestCase()
     m_session.stop();
 }
 
+// A row that failed with the form open leaves the next one the page.
+void TstE2eToastPlacement::cleanup()
+{
+    if (TModal *open = m_session.dialog(); open && open->closeControl())
+        m_session.click(open->closeControl(), "the form's close icon");
+    QVERIFY(m_session.waitForNoDialog());
+}
+
 void TstE2eToastPlacement::toastsLeaveTheControlsSeen_data()
 {
     QTest::addColumn<int>("width");
@@ -71,7 +80,6 @@ void TstE2eToastPlacement::toastsLeaveTheControlsSeen()
     QVERIFY(m_session.resizeWidth(1280));
     QVERIFY(m_session.setDarkTheme(dark));
     QVERIFY(m_session.resizeWidth(width));
-    QVERIFY(m_session.waitForNoDialog());
     // The toasts of the row before are gone.
     QTRY_VERIFY_WITH_TIMEOUT(TToastService::shownToasts(m_session.window()).isEmpty(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(screen() && !screen()->activeList()->flatItems().isEmpty(), 10000);

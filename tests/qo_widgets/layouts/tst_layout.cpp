@@ -644,8 +644,8 @@ void TestLayout::escapeClosesTheSlideInSidebarOpenedWithTheKeyboardNowhere()
     QVERIFY(!QApplication::focusWidget());
     LayoutSidebarOverlay *panel = layout->slideInSidebar();
     TBottomBar *bar = layout->bottomBar();
-    const int slot = bar->width() / 5;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(slot * 4 + slot / 2, bar->height() / 2));
+    const QPoint more = bar->slotRects().at(4).center().toPoint();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, more);
     QVERIFY(panel->isOpen());
     QTRY_COMPARE(panel->value(), 1.0);
     // Keys go where the window sends them, not to a chosen widget.
@@ -657,7 +657,7 @@ void TestLayout::escapeClosesTheSlideInSidebarOpenedWithTheKeyboardNowhere()
 
     // Opened again and closed at once, with nothing pressed in between.
     QApplication::focusWidget()->clearFocus();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(slot * 4 + slot / 2, bar->height() / 2));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, more);
     QTRY_COMPARE(panel->value(), 1.0);
     QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
     QVERIFY(!panel->isOpen());
