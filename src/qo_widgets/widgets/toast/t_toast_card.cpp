@@ -9,6 +9,7 @@
 #include "qo_widgets/helpers/wrapping_label.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/icon/t_icon.h"
+#include "qo_widgets/widgets/toast/t_toast_area.h"
 
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
@@ -207,15 +208,31 @@ void TToastCard::mouseMoveEvent(QMouseEvent *event)
 
 QWidget *TToastCard::widgetBelow(const QPoint &globalPos) const
 {
-    // The toasts' own layer (this card's area) is skipped while the window is asked.
+    // Every toast layer of the window is skipped while the window is asked: a press passed
+    // from one toast to another would bounce between them.
     QWidget *area = parentWidget();
     QWidget *top = window();
     if (!area || area == top)
         return nullptr;
-    const bool wasTransparent = area->testAttribute(Qt::WA_TransparentForMouseEvents);
-    area->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QList<QWidget *> layers{area};
+    for (TToastArea *other : top->findChildren<TToastArea *>()) {
+        if (!layers.contains(other))
+            layers.append(other);
+    }
+    QList<QWidget *> madeTransparent;
+    for (QWidget *layer : layers) {
+        if (!layer->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+            layer->setAttribute(Qt::WA_TransparentForMouseEvents);
+            madeTransparent.append(layer);
+        }
+    }
     QWidget *below = top->childAt(top->mapFromGlobal(globalPos));
-    area->setAttribute(Qt::WA_TransparentForMouseEvents, wasTransparent);
+    for (QWidget *layer : madeTransparent)
+        layer->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    for (QWidget *w = below; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if (qobject_cast<TToastCard *>(w))
+            return top;
+    }
     return below ? below : top;
 }
 

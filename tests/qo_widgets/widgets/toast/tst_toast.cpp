@@ -79,6 +79,8 @@ private slots:
     void pressesBesideTheCardsReachWhatLiesBelow();
     void aPressOnAToastReachesTheControlBelow_data();
     void aPressOnAToastReachesTheControlBelow();
+    void aPressOnOverlappingToastsOfTwoPlacementsReachesTheControlBelow_data();
+    void aPressOnOverlappingToastsOfTwoPlacementsReachesTheControlBelow();
     void aKeptClearBarStaysReachable_data();
     void aKeptClearBarStaysReachable();
     void toastsStayOffTheFirstRowAndTheDialog_data();
@@ -449,6 +451,50 @@ void TestToast::aPressOnAToastReachesTheControlBelow()
     QTRY_VERIFY(reached());
     // The toast stays: the press was not for it.
     QVERIFY(!card->isDismissing());
+}
+
+void TestToast::aPressOnOverlappingToastsOfTwoPlacementsReachesTheControlBelow_data()
+{
+    QTest::addColumn<bool>("doubleClick");
+    QTest::newRow("press") << false;
+    QTest::newRow("double click") << true;
+}
+
+// A toast shown wide and one shown after the window narrowed sit in two layers over the same
+// spot; a press passed from one to the other and back never ended (a stack overflow).
+void TestToast::aPressOnOverlappingToastsOfTwoPlacementsReachesTheControlBelow()
+{
+    QFETCH(bool, doubleClick);
+    Window w(1200);
+    w.widget.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.widget));
+    auto *search = new QLineEdit(&w.widget);
+    search->setGeometry(0, 0, 1200, 300);
+    search->show();
+    TToastService::success(ViewContext(&w.widget), QStringLiteral("Saved wide"));
+    w.widget.resize(420, 700);
+    QTRY_COMPARE(w.widget.width(), 420);
+    TToastService::success(ViewContext(&w.widget), QStringLiteral("Saved narrow"));
+    const QList<TToastCard *> cards = TToastService::shownToasts(&w.widget);
+    QCOMPARE(cards.size(), 2);
+    QVERIFY(cards[0]->parentWidget() != cards[1]->parentWidget());
+    QTRY_VERIFY(cards[0]->isVisible() && cards[1]->isVisible());
+    const QRect both = QRect(cards[0]->mapToGlobal(QPoint()), cards[0]->size())
+                           .intersected(QRect(cards[1]->mapToGlobal(QPoint()), cards[1]->size()));
+    QVERIFY2(!both.isEmpty(), "the two toasts should overlap for this case");
+    QWidget *top = w.widget.childAt(w.widget.mapFromGlobal(both.center()));
+    TToastCard *card = nullptr;
+    for (QWidget *up = top; up && !card; up = up->parentWidget())
+        card = qobject_cast<TToastCard *>(up);
+    QVERIFY(card);
+    const QPoint at = card->mapFromGlobal(both.center());
+    // The press gives the field below the keyboard; a double click only has to end.
+    if (doubleClick)
+        QTest::mouseDClick(card, Qt::LeftButton, {}, at);
+    else
+        QTest::mouseClick(card, Qt::LeftButton, {}, at);
+    if (!doubleClick)
+        QTRY_VERIFY(search->hasFocus());
 }
 
 void TestToast::aKeptClearBarStaysReachable_data()
