@@ -35,6 +35,7 @@
 #include <qcoro/qcoronetworkreply.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -256,6 +257,64 @@ private:
     bool m_ready = false;
 };
 
+// With TALLYVANE_TURN_LOG set, every event the UI thread delivers while a probe runs is
+// noted, and the probe prints the deliveries around its longest turn: the one before the
+// longest silence is the handler that held the thread.
+class TurnLog : public QObject
+{
+public:
+    struct Delivery
+    {
+        qint64 ns;
+        const char *receiver;
+        int type;
+    };
+    static TurnLog *instance()
+    {
+        static TurnLog *log = qEnvironmentVariableIsSet("TALLYVANE_TURN_LOG") ? new TurnLog : nullptr;
+        return log;
+    }
+    void start(const QElapsedTimer &clock)
+    {
+        m_clock = &clock;
+        m_deliveries.clear();
+        qApp->installEventFilter(this);
+    }
+    void stop(const char *what)
+    {
+        qApp->removeEventFilter(this);
+        qsizetype worst = -1;
+        qint64 gap = 0;
+        for (qsizetype i = 0; i + 1 < m_deliveries.size(); ++i) {
+            if (m_deliveries[i + 1].ns - m_deliveries[i].ns > gap) {
+                gap = m_deliveries[i + 1].ns - m_deliveries[i].ns;
+                worst = i;
+            }
+        }
+        if (worst < 0)
+            return;
+        std::fprintf(stderr, "%s: longest silence %.1f ms at %.1f ms after\n", what, gap / 1e6,
+                     m_deliveries[worst].ns / 1e6);
+        for (qsizetype i = std::max<qsizetype>(0, worst - 6); i <= std::min(worst + 1, m_deliveries.size() - 1);
+             ++i)
+            std::fprintf(stderr, "  %9.2f ms %s event %d\n", m_deliveries[i].ns / 1e6, m_deliveries[i].receiver,
+                         m_deliveries[i].type);
+    }
+
+protected:
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if (m_clock && m_deliveries.size() < 2'000'000)
+            m_deliveries.append(
+                {m_clock->nsecsElapsed(), receiver->metaObject()->className(), int(event->type())});
+        return false;
+    }
+
+private:
+    const QElapsedTimer *m_clock = nullptr;
+    QList<Delivery> m_deliveries;
+};
+
 // The longest stretch the UI thread went without turning its event loop while it ran.
 class TurnProbe
 {
@@ -274,11 +333,15 @@ public:
         m_clock.start();
         m_lastNs = 0;
         m_timer.start();
+        if (TurnLog::instance())
+            TurnLog::instance()->start(m_clock);
     }
-    void stop()
+    void stop(const char *what = "")
     {
         m_timer.stop();
         m_longestNs = std::max(m_longestNs, m_clock.nsecsElapsed() - m_lastNs);
+        if (TurnLog::instance())
+            TurnLog::instance()->stop(what);
     }
     double longestMs() const { return double(m_longestNs) / 1e6; }
 
@@ -516,7 +579,7 @@ public:
         clock.start();
         const bool ended = act() && spinUntil(done);
         m_state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        probe.stop();
+        probe.stop(what);
         m_longestTurnMs = std::max(m_longestTurnMs, probe.longestMs());
         m_turnMeasured = true;
         if (!ended)

@@ -267,7 +267,7 @@ void BM_WriteUploadStockDat(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_WriteUploadStockDat)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteUploadStockDat)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 // The same bytes, ready made, through a bare QSaveFile in the same pieces.
 void BM_BareSaveStockFile(benchmark::State &state)
@@ -280,7 +280,7 @@ void BM_BareSaveStockFile(benchmark::State &state)
         bare.write(path);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_BareSaveStockFile)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSaveStockFile)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 const QString listPath = QStringLiteral("/api/WorkOrderTempStocks/pagination");
 

@@ -252,7 +252,7 @@ void BM_WriteUploadDat(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_WriteUploadDat)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteUploadDat)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 // The same bytes, ready made, through a bare QSaveFile in the same pieces.
 void BM_BareSaveFile(benchmark::State &state)
@@ -265,7 +265,7 @@ void BM_BareSaveFile(benchmark::State &state)
         bare.write(path);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_BareSaveFile)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSaveFile)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 const QString listPath = QStringLiteral("/api/WorkOrderTempTimes/pagination");
 

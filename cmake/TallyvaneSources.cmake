@@ -29,8 +29,10 @@ endfunction()
 # files (1 compiles every file on its own). Most files here are small, and what each unit
 # pays before its first line (loading the precompiled header, 170-300 MB, and the debug info
 # of the headers it reaches) was most of its compile. A unit names its files relative to
-# include_root, so its text, and with it ccache's key, is the same in every checkout. A
-# folder's files share one unit: file-local names must differ between them.
+# include_root, so its text, and with it ccache's key, is the same in every checkout (CMake's
+# UNITY_BUILD names them by absolute path: in a clone elsewhere every unit misses ccache's
+# direct mode and is preprocessed again, for no faster cold build). A folder's files share one
+# unit: file-local names must differ between them.
 set(TALLYVANE_BATCH_FILES 10 CACHE STRING "Most source files compiled as one unit")
 function(tallyvane_batch_sources target include_root)
     if(TALLYVANE_BATCH_FILES LESS 2)

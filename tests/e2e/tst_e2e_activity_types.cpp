@@ -139,7 +139,7 @@ void TstE2eActivityTypes::theKeyboardReachesEveryRow()
     ClassificationScreen *screen = openPage();
     QVERIFY(screen);
     QVERIFY(m_session.resizeWidth(width));
-    QTest::qWait(300);
+    QVERIFY(m_session.idle()); // an entrance the new width sets off has begun and ended
     // The rows slide in from the side: measured where they stay.
     for (TListView *view : screen->findChildren<TListView *>())
         QTRY_COMPARE(view->animationValue(), 1.0);

@@ -99,7 +99,7 @@ void TstE2eFirstVisit::cleanup()
     // Nor a window left without the keyboard.
     m_session.window()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_session.window()));
-    QTest::qWait(500);
+    QVERIFY(m_session.idle());
 }
 
 void TstE2eFirstVisit::cleanupTestCase()
@@ -166,7 +166,6 @@ void TstE2eFirstVisit::folderChosenInTheProfileThenEscape()
 {
     MyApp *window = m_session.window();
     QVERIFY(m_session.reach(profileButton(), "the profile button"));
-    QTest::qWait(1100); // the button's press guard
     QVERIFY(clickThrough(profileButton(), "the profile button"));
     QTRY_VERIFY_WITH_TIMEOUT(profileOpen(), 5000);
 
@@ -189,6 +188,7 @@ void TstE2eFirstVisit::folderChosenInTheProfileThenEscape()
         QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
         for (const QChar c : m_folder)
             QTest::keyClick(window, c.toLatin1());
+        // The platform dialog completes the typed path on a timer of its own, which is not ours to see.
         QTest::qWait(200);
         QTest::keyClick(window, Qt::Key_Return);
     });

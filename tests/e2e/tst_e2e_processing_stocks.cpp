@@ -409,7 +409,7 @@ void TstE2eProcessingStocks::narrowConfirmAnswersTheKeyboard()
     QVERIFY(m_session.waitForToast(QStringLiteral("Send cleared"), toasts));
     // The card built anew keeps the keyboard on its tick, where it stood.
     QTRY_VERIFY(onTheTickOf(screen, row.tempStockId.toString()));
-    QTest::qWait(300);
+    QVERIFY(m_session.idle());
     QVERIFY(onTheTickOf(screen, row.tempStockId.toString()));
     QCOMPARE(E2eSession::scrollOffsets(QApplication::focusWidget()), offsets);
     QCOMPARE(m_db->value(QStringLiteral("SELECT sent FROM temp_stocks WHERE id = ?"), {QVariant(row.tempStockId)})

@@ -335,7 +335,7 @@ void TstE2eProcessingTimes::filterTickEditAndSend()
     QWidget *held = QApplication::focusWidget();
     QVERIFY(held && confirm->box()->isAncestorOf(held));
     QVERIFY(m_session.clickThrough(confirm->findChild<QLabel *>(QStringLiteral("sendQuestion")), "the question"));
-    QTest::qWait(50);
+    QVERIFY(m_session.idle());
     QCOMPARE(QApplication::focusWidget(), held);
     // The read-only folder field reached by keyboard shows where the keyboard is.
     QLineEdit *location =
@@ -420,7 +420,7 @@ void TstE2eProcessingTimes::pickADateAndSwitchTabsByKeyboard()
     QTRY_VERIFY(!startDate->isPopupOpen());
     QVERIFY(field->text() != before && !field->text().isEmpty());
     QTRY_COMPARE(focus(), static_cast<QWidget *>(field));
-    QTest::qWait(300);
+    QVERIFY(m_session.idle());
     QCOMPARE(focus(), static_cast<QWidget *>(field));
     // The lists follow the new date once; the keyboard goes on from the field.
     m_session.press(Qt::Key_Tab);
@@ -594,7 +594,7 @@ void TstE2eProcessingTimes::aTickKeepsTheKeyboard()
     } else {
         // Reached by Tab: the list has shown the whole card.
         tick->setFocus(Qt::TabFocusReason);
-        QTest::qWait(50);
+        QVERIFY(m_session.idle());
         offsets = E2eSession::scrollOffsets(tick);
         at = tick->mapTo(m_session.window(), QPoint());
         m_session.press(Qt::Key_Space);
@@ -607,7 +607,7 @@ void TstE2eProcessingTimes::aTickKeepsTheKeyboard()
     QTRY_VERIFY2(onTheRowsTick(), QApplication::focusWidget()
                                       ? QApplication::focusWidget()->metaObject()->className()
                                       : "the keyboard is nowhere");
-    QTest::qWait(300);
+    QVERIFY(m_session.idle());
     QVERIFY(onTheRowsTick());
     QCOMPARE(E2eSession::scrollOffsets(QApplication::focusWidget()), offsets);
     // Where it was on screen, too: the rows above it keep their heights.

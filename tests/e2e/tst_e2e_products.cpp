@@ -283,7 +283,6 @@ void TstE2eProducts::inventoryAndCompanyPagesAtBothWidths()
             usage->workOrderSelect()->selectItem(TListItem<WorkOrderViewModel, QString>(
                 order.id, std::make_shared<const WorkOrderViewModel>(order)));
             QTRY_VERIFY(usage->table());
-            QTest::qWait(500);
             shot(QStringLiteral("usage") + suffix);
 
             TRouter::instance()->go(QStringLiteral("/companies"));

@@ -112,7 +112,6 @@ bool TstE2eProfile::openProfile()
     TButton *person = shownPerson();
     if (!m_session.reach(person, "the profile button"))
         return false;
-    QTest::qWait(1100); // the button's press guard
     if (!m_session.clickThrough(person, "the profile button"))
         return false;
     return m_session.waitForDialog(QStringLiteral("User Profile"))
@@ -216,7 +215,7 @@ void TstE2eProfile::changeThePassword()
     TModal *form = m_session.dialog();
     // Save with nothing typed keeps the dialog.
     QVERIFY(m_session.clickThrough(m_session.button(QStringLiteral("Save"), form), "Save"));
-    QTest::qWait(500);
+    QVERIFY(m_session.idle());
     QVERIFY(m_session.dialog(QStringLiteral("Change Password")));
     QVERIFY(m_session.shot(QStringLiteral("profile-password-empty-1280-light")));
 
@@ -254,7 +253,6 @@ void TstE2eProfile::companyPages()
     QTRY_COMPARE_WITH_TIMEOUT(m_session.location(), QStringLiteral("/companies"), 5000);
     QVERIFY(m_session.waitForNoDialog());
     QTRY_VERIFY_WITH_TIMEOUT(m_session.page<CompaniesScreen>(), 10000);
-    QTest::qWait(1500);
     QVERIFY(m_session.shot(QStringLiteral("profile-companies-1280-light")));
     QVERIFY(m_session.setDarkTheme(true));
     QVERIFY(m_session.shot(QStringLiteral("profile-companies-1280-dark")));

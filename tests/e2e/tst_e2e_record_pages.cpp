@@ -140,7 +140,9 @@ bool TstE2eRecordPages::search(QWidget *page, const QString &text, const QString
                    || rowButton(*page, key, QStringLiteral("Restore")) != nullptr;
         },
         10000);
-    return found;
+    // The row may show before the search is answered (it was listed already): the list the
+    // answer builds anew comes before the next click.
+    return found && m_session.idle();
 }
 
 bool TstE2eRecordPages::clickTab(QWidget *page, int tab)
@@ -156,11 +158,17 @@ bool TstE2eRecordPages::clickTab(QWidget *page, int tab)
 
 bool TstE2eRecordPages::confirmRowAction(QWidget *page, const QString &key, const QString &button)
 {
-    TButton *action = rowButton(*page, key, button);
-    if (!m_session.reach(action, qPrintable(button)) || !m_session.clickThrough(action, qPrintable(button)))
-        return false;
     QWidget *window = m_session.window();
-    if (!QTest::qWaitFor([window] { return TAlertService::shownAlert(window) != nullptr; }, 5000)) {
+    // A click can land while the row is built anew (a search answered late): the row's
+    // button, found again, is clicked again, as a hand does when nothing opened.
+    bool asked = false;
+    for (int attempt = 0; attempt < 3 && !asked; ++attempt) {
+        TButton *action = rowButton(*page, key, button);
+        if (!m_session.reach(action, qPrintable(button)) || !m_session.clickThrough(action, qPrintable(button)))
+            return false;
+        asked = QTest::qWaitFor([window] { return TAlertService::shownAlert(window) != nullptr; }, 3000);
+    }
+    if (!asked) {
         qWarning("e2e: %s asked nothing", qPrintable(button));
         return false;
     }
@@ -453,7 +461,6 @@ void TstE2eRecordPages::switchTheDefaultWorkCentre()
 
     // Switched off again, once no toast lies over it.
     toasts = m_session.toasts().size();
-    QTest::qWait(1100); // the switch's press guard
     QVERIFY(m_session.reach(toggle(), "the default switch"));
     QVERIFY(m_session.clickThrough(toggle(), "the default switch"));
     QVERIFY(m_session.waitForToast(QStringLiteral("Default flag removed from %1.").arg(row->name), toasts));

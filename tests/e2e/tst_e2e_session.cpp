@@ -94,7 +94,6 @@ bool TstE2eSession::openRecordDialog(const QString &route, const QString &title)
             },
             10000))
         return false;
-    QTest::qWait(1100); // the button's press guard
     return m_session.clickThrough(add, "Add New") && m_session.waitForDialog(title);
 }
 
@@ -109,7 +108,6 @@ bool TstE2eSession::openProfile()
             return person != nullptr;
         },
         5000);
-    QTest::qWait(1100); // the button's press guard
     return shown && m_session.reach(person, "the profile button")
            && m_session.clickThrough(person, "the profile button")
            && m_session.waitForDialog(QStringLiteral("User Profile"));
@@ -137,7 +135,7 @@ void TstE2eSession::eachRoleLandsOnAPageItMayOpen()
     QVERIFY(signInAs(userName));
     QTRY_COMPARE_WITH_TIMEOUT(m_session.location(), landing, 10000);
     // The landing page loads without a refusal.
-    QTest::qWait(1500);
+    QVERIFY(m_session.idle());
     QVERIFY2(!toastSince(toasts, QStringLiteral("does not hold")), qPrintable(m_session.toasts().last().message));
     QCOMPARE(m_session.location(), landing);
     QVERIFY(m_session.shot(QStringLiteral("session-landing-") + userName));
@@ -163,7 +161,7 @@ void TstE2eSession::refusedFormsKeepWhatWasTyped()
     qsizetype toasts = m_session.toasts().size();
     QVERIFY(m_session.clickThrough(m_session.button(QStringLiteral("Save"), form), "Save"));
     QTRY_VERIFY_WITH_TIMEOUT(m_session.toasts().size() > toasts, 10000);
-    QTest::qWait(500);
+    QVERIFY(m_session.idle());
     QCOMPARE(m_session.dialog(), form);
     QCOMPARE(m_session.field(QStringLiteral("Code"), form)->text(), taken);
     QCOMPARE(m_session.field(QStringLiteral("Description"), form)->text(), QStringLiteral("Twice"));
@@ -189,7 +187,7 @@ void TstE2eSession::refusedFormsKeepWhatWasTyped()
     QVERIFY(m_session.reach(m_session.button(QStringLiteral("Save"), form), "Save"));
     QVERIFY(m_session.clickThrough(m_session.button(QStringLiteral("Save"), form), "Save"));
     QTRY_VERIFY_WITH_TIMEOUT(m_session.toasts().size() > toasts, 10000);
-    QTest::qWait(500);
+    QVERIFY(m_session.idle());
     QCOMPARE(m_session.dialog(QStringLiteral("Add New User")), form);
     for (const auto &[label, text] : typed)
         QCOMPARE(m_session.field(label, form)->text(), text);
@@ -235,7 +233,7 @@ void TstE2eSession::aSignInEndedElsewhereLeadsToTheSignInCard()
 {
     QVERIFY(signInAs(QStringLiteral("timeadmin")));
     QTRY_COMPARE_WITH_TIMEOUT(m_session.location(), QStringLiteral("/processing-time"), 10000);
-    QTest::qWait(1000);
+    QVERIFY(m_session.idle()); // the landing page's loads are over
     {
         // The password changed at another desk: the service renews the account's stamp.
         auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("e2e-writer"));
@@ -275,7 +273,7 @@ void TstE2eSession::theOwnPasswordChangeSignsInAgain()
     qsizetype toasts = m_session.toasts().size();
     QVERIFY(m_session.clickThrough(m_session.button(QStringLiteral("Save"), form), "Save"));
     QTRY_VERIFY_WITH_TIMEOUT(toastSince(toasts, QStringLiteral("The current password is not correct.")), 10000);
-    QTest::qWait(500);
+    QVERIFY(m_session.idle());
     QCOMPARE(m_session.dialog(QStringLiteral("Change Password")), form);
     QCOMPARE(m_session.field(QStringLiteral("New Password"), form)->text(), fresh);
     QVERIFY(m_session.shot(QStringLiteral("session-password-refused")));
@@ -284,7 +282,6 @@ void TstE2eSession::theOwnPasswordChangeSignsInAgain()
     QVERIFY(m_session.type(m_session.field(QStringLiteral("Current Password"), form), StandinProcess::password(),
                            "Current Password"));
     toasts = m_session.toasts().size();
-    QTest::qWait(1100); // the button's press guard
     QVERIFY(m_session.clickThrough(m_session.button(QStringLiteral("Save"), form), "Save"));
     QVERIFY(m_session.waitForToast(QStringLiteral("Password changed successfully"), toasts));
     QTRY_COMPARE_WITH_TIMEOUT(m_session.location(), QStringLiteral("/login"), 10000);

@@ -217,7 +217,6 @@ void TstE2eShell::signInWalkEveryPageAndSignOut()
     QTest::mouseClick(layout()->bottomBar(), Qt::LeftButton, {},
                       layout()->bottomBar()->slotRects().last().center().toPoint());
     QTRY_COMPARE(layout()->slideInSidebar()->value(), 1.0);
-    QTest::qWait(1100); // the button's press guard
     QTest::mouseClick(layout()->themeToggle(), Qt::LeftButton);
     QTRY_VERIFY(!TThemeHost::instance().isDark());
     layout()->slideInSidebar()->close();

@@ -171,7 +171,6 @@ void TstE2eUsers::keepAnAccountThroughTheUsersPage()
     QCOMPARE(stored(QStringLiteral("locked"), id).toInt(), 1);
     QVERIFY(m_session.shot(QStringLiteral("users-locked")));
     toasts = m_session.toasts().size();
-    QTest::qWait(1100); // the switch's press guard
     QVERIFY(m_session.reach(lockSwitch(page, id), "the Locked switch"));
     QVERIFY(m_session.clickThrough(lockSwitch(page, id), "the Locked switch"));
     QVERIFY(m_session.waitForToast(QStringLiteral("User Anna unlocked successfully"), toasts));

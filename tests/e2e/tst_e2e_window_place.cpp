@@ -42,7 +42,7 @@ void TstE2eWindowPlace::comesBackWhereItWasClosed()
         MyApp next;
         next.show();
         QVERIFY(QTest::qWaitForWindowExposed(&next));
-        QTest::qWait(200); // a window manager may still move it
+        QTest::qWait(200); // a window manager, another process, may still move it
         QCOMPARE(next.geometry(), closedAt);
         next.close();
     }

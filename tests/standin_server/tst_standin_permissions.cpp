@@ -422,7 +422,10 @@ void TstStandinPermissions::claimsCannotBeHandedOn()
     // Back to the seeded claims for the next row.
     if (status == 200)
         setClaim(QStringLiteral("superuser"), role, claim, heldBefore);
-    for (const auto &[restoreRole, restoreClaim] : restore) {
+    for (const auto &pair : restore) {
+        // Plain names: clang 14 cannot capture a structured binding in a lambda.
+        const QString &restoreRole = pair.first;
+        const QString &restoreClaim = pair.second;
         const bool seeded = [&] {
             for (const PermissionCatalogue::RoleDefinition &definition : PermissionCatalogue::roles()) {
                 if (definition.name == restoreRole)

@@ -1,7 +1,10 @@
 #include "e2e_session.h"
 
+#include "core/clients/api_client.h"
 #include "features/authentication/presentation/screens/login_page.h"
+#include "injection_container.h"
 #include "my_app.h"
+#include "qo_widgets/base/t_motion.h"
 #include "qo_widgets/helpers/appearance/t_theme_host.h"
 #include "qo_widgets/helpers/router/t_router.h"
 #include "qo_widgets/helpers/router/t_router_view.h"
@@ -21,6 +24,7 @@
 #include "qo_widgets/widgets/table/t_table_row_card.h"
 #include "qo_widgets/widgets/toast/t_toast_service.h"
 #include "startup.h"
+#include "support/event_loop_idle.h"
 
 #include <QApplication>
 #include <QDir>
@@ -62,6 +66,9 @@ bool E2eSession::start(const QStringList &standinArguments)
     if (!m_standin.start(standinArguments))
         return false;
     m_preferences = std::make_unique<TestPreferences>();
+    // Animations end on their next tick and a button takes every press: the steps wait on
+    // what the window shows, not on time.
+    TMotion::setInstant(true);
     m_toasts.clear();
     TToastService::setObserver([this](const ViewContext &, const TToastRecord &toast) { m_toasts.append(toast); });
     m_shots = QCoreApplication::applicationDirPath() + QStringLiteral("/e2e-screenshots");
@@ -90,6 +97,17 @@ void E2eSession::stop()
         TToastService::setObserver({});
     m_window.reset();
     m_standin.stop();
+    TMotion::setInstant(false);
+}
+
+bool E2eSession::idle(int timeoutMs)
+{
+    if (!m_window)
+        return false;
+    if (EventLoopIdle::wait({m_window.get(), sl().get<ApiClient>().get()}, timeoutMs))
+        return true;
+    qWarning("e2e: the window never came to rest");
+    return false;
 }
 
 TLayout *E2eSession::layout() const
@@ -202,6 +220,18 @@ bool E2eSession::reach(QWidget *widget, const char *what)
         QTest::mouseMove(m_window->windowHandle(), QPoint(m_window->width() / 2, m_window->height() - 2));
     if (!waitFor([this, widget] { return isUncovered(widget); }, what, 8000))
         return false;
+    // A row's control is pressed once the rows stand where they stay: an entrance paints them
+    // away from their place until its end, and a press there would miss. An empty list
+    // reads as entering as well, with no row to move: passed over.
+    const auto entering = [widget] {
+        for (QWidget *up = widget->parentWidget(); up; up = up->parentWidget())
+            if (auto *list = qobject_cast<TListView *>(up);
+                list && list->builtRowCount() > 0 && list->animationValue() < 1)
+                return true;
+        return false;
+    };
+    if (!waitFor([&] { return !entering(); }, what, 8000))
+        return false;
     return isUncovered(widget);
 }
 
@@ -217,8 +247,8 @@ bool E2eSession::hasMenuEntry(const QString &route) const
 
 bool E2eSession::shot(const QString &name, const std::function<bool()> &ready)
 {
-    QTest::qWait(700); // entrance, row and theme animations settle
-    // A list shown anew late in the wait still slides its rows in.
+    // Entrances, rows and theme changes settle; what the page still loads comes in.
+    const bool rested = idle();
     const bool listsStill = QTest::qWaitFor(
         [this] {
             const auto lists = m_window->findChildren<TListView *>();
@@ -230,7 +260,7 @@ bool E2eSession::shot(const QString &name, const std::function<bool()> &ready)
     if (!listsStill)
         qWarning("e2e: a list still slides its rows in before the screenshot %s", qPrintable(name));
     // Saved all the same when it never settles: the picture shows what went wrong.
-    const bool settled = listsStill
+    const bool settled = rested && listsStill
                          && (!ready || waitFor(ready, "the page to settle before its screenshot", 10000));
     const QString path = m_shots + QLatin1Char('/') + name + QStringLiteral(".png");
     if (!m_window->grab().save(path)) {
@@ -252,7 +282,6 @@ bool E2eSession::setDarkTheme(bool dark)
         if (!reach(toggle, "the theme toggle to be uncovered"))
             return false;
         QTest::mouseClick(toggle, Qt::LeftButton);
-        QTest::qWait(1100); // the button's press guard
     }
     return waitFor([dark] { return TThemeHost::instance().isDark() == dark; }, "the theme to change");
 }
@@ -382,7 +411,7 @@ bool E2eSession::clickThrough(QWidget *widget, const char *what)
         return false;
     }
     QTest::mousePress(handle, Qt::LeftButton, {}, at);
-    QTest::qWait(80);
+    QTest::qWait(80); // held as a hand holds it: what comes while the button is down waits for the release
     QTest::mouseRelease(handle, Qt::LeftButton, {}, at);
     return true;
 }

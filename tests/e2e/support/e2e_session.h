@@ -60,6 +60,10 @@ public:
     // it holds, so an entrance that began during the wait is not caught half-way.
     bool shot(const QString &name, const std::function<bool()> &ready = {});
 
+    // Waits until nothing the last step started is under way in the window or on its way to
+    // the service (EventLoopIdle): for a check that nothing more follows.
+    bool idle(int timeoutMs = 10000);
+
     // Switches the theme with the top bar's toggle (desktop width).
     bool setDarkTheme(bool dark);
     // Resizes the window and waits until it has that width.

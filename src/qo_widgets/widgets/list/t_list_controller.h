@@ -16,6 +16,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <concepts>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -569,9 +570,22 @@ private:
                 shownKeys.push_back(row.key());
             }
         }
+        // A row shown before at the same place with the same content keeps its data, so
+        // the view keeps its control: a reload after a change of one row (a tick) builds
+        // that row again, not the whole page.
+        const QList<Item> &before = m_state.displayItems;
+        const qsizetype first = rows.size();
         for (const T &item : reply.items) {
-            auto data = std::make_shared<const T>(item);
+            const qsizetype at = rows.size() - first;
             K key = m_itemKey(item);
+            std::shared_ptr<const T> data;
+            if constexpr (std::equality_comparable<T> && std::equality_comparable<K>) {
+                if (!keepShown && at < before.size() && before[at].key() == key && before[at].sharedData()
+                    && *before[at].sharedData() == item)
+                    data = before[at].sharedData();
+            }
+            if (!data)
+                data = std::make_shared<const T>(item);
             rows.append(Item(key, data));
             shownItems.push_back(std::move(data));
             shownKeys.push_back(std::move(key));

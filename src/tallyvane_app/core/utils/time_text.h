@@ -24,7 +24,7 @@ public:
     bool isNull() const { return !m_text; }
     bool isEmpty() const { return !m_text || m_text->isEmpty(); }
     // Null, empty or only blanks.
-    bool isBlank() const { return !m_text || m_text->trimmed().isEmpty(); }
+    bool isBlank() const { return !m_text || QStringView(*m_text).trimmed().isEmpty(); }
     QString toString() const { return m_text.value_or(QString()); }
     bool equals(QStringView other) const { return m_text && QStringView(*m_text) == other; }
 

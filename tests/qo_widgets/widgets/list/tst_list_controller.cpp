@@ -87,6 +87,8 @@ private slots:
     void selection();
     void isAllSelectedComparesCounts();
     void unchangedRowsKeepTheirData();
+    void reloadKeepsRowsShownAgainAsTheyWere_data();
+    void reloadKeepsRowsShownAgainAsTheyWere();
 };
 
 void TstListController::localPaging_data()
@@ -738,6 +740,44 @@ void TstListController::unchangedRowsKeepTheirData()
     const auto after = controller->state().displayItems;
     for (int i = 0; i < before.size(); ++i)
         QCOMPARE(after.at(i).isSameRow(before.at(i)), after.at(i).key() != 3);
+}
+
+void TstListController::reloadKeepsRowsShownAgainAsTheyWere_data()
+{
+    QTest::addColumn<QList<ListTestRow>>("reloaded");
+    QTest::addColumn<QList<bool>>("kept");
+
+    const QList<ListTestRow> rows = ScriptedPageLoader::rows(3);
+    QList<ListTestRow> renamed = rows;
+    renamed[1].name = QStringLiteral("Renamed");
+    QList<ListTestRow> shifted = rows;
+    shifted.prepend({.id = 99, .name = QStringLiteral("New")});
+    shifted.removeLast();
+    QTest::newRow("the same rows") << rows << QList<bool>{true, true, true};
+    QTest::newRow("one row changed") << renamed << QList<bool>{true, false, true};
+    // The row builders are handed the row's place as well.
+    QTest::newRow("rows moved down") << shifted << QList<bool>{false, false, false};
+}
+
+void TstListController::reloadKeepsRowsShownAgainAsTheyWere()
+{
+    QFETCH(QList<ListTestRow>, reloaded);
+    QFETCH(QList<bool>, kept);
+
+    ScriptedPageLoader loader;
+    Controller controller(&rowKey, loader.loader(), {.itemsPerPage = 10});
+    controller.handleRefresh();
+    loader.request(0)->answer(ScriptedPageLoader::page(ScriptedPageLoader::rows(3), loader.request(0)->options));
+    const auto before = controller.state().displayItems;
+
+    controller.handleRefresh();
+    loader.request(1)->answer(ScriptedPageLoader::page(reloaded, loader.request(1)->options));
+    const auto after = controller.state().displayItems;
+    QCOMPARE(after.size(), reloaded.size());
+    for (int i = 0; i < after.size(); ++i) {
+        QCOMPARE(after.at(i).data(), reloaded.at(i));
+        QCOMPARE(after.at(i).isSameRow(before.at(i)), kept.at(i));
+    }
 }
 
 QTEST_MAIN(TstListController)

@@ -1,6 +1,7 @@
 #include "list_test_row.h"
 #include "scripted_page_loader.h"
 
+#include "qo_widgets/base/t_motion.h"
 #include "qo_widgets/configs/values/t_list_animation.h"
 #include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/helpers/appearance/t_theme_host.h"
@@ -14,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -136,6 +138,7 @@ private slots:
     void staggeredStarts_data();
     void staggeredStarts();
     void entranceIsReportedUntilTheRowsStandStill();
+    void anInstantEntranceEndsEachTimeTheRowsCome();
     void aClickDuringTheEntranceLandsOnItsButton();
     void aClickAsTheRowsComeInLandsOnItsButton_data();
     void aClickAsTheRowsComeInLandsOnItsButton();
@@ -687,6 +690,26 @@ void TstListView::entranceIsReportedUntilTheRowsStandStill()
         QVERIFY2(!row->graphicsEffect(), qPrintable(QString::number(i)));
         QCOMPARE(row->x(), 0);
     }
+}
+
+// With motion made instant (as tests make it) the rows stand still at once, the second time
+// too: an animation restarted from its end value says nothing unless it runs a while.
+void TstListView::anInstantEntranceEndsEachTimeTheRowsCome()
+{
+    TMotion::setInstant(true);
+    const auto motion = qScopeGuard([] { TMotion::setInstant(false); });
+    Controller controller(&rowKey, {}, {.items = ScriptedPageLoader::rows(5), .itemsPerPage = 10});
+    TListTheme theme = ViewContextX::theme().listTheme;
+    theme.entryAnimationMs = 300;
+    List list(&controller, theme);
+    list.resize(300, 600);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QTRY_COMPARE(list.animationValue(), 1.0);
+    controller.updateItems({});
+    QTRY_COMPARE(list.animationValue(), 0.0);
+    controller.updateItems(ScriptedPageLoader::rows(5));
+    QTRY_COMPARE(list.animationValue(), 1.0);
 }
 
 // The rows slide in from the right: a press near a button's right edge, let go a moment

@@ -531,9 +531,9 @@ void TstTable::eachCardIsMeasuredOnItsOwn()
     QCOMPARE(cards.size(), 2);
     const auto labelsAt = [](QWidget *section) {
         QList<int> xs;
-        for (const QString &key : {"Name", "Username", "Email", "Phone Number"})
+        for (const char *key : {"Name", "Username", "Email", "Phone Number"})
             for (QLabel *label : section->findChildren<QLabel *>())
-                if (label->text() == key)
+                if (label->text() == QLatin1String(key))
                     xs << label->mapTo(section, QPoint()).x();
         return xs;
     };

@@ -153,6 +153,13 @@ std::shared_ptr<WorkOrderTempStockController> Environment::restartedController()
     return controller;
 }
 
+std::shared_ptr<WorkOrderTempStockController> Environment::soleController()
+{
+    auto controller = restartedController();
+    m_restarted.pop_back();
+    return controller;
+}
+
 void StockServer::markSent(const Json &body)
 {
     if (!marksMoveRecords)

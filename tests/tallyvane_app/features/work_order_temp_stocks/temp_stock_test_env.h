@@ -91,6 +91,8 @@ public:
     QString journalFolder() const { return m_journal.path(); }
     // A program started again: a controller of its own on the same journal.
     std::shared_ptr<WorkOrderTempStockController> restartedController();
+    // As restartedController, held by nothing but the answer.
+    std::shared_ptr<WorkOrderTempStockController> soleController();
 
 private:
     TestPreferences m_prefs;

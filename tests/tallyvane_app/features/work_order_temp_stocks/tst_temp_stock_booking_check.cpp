@@ -41,27 +41,30 @@ void TestTempStockBookingCheck::refusesWhatCannotBeBooked_data()
     const QString ann = "Work order 123, ann.lee (42), part AB-12, scanned 07-03-2024 03:05 AM | ";
     const QString nobody =
         "A record without a work order, ann.lee (42), part AB-12, scanned 07-03-2024 03:05 AM | ";
-    const QString tooLarge = "a quantity of 2147483647 or beyond, more than a line can carry (it takes "
-                             "-2147483647 to 2147483646)";
+    const auto tooLarge = [](const char *quantity) {
+        return QStringLiteral("a quantity of %1, more than a line can carry (it takes -2147483648 to 2147483647)")
+            .arg(QLatin1String(quantity));
+    };
     QTest::newRow("sound records, negative and large quantities among them")
         << QList<Json>{stock("a"), stock("b", {{"quantity", -5}}), stock("c", {{"quantity", 2147483646.0}}),
                        stock("d", {{"quantity", -2147483647.0}})}
+        << QStringList{};
+    QTest::newRow("the ends of the range")
+        << QList<Json>{stock("a", {{"quantity", 2147483647.0}}), stock("b", {{"quantity", -2147483648.0}})}
         << QStringList{};
     QTest::newRow("no work-order number")
         << QList<Json>{stock("a", {{"workOrderNumber", ""}})} << QStringList{nobody + "no work-order number"};
     QTest::newRow("a blank work-order number")
         << QList<Json>{stock("a", {{"workOrderNumber", " "}})} << QStringList{nobody + "no work-order number"};
+    QTest::newRow("one past the range")
+        << QList<Json>{stock("a", {{"quantity", 2147483648.0}})} << QStringList{ann + tooLarge("2147483648")};
     QTest::newRow("a quantity past the range")
-        << QList<Json>{stock("a", {{"quantity", 5e9}})} << QStringList{ann + tooLarge};
+        << QList<Json>{stock("a", {{"quantity", 5e9}})} << QStringList{ann + tooLarge("5000000000")};
     QTest::newRow("a quantity below the range")
-        << QList<Json>{stock("a", {{"quantity", -5e9}})}
-        << QStringList{
-               ann
-               + "a quantity of -2147483648 or beyond, more than a line can carry (it takes -2147483647 to "
-                 "2147483646)"};
+        << QList<Json>{stock("a", {{"quantity", -5e9}})} << QStringList{ann + tooLarge("-5000000000")};
     QTest::newRow("both faults of one record, after a sound one")
         << QList<Json>{stock("a"), stock("b", {{"workOrderNumber", ""}, {"quantity", 1e12}})}
-        << QStringList{nobody + "no work-order number", nobody + tooLarge};
+        << QStringList{nobody + "no work-order number", nobody + tooLarge("1000000000000")};
 }
 
 void TestTempStockBookingCheck::refusesWhatCannotBeBooked()

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 using TempStockTest::Json;
+Q_DECLARE_METATYPE(Json)
 using Row = WorkOrderTempStockViewModel;
 
 namespace {
@@ -68,6 +69,8 @@ private slots:
     void failedToggleChangesNothing();
     void editSavesTheFormAndOverlaysIt();
     void failedEditAnswersNothing();
+    void quantityBeyondThirtyTwoBitsGoesBackWhole_data();
+    void quantityBeyondThirtyTwoBitsGoesBackWhole();
     void stateBelongsToTheSignedInUser();
     void aRedisplayAfterALocalChangeShowsWhatAFetchWould_data();
     void aRedisplayAfterALocalChangeShowsWhatAFetchWould();
@@ -379,6 +382,38 @@ void TestWorkOrderTempStockController::editSavesTheFormAndOverlaysIt()
     QVERIFY(!shown.isEdited);
     QVERIFY(shown.sent);
     QCOMPARE(shown.quantity, 5);
+}
+
+void TestWorkOrderTempStockController::quantityBeyondThirtyTwoBitsGoesBackWhole_data()
+{
+    QTest::addColumn<QString>("change"); // "tick" or "edit"
+    QTest::addColumn<Json>("quantity"); // as the service holds it
+    QTest::addColumn<qint64>("expected");
+    QTest::newRow("tick, past the top") << "tick" << Json(5000000000LL) << qint64(5000000000LL);
+    QTest::newRow("tick, below the bottom") << "tick" << Json(-3000000000.9) << qint64(-3000000000LL);
+    QTest::newRow("edit, past the top") << "edit" << Json(5000000000LL) << qint64(5000000000LL);
+}
+
+// A quantity the send refuses is still the record's: a tick or an edit of something
+// else sends it back as the service holds it, never cut to 32 bits.
+void TestWorkOrderTempStockController::quantityBeyondThirtyTwoBitsGoesBackWhole()
+{
+    QFETCH(QString, change);
+    QFETCH(Json, quantity);
+    QFETCH(qint64, expected);
+    m_env->server().active = {TempStockTest::stock("a", {{"quantity", quantity}})};
+    const Row row = await(c().loadMore(page(1, 10), {})).items.at(0);
+    QCOMPARE(row.quantity, expected);
+    if (change == "tick") {
+        QVERIFY(await(c().toggleSent(row, true, {})));
+    } else {
+        TempStockFormValues form = TempStockFormValues::fromRow(row);
+        form.notes = QStringLiteral("counted again");
+        QVERIFY(await(c().updateWorkOrderTempStock(form, row, {})));
+    }
+    const auto puts = m_env->server().requestsTo(QStringLiteral("/api/WorkOrderTempStocks/a"));
+    QCOMPARE(puts.size(), 1);
+    QCOMPARE(puts.at(0).json()["quantity"], Json(expected));
 }
 
 void TestWorkOrderTempStockController::failedEditAnswersNothing()

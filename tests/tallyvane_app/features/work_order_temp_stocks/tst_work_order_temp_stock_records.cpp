@@ -347,6 +347,8 @@ void TestWorkOrderTempStockRecords::exportLine_data()
     QTest::newRow("negative quantity of six characters") << Json{{"quantity", -99999}} << withQuantity("-99999");
     QTest::newRow("negative quantity of seven characters")
         << Json{{"quantity", -100000}} << withQuantity("-100000");
+    QTest::newRow("the largest quantity") << Json{{"quantity", 2147483647}} << withQuantity("2147483647");
+    QTest::newRow("the least quantity") << Json{{"quantity", -2147483648LL}} << withQuantity("-2147483648");
     QTest::newRow("quantity of seven digits") << Json{{"quantity", 1234567}}
                                               << "0000000123"
                                                  "00042"

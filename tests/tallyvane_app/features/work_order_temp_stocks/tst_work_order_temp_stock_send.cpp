@@ -186,7 +186,7 @@ void TestWorkOrderTempStockSend::failures_data()
         << "huge quantity"
         << QStringList{refused
                        + "Work order 123, ann.lee (42), part AB-12, scanned 07-03-2024 02:05 PM: a quantity of "
-                         "2147483647 or beyond, more than a line can carry (it takes -2147483647 to 2147483646)."}
+                         "5000000000, more than a line can carry (it takes -2147483648 to 2147483647)."}
         << false << 0;
     // After the file, a failure says whether the file is to be imported.
     const QString usable = " {path} is complete and is to be used; the next Send finishes this send without "

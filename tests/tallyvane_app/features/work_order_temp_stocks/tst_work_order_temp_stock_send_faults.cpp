@@ -56,6 +56,7 @@ private slots:
     void damagedJournalBlocksUntilRemoved_data();
     void damagedJournalBlocksUntilRemoved();
     void oldLeftoversGoOnTheNextSend();
+    void sendOutlivesItsPageAndController();
 
 private:
     QString filePath() const { return QDir(m_env->exportDir()).filePath("upload_stock.dat"); }
@@ -328,6 +329,36 @@ void TestWorkOrderTempStockSendFaults::oldLeftoversGoOnTheNextSend()
     }
     QVERIFY(await(m_env->controller().saveToUploadFile({})));
     QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(recent).fileName()});
+}
+
+// The page closed and the controller's last owner gone while the marks wait on the
+// service: the send still ends whole on the controller, which goes once it has ended.
+void TestWorkOrderTempStockSendFaults::sendOutlivesItsPageAndController()
+{
+    auto &server = m_env->server();
+    server.active = marked(3);
+    auto page = std::make_unique<QObject>();
+    const ViewContext context(page.get());
+    auto controller = m_env->soleController();
+    const std::weak_ptr<WorkOrderTempStockController> watched = controller;
+    bool keptWhileSending = false;
+    server.onBulk = [&](const ReceivedRequest &request) {
+        page.reset();
+        controller.reset();
+        keptWhileSending = !watched.expired();
+        server.markSent(request.json());
+        return ScriptedResponse::empty(204);
+    };
+    ToastRecorder toasts;
+    auto sending = controller->saveToUploadFile(context);
+    QVERIFY(await(std::move(sending)));
+    QVERIFY(!controller);
+    QVERIFY(keptWhileSending);
+    QVERIFY(watched.expired());
+    QCOMPARE(toasts.lines().last(), QString("success|Send complete|Marked 3 sent record(s) as processed."));
+    QCOMPARE(readFile(filePath()).count('\n'), 2);
+    QVERIFY(server.active.isEmpty());
+    QVERIFY(journalEmpty());
 }
 
 QTEST_MAIN(TestWorkOrderTempStockSendFaults)

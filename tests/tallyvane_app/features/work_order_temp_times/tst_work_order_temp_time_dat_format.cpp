@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include <cmath>
+
 using namespace TempTimeTest;
 Q_DECLARE_METATYPE(Json)
 
@@ -46,6 +48,7 @@ private slots:
     void fields_data();
     void fields();
     void missingEndTimeWritesNow();
+    void hoursAsQtWritesThem();
     void clockChangeTimes_data();
     void clockChangeTimes();
     void charactersOutsideTheBasicPlane_data();
@@ -114,6 +117,18 @@ void TestWorkOrderTempTimeDatFormat::fields_data()
         << Json{{"endTime", "1970-01-01T00:00:00"}}
         << exampleWith(5, "01011970").replaceInStrings("143000", "000000");
     QTest::newRow("local end without zone") << Json{{"endTime", "2024-03-05T14:30:00"}} << example;
+    // The calendar the stamp is written in is the one the time was read in.
+    QTest::newRow("leap day") << Json{{"endTime", "2024-02-29T12:00:00Z"}}
+                              << exampleWith(5, "29022024").replaceInStrings("143000", "140000");
+    QTest::newRow("no leap day in 1900") << Json{{"endTime", "1900-02-28T23:30:00Z"}}
+                                         << exampleWith(5, "01031900").replaceInStrings("143000", "013000");
+    QTest::newRow("leap day in 2000") << Json{{"endTime", "2000-02-28T23:30:00Z"}}
+                                      << exampleWith(5, "29022000").replaceInStrings("143000", "013000");
+    QTest::newRow("before the Gregorian reform")
+        << Json{{"endTime", "1582-10-04T12:00:00Z"}}
+        << exampleWith(5, "04101582").replaceInStrings("143000", "140000");
+    QTest::newRow("first day of year 1") << Json{{"endTime", "0001-01-01T00:00:00"}}
+                                         << exampleWith(5, "01010001").replaceInStrings("143000", "000000");
     QTest::newRow("default end time (UTC text)")
         << Json{{"endTime", "2024-03-05T09:15:42.000Z"}} << exampleWith(6, "111542");
     // Control characters never split a record across lines.
@@ -180,6 +195,30 @@ void TestWorkOrderTempTimeDatFormat::fields()
     QVERIFY(!line.contains(QLatin1Char('\n')) && !line.contains(QLatin1Char('\r')));
     // The file is written straight as bytes: the same line in UTF-8, twice over.
     QCOMPARE(WorkOrderTempTimeDatFormat::toDatFile({row, row}), (line + u'\n' + line + u'\n').toUtf8());
+}
+
+// The hours text is the one QString::number(hours, 'f', 1) writes: the exact value
+// rounded to tenths, an exact half away from zero, "-0.0" only for a negative value
+// that rounds to zero, and very large values whole.
+void TestWorkOrderTempTimeDatFormat::hoursAsQtWritesThem()
+{
+    QList<double> values{0.0,           -0.0,         -0.04,          0.04999999999999999,
+                         2147483647.95, 2147483648.0, -2147483648.25, 1e15 + 0.25,
+                         4.5e15,        1e300,        -1e300,         5e-324};
+    // Around every tie (k + 0.25, k + 0.75) and every other multiple of 0.05, both signs.
+    for (int i = -4000; i <= 4000; ++i) {
+        const double near = i * 0.05, tie = i * 0.25;
+        values << near << std::nextafter(near, 1e9) << std::nextafter(near, -1e9) << tie
+               << std::nextafter(tie, 1e9) << std::nextafter(tie, -1e9);
+    }
+    const WorkOrderTempTimeViewModel base = rowOf(Json::object());
+    for (const double hours : values) {
+        const QString expected = QString::number(hours, 'f', 1).rightJustified(4, QLatin1Char('0'));
+        const QString line = WorkOrderTempTimeDatFormat::toDatString(base.copyWith({.hours = hours}));
+        QVERIFY2(line.mid(48, expected.size()) == expected,
+                 qPrintable(QStringLiteral("%1: %2").arg(hours, 0, 'g', 17).arg(line)));
+        QCOMPARE(line.size(), 58 - 4 + expected.size());
+    }
 }
 
 void TestWorkOrderTempTimeDatFormat::missingEndTimeWritesNow()

@@ -67,6 +67,7 @@ private slots:
     void recordEditedSinceItsLine();
     void largeSendGoesInPieces();
     void damagedJournalBlocksSending();
+    void sendOutlivesItsPageAndController();
 
 private:
     QString folder() const { return m_dir->filePath("exports"); }
@@ -485,6 +486,37 @@ void TestWorkOrderTempTimeSendFaults::damagedJournalBlocksSending()
     QVERIFY(m_stack->backend().requests().isEmpty());
     QVERIFY(!QFile::exists(file()));
     QVERIFY(QFile::exists(batch));
+}
+
+// The page closed and the controller's last owner gone while the send waits on the
+// service: the send still ends whole on the controller, which goes once it has ended.
+void TestWorkOrderTempTimeSendFaults::sendOutlivesItsPageAndController()
+{
+    const QList<Json> all = records(3);
+    m_stack->active = all;
+    const QString journal = m_dir->filePath("journal");
+    auto page = std::make_unique<QObject>();
+    const ViewContext context(page.get());
+    auto controller = restart(journal);
+    const std::weak_ptr<WorkOrderTempTimeController> watched = controller;
+    bool keptWhileSending = false;
+    m_stack->onBulkSent = [&](const ReceivedRequest &request) {
+        page.reset();
+        controller.reset();
+        keptWhileSending = !watched.expired();
+        m_stack->markSent(request.json());
+        return ScriptedResponse::empty(204);
+    };
+    ToastRecorder toasts;
+    auto sending = controller->saveToUploadFile(context);
+    QVERIFY(run(std::move(sending)).value.value_or(false));
+    QVERIFY(!controller);
+    QVERIFY(keptWhileSending);
+    QVERIFY(watched.expired());
+    QCOMPARE(toasts.lines().last(), QString("success|Send complete|Marked 3 sent record(s) as processed."));
+    QCOMPARE(readFile(file()).count('\n'), 3);
+    verifyBookedOnce(all);
+    QVERIFY(QDir(journal).entryList(QDir::Files).isEmpty());
 }
 
 QTEST_MAIN(TestWorkOrderTempTimeSendFaults)

@@ -13,7 +13,7 @@ struct UpdateWorkOrderTempStockRequestModel
 {
     QString workOrderNumber;
     QString partNumber;
-    int quantity = 0;
+    qint64 quantity = 0;
     TempStockStatus status = TempStockStatus::issue;
     QDateTime scanTime;
     bool sent = false;

@@ -31,6 +31,23 @@ int truncatedInt(const Json &json, const char *key)
     return static_cast<int>(truncated);
 }
 
+// A whole number truncated toward zero; 0 for none. The quantity keeps what the service
+// holds: a tick or an edit sends it back, and a clamped one would change the record.
+qint64 truncatedWhole(const Json &json, const char *key)
+{
+    const std::optional<double> number = JsonX::optNumber(json, key);
+    if (!number)
+        return 0;
+    const double truncated = std::trunc(*number);
+    // 2^63 is the first double past the range; out-of-range casts are undefined.
+    constexpr double past = 9223372036854775808.0;
+    if (!(truncated >= -past))
+        return std::numeric_limits<qint64>::min();
+    if (truncated >= past)
+        return std::numeric_limits<qint64>::max();
+    return static_cast<qint64>(truncated);
+}
+
 TempStockStatus statusOf(const Json &json)
 {
     const auto it = json.find("status");
@@ -60,7 +77,7 @@ WorkOrderTempStockModel WorkOrderTempStockModel::fromJson(const Json &json)
     workCentre.workCenterDescription = optString(json, "workCenterDescription");
     m.workCentre = workCentre;
     m.partNumber = anyText(json, "partNumber");
-    m.quantity = truncatedInt(json, "quantity");
+    m.quantity = truncatedWhole(json, "quantity");
     m.status = statusOf(json);
     m.scanTime = optString(json, "scanTime");
     m.sent = optBool(json, "sent").value_or(false);

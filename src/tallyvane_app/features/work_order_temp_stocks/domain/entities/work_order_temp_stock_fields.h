@@ -24,7 +24,7 @@ struct WorkOrderTempStockFields
     int workOrderNumberDigit = 0;
     SharedGroup<TempStockWorkCentre> workCentre;
     QString partNumber;
-    int quantity = 0;
+    qint64 quantity = 0; // whole, as the service holds it: a tick or an edit sends it back
     TempStockStatus status = TempStockStatus::issue;
     TimeText scanTime; // ISO-8601 as received
     bool sent = false;

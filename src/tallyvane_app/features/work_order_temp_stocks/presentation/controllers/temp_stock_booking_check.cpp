@@ -7,11 +7,10 @@
 namespace TempStockBookingCheck {
 
 namespace {
-// The record reader holds a quantity past the 32-bit range at the range's end, so an
-// end is taken as a quantity the line cannot carry: no real stock movement is that large.
-bool quantityOutOfRange(int quantity)
+// The downstream reads a quantity as a 32-bit number: no real stock movement is larger.
+bool quantityOutOfRange(qint64 quantity)
 {
-    return quantity == std::numeric_limits<int>::max() || quantity == std::numeric_limits<int>::min();
+    return quantity > std::numeric_limits<qint32>::max() || quantity < std::numeric_limits<qint32>::min();
 }
 
 QString recordName(const WorkOrderTempStockViewModel &row)
@@ -44,10 +43,9 @@ QList<BookingProblem> problems(const QList<WorkOrderTempStockViewModel> &rows)
         if (noWorkOrder)
             found.append({record, QStringLiteral("no work-order number")});
         if (outOfRange)
-            found.append(
-                {record, QStringLiteral("a quantity of %1 or beyond, more than a line can carry (it takes "
-                                        "-2147483647 to 2147483646)")
-                             .arg(row.quantity)});
+            found.append({record, QStringLiteral("a quantity of %1, more than a line can carry (it takes "
+                                                 "-2147483648 to 2147483647)")
+                                      .arg(row.quantity)});
     }
     return found;
 }

@@ -350,6 +350,9 @@ QCoro::Task<bool> WorkOrderTempStockController::finishUnfinishedSend(ViewContext
 {
     if (m_sending)
         co_return false;
+    // Whoever lets go of the controller meanwhile (a closed page, a test's end), it
+    // stays until its send has ended.
+    const auto keep = weak_from_this().lock();
     m_sending = true;
     struct SendingGuard
     {
@@ -369,6 +372,9 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
         SendInProgress::report(context, QStringLiteral("Another send"));
         co_return false;
     }
+    // Whoever lets go of the controller meanwhile (a closed page, a test's end), it
+    // stays until its send has ended.
+    const auto keep = weak_from_this().lock();
     m_sending = true;
     struct SendingGuard
     {

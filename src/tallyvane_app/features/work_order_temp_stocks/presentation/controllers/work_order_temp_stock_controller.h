@@ -43,7 +43,8 @@ struct PaginatedResult;
 // starts it afresh.
 class WorkOrderTempStockController
     : public PreparedListController<WorkOrderTempStockViewModel, WorkOrderTempStockFilters,
-                                    std::pair<WorkOrderTempStockFilters, QString>>
+                                    std::pair<WorkOrderTempStockFilters, QString>>,
+      public std::enable_shared_from_this<WorkOrderTempStockController>
 {
 public:
     using Row = WorkOrderTempStockViewModel;
@@ -64,6 +65,7 @@ public:
     // both happened. A second call while one runs is refused (false).
     // A send broken off before its marks were confirmed is kept in a journal; the next
     // send (or finishUnfinishedSend) finishes it instead of writing its lines again.
+    // A controller held by a shared_ptr stays until its send ends, its page gone or not.
     QCoro::Task<bool> saveToUploadFile(ViewContext context);
     // Finishes the send an earlier one left unfinished, if any; true when one was
     // finished now.

@@ -5,9 +5,6 @@
 #include "qo_widgets/widgets/form/t_form_select_field.h"
 #include "qo_widgets/widgets/text_field/t_date_time_text_field.h"
 
-#include <algorithm>
-#include <limits>
-
 TempStockForm::TempStockForm(const WorkOrderTempStockViewModel &row)
     : m_start(TempStockFormValues::fromRow(row)),
       tradesPerson(m_start.tradesPerson, true),
@@ -76,9 +73,7 @@ TempStockFormValues TempStockForm::values() const
     TempStockFormValues v = m_start;
     v.workOrderNumber = workOrderNumber.value().value_or(QString());
     v.partNumber = partNumber.value().value_or(QString());
-    // The field takes whole numbers; one beyond int cannot be a quantity.
-    v.quantity = int(std::clamp<qint64>(quantity.value().value_or(0), std::numeric_limits<int>::min(),
-                                        std::numeric_limits<int>::max()));
+    v.quantity = quantity.value().value_or(0);
     v.status = status.value().value_or(m_start.status);
     v.scanTime = scanTime.value().value_or(m_start.scanTime);
     v.notes = notes.value().value_or(QString());

@@ -15,7 +15,7 @@ struct TempStockFormValues
     QString workCentre;
     QString workOrderNumber;
     QString partNumber;
-    int quantity = 0;
+    qint64 quantity = 0;
     TempStockStatus status = TempStockStatus::issue;
     QDateTime scanTime; // local
     QString notes;

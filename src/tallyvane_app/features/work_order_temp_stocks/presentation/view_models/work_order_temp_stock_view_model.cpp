@@ -1,12 +1,12 @@
 #include "features/work_order_temp_stocks/presentation/view_models/work_order_temp_stock_view_model.h"
 
 #include "core/utils/date_time_helper.h"
-#include "core/utils/fixed_width.h"
+#include "core/utils/fixed_width_writer.h"
 #include "core/utils/local_offset_memo.h"
-#include "core/utils/text_file_writer.h"
 #include "features/work_order_temp_stocks/domain/entities/work_order_temp_stock_entity.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace {
 
@@ -76,23 +76,40 @@ QString WorkOrderTempStockViewModel::formattedSendTime() const
 namespace {
 constexpr int nominalLength = 56;
 
-// The line by the field rules; `now` stands in for a missing or blank scan time.
-QByteArray exportLine(const WorkOrderTempStockViewModel &row, const QDateTime &now, LocalOffsetMemo &localTime)
+// The line by the field rules, without a line feed; `now` stands in for a missing or
+// blank scan time. Answers the characters the line must hold: the fixed widths, and the
+// whole of a work-order number, user number or quantity that is longer than its width.
+qsizetype writeLine(FixedWidthWriter &line, const WorkOrderTempStockViewModel &row, const QDateTime &now,
+                    LocalOffsetMemo &localTime)
 {
-    using namespace FixedWidth;
-    const QLatin1Char zero('0');
-    QByteArray line;
-    line.reserve(nominalLength + 8);
-    appendPadLeft(line, row.workOrderNumber, 10, zero);
-    appendPadLeft(line, row.person->userNumber.value_or(QString()), 5, zero);
-    appendPadRightCut(line, row.partNumber, 20);
+    const std::optional<QString> &userNumber = row.person->userNumber;
+    const qsizetype workOrder = line.padLeft(row.workOrderNumber, 10, '0');
+    const qsizetype user = line.padLeft(userNumber ? QStringView(*userNumber) : QStringView(), 5, '0');
+    line.padRightCut(row.partNumber, 20);
     if (row.scanTime.isBlank())
-        appendLocalStamp(line, now);
+        line.localStamp(now);
     else
-        appendWallStamp(line, localTime.stampMs(row.scanTime));
-    appendPadLeft(line, QString::number(row.quantity), 6, zero);
-    line += QByteArray::number(TempStockStatusX::code(row.status));
-    return line;
+        line.wallStamp(localTime.stampMs(row.scanTime));
+    // Decimal digits as QString::number writes an int, a minus sign first.
+    char digits[16];
+    const qsizetype quantity = line.padLeft(
+        QByteArrayView(digits, std::to_chars(digits, digits + sizeof digits, row.quantity).ptr), 6, '0');
+    const char *codeEnd = std::to_chars(digits, digits + sizeof digits, TempStockStatusX::code(row.status)).ptr;
+    line.ascii(QByteArrayView(digits, codeEnd));
+    return nominalLength - 10 - 5 - 6 + std::max<qsizetype>(10, workOrder) + std::max<qsizetype>(5, user)
+           + std::max<qsizetype>(6, quantity);
+}
+
+// Lines joined by line feeds, each checked for its length; rows without a scan time all
+// take the moment the file is made.
+auto fileLines()
+{
+    return [now = QDateTime::currentDateTime(), localTime = LocalOffsetMemo()](
+               FixedWidthWriter &line, const WorkOrderTempStockViewModel &row, qsizetype index) mutable {
+        if (index > 0)
+            line.lineFeed();
+        line.checkLine(writeLine(line, row, now, localTime), "upload_stock.dat");
+    };
 }
 } // namespace
 
@@ -100,37 +117,23 @@ namespace WorkOrderTempStockExportFormat {
 
 QString toExportLine(const WorkOrderTempStockViewModel &row)
 {
-    LocalOffsetMemo localTime;
-    return QString::fromUtf8(exportLine(row, QDateTime::currentDateTime(), localTime));
+    QByteArray bytes;
+    {
+        FixedWidthWriter line(bytes);
+        LocalOffsetMemo localTime;
+        writeLine(line, row, QDateTime::currentDateTime(), localTime);
+    }
+    return QString::fromUtf8(bytes);
 }
 
 QByteArray toExportFile(const QList<WorkOrderTempStockViewModel> &rows)
 {
-    // Rows without a scan time all take the moment the file is written.
-    const QDateTime now = QDateTime::currentDateTime();
-    LocalOffsetMemo localTime;
-    QByteArray bytes;
-    bytes.reserve(rows.size() * (nominalLength + 1));
-    for (const WorkOrderTempStockViewModel &row : rows) {
-        const QByteArray line = exportLine(row, now, localTime);
-        if (!bytes.isEmpty())
-            bytes += '\n';
-        bytes += line;
-        // The fixed widths, and the whole of a work-order number, user number or
-        // quantity that is longer than its width.
-        using FixedWidth::characterCount;
-        const qsizetype expected =
-            nominalLength - 10 - 5 - 6 + std::max<qsizetype>(10, characterCount(row.workOrderNumber))
-            + std::max<qsizetype>(5, characterCount(row.person->userNumber.value_or(QString())))
-            + std::max<qsizetype>(6, QString::number(row.quantity).size());
-        FixedWidth::requireLength(line, expected, "upload_stock.dat");
-    }
-    return bytes;
+    return FixedWidthLines::toBytes(rows, nominalLength + 1, fileLines());
 }
 
 QString writeExportFile(const QString &path, const QList<WorkOrderTempStockViewModel> &rows)
 {
-    return TextFileWriter::writeBytes(path, toExportFile(rows));
+    return FixedWidthLines::write(path, rows, nominalLength + 1, fileLines());
 }
 
 } // namespace WorkOrderTempStockExportFormat

@@ -27,7 +27,7 @@ struct WorkOrderTempStockViewModel : WorkOrderTempStockFields
     {
         std::optional<QString> workOrderNumber;
         std::optional<QString> partNumber;
-        std::optional<int> quantity;
+        std::optional<qint64> quantity;
         std::optional<TempStockStatus> status;
         std::optional<QString> scanTime;
         std::optional<bool> sent;

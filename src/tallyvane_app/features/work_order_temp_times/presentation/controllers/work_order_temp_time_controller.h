@@ -46,7 +46,9 @@ public:
 // sends until a send clears them. One instance lives for the whole run; its caches
 // belong to the signed-in user and company and are dropped when another signs in.
 class WorkOrderTempTimeController
-    : public PreparedListController<WorkOrderTempTimeViewModel, WorkOrderTempTimeFilters, WorkOrderTempTimeFilters>
+    : public PreparedListController<WorkOrderTempTimeViewModel, WorkOrderTempTimeFilters,
+                                    WorkOrderTempTimeFilters>,
+      public std::enable_shared_from_this<WorkOrderTempTimeController>
 {
 public:
     using Row = WorkOrderTempTimeViewModel;
@@ -76,6 +78,7 @@ public:
     // every step succeeded; false at once while another send or update runs.
     // A send broken off before its marks were confirmed is kept in a journal; the next
     // send (or finishUnfinishedSend) finishes it instead of starting over.
+    // A controller held by a shared_ptr stays until its send ends, its page gone or not.
     QCoro::Task<bool> saveToUploadFile(ViewContext context);
     // Finishes the send an earlier one left unfinished, if any; true when one was
     // finished now.

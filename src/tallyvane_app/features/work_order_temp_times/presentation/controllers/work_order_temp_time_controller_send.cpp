@@ -9,6 +9,8 @@
 #include "features/processing/presentation/export/export_file_writer.h"
 #include "features/work_order_temp_times/domain/entities/work_order_temp_time_entity.h"
 #include "features/work_order_temp_times/domain/use_cases/bulk_update_use_case.h"
+#include "features/work_order_temp_times/domain/use_cases/get_converted_temp_times_use_case.h"
+#include "features/work_order_temp_times/domain/use_cases/get_work_order_temp_times_use_case.h"
 #include "features/work_order_temp_times/presentation/controllers/temp_time_booking_check.h"
 #include "features/work_order_temp_times/presentation/export/work_order_temp_time_dat_format.h"
 #include "features/work_order_temp_times/work_order_temp_times_logging.h"
@@ -360,6 +362,9 @@ QCoro::Task<bool> WorkOrderTempTimeController::finishUnfinishedSend(ViewContext 
 {
     if (m_busy)
         co_return false;
+    // Whoever lets go of the controller meanwhile (a closed page, a test's end), it
+    // stays until its send has ended.
+    const auto keep = weak_from_this().lock();
     BusyScope busy(m_busy);
     ensureSessionOwner();
     SendJournal journal = this->journal();
@@ -374,6 +379,9 @@ QCoro::Task<bool> WorkOrderTempTimeController::saveToUploadFile(ViewContext cont
         SendInProgress::report(context, QStringLiteral("Another send or an update of the totals"));
         co_return false;
     }
+    // Whoever lets go of the controller meanwhile (a closed page, a test's end), it
+    // stays until its send has ended.
+    const auto keep = weak_from_this().lock();
     BusyScope busy(m_busy);
     ensureSessionOwner();
     SendJournal journal = this->journal();

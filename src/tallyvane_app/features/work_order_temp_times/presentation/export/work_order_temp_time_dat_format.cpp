@@ -1,8 +1,7 @@
 #include "features/work_order_temp_times/presentation/export/work_order_temp_time_dat_format.h"
 
-#include "core/utils/fixed_width.h"
+#include "core/utils/fixed_width_writer.h"
 #include "core/utils/local_offset_memo.h"
-#include "core/utils/text_file_writer.h"
 #include "features/work_order_temp_times/presentation/view_models/work_order_temp_time_view_model.h"
 
 #include <QDateTime>
@@ -12,31 +11,38 @@
 namespace {
 constexpr int nominalLength = 58;
 
-QString hoursText(double hours)
+// The line by the field rules, without its line feed; `now` stands in for a missing
+// end time. Answers the characters the line must hold: the fixed widths, and the whole
+// of a work-order number, user number or hours text that is longer than its width.
+qsizetype writeLine(FixedWidthWriter &line, const WorkOrderTempTimeViewModel &row, const QDateTime &now,
+                    LocalOffsetMemo &localTime)
 {
-    return QString::number(hours, 'f', 1);
+    const std::optional<QString> &userNumber = row.person->userNumber;
+    const qsizetype workOrder = line.padLeft(row.workOrderNumber, 10, '0');
+    line.padLeftKeepLast(row.effectiveOperationNumberView(), 4, '0');
+    line.padRightCut(row.workCentre->workCentreCode, 4);
+    line.blanks(7);
+    const qsizetype user = line.padLeft(userNumber ? QStringView(*userNumber) : QStringView(), 5, '0');
+    if (row.endTime.isNull())
+        line.localStamp(now);
+    else
+        line.wallStamp(localTime.stampMs(row.endTime));
+    line.blanks(4);
+    const qsizetype hours = line.padLeftOneDecimal(row.hours, 4, '0');
+    line.padRightCut(row.activity->classificationCode, 6);
+    return nominalLength - 10 - 5 - 4 + std::max<qsizetype>(10, workOrder) + std::max<qsizetype>(5, user)
+           + std::max<qsizetype>(4, hours);
 }
 
-// The line by the field rules; `now` stands in for a missing end time.
-QByteArray datLine(const WorkOrderTempTimeViewModel &row, const QDateTime &now, LocalOffsetMemo &localTime)
+// Each line checked for its length and followed by a line feed; rows without an end
+// time all take the moment the file is made.
+auto fileLines()
 {
-    using namespace FixedWidth;
-    const QLatin1Char zero('0');
-    QByteArray line;
-    line.reserve(nominalLength + 8);
-    appendPadLeft(line, row.workOrderNumber, 10, zero);
-    appendPadLeftKeepLast(line, row.effectiveOperationNumber(), 4, zero);
-    appendPadRightCut(line, row.workCentre->workCentreCode, 4);
-    appendBlanks(line, 7);
-    appendPadLeft(line, row.person->userNumber.value_or(QString()), 5, zero);
-    if (row.endTime.isNull())
-        appendLocalStamp(line, now);
-    else
-        appendWallStamp(line, localTime.stampMs(row.endTime));
-    appendBlanks(line, 4);
-    appendPadLeft(line, hoursText(row.hours), 4, zero);
-    appendPadRightCut(line, row.activity->classificationCode, 6);
-    return line;
+    return [now = QDateTime::currentDateTime(), localTime = LocalOffsetMemo()](
+               FixedWidthWriter &line, const WorkOrderTempTimeViewModel &row, qsizetype) mutable {
+        line.checkLine(writeLine(line, row, now, localTime), "upload.dat");
+        line.lineFeed();
+    };
 }
 } // namespace
 
@@ -44,36 +50,23 @@ namespace WorkOrderTempTimeDatFormat {
 
 QString toDatString(const WorkOrderTempTimeViewModel &row)
 {
-    LocalOffsetMemo localTime;
-    return QString::fromUtf8(datLine(row, QDateTime::currentDateTime(), localTime));
+    QByteArray bytes;
+    {
+        FixedWidthWriter line(bytes);
+        LocalOffsetMemo localTime;
+        writeLine(line, row, QDateTime::currentDateTime(), localTime);
+    }
+    return QString::fromUtf8(bytes);
 }
 
 QByteArray toDatFile(const QList<WorkOrderTempTimeViewModel> &rows)
 {
-    // Rows without an end time all take the moment the file is written.
-    const QDateTime now = QDateTime::currentDateTime();
-    LocalOffsetMemo localTime;
-    QByteArray bytes;
-    bytes.reserve(rows.size() * (nominalLength + 1));
-    for (const WorkOrderTempTimeViewModel &row : rows) {
-        const QByteArray line = datLine(row, now, localTime);
-        // The fixed widths, and the whole of a work-order number, user number or hours
-        // text that is longer than its width.
-        using FixedWidth::characterCount;
-        const qsizetype expected =
-            nominalLength - 10 - 5 - 4 + std::max<qsizetype>(10, characterCount(row.workOrderNumber))
-            + std::max<qsizetype>(5, characterCount(row.person->userNumber.value_or(QString())))
-            + std::max<qsizetype>(4, characterCount(hoursText(row.hours)));
-        FixedWidth::requireLength(line, expected, "upload.dat");
-        bytes += line;
-        bytes += '\n';
-    }
-    return bytes;
+    return FixedWidthLines::toBytes(rows, nominalLength + 1, fileLines());
 }
 
 QString writeDatFile(const QString &path, const QList<WorkOrderTempTimeViewModel> &rows)
 {
-    return TextFileWriter::writeBytes(path, toDatFile(rows));
+    return FixedWidthLines::write(path, rows, nominalLength + 1, fileLines());
 }
 
 } // namespace WorkOrderTempTimeDatFormat

@@ -130,8 +130,13 @@ QString WorkOrderTempTimeViewModel::formattedSendTime() const
 
 QString WorkOrderTempTimeViewModel::effectiveOperationNumber() const
 {
-    const QString operation = operationNumber.trimmed();
-    return operation.isEmpty() ? operatorNumber.trimmed() : operation;
+    return effectiveOperationNumberView().toString();
+}
+
+QStringView WorkOrderTempTimeViewModel::effectiveOperationNumberView() const
+{
+    const QStringView operation = QStringView(operationNumber).trimmed();
+    return operation.isEmpty() ? QStringView(operatorNumber).trimmed() : operation;
 }
 
 QString WorkOrderTempTimeViewModel::personKey(const WorkOrderTempTimeViewModel &row)

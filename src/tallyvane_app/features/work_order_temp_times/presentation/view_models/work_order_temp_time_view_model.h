@@ -66,6 +66,8 @@ struct WorkOrderTempTimeViewModel : WorkOrderTempTimeFields
     QString formattedSendTime() const;
 
     QString effectiveOperationNumber() const;
+    // The same without a copy, for as long as the row lives.
+    QStringView effectiveOperationNumberView() const;
     // Whose daily total a row counts towards.
     static QString personKey(const WorkOrderTempTimeViewModel &row);
     // Elapsed whole minutes as hours with two decimals, never below 0.

@@ -4,6 +4,7 @@
 
 #include "core/clients/api_client.h"
 #include "core/utils/preference_store.h"
+#include "features/work_order_temp_times/presentation/controllers/work_order_temp_time_controller.h"
 #include "features/work_order_temp_times/presentation/screens/work_order_temp_time_screen.h"
 #include "injection_container.h"
 #include "qo_widgets/extensions/view_context_x.h"
@@ -174,6 +175,7 @@ private slots:
     void editSavedThroughTheForm();
     void editCancelledChangesNothing();
     void editThenSendBooksTheHoursOnce();
+    void pageClosedMidSendLetsTheSendEnd();
     void actionsDisabledWhileRunning_data();
     void actionsDisabledWhileRunning();
     void sendDialogListsTheMarkedRowsAndFolder();
@@ -642,6 +644,30 @@ void TestWorkOrderTempTimeScreen::editThenSendBooksTheHoursOnce()
     // The send ends here, not in the next test's fixture.
     QTRY_VERIFY(!RecordScreenKit::openModal(&screen));
     QTRY_VERIFY(!screen.isBusy());
+}
+
+// The page left while the send waits on the service: the send's last steps run
+// without the page and the outcome is still told.
+void TestWorkOrderTempTimeScreen::pageClosedMidSendLetsTheSendEnd()
+{
+    PreferenceStore::instance()->setString(QStringLiteral("UPLOAD_DAT_DOWNLOAD_LOCATION"), m_fixture->prefsDir());
+    m_server->backend.on("POST", TempTimeStack::bulkCreatePath, ScriptedResponse::json(Json{{"created", true}}));
+    m_server->backend.on("POST", TempTimeStack::bulkSentPath, [this](const ReceivedRequest &) {
+        m_fixture->close();
+        return ScriptedResponse::empty(204);
+    });
+    m_server->active = {record(
+        "r",
+        {{"startTime", "2024-03-05T06:00:00.000Z"}, {"endTime", "2024-03-05T09:00:00.000Z"}, {"hours", 3.0}})};
+    Screen &screen = open();
+    QTRY_COMPARE(shownKeys(screen.activeList()), QStringList{"r"});
+    QTest::mouseClick(buttonNamed(screen.table(), "sendButton"), Qt::LeftButton);
+    QTRY_VERIFY(RecordScreenKit::openModal(&screen));
+    QTest::mouseClick(RecordScreenKit::openModal(&screen)->findChild<TButton *>("sendButton"), Qt::LeftButton);
+    QTRY_VERIFY(
+        m_fixture->toasts().lines().contains("success|Send complete|Marked 1 sent record(s) as processed."));
+    QCOMPARE(m_server->backend.requestsTo(TempTimeStack::bulkSentPath).size(), 1);
+    QVERIFY(!sl().get<WorkOrderTempTimeController>()->hasUnfinishedSend());
 }
 
 void TestWorkOrderTempTimeScreen::actionsDisabledWhileRunning_data()

@@ -1,0 +1,290 @@
+#include "core/utils/fixed_width_writer.h"
+
+#include "core/utils/iso_date_time.h"
+
+#include <QDate>
+#include <QTime>
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+namespace {
+constexpr qint64 msPerDay = 86'400'000;
+constexpr qint64 epochJulianDay = 2'440'588; // 1970-01-01
+
+bool breaksLine(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return u < 0x20 || u == 0x7f;
+    return c.category() == QChar::Other_Control || u == QChar::LineSeparator || u == QChar::ParagraphSeparator;
+}
+
+QStringView firstCodePoints(QStringView text, qsizetype count)
+{
+    qsizetype end = 0;
+    for (qsizetype taken = 0; end < text.size() && taken < count; ++taken) {
+        const bool pair = text[end].isHighSurrogate() && end + 1 < text.size() && text[end + 1].isLowSurrogate();
+        end += pair ? 2 : 1;
+    }
+    return text.first(end);
+}
+
+QStringView lastCodePoints(QStringView text, qsizetype count)
+{
+    qsizetype begin = text.size();
+    for (qsizetype taken = 0; begin > 0 && taken < count; ++taken) {
+        const bool pair = text[begin - 1].isLowSurrogate() && begin >= 2 && text[begin - 2].isHighSurrogate();
+        begin -= pair ? 2 : 1;
+    }
+    return text.sliced(begin);
+}
+
+void writeTwoDigits(char *out, int value)
+{
+    out[0] = static_cast<char>('0' + value / 10);
+    out[1] = static_cast<char>('0' + value % 10);
+}
+
+// The days of 0001-01-01 and 9999-12-31 from 1970-01-01: the dates a stamp writes in
+// four-digit years, where the standard calendar and QDate agree.
+constexpr qint64 firstFourDigitDay = -719'162;
+constexpr qint64 lastFourDigitDay = 2'932'896;
+} // namespace
+
+FixedWidthWriter::FixedWidthWriter(QByteArray &bytes) : m_bytes(bytes), m_size(bytes.size()), m_lineStart(m_size)
+{
+}
+
+FixedWidthWriter::~FixedWidthWriter()
+{
+    m_bytes.resize(m_size);
+}
+
+void FixedWidthWriter::grow(qsizetype bytes)
+{
+    m_bytes.resize(m_size + bytes);
+    // All the room the array took, so the next lines need no resize.
+    m_bytes.resize(std::max(m_bytes.size(), m_bytes.capacity()));
+}
+
+void FixedWidthWriter::append(QByteArrayView utf8)
+{
+    std::memcpy(room(utf8.size()), utf8.data(), utf8.size());
+    m_size += utf8.size();
+}
+
+void FixedWidthWriter::fill(char c, qsizetype count)
+{
+    if (count <= 0)
+        return;
+    std::memset(room(count), c, count);
+    m_size += count;
+}
+
+bool FixedWidthWriter::tryAscii(qsizetype at, QStringView text)
+{
+    // Written as it is read, the units' bits gathered: one pass over the text.
+    char *out = room(at + text.size()) + at;
+    char16_t bits = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        bits |= u;
+        *out++ = u < 0x20 || u == 0x7f ? ' ' : static_cast<char>(u);
+    }
+    return bits < 0x80;
+}
+
+void FixedWidthWriter::appendCleaned(QStringView value)
+{
+    m_lineAscii = false;
+    if (std::none_of(value.cbegin(), value.cend(), breaksLine)) {
+        append(value.toUtf8());
+        return;
+    }
+    QString cleaned = value.toString();
+    for (QChar &c : cleaned) {
+        if (breaksLine(c))
+            c = QLatin1Char(' ');
+    }
+    append(cleaned.toUtf8());
+}
+
+qsizetype FixedWidthWriter::characterCount(QStringView text)
+{
+    qsizetype count = text.size();
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (text[i].isLowSurrogate() && text[i - 1].isHighSurrogate())
+            --count;
+    }
+    return count;
+}
+
+// Each field is first written as ASCII, one byte a unit, which it nearly always is; a
+// text with a unit past ASCII is then written again over it, its characters counted and
+// encoded.
+
+qsizetype FixedWidthWriter::padLeft(QStringView value, int width, char fill)
+{
+    const qsizetype pad = std::max<qsizetype>(0, width - value.size());
+    if (tryAscii(pad, value)) {
+        std::memset(m_bytes.data() + m_size, fill, pad);
+        m_size += pad + value.size();
+        return value.size();
+    }
+    const qsizetype characters = characterCount(value);
+    this->fill(fill, width - characters);
+    appendCleaned(value);
+    return characters;
+}
+
+qsizetype FixedWidthWriter::padLeft(QByteArrayView ascii, int width, char fill)
+{
+    this->fill(fill, width - ascii.size());
+    append(ascii);
+    return ascii.size();
+}
+
+void FixedWidthWriter::padLeftKeepLast(QStringView value, int width, char fill)
+{
+    // The last width units, when ASCII, are the last width characters.
+    const QStringView last = value.last(std::min<qsizetype>(width, value.size()));
+    const qsizetype pad = width - last.size();
+    if (tryAscii(pad, last)) {
+        std::memset(m_bytes.data() + m_size, fill, pad);
+        m_size += width;
+        return;
+    }
+    const QStringView kept = lastCodePoints(value, width);
+    this->fill(fill, width - characterCount(kept));
+    appendCleaned(kept);
+}
+
+void FixedWidthWriter::padRightCut(QStringView value, int width)
+{
+    // The first width units, when ASCII, are the first width characters.
+    const QStringView first = value.first(std::min<qsizetype>(width, value.size()));
+    if (tryAscii(0, first)) {
+        std::memset(room(width) + first.size(), ' ', width - first.size());
+        m_size += width;
+        return;
+    }
+    const QStringView kept = firstCodePoints(value, width);
+    appendCleaned(kept);
+    fill(' ', width - characterCount(kept));
+}
+
+qsizetype FixedWidthWriter::padLeftOneDecimal(double value, int width, char fill)
+{
+    const double magnitude = std::fabs(value);
+    if (!(magnitude < 2'147'483'648.0)) {
+        // Past the tenths counted below (or not a number): as Qt writes it.
+        return padLeft(QString::number(value, 'f', 1).toLatin1(), width, fill);
+    }
+    // Qt's text is the exact value rounded to tenths, an exact half away from zero:
+    // tenths = floor(10 * magnitude + 0.5), the estimate made exact with fma, which
+    // rounds only once, so the sign of 10 * magnitude - bound is never wrong.
+    double tenths = std::floor(magnitude * 10.0 + 0.5);
+    if (std::fma(magnitude, 10.0, -(tenths - 0.5)) < 0)
+        tenths -= 1;
+    else if (std::fma(magnitude, 10.0, -(tenths + 0.5)) >= 0)
+        tenths += 1;
+    const qint64 whole = static_cast<qint64>(tenths);
+    char text[24];
+    char *end = text;
+    // A negative zero is written "0.0", any other negative value with its sign.
+    if (value < 0)
+        *end++ = '-';
+    end = std::to_chars(end, text + sizeof text, whole / 10).ptr;
+    *end++ = '.';
+    *end++ = static_cast<char>('0' + whole % 10);
+    return padLeft(QByteArrayView(text, end - text), width, fill);
+}
+
+void FixedWidthWriter::blanks(int count)
+{
+    fill(' ', count);
+}
+
+void FixedWidthWriter::ascii(QByteArrayView text)
+{
+    append(text);
+}
+
+void FixedWidthWriter::date(const QDate &date)
+{
+    char *out = room(8);
+    writeTwoDigits(out, date.day());
+    writeTwoDigits(out + 2, date.month());
+    m_size += 4;
+    // A year past 9999 is written whole; the length check then refuses the line.
+    const int year = date.year();
+    if (year >= 0 && year <= 9999) {
+        writeTwoDigits(out + 4, year / 100);
+        writeTwoDigits(out + 6, year % 100);
+        m_size += 4;
+    } else {
+        append(QByteArray::number(year));
+    }
+}
+
+void FixedWidthWriter::localStamp(const QDateTime &time)
+{
+    // From the date and the clock time, not toString: a local time that a clock change
+    // skipped is invalid as an instant, but it still stands as it was written.
+    date(time.date());
+    const QTime clock = time.time();
+    char *out = room(6);
+    writeTwoDigits(out, clock.hour());
+    writeTwoDigits(out + 2, clock.minute());
+    writeTwoDigits(out + 4, clock.second());
+    m_size += 6;
+}
+
+void FixedWidthWriter::wallStamp(qint64 wallMs)
+{
+    const qint64 day = IsoDateTime::floorDiv(wallMs, msPerDay);
+    if (day >= firstFourDigitDay && day <= lastFourDigitDay) {
+        // The standard calendar reads the date without QDate's three conversions.
+        const std::chrono::year_month_day ymd{std::chrono::sys_days{std::chrono::days{day}}};
+        const int year = static_cast<int>(ymd.year());
+        char *out = room(8);
+        writeTwoDigits(out, static_cast<int>(static_cast<unsigned>(ymd.day())));
+        writeTwoDigits(out + 2, static_cast<int>(static_cast<unsigned>(ymd.month())));
+        writeTwoDigits(out + 4, year / 100);
+        writeTwoDigits(out + 6, year % 100);
+        m_size += 8;
+    } else {
+        date(QDate::fromJulianDay(epochJulianDay + day));
+    }
+    const int second = static_cast<int>((wallMs - day * msPerDay) / 1000);
+    char *out = room(6);
+    writeTwoDigits(out, second / 3600);
+    writeTwoDigits(out + 2, second / 60 % 60);
+    writeTwoDigits(out + 4, second % 60);
+    m_size += 6;
+}
+
+void FixedWidthWriter::checkLine(qsizetype expected, const char *what) const
+{
+    const QByteArrayView line(m_bytes.constData() + m_lineStart, m_size - m_lineStart);
+    // An ASCII line has a byte per character; else every byte that starts a character counts.
+    const qsizetype actual = m_lineAscii ? line.size() : std::count_if(line.cbegin(), line.cend(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    });
+    if (actual != expected) {
+        throw std::length_error(std::string(what) + " line of " + std::to_string(actual)
+                                + " characters where its format fixes " + std::to_string(expected));
+    }
+}
+
+void FixedWidthWriter::lineFeed()
+{
+    append("\n");
+    m_lineStart = m_size;
+    m_lineAscii = true;
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "core/utils/text_file_writer.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDateTime>
+#include <QString>
+#include <QStringView>
+
+#include <algorithm>
+
+// Writes the lines of a fixed-width export file field by field straight into the
+// file's UTF-8 bytes, so a file of many thousand lines makes no text per field or per
+// line. Widths and cuts count characters (code points), so a cut never splits a pair of
+// surrogates; control characters (CR, LF, tab, ...) become blanks so a record stays on
+// one line. Fill characters are ASCII.
+class FixedWidthWriter
+{
+public:
+    // Appends to bytes, which holds what was written once the writer is gone.
+    explicit FixedWidthWriter(QByteArray &bytes);
+    ~FixedWidthWriter();
+    FixedWidthWriter(const FixedWidthWriter &) = delete;
+    FixedWidthWriter &operator=(const FixedWidthWriter &) = delete;
+
+    // Padded on the left to width; a longer value is kept whole. Answers the value's
+    // characters.
+    qsizetype padLeft(QStringView value, int width, char fill);
+    // The same for an ASCII text the caller made (a number).
+    qsizetype padLeft(QByteArrayView ascii, int width, char fill);
+    // Padded on the left to width; a longer value keeps only its last width characters.
+    void padLeftKeepLast(QStringView value, int width, char fill);
+    // Padded on the right with blanks to width, then cut to width.
+    void padRightCut(QStringView value, int width);
+    // The value as QString::number(value, 'f', 1) writes it, padded on the left to
+    // width. Answers the text's characters.
+    qsizetype padLeftOneDecimal(double value, int width, char fill);
+    void blanks(int count);
+    // ASCII text as it stands.
+    void ascii(QByteArrayView text);
+    // "ddMMyyyyHHmmss" of the time's own date and clock time, converted by nobody.
+    void localStamp(const QDateTime &time);
+    // "ddMMyyyyHHmmss" of a wall clock given as milliseconds of a UTC clock.
+    void wallStamp(qint64 wallMs);
+
+    // Throws std::length_error, naming what, when the line written since the last
+    // line feed does not hold exactly expected characters.
+    void checkLine(qsizetype expected, const char *what) const;
+    // Ends the line with a line feed; what follows is the next line.
+    void lineFeed();
+
+    // Characters (code points) of a text.
+    static qsizetype characterCount(QStringView text);
+
+private:
+    // Room for bytes more at the end of what was written.
+    char *room(qsizetype bytes)
+    {
+        if (m_bytes.size() - m_size < bytes)
+            grow(bytes);
+        return m_bytes.data() + m_size;
+    }
+    void grow(qsizetype bytes);
+    void append(QByteArrayView utf8);
+    void fill(char c, qsizetype count);
+    // Writes text at `at` bytes past the end, a byte a unit, control characters as
+    // blanks, and answers whether it was all ASCII; counts nothing as written.
+    bool tryAscii(qsizetype at, QStringView text);
+    // A text with characters past ASCII, control characters as blanks.
+    void appendCleaned(QStringView value);
+    void date(const QDate &date);
+
+    QByteArray &m_bytes;
+    // Bytes written; m_bytes is kept longer while the writer works, as room.
+    qsizetype m_size = 0;
+    qsizetype m_lineStart = 0;
+    // Every byte of the line is ASCII, so its bytes are its characters.
+    bool m_lineAscii = true;
+};
+
+namespace FixedWidthLines {
+
+// The lines of rows run together in one array: writeLine(writer, row, index) writes
+// the line of the row at index, and what goes between lines.
+template<typename Rows, typename WriteLine>
+QByteArray toBytes(const Rows &rows, qsizetype bytesPerLine, WriteLine writeLine)
+{
+    QByteArray bytes;
+    bytes.reserve(rows.size() * bytesPerLine);
+    {
+        // Gone before bytes is handed out: it trims the room it kept.
+        FixedWidthWriter writer(bytes);
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            writeLine(writer, rows[i], i);
+    }
+    return bytes;
+}
+
+// The same bytes written to the file at path through an atomic replace, made in pieces
+// of many lines, each copied out while it is still in the cache. Empty on success, else
+// why the write failed; what writeLine throws passes through, the earlier file left as
+// it was.
+template<typename Rows, typename WriteLine>
+QString write(const QString &path, const Rows &rows, qsizetype bytesPerLine, WriteLine writeLine)
+{
+    constexpr qsizetype linesPerPiece = 1024;
+    QByteArray piece;
+    piece.reserve(linesPerPiece * bytesPerLine);
+    qsizetype next = 0;
+    return TextFileWriter::writePieces(path, piece, [&] {
+        piece.resize(0);
+        FixedWidthWriter writer(piece);
+        for (const qsizetype end = std::min(rows.size(), next + linesPerPiece); next < end; ++next)
+            writeLine(writer, rows[next], next);
+        return next < rows.size();
+    });
+}
+
+} // namespace FixedWidthLines
