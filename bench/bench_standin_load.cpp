@@ -2,10 +2,14 @@
 // screens of the client would. Reports requests per second, the median and 99th-percentile
 // latency and every request that failed. TALLYVANE_LOAD_SECONDS shortens the run (30 s),
 // TALLYVANE_LOAD_CLIENTS changes the number of clients (50), TALLYVANE_STANDIN_SERVER the server.
+// BM_BystanderDuringAttack/<kind> is how long one other client waits while hostile clients
+// attack: manual time is its median wait, with the slowest as a counter.
+#include "standin_server/hostile_attack.h"
 #include "standin_server/standin_client.h"
 #include "standin_server/standin_process.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTcpSocket>
@@ -162,6 +166,41 @@ void BM_StandinListPages(benchmark::State &state)
     }
 }
 BENCHMARK(BM_StandinListPages)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+void BM_BystanderDuringAttack(benchmark::State &state)
+{
+    const HostileAttack::Kind &kind = HostileAttack::kinds()[size_t(state.range(0))];
+    state.SetLabel(kind.name);
+    for (auto _ : state) {
+        // A fresh server each time: an attack leaves accounts and closed connections behind.
+        HostileAttack attack(kind);
+        if (!attack.prepare() || !attack.launch() || !attack.connectBystander()) {
+            state.SkipWithError("the attack could not be set up");
+            return;
+        }
+        std::vector<qint64> waitedUs;
+        qint64 failed = 0;
+        const QDeadlineTimer window(attack.windowMs());
+        while (!window.hasExpired() && !attack.answered() && waitedUs.size() < 2000) {
+            QElapsedTimer clock;
+            clock.start();
+            failed += attack.ask(15000).startsWith("HTTP/1.1 200 ") ? 0 : 1;
+            waitedUs.push_back(clock.nsecsElapsed() / 1000);
+        }
+        std::sort(waitedUs.begin(), waitedUs.end());
+        const double medianMs = waitedUs.empty() ? 0.0 : double(waitedUs[waitedUs.size() / 2]) / 1000.0;
+        state.SetIterationTime(medianMs / 1000.0);
+        state.counters["median_ms"] = medianMs;
+        state.counters["slowest_ms"] = waitedUs.empty() ? 0.0 : double(waitedUs.back()) / 1000.0;
+        state.counters["answers"] = double(waitedUs.size());
+        state.counters["failed"] = double(failed);
+    }
+}
+BENCHMARK(BM_BystanderDuringAttack)
+    ->DenseRange(0, int(HostileAttack::kinds().size()) - 1)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

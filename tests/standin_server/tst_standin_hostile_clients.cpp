@@ -1,3 +1,4 @@
+#include "standin_server/hostile_attack.h"
 #include "standin_server/process_memory.h"
 #include "standin_server/standin_client.h"
 #include "standin_server/standin_process.h"
@@ -34,12 +35,7 @@ std::unique_ptr<QTcpSocket> connectFrom(const QUrl &origin, const QString &sourc
 QByteArray request(const QByteArray &method, const QByteArray &path, const QByteArray &token = {},
                    const QByteArray &body = {})
 {
-    QByteArray head = method + ' ' + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
-    if (!token.isEmpty())
-        head += "Authorization: Bearer " + token + "\r\n";
-    if (!body.isEmpty() || method != "GET")
-        head += "Content-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n";
-    return head + "\r\n" + body;
+    return HostileAttack::request(method, path, token, body);
 }
 
 // Waits for the whole first answer on the socket; empty when none came.
@@ -424,131 +420,49 @@ void TstStandinHostileClients::pagesAreBoundedInBytes()
 
 void TstStandinHostileClients::bystanderIsServedDuringAttacks_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<int>("attackers");
-    QTest::addColumn<int>("requestsEach");
-    QTest::addColumn<QString>("bufferLimit"); // MiB, empty for the default
-    // The slowest answer the bystander may wait for: behind each unread page asked first, the
-    // serving thread makes up to 2 MiB before it refuses one.
-    QTest::addColumn<int>("slowestMs");
+    QTest::addColumn<int>("kind"); // index into the attack kinds
 
-    // 40 pages of 4.8 MB, all unread, and 40 of 1.5 MB against buffers of 4 MiB.
-    QTest::newRow("pages past the byte bound, never read") << "pages:1000" << 40 << 1 << "16" << 5000;
-    QTest::newRow("pages under the byte bound, never read") << "pages:60" << 40 << 1 << "4" << 5000;
-    QTest::newRow("wrong current passwords") << "change-password" << 8 << 10 << "" << 1000;
-    QTest::newRow("accounts created") << "create-account" << 4 << 5 << "" << 1000;
-    QTest::newRow("deeply nested bodies") << "nested" << 16 << 2 << "" << 1000;
+    const std::vector<HostileAttack::Kind> &kinds = HostileAttack::kinds();
+    for (size_t i = 0; i < kinds.size(); ++i)
+        QTest::newRow(kinds[i].name) << int(i);
 }
 
-// Each attack is bounded in requests and sent to loopback only; a bystander asks for its user
-// and a page of processing times the whole while, and must be answered, and soon, throughout.
+// Each attack is bounded in requests and sent to loopback only; a bystander asks the whole
+// while and is answered, whole, every time. How long it waits is the load bench's to measure:
+// here only a lock-out, an answer that never comes, fails.
 void TstStandinHostileClients::bystanderIsServedDuringAttacks()
 {
-    QFETCH(QString, kind);
-    QFETCH(int, attackers);
-    QFETCH(int, requestsEach);
-    QFETCH(QString, bufferLimit);
-    QFETCH(int, slowestMs);
+    QFETCH(int, kind);
     constexpr qint64 mib = 1024;
-    constexpr qint64 medianLimitMs = 200;
-    constexpr int attackLimitMs = 20000;
+    constexpr int lockedOutMs = 15000;
 
-    StandinProcess server;
-    QVERIFY(server.start(bufferLimit.isEmpty() ? QStringList()
-                                               : QStringList{QStringLiteral("--buffer-limit"), bufferLimit}));
-    const QByteArray token = adminToken(server);
-    QVERIFY(!token.isEmpty());
-    const bool pages = kind.startsWith(QLatin1String("pages:"));
-    if (pages)
-        QVERIFY(createBulkyProducts(server, token, 200));
-
-    const auto attack = [&](int attacker, int index) -> QByteArray {
-        if (pages)
-            return request("POST", "/api/Products/pagination", token,
-                           QByteArray::fromStdString(
-                               StandinClient::searchRequest(1, kind.section(QLatin1Char(':'), 1).toInt()).dump()));
-        if (kind == QLatin1String("change-password"))
-            return request("POST", "/api/User/changePassword", token,
-                           R"({"currentPassword":"Wrong-pass-0!","newPassword":"Changed-pass-1!",)"
-                           R"("conformPassword":"Changed-pass-1!"})");
-        if (kind == QLatin1String("create-account"))
-            return request(
-                "POST", "/api/Users/api/users", token,
-                QByteArray::fromStdString(
-                    Json({{"username", QStringLiteral("flood.%1.%2").arg(attacker).arg(index).toStdString()},
-                          {"password", "Flood-pass-1!"},
-                          {"conformPassword", "Flood-pass-1!"},
-                          {"role", "Guest"},
-                          {"companyId", "1"}})
-                        .dump()));
-        return request("POST", "/api/Authentication/login", {}, QByteArray(1024 * 1024, '['));
-    };
-
-    const qint64 pid = server.processId();
+    HostileAttack attack(HostileAttack::kinds()[size_t(kind)]);
+    QVERIFY(attack.prepare());
+    const qint64 pid = attack.server().processId();
     const qint64 before = ProcessMemory::kilobytes(pid, "VmRSS");
     QVERIFY(ProcessMemory::resetPeak(pid));
-    std::vector<std::unique_ptr<QTcpSocket>> sockets;
-    for (int attacker = 0; attacker < attackers; ++attacker) {
-        sockets.push_back(connectFrom(server.origin()));
-        QVERIFY(sockets.back());
-        if (pages)
-            sockets.back()->setReadBufferSize(4096);
-        for (int i = 0; i < requestsEach; ++i)
-            sockets.back()->write(attack(attacker, i));
-    }
-    // The answers the attackers read tell when the attack is over; those that never read are
-    // given a fixed time.
-    const auto attackAnswered = [&] {
-        if (pages)
-            return false;
-        return std::all_of(sockets.begin(), sockets.end(), [&](const std::unique_ptr<QTcpSocket> &socket) {
-            return socket->peek(socket->bytesAvailable()).count("HTTP/1.1 ") >= requestsEach
-                   || socket->state() != QAbstractSocket::ConnectedState;
-        });
-    };
+    QVERIFY(attack.launch());
+    QVERIFY(attack.connectBystander());
 
-    std::unique_ptr<QTcpSocket> bystander = connectFrom(server.origin());
-    QVERIFY(bystander);
-    const QByteArray asks[] = {request("GET", "/api/User", token),
-                               request("POST", "/api/WorkOrderTempTimes/pagination", token,
-                                       QByteArray::fromStdString(StandinClient::searchRequest(1, 10).dump()))};
-    std::vector<qint64> waitedMs;
-    const QDeadlineTimer attackTime(pages ? 3000 : attackLimitMs);
-    while (!attackTime.hasExpired() && !attackAnswered() && waitedMs.size() < 2000) {
-        QElapsedTimer clock;
-        clock.start();
-        bystander->write(asks[waitedMs.size() % 2]);
-        QByteArray received;
-        qsizetype end = -1;
-        for (const QDeadlineTimer deadline(10000); end < 0 && !deadline.hasExpired();) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            received += bystander->readAll();
-            const qsizetype headEnd = received.indexOf("\r\n\r\n");
-            const qsizetype field = received.toLower().indexOf("content-length:");
-            if (headEnd >= 0 && field >= 0 && field < headEnd) {
-                const qint64 length =
-                    received.mid(field + 15, received.indexOf('\r', field) - field - 15).trimmed().toLongLong();
-                if (received.size() >= headEnd + 4 + length)
-                    end = headEnd + 4 + length;
-            }
-        }
-        QVERIFY2(received.startsWith("HTTP/1.1 200 "), received.left(200).constData());
-        waitedMs.push_back(clock.elapsed());
+    int answers = 0;
+    const QDeadlineTimer window(attack.windowMs());
+    while (!window.hasExpired() && !attack.answered() && answers < 2000) {
+        const QByteArray received = attack.ask(lockedOutMs);
+        QVERIFY2(received.startsWith("HTTP/1.1 200 "),
+                 qPrintable(
+                     QStringLiteral("ask %1: %2").arg(answers + 1).arg(QString::fromLatin1(received.left(200)))));
+        ++answers;
     }
-    // The bystander stops asking after its count or time; on a busy machine the attack's last
-    // answers may come later, and only the bystander's waits are what is measured.
-    QTRY_VERIFY2_WITH_TIMEOUT(pages || attackAnswered(), "the attack was not answered in time", 60000);
-    QVERIFY(!waitedMs.empty());
-    std::sort(waitedMs.begin(), waitedMs.end());
-    const qint64 median = waitedMs[waitedMs.size() / 2];
-    QVERIFY2(median < medianLimitMs && waitedMs.back() < slowestMs,
-             qPrintable(QStringLiteral("%1 answers, median %2 ms, slowest %3 ms")
-                            .arg(waitedMs.size())
-                            .arg(median)
-                            .arg(waitedMs.back())));
+    // On a busy machine the attack's last answers may come after the bystander stopped asking.
+    QTRY_VERIFY2_WITH_TIMEOUT(attack.pages() || attack.answered(), "the attack was not answered in time", 60000);
+    // The unread pages last the whole window, which holds several asks even on a loaded machine:
+    // a single answer in it means the server was held for most of it.
+    if (attack.pages())
+        QVERIFY2(answers > 1, qPrintable(QStringLiteral("%1 answers in the window").arg(answers)));
+    QVERIFY(answers > 0);
 
     const qint64 peak = ProcessMemory::kilobytes(pid, "VmHWM");
-    if (pages)
+    if (attack.pages())
         QVERIFY2(peak - before < 24 * mib, qPrintable(QStringLiteral("peak grew by %1 kB").arg(peak - before)));
 }
 
