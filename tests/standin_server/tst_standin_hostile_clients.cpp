@@ -235,20 +235,14 @@ void TstStandinHostileClients::connectionsAreCapped()
         QVERIFY(closedWithin(*socket, 5000));
     }
 
-    // A place freed is taken again, once the server has seen it go.
+    // A place freed is taken again at once: the end of the old connection reaches the server
+    // before the new one does, so no retry is needed.
     open.front()->abort();
-    // The server frees the place on its own time: asked again until it is served (each ask
-    // may wait two seconds for its answer).
-    const auto askAgain = [&] {
-        std::unique_ptr<QTcpSocket> again = connectFrom(server.origin(), held.front());
-        if (!again)
-            return false;
-        again->write(request("GET", "/api/Roles"));
-        return answer(*again, 2000).startsWith("HTTP/1.1 401 ");
-    };
-    // Kept once true: each ask takes a place of its own.
-    bool servedAgain = false;
-    QTRY_VERIFY_WITH_TIMEOUT(servedAgain = servedAgain || askAgain(), 15000);
+    std::unique_ptr<QTcpSocket> again = connectFrom(server.origin(), held.front());
+    QVERIFY(again);
+    again->write(request("GET", "/api/Roles"));
+    const QByteArray againReply = answer(*again);
+    QVERIFY2(againReply.startsWith("HTTP/1.1 401 "), againReply.constData());
 }
 
 void TstStandinHostileClients::memoryStaysBounded_data()

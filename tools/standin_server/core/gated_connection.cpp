@@ -87,6 +87,7 @@ GatedConnection::GatedConnection(QTcpSocket *client, QTcpSocket *relay, const Li
     connect(m_relay, &QIODevice::bytesWritten, this, &GatedConnection::pumpToServer);
     connect(m_relay, &QIODevice::readyRead, this, &GatedConnection::pumpToClient);
     connect(m_client, &QAbstractSocket::disconnected, this, [this] {
+        end();
         m_relay->disconnectFromHost();
         deleteLater();
     });
@@ -107,6 +108,15 @@ GatedConnection::GatedConnection(QTcpSocket *client, QTcpSocket *relay, const Li
 GatedConnection::~GatedConnection()
 {
     m_budget.adjust(-m_charged);
+    end();
+}
+
+void GatedConnection::end()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    emit ended();
 }
 
 void GatedConnection::answered(qint64 bytes)
@@ -290,5 +300,6 @@ void GatedConnection::drop()
 {
     m_deadline->stop();
     m_client->abort();
+    end();
     deleteLater();
 }

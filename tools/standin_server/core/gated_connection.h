@@ -41,6 +41,11 @@ public:
     // The server has written the answer to the request passed on, of this many bytes.
     void answered(qint64 bytes);
 
+signals:
+    // Once, as soon as the client's connection is closed, by either side: the place it took is
+    // free then, before this object is deleted.
+    void ended();
+
 private:
     void pumpToServer();
     void pumpToClient();
@@ -48,6 +53,7 @@ private:
     void finishRefusal();
     void discardInput();
     void drop();
+    void end();
     qint64 unsentAnswer() const;
     void recharge();
     // When the client's time is up (a time on m_clock), -1 for never, and what it waited for.
@@ -68,6 +74,7 @@ private:
     bool m_awaitingAnswer = false;
     bool m_encrypted = false;
     bool m_refused = false;
+    bool m_ended = false;
     qint64 m_discarded = 0;
     QElapsedTimer m_clock;
     qint64 m_lastInput = 0;

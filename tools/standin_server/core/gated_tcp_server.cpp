@@ -8,6 +8,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 // After connections end, the freed buffers go back to the system this much later, once for
@@ -21,11 +23,41 @@ GatedTcpServer::GatedTcpServer(const Limits &limits, std::optional<QSslConfigura
       m_limits(limits),
       m_tls(std::move(tls)),
       m_budget(limits.maxBufferedBytes),
-      m_trim(new QTimer(this))
+      m_trim(new QTimer(this)),
+      m_recheck(new QTimer(this))
 {
     m_trim->setSingleShot(true);
     m_trim->setInterval(trimDelayMs);
     connect(m_trim, &QTimer::timeout, this, [] { HostSystem::returnFreedMemory(); });
+    m_recheck->setSingleShot(true);
+    m_recheck->setInterval(0);
+    connect(m_recheck, &QTimer::timeout, this, &GatedTcpServer::recheckHeld);
+}
+
+GatedTcpServer::~GatedTcpServer()
+{
+    for (const Held &held : std::as_const(m_held))
+        HostSystem::closeSocket(held.handle);
+}
+
+const char *GatedTcpServer::pastCap(const QString &address) const
+{
+    if (m_open >= m_limits.maxConnections)
+        return "too many connections";
+    if (m_openByAddress.value(address) >= m_limits.maxConnectionsPerAddress)
+        return "too many connections from this address";
+    return nullptr;
+}
+
+void GatedTcpServer::recheckHeld()
+{
+    const QList<Held> held = std::exchange(m_held, {});
+    for (const Held &connection : held) {
+        if (const char *why = pastCap(connection.address))
+            refuseConnection(connection.handle, connection.address, why);
+        else
+            acceptConnection(connection.handle, connection.address);
+    }
 }
 
 void GatedTcpServer::refuseConnection(qintptr handle, const QString &address, const char *why)
@@ -44,15 +76,21 @@ void GatedTcpServer::refuseConnection(qintptr handle, const QString &address, co
 void GatedTcpServer::incomingConnection(qintptr handle)
 {
     const QString address = HostSystem::peerAddress(handle);
-    if (m_open >= m_limits.maxConnections) {
-        refuseConnection(handle, address, "too many connections");
+    if (pastCap(address)) {
+        // A client that dropped its connection and dialled again at once finds the end of the
+        // old one read in this same pass of the event loop, often after the new one: it is
+        // judged once more on the next pass, when every end already received has freed its
+        // place.
+        m_held.append({handle, address});
+        if (!m_recheck->isActive())
+            m_recheck->start();
         return;
     }
-    if (m_openByAddress.value(address) >= m_limits.maxConnectionsPerAddress) {
-        refuseConnection(handle, address, "too many connections from this address");
-        return;
-    }
+    acceptConnection(handle, address);
+}
 
+void GatedTcpServer::acceptConnection(qintptr handle, const QString &address)
+{
     QTcpSocket *client = m_tls ? new QSslSocket : new QTcpSocket;
     if (!client->setSocketDescriptor(handle)) {
         delete client;
@@ -85,7 +123,7 @@ void GatedTcpServer::incomingConnection(qintptr handle)
     auto *gate = new GatedConnection(client, relay, m_limits.connection, m_budget, this);
     ++m_open;
     ++m_openByAddress[address];
-    connect(gate, &QObject::destroyed, this, [this, address] { connectionEnded(address); });
+    connect(gate, &GatedConnection::ended, this, [this, address] { connectionEnded(address); });
     m_gates.insert(served, gate);
     connect(served, &QObject::destroyed, this, [this, served] { m_gates.remove(served); });
     addPendingConnection(served);

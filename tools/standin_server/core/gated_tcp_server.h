@@ -4,6 +4,7 @@
 #include "core/gated_connection.h"
 
 #include <QHash>
+#include <QList>
 #include <QPointer>
 #include <QSslConfiguration>
 #include <QTcpServer>
@@ -32,6 +33,7 @@ public:
     static constexpr char peerAddressProperty[] = "standinPeerAddress";
 
     GatedTcpServer(const Limits &limits, std::optional<QSslConfiguration> tls, QObject *parent = nullptr);
+    ~GatedTcpServer() override;
 
     // The server has written an answer of this many bytes to the relayed socket.
     void answered(QTcpSocket *served, qint64 bytes);
@@ -43,6 +45,16 @@ protected:
     void incomingConnection(qintptr handle) override;
 
 private:
+    struct Held
+    {
+        qintptr handle;
+        QString address;
+    };
+
+    // Why a connection from this address is past a cap; null when it is not.
+    const char *pastCap(const QString &address) const;
+    void recheckHeld();
+    void acceptConnection(qintptr handle, const QString &address);
     void refuseConnection(qintptr handle, const QString &address, const char *why);
     void connectionEnded(const QString &address);
 
@@ -53,4 +65,6 @@ private:
     QHash<QString, int> m_openByAddress;
     QHash<QTcpSocket *, QPointer<GatedConnection>> m_gates;
     QTimer *m_trim;
+    QList<Held> m_held; // past a cap when they came, judged again on the next pass
+    QTimer *m_recheck;
 };
