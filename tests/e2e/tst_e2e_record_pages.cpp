@@ -8,6 +8,8 @@
 #include "qo_widgets/helpers/router/t_router.h"
 #include "qo_widgets/widgets/alert/t_alert_service.h"
 #include "qo_widgets/widgets/crud_table/t_crud_row_actions.h"
+#include "qo_widgets/widgets/list/t_list_base.h"
+#include "qo_widgets/widgets/list/t_list_controller_base.h"
 #include "qo_widgets/widgets/switch/t_switch.h"
 #include "qo_widgets/widgets/tabs/t_tabs.h"
 #include "qo_widgets/widgets/tabs/tab_renderer.h"
@@ -140,9 +142,29 @@ bool TstE2eRecordPages::search(QWidget *page, const QString &text, const QString
                    || rowButton(*page, key, QStringLiteral("Restore")) != nullptr;
         },
         10000);
-    // The row may show before the search is answered (it was listed already): the list the
-    // answer builds anew comes before the next click.
-    return found && m_session.idle();
+    if (!found)
+        return false;
+    // The row may show before the search is answered (it was listed already), and the answer
+    // builds the rows anew: a press held as it lands goes with the old button. The list waits
+    // for the typing to pause longer than the idle wait looks ahead, and its controller is no
+    // part of the window, so the search is waited for on the controller itself.
+    TListBase *list = nullptr;
+    for (QWidget *up = rowButton(*page, key, QStringLiteral("Archive")); up && !list; up = up->parentWidget())
+        list = qobject_cast<TListBase *>(up);
+    for (QWidget *up = rowButton(*page, key, QStringLiteral("Restore")); up && !list; up = up->parentWidget())
+        list = qobject_cast<TListBase *>(up);
+    const QPointer<TListControllerBase> controller = list ? list->controller() : nullptr;
+    if (!controller) {
+        qWarning("e2e: the row %s is in no list", qPrintable(key));
+        return false;
+    }
+    const bool answered = QTest::qWaitFor(
+        [&] { return controller && controller->paging().search == text && !controller->isFetching(); }, 10000);
+    if (!answered) {
+        qWarning("e2e: the search %s was never answered", qPrintable(text));
+        return false;
+    }
+    return m_session.idle();
 }
 
 bool TstE2eRecordPages::clickTab(QWidget *page, int tab)
@@ -159,16 +181,10 @@ bool TstE2eRecordPages::clickTab(QWidget *page, int tab)
 bool TstE2eRecordPages::confirmRowAction(QWidget *page, const QString &key, const QString &button)
 {
     QWidget *window = m_session.window();
-    // A click can land while the row is built anew (a search answered late): the row's
-    // button, found again, is clicked again, as a hand does when nothing opened.
-    bool asked = false;
-    for (int attempt = 0; attempt < 3 && !asked; ++attempt) {
-        TButton *action = rowButton(*page, key, button);
-        if (!m_session.reach(action, qPrintable(button)) || !m_session.clickThrough(action, qPrintable(button)))
-            return false;
-        asked = QTest::qWaitFor([window] { return TAlertService::shownAlert(window) != nullptr; }, 3000);
-    }
-    if (!asked) {
+    TButton *action = rowButton(*page, key, button);
+    if (!m_session.reach(action, qPrintable(button)) || !m_session.clickThrough(action, qPrintable(button)))
+        return false;
+    if (!QTest::qWaitFor([window] { return TAlertService::shownAlert(window) != nullptr; }, 5000)) {
         qWarning("e2e: %s asked nothing", qPrintable(button));
         return false;
     }
