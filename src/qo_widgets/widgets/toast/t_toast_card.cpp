@@ -208,19 +208,13 @@ void TToastCard::mouseMoveEvent(QMouseEvent *event)
 
 QWidget *TToastCard::widgetBelow(const QPoint &globalPos) const
 {
-    // Every toast layer of the window is skipped while the window is asked: a press passed
-    // from one toast to another would bounce between them.
-    QWidget *area = parentWidget();
+    // Every toast layer of the window (one per placement) is skipped while the window is
+    // asked: a press passed from one toast to another would bounce between them.
     QWidget *top = window();
-    if (!area || area == top)
+    if (!parentWidget() || parentWidget() == top)
         return nullptr;
-    QList<QWidget *> layers{area};
-    for (TToastArea *other : top->findChildren<TToastArea *>()) {
-        if (!layers.contains(other))
-            layers.append(other);
-    }
     QList<QWidget *> madeTransparent;
-    for (QWidget *layer : layers) {
+    for (TToastArea *layer : top->findChildren<TToastArea *>()) {
         if (!layer->testAttribute(Qt::WA_TransparentForMouseEvents)) {
             layer->setAttribute(Qt::WA_TransparentForMouseEvents);
             madeTransparent.append(layer);
@@ -229,10 +223,6 @@ QWidget *TToastCard::widgetBelow(const QPoint &globalPos) const
     QWidget *below = top->childAt(top->mapFromGlobal(globalPos));
     for (QWidget *layer : madeTransparent)
         layer->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-    for (QWidget *w = below; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
-        if (qobject_cast<TToastCard *>(w))
-            return top;
-    }
     return below ? below : top;
 }
 
