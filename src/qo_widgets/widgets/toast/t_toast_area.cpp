@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -69,7 +70,9 @@ bool covers(const QRegion &cards, const QList<QRect> &rects)
 }
 
 // The cards' elevation shadows, soft to their ends: painted inside a card they were cut
-// at its narrow margins. Presses pass through it.
+// at its narrow margins. Presses pass through it. Each card's shadow is drawn once at full
+// strength and laid down at the card's opacity, not drawn layer by layer on every frame
+// of a fade.
 class ToastShadows : public QWidget
 {
 public:
@@ -82,26 +85,93 @@ public:
         new TThemeWatcher(this, [this] { update(); });
     }
 
+    // The part of this widget the card's shadow may cover.
+    QRect reachOf(const TToastCard *card) const
+    {
+        if (!m_area)
+            return {};
+        const int bleed = TToastArea::shadowBleed;
+        return card->geometry().translated(m_area->pos() - pos()).adjusted(-bleed, -bleed, bleed, bleed);
+    }
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
         if (!m_area)
             return;
+        const QList<TToastCard *> cards = m_area->allCards();
+        m_drawn.removeIf([&cards](const Drawn &drawn) { return !drawn.card || !cards.contains(drawn.card); });
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
         const QPoint origin = m_area->pos() - pos();
-        for (TToastCard *card : m_area->allCards()) {
-            if (!card->isVisible())
+        for (TToastCard *card : cards) {
+            if (!card->isVisible() || card->opacity() <= 0)
                 continue;
-            QColor shadow = card->resolvedShadowColor();
-            shadow.setAlphaF(shadow.alphaF() * card->opacity());
             const QRectF surface = card->surfaceRect().translated(card->pos() + origin);
-            TShadowPainter::paintElevation(p, surface, card->resolvedRadius(), card->config().elevation, shadow);
+            const Drawn &drawn = drawnFor(card, surface);
+            p.setOpacity(card->opacity());
+            p.drawImage(drawn.at, drawn.image);
         }
     }
 
 private:
+    struct Drawn
+    {
+        QPointer<TToastCard> card;
+        QSizeF size;
+        QPointF fraction;
+        double radius = 0;
+        double elevation = 0;
+        QRgb color = 0;
+        qreal ratio = 1;
+        QImage image;
+        QPoint at;
+    };
+
+    const Drawn &drawnFor(TToastCard *card, const QRectF &surface)
+    {
+        const int bleed = TToastArea::shadowBleed;
+        const QPointF whole(std::floor(surface.x()), std::floor(surface.y()));
+        Drawn want{.card = card,
+                   .size = surface.size(),
+                   .fraction = surface.topLeft() - whole,
+                   .radius = card->resolvedRadius(),
+                   .elevation = card->config().elevation,
+                   .color = card->resolvedShadowColor().rgba(),
+                   .ratio = devicePixelRatioF()};
+        want.at = whole.toPoint() - QPoint(bleed, bleed);
+        for (Drawn &drawn : m_drawn) {
+            if (drawn.card != card)
+                continue;
+            if (drawn.size != want.size || drawn.fraction != want.fraction || drawn.radius != want.radius
+                || drawn.elevation != want.elevation || drawn.color != want.color || drawn.ratio != want.ratio) {
+                drawn = want;
+                paint(drawn);
+            }
+            drawn.at = want.at;
+            return drawn;
+        }
+        m_drawn.append(want);
+        paint(m_drawn.last());
+        return m_drawn.last();
+    }
+
+    static void paint(Drawn &drawn)
+    {
+        const int bleed = TToastArea::shadowBleed;
+        const QSize logical = QSizeF(drawn.size.width() + drawn.fraction.x() + 2 * bleed + 1,
+                                     drawn.size.height() + drawn.fraction.y() + 2 * bleed + 1)
+                                  .toSize();
+        drawn.image = QImage(logical * drawn.ratio, QImage::Format_ARGB32_Premultiplied);
+        drawn.image.setDevicePixelRatio(drawn.ratio);
+        drawn.image.fill(Qt::transparent);
+        QPainter p(&drawn.image);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF surface(QPointF(bleed, bleed) + drawn.fraction, drawn.size);
+        TShadowPainter::paintElevation(p, surface, drawn.radius, drawn.elevation, QColor::fromRgba(drawn.color));
+    }
+
     QPointer<TToastArea> m_area;
+    QList<Drawn> m_drawn;
 };
 } // namespace
 
@@ -222,7 +292,9 @@ void TToastArea::adopt(TToastCard *card)
         m_toasts.removeIf([](const QPointer<TToastCard> &t) { return t.isNull(); });
         relayout();
     });
-    connect(card, &TToastCard::opacityChanged, m_shadows, qOverload<>(&QWidget::update));
+    // A fading card repaints its own shadow, not those of the others.
+    connect(card, &TToastCard::opacityChanged, m_shadows,
+            [shadows = m_shadows, card] { shadows->update(static_cast<ToastShadows *>(shadows)->reachOf(card)); });
     card->show();
 }
 
