@@ -45,6 +45,25 @@ QString BodyReader::requiredText(const char *key) const
     return *value;
 }
 
+WireTime BodyReader::requiredTime(const char *key) const
+{
+    const std::optional<WireTime> time = WireTime::parse(requiredText(key));
+    if (!time)
+        throw ApiError::badRequest(quoted(key) + QStringLiteral(" is not an ISO 8601 time."));
+    return *time;
+}
+
+std::optional<WireTime> BodyReader::optionalTime(const char *key) const
+{
+    const std::optional<QString> text = optionalText(key);
+    if (!text || text->trimmed().isEmpty())
+        return std::nullopt;
+    const std::optional<WireTime> time = WireTime::parse(*text);
+    if (!time)
+        throw ApiError::badRequest(quoted(key) + QStringLiteral(" is not an ISO 8601 time."));
+    return time;
+}
+
 std::optional<QString> BodyReader::optionalText(const char *key) const
 {
     const Json *value = find(key);

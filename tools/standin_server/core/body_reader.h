@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/json.h"
+#include "core/wire_time.h"
 
 #include <QString>
 
@@ -23,6 +24,10 @@ public:
     QString requiredText(const char *key) const;
     // A text or null; absent and null both give nothing.
     std::optional<QString> optionalText(const char *key) const;
+    // An ISO 8601 time that must be present.
+    WireTime requiredTime(const char *key) const;
+    // An ISO 8601 time; absent, null and blank give nothing.
+    std::optional<WireTime> optionalTime(const char *key) const;
     // A text, "" when absent or null.
     QString text(const char *key) const;
     // A finite number.

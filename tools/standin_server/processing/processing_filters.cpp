@@ -8,13 +8,8 @@ namespace {
 
 void addBound(PagedQuery &query, const BodyReader &body, const char *key, const QString &condition)
 {
-    const std::optional<QString> text = body.optionalText(key);
-    if (!text || text->trimmed().isEmpty())
-        return;
-    const std::optional<WireTime> time = WireTime::parse(*text);
-    if (!time)
-        throw ApiError::badRequest(QStringLiteral("\"%1\" is not an ISO 8601 time.").arg(QLatin1String(key)));
-    query.where(condition, {time->epochMs});
+    if (const std::optional<WireTime> time = body.optionalTime(key))
+        query.where(condition, {time->epochMs});
 }
 
 void addCode(PagedQuery &query, const BodyReader &body, const char *key, const QString &column)

@@ -118,16 +118,14 @@ HttpReply ProcessingStockEndpoints::update(const ApiRequest &request) const
     const qint64 status = body.integer("status");
     if (status != 1 && status != 2)
         throw ApiError::badRequest(QStringLiteral("\"status\" must be 1 (issue) or 2 (return)."));
-    const std::optional<WireTime> scan = WireTime::parse(body.requiredText("scanTime"));
-    if (!scan)
-        throw ApiError::badRequest(QStringLiteral("\"scanTime\" is not an ISO 8601 time."));
+    const WireTime scan = body.requiredTime("scanTime");
 
     m_sql.run(QStringLiteral("UPDATE temp_stocks SET work_order_id = ?, part_number = ?, "
                              "quantity = ?, status = ?, scan_time = ?, scan_ms = ?, sent = ?, "
                              "notes = ? WHERE id = ?"),
               // The client holds a quantity as a 32-bit whole number.
               {workOrderId, body.requiredText("partNumber"), body.integer("quantity", INT_MIN, INT_MAX), status,
-               scan->text, scan->epochMs, body.boolean("sent", false) ? 1 : 0, orNull(body.optionalText("notes")),
+               scan.text, scan.epochMs, body.boolean("sent", false) ? 1 : 0, orNull(body.optionalText("notes")),
                id});
     return HttpReply::json(fetch(id));
 }

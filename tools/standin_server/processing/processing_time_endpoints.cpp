@@ -75,14 +75,6 @@ Json timeJson(const QSqlQuery &row)
     return time;
 }
 
-WireTime requiredTime(const BodyReader &body, const char *key)
-{
-    const std::optional<WireTime> time = WireTime::parse(body.requiredText(key));
-    if (!time)
-        throw ApiError::badRequest(QStringLiteral("\"%1\" is not an ISO 8601 time.").arg(QLatin1String(key)));
-    return *time;
-}
-
 } // namespace
 
 void ProcessingTimeEndpoints::registerRoutes(Router &router)
@@ -137,8 +129,8 @@ HttpReply ProcessingTimeEndpoints::update(const ApiRequest &request) const
     const BodyReader body(request.body);
     const RecordLookup lookup(m_sql);
     const QString workOrderId = lookup.workOrderIdByNumber(body.requiredText("workOrderNumber"));
-    const WireTime start = requiredTime(body, "startDate");
-    const WireTime end = requiredTime(body, "endDate");
+    const WireTime start = body.requiredTime("startDate");
+    const WireTime end = body.requiredTime("endDate");
     const QString classificationId = body.text("classificationId");
     if (!classificationId.isEmpty())
         lookup.requireId("classifications", classificationId, QStringLiteral("activity type"));

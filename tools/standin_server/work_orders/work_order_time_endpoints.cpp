@@ -70,14 +70,6 @@ Json lowerCaseKeys(const Json &object)
     return lowered;
 }
 
-WireTime requiredTime(const BodyReader &body, const char *key)
-{
-    const std::optional<WireTime> time = WireTime::parse(body.requiredText(key));
-    if (!time)
-        throw ApiError::badRequest(QStringLiteral("\"%1\" is not an ISO 8601 time.").arg(QLatin1String(key)));
-    return *time;
-}
-
 } // namespace
 
 void WorkOrderTimeEndpoints::registerRoutes(Router &router)
@@ -120,8 +112,8 @@ QString WorkOrderTimeEndpoints::insert(const Json &item, const QVariant &batchNu
     const Json fields = lowerCaseKeys(item);
     const BodyReader body(fields);
     const QString workOrderId = RecordLookup(m_sql).workOrderIdByNumber(body.requiredText("workordernumber"));
-    const WireTime start = requiredTime(body, "starttime");
-    const WireTime end = requiredTime(body, "endtime");
+    const WireTime start = body.requiredTime("starttime");
+    const WireTime end = body.requiredTime("endtime");
 
     const QString id = Ids::create();
     m_sql.run(QStringLiteral("INSERT INTO work_order_times (id, operation_number, work_order_id, "

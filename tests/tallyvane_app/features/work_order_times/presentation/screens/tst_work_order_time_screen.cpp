@@ -33,6 +33,7 @@ private slots:
     void init();
     void cleanup();
     void showsTheActiveTimes();
+    void aRefreshShowsTheChangedFieldsOfAShownTime();
 
 private:
     std::unique_ptr<TestBackend> m_backend;
@@ -70,6 +71,23 @@ void TestWorkOrderTimeScreen::showsTheActiveTimes()
     QTRY_VERIFY(showsText(screen, QStringLiteral("WO-111")));
     QVERIFY(showsText(screen, QStringLiteral("WO-222")));
     QVERIFY(!showsText(screen, QStringLiteral("WO-999"))); // archived rows stay on their tab
+}
+
+// Rows compare by their record's keys, and the list kept the shown row of an answer whose
+// time had another work centre.
+void TestWorkOrderTimeScreen::aRefreshShowsTheChangedFieldsOfAShownTime()
+{
+    m_backend->on("POST", activePath,
+                  ScriptedResponse::json(RecordScreenKit::page(Json::array({time("t1", "WO-111")}))));
+    WorkOrderTimeScreen &screen = m_fixture->open<WorkOrderTimeScreen>();
+    QTRY_VERIFY(showsText(screen, QStringLiteral("Shop")));
+
+    Json moved = time("t1", "WO-111");
+    moved["workCenterName"] = "Yard";
+    m_backend->on("POST", activePath, ScriptedResponse::json(RecordScreenKit::page(Json::array({moved}))));
+    screen.activeList()->handleRefresh();
+    QTRY_VERIFY(showsText(screen, QStringLiteral("Yard")));
+    QVERIFY(!showsText(screen, QStringLiteral("Shop")));
 }
 
 QTEST_MAIN(TestWorkOrderTimeScreen)
