@@ -39,8 +39,21 @@ public:
     // Page loaders of the Active and Sent lists; a page below 2 fetches the list again.
     QCoro::Task<TLoadResult<Row>> loadMore(TLoadOptions options, ViewContext context)
     {
-        const QList<Row> rows = co_await getPrepared(List::active, context, options.page < 2);
+        QList<Row> rows;
+        if (std::optional<QCoro::Task<QList<Row>>> opening = takeOpeningFetch(options.page))
+            rows = co_await std::move(*opening);
+        else
+            rows = co_await getPrepared(List::active, context, options.page < 2);
         co_return paginatePrepared(rows, options);
+    }
+
+    // Fetches the Active list as its page opens, before the page is laid out and its
+    // filter choices are asked for; the page's first load takes this fetch's rows
+    // instead of fetching again. Dropped with the lists (filters, a local change).
+    void fetchActiveOnOpening(ViewContext context)
+    {
+        QCoro::Task<QList<Row>> rows = getPrepared(List::active, context, true);
+        m_opening = Opening{preparedKey(), std::move(rows)};
     }
 
     QCoro::Task<TLoadResult<Row>> loadConverted(TLoadOptions options, ViewContext context)
@@ -250,6 +263,7 @@ protected:
     void invalidatePreparedCache()
     {
         ++m_epoch;
+        m_opening.reset();
         release(std::exchange(m_patched[0], std::nullopt));
         release(std::exchange(m_patched[1], std::nullopt));
         m_reuseOnce[0] = m_reuseOnce[1] = false;
@@ -376,6 +390,26 @@ private:
         QFuture<void> done;
     };
 
+    // The fetch an opening page started, under the key it started with.
+    struct Opening
+    {
+        Key key;
+        QCoro::Task<QList<Row>> rows;
+    };
+    // The opening fetch for the first page of the Active list, when it is still the
+    // list asked for; each is taken once.
+    std::optional<QCoro::Task<QList<Row>>> takeOpeningFetch(int page)
+    {
+        if (page >= 2 || !m_opening)
+            return std::nullopt;
+        beforeAnswering();
+        std::optional<Opening> opening = std::exchange(m_opening, std::nullopt);
+        if (!opening || !(opening->key == preparedKey()))
+            return std::nullopt;
+        return std::move(opening->rows);
+    }
+
+    std::optional<Opening> m_opening;
     Slot m_lists[2];
     Slot m_patched[2]; // dropped after a local change, patched, for the redisplay
     bool m_reuseOnce[2] = {false, false};

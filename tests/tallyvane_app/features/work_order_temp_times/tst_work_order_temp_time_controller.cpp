@@ -58,6 +58,8 @@ private slots:
     void emptyAndFailedLists();
     void sentListKeepsSentRows();
     void filtersAreTakenOnceAtTheStartOfAFetch();
+    void theFetchStartedOnOpeningServesTheFirstLoadOnly_data();
+    void theFetchStartedOnOpeningServesTheFirstLoadOnly();
     void toggleSent();
     void toggleSentFailure();
     void aShortRecordKeepsItsMark_data();
@@ -238,6 +240,48 @@ void TestWorkOrderTempTimeController::filtersAreTakenOnceAtTheStartOfAFetch()
     const QList<Json> later = m_stack->bodies("POST", TempTimeStack::activePath);
     QCOMPARE(later.size(), 4);
     QCOMPARE(later[2]["workCentreCode"], "WC2");
+}
+
+void TestWorkOrderTempTimeController::theFetchStartedOnOpeningServesTheFirstLoadOnly_data()
+{
+    QTest::addColumn<bool>("filterChanged");
+    QTest::addColumn<int>("loads");
+    QTest::addColumn<QStringList>("firstPages"); // the work centre of each page-1 request
+
+    QTest::newRow("the first load takes it") << false << 1 << QStringList{"WC1"};
+    // The opening's rows are of filters no longer asked for.
+    QTest::newRow("filters changed before the first load") << true << 1 << QStringList{"WC1", "WC2"};
+    // Every later first-page load fetches the list again.
+    QTest::newRow("a second first-page load") << false << 2 << QStringList{"WC1", "WC1"};
+}
+
+void TestWorkOrderTempTimeController::theFetchStartedOnOpeningServesTheFirstLoadOnly()
+{
+    QFETCH(bool, filterChanged);
+    QFETCH(int, loads);
+    QFETCH(QStringList, firstPages);
+    m_stack->active = records(150);
+    auto &controller = m_stack->controller();
+    controller.setFilters({.workCentreCode = "WC1"});
+    controller.fetchActiveOnOpening(m_stack->context());
+    if (filterChanged)
+        controller.setFilters({.workCentreCode = "WC2"});
+    for (int i = 0; i < loads; ++i) {
+        const auto page = run(load(1));
+        QVERIFY(page.value);
+        QCOMPARE(page.value->totalItems, 150);
+    }
+    const auto firstPagesAsked = [this] {
+        QStringList asked;
+        for (const Json &body : m_stack->bodies("POST", TempTimeStack::activePath)) {
+            if (body["pageNumber"] == 1)
+                asked.append(QString::fromStdString(body["workCentreCode"].get<std::string>()));
+        }
+        asked.sort();
+        return asked;
+    };
+    // The overtaken opening's one page may come in last.
+    QTRY_COMPARE(firstPagesAsked(), firstPages);
 }
 
 void TestWorkOrderTempTimeController::toggleSent()

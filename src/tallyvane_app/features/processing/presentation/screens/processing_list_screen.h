@@ -51,6 +51,8 @@ protected:
     void buildTable()
     {
         makeLists<Row>(m_controller, &Kind::key, m_listController, m_convertedController);
+        // The Active list's pages go out first, while the page is still being built.
+        m_controller->fetchActiveOnOpening(context());
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         m_table = new Table(makeConfig(), this);

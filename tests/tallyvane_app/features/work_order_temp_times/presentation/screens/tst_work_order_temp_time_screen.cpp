@@ -162,6 +162,7 @@ private slots:
     void filtersNarrowTheList();
     void filtersStartEmptyOnEachVisit();
     void filterListsLoadOnceWhenThePageOpens();
+    void theActiveListIsFetchedOnceWhenThePageOpens();
     void filtersWrapRatherThanCutTheirLabels_data();
     void filtersWrapRatherThanCutTheirLabels();
     void filtersFollowAThemeSwitchKeepingTheirValues();
@@ -327,6 +328,21 @@ void TestWorkOrderTempTimeScreen::filterListsLoadOnceWhenThePageOpens()
     for (const QString &path :
          {ScreenFixture::workCentresPath, ScreenFixture::workOrdersPath, ScreenFixture::tradesPersonsPath})
         QCOMPARE(m_server->backend.requestsTo(path).size(), 1);
+}
+
+// Its fetch starts as the page is built; the list's first load takes it rather than
+// fetching every page a second time.
+void TestWorkOrderTempTimeScreen::theActiveListIsFetchedOnceWhenThePageOpens()
+{
+    for (int i = 0; i < 150; ++i)
+        m_server->active.append(record(qPrintable(QStringLiteral("r%1").arg(i, 3, 10, QLatin1Char('0'))), {}));
+    Screen &screen = open();
+    QTRY_COMPARE(screen.activeList()->paging().totalItems, 150);
+    QVERIFY(EventLoopIdle::wait({&screen, sl().get<ApiClient>().get()}));
+    QList<Json> pages;
+    for (const Json &body : m_server->bodies("POST", TempTimeStack::activePath))
+        pages.append(body["pageNumber"]);
+    QCOMPARE(pages, (QList<Json>{1, 2}));
 }
 
 void TestWorkOrderTempTimeScreen::filtersWrapRatherThanCutTheirLabels_data()
