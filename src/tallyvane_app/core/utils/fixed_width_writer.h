@@ -9,6 +9,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <cstring>
 
 // Writes the lines of a fixed-width export file field by field straight into the
 // file's UTF-8 bytes, so a file of many thousand lines makes no text per field or per
@@ -24,21 +25,74 @@ public:
     FixedWidthWriter(const FixedWidthWriter &) = delete;
     FixedWidthWriter &operator=(const FixedWidthWriter &) = delete;
 
+    // The fields below are written inline as ASCII, one byte a unit, which they nearly
+    // always are: a line costs a few hundred instructions and no call per field. A text
+    // with a unit past ASCII is written again over its bytes by the general rules,
+    // its characters counted and encoded, out of line.
+
     // Padded on the left to width; a longer value is kept whole. Answers the value's
     // characters.
-    qsizetype padLeft(QStringView value, int width, char fill);
+    qsizetype padLeft(QStringView value, int width, char fill)
+    {
+        const qsizetype pad = std::max<qsizetype>(0, width - value.size());
+        char *out = room(pad + value.size());
+        if (!copyAscii(out + pad, value))
+            return padLeftCleaned(value, width, fill);
+        std::memset(out, fill, pad);
+        m_size += pad + value.size();
+        return value.size();
+    }
     // The same for an ASCII text the caller made (a number).
-    qsizetype padLeft(QByteArrayView ascii, int width, char fill);
+    qsizetype padLeft(QByteArrayView ascii, int width, char fill)
+    {
+        const qsizetype pad = std::max<qsizetype>(0, width - ascii.size());
+        char *out = room(pad + ascii.size());
+        std::memset(out, fill, pad);
+        std::memcpy(out + pad, ascii.data(), ascii.size());
+        m_size += pad + ascii.size();
+        return ascii.size();
+    }
     // Padded on the left to width; a longer value keeps only its last width characters.
-    void padLeftKeepLast(QStringView value, int width, char fill);
+    void padLeftKeepLast(QStringView value, int width, char fill)
+    {
+        // The last width units, when ASCII, are the last width characters.
+        const QStringView last = value.last(std::min<qsizetype>(width, value.size()));
+        const qsizetype pad = width - last.size();
+        char *out = room(width);
+        if (!copyAscii(out + pad, last)) {
+            padLeftKeepLastCleaned(value, width, fill);
+            return;
+        }
+        std::memset(out, fill, pad);
+        m_size += width;
+    }
     // Padded on the right with blanks to width, then cut to width.
-    void padRightCut(QStringView value, int width);
+    void padRightCut(QStringView value, int width)
+    {
+        // The first width units, when ASCII, are the first width characters.
+        const QStringView first = value.first(std::min<qsizetype>(width, value.size()));
+        char *out = room(width);
+        if (!copyAscii(out, first)) {
+            padRightCutCleaned(value, width);
+            return;
+        }
+        std::memset(out + first.size(), ' ', width - first.size());
+        m_size += width;
+    }
     // The value as QString::number(value, 'f', 1) writes it, padded on the left to
     // width. Answers the text's characters.
     qsizetype padLeftOneDecimal(double value, int width, char fill);
-    void blanks(int count);
+    void blanks(int count)
+    {
+        std::memset(room(count), ' ', count);
+        m_size += count;
+    }
     // ASCII text as it stands.
-    void ascii(QByteArrayView text);
+    void ascii(QByteArrayView text)
+    {
+        std::memcpy(room(text.size()), text.data(), text.size());
+        m_size += text.size();
+    }
     // "ddMMyyyyHHmmss" of the time's own date and clock time, converted by nobody.
     void localStamp(const QDateTime &time);
     // "ddMMyyyyHHmmss" of a wall clock given as milliseconds of a UTC clock.
@@ -46,9 +100,20 @@ public:
 
     // Throws std::length_error, naming what, when the line written since the last
     // line feed does not hold exactly expected characters.
-    void checkLine(qsizetype expected, const char *what) const;
+    void checkLine(qsizetype expected, const char *what) const
+    {
+        // An ASCII line has a byte per character.
+        if (!m_lineAscii || m_size - m_lineStart != expected)
+            checkCharacters(expected, what);
+    }
     // Ends the line with a line feed; what follows is the next line.
-    void lineFeed();
+    void lineFeed()
+    {
+        *room(1) = '\n';
+        ++m_size;
+        m_lineStart = m_size;
+        m_lineAscii = true;
+    }
 
     // Characters (code points) of a text.
     static qsizetype characterCount(QStringView text);
@@ -64,12 +129,27 @@ private:
     void grow(qsizetype bytes);
     void append(QByteArrayView utf8);
     void fill(char c, qsizetype count);
-    // Writes text at `at` bytes past the end, a byte a unit, control characters as
-    // blanks, and answers whether it was all ASCII; counts nothing as written.
-    bool tryAscii(qsizetype at, QStringView text);
+    // Copies text to out, a byte a unit, control characters as blanks, and answers
+    // whether it was all ASCII. One pass: the units' bits are gathered as they go.
+    static bool copyAscii(char *out, QStringView text)
+    {
+        char16_t bits = 0;
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            bits |= u;
+            *out++ = u < 0x20 || u == 0x7f ? ' ' : static_cast<char>(u);
+        }
+        return bits < 0x80;
+    }
+    qsizetype padLeftCleaned(QStringView value, int width, char fill);
+    void padLeftKeepLastCleaned(QStringView value, int width, char fill);
+    void padRightCutCleaned(QStringView value, int width);
     // A text with characters past ASCII, control characters as blanks.
     void appendCleaned(QStringView value);
+    void checkCharacters(qsizetype expected, const char *what) const;
     void date(const QDate &date);
+    // "HHmmss" of the seconds since midnight.
+    void writeClock(int second);
 
     QByteArray &m_bytes;
     // Bytes written; m_bytes is kept longer while the writer works, as room.

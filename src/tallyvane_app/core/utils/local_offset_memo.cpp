@@ -20,13 +20,16 @@ int offsetAt(qint64 utcMs)
 qint64 LocalOffsetMemo::localWallMs(qint64 utcMs)
 {
     const qint64 hour = IsoDateTime::floorDiv(utcMs, msPerHour);
-    auto it = m_offsets.constFind(hour);
-    if (it == m_offsets.constEnd()) {
+    if (m_slots.empty())
+        m_slots.resize(slotCount);
+    // Slot count is a power of two: the low bits are the hour modulo it, also below 1970.
+    Slot &slot = m_slots[static_cast<std::size_t>(hour) & (slotCount - 1)];
+    if (slot.hour != hour) {
         const int first = offsetAt(hour * msPerHour);
         const int last = offsetAt(hour * msPerHour + msPerHour - 1);
-        it = m_offsets.insert(hour, first == last ? first : changesWithin);
+        slot = {hour, first == last ? first : changesWithin};
     }
-    const int offset = *it != changesWithin ? *it : offsetAt(utcMs);
+    const int offset = slot.offset != changesWithin ? slot.offset : offsetAt(utcMs);
     return utcMs + offset * 1000LL;
 }
 

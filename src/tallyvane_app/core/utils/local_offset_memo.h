@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QHash>
 #include <QtGlobal>
 
 #include <limits>
+#include <vector>
 
 class TimeText;
 
@@ -25,5 +25,14 @@ public:
 private:
     // Seconds east of UTC per UTC hour; changesWithin for an hour with a clock change.
     static constexpr int changesWithin = std::numeric_limits<int>::min();
-    QHash<qint64, int> m_offsets;
+    // An hour's place is its number modulo the slots, so a lookup is an index and a
+    // compare; an hour that finds its place taken asks again and takes it. The slots
+    // span half a year of consecutive hours.
+    static constexpr qsizetype slotCount = 4096;
+    struct Slot
+    {
+        qint64 hour = std::numeric_limits<qint64>::min();
+        int offset = 0;
+    };
+    std::vector<Slot> m_slots;
 };
