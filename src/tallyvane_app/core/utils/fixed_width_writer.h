@@ -9,6 +9,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 // Writes the lines of a fixed-width export file field by field straight into the
@@ -161,18 +162,37 @@ private:
 
 namespace FixedWidthLines {
 
-// The lines of rows run together in one array: writeLine(writer, row, index) writes
-// the line of the row at index, and what goes between lines.
-template<typename Rows, typename WriteLine>
-QByteArray toBytes(const Rows &rows, qsizetype bytesPerLine, WriteLine writeLine)
+// The lines of rows[from, end): collect(row) takes each line's fields from its row,
+// writeLine(writer, fields, index) writes the line of the row at index and what goes
+// between lines. The fields of a batch of rows are taken before its lines are
+// written: a row's texts and groups lie in heap blocks of their own, and reading a
+// batch's together waits on them together rather than one after another.
+template<typename Rows, typename Collect, typename WriteLine>
+void writeRows(FixedWidthWriter &writer, const Rows &rows, qsizetype from, qsizetype end, Collect &collect,
+               WriteLine &writeLine)
+{
+    constexpr qsizetype linesPerBatch = 16;
+    std::array<decltype(collect(rows[0])), linesPerBatch> batch;
+    while (from < end) {
+        const qsizetype count = std::min(linesPerBatch, end - from);
+        for (qsizetype i = 0; i < count; ++i)
+            batch[i] = collect(rows[from + i]);
+        for (qsizetype i = 0; i < count; ++i)
+            writeLine(writer, batch[i], from + i);
+        from += count;
+    }
+}
+
+// The lines of rows run together in one array.
+template<typename Rows, typename Collect, typename WriteLine>
+QByteArray toBytes(const Rows &rows, qsizetype bytesPerLine, Collect collect, WriteLine writeLine)
 {
     QByteArray bytes;
     bytes.reserve(rows.size() * bytesPerLine);
     {
         // Gone before bytes is handed out: it trims the room it kept.
         FixedWidthWriter writer(bytes);
-        for (qsizetype i = 0; i < rows.size(); ++i)
-            writeLine(writer, rows[i], i);
+        writeRows(writer, rows, 0, rows.size(), collect, writeLine);
     }
     return bytes;
 }
@@ -181,8 +201,8 @@ QByteArray toBytes(const Rows &rows, qsizetype bytesPerLine, WriteLine writeLine
 // of many lines, each copied out while it is still in the cache. Empty on success, else
 // why the write failed; what writeLine throws passes through, the earlier file left as
 // it was.
-template<typename Rows, typename WriteLine>
-QString write(const QString &path, const Rows &rows, qsizetype bytesPerLine, WriteLine writeLine)
+template<typename Rows, typename Collect, typename WriteLine>
+QString write(const QString &path, const Rows &rows, qsizetype bytesPerLine, Collect collect, WriteLine writeLine)
 {
     constexpr qsizetype linesPerPiece = 1024;
     QByteArray piece;
@@ -191,8 +211,9 @@ QString write(const QString &path, const Rows &rows, qsizetype bytesPerLine, Wri
     return TextFileWriter::writePieces(path, piece, [&] {
         piece.resize(0);
         FixedWidthWriter writer(piece);
-        for (const qsizetype end = std::min(rows.size(), next + linesPerPiece); next < end; ++next)
-            writeLine(writer, rows[next], next);
+        const qsizetype end = std::min(rows.size(), next + linesPerPiece);
+        writeRows(writer, rows, next, end, collect, writeLine);
+        next = end;
         return next < rows.size();
     });
 }

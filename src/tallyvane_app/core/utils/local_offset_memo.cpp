@@ -11,9 +11,16 @@
 namespace {
 constexpr qint64 msPerHour = 3'600'000;
 
+// The local wall clock less the instant, both as the system's local time gives them:
+// offsetFromUtc() would convert the wall clock back to an instant on top.
 int offsetAt(qint64 utcMs)
 {
-    return QDateTime::fromMSecsSinceEpoch(utcMs, Qt::LocalTime).offsetFromUtc();
+    constexpr qint64 msPerDay = 86'400'000;
+    constexpr qint64 epochJulianDay = 2'440'588; // 1970-01-01
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(utcMs, Qt::LocalTime);
+    const qint64 wallMs = (local.date().toJulianDay() - epochJulianDay) * msPerDay
+                          + local.time().msecsSinceStartOfDay();
+    return static_cast<int>((wallMs - utcMs) / 1000);
 }
 } // namespace
 
