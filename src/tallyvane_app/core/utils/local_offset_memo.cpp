@@ -24,20 +24,26 @@ int offsetAt(qint64 utcMs)
 }
 } // namespace
 
-qint64 LocalOffsetMemo::localWallMs(qint64 utcMs)
+int LocalOffsetMemo::offsetAtHourStart(qint64 hour)
 {
-    const qint64 hour = IsoDateTime::floorDiv(utcMs, msPerHour);
     if (m_slots.empty())
         m_slots.resize(slotCount);
     // Slot count is a power of two: the low bits are the hour modulo it, also below 1970.
     Slot &slot = m_slots[static_cast<std::size_t>(hour) & (slotCount - 1)];
-    if (slot.hour != hour) {
-        const int first = offsetAt(hour * msPerHour);
-        const int last = offsetAt(hour * msPerHour + msPerHour - 1);
-        slot = {hour, first == last ? first : changesWithin};
-    }
-    const int offset = slot.offset != changesWithin ? slot.offset : offsetAt(utcMs);
-    return utcMs + offset * 1000LL;
+    if (slot.hour != hour)
+        slot = {hour, offsetAt(hour * msPerHour)};
+    return slot.offset;
+}
+
+qint64 LocalOffsetMemo::localWallMs(qint64 utcMs)
+{
+    const qint64 hour = IsoDateTime::floorDiv(utcMs, msPerHour);
+    // The same offset at the hour's start and the next one's: no change within the hour.
+    // Consecutive hours share the ask at the start they have in common.
+    const int offset = offsetAtHourStart(hour);
+    if (offset == offsetAtHourStart(hour + 1))
+        return utcMs + offset * 1000LL;
+    return utcMs + offsetAt(utcMs) * 1000LL;
 }
 
 qint64 LocalOffsetMemo::stampMs(const TimeText &time)
