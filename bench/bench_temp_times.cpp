@@ -275,6 +275,32 @@ void BM_WriteUploadDatOfFewRows(benchmark::State &state)
 }
 BENCHMARK(BM_WriteUploadDatOfFewRows)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
+// Only reading what a line writes, each text's units summed, nothing written: the
+// floor set by reaching a row's texts and groups in their heap blocks.
+void BM_ReadUploadDatFields(benchmark::State &state)
+{
+    const QList<Row> rows = rowsToExport(static_cast<int>(state.range(0)));
+    const auto units = [](QStringView text) {
+        unsigned sum = 0;
+        for (const QChar c : text)
+            sum += c.unicode();
+        return sum;
+    };
+    for (auto _ : state) {
+        unsigned sum = 0;
+        for (const Row &row : rows) {
+            const std::optional<QString> &user = row.person->userNumber;
+            sum += units(row.workOrderNumber) + units(row.effectiveOperationNumberView())
+                   + units(row.workCentre->workCentreCode) + units(user ? QStringView(*user) : QStringView())
+                   + units(row.activity->classificationCode) + unsigned(row.hours)
+                   + unsigned(row.endTime.reading().value_or(TimeText::Reading()).ms);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ReadUploadDatFields)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
 // Only the lines, into memory: what making them costs without the file.
 void BM_UploadDatLines(benchmark::State &state)
 {
