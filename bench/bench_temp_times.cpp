@@ -254,6 +254,63 @@ void BM_WriteUploadDat(benchmark::State &state)
 }
 BENCHMARK(BM_WriteUploadDat)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
+// The same file size made of the first 100 rows over and over, their texts and groups
+// shared: what a line costs when its fields are all in the cache. Beside
+// BM_WriteUploadDat it shows how much of a line is spent waiting on memory.
+void BM_WriteUploadDatOfFewRows(benchmark::State &state)
+{
+    const QList<Row> few = rowsToExport(100);
+    QList<Row> rows;
+    rows.reserve(state.range(0));
+    for (qsizetype i = 0; i < state.range(0); ++i)
+        rows.append(few[i % few.size()]);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("upload.dat");
+    for (auto _ : state) {
+        const QString failure = WorkOrderTempTimeDatFormat::writeDatFile(path, rows);
+        if (!failure.isEmpty())
+            state.SkipWithError(failure.toUtf8().constData());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_WriteUploadDatOfFewRows)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// Only reading what a line writes, each text's units summed, nothing written: the
+// floor set by reaching a row's texts and groups in their heap blocks.
+void BM_ReadUploadDatFields(benchmark::State &state)
+{
+    const QList<Row> rows = rowsToExport(static_cast<int>(state.range(0)));
+    const auto units = [](QStringView text) {
+        unsigned sum = 0;
+        for (const QChar c : text)
+            sum += c.unicode();
+        return sum;
+    };
+    for (auto _ : state) {
+        unsigned sum = 0;
+        for (const Row &row : rows) {
+            const std::optional<QString> &user = row.person->userNumber;
+            sum += units(row.workOrderNumber) + units(row.effectiveOperationNumberView())
+                   + units(row.workCentre->workCentreCode) + units(user ? QStringView(*user) : QStringView())
+                   + units(row.activity->classificationCode) + unsigned(row.hours)
+                   + unsigned(row.endTime.reading().value_or(TimeText::Reading()).ms);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ReadUploadDatFields)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// Only the lines, into memory: what making them costs without the file.
+void BM_UploadDatLines(benchmark::State &state)
+{
+    const QList<Row> rows = rowsToExport(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WorkOrderTempTimeDatFormat::toDatFile(rows));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_UploadDatLines)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
 // The same bytes, ready made, through a bare QSaveFile in the same pieces.
 void BM_BareSaveFile(benchmark::State &state)
 {

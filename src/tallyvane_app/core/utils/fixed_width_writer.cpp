@@ -86,19 +86,6 @@ void FixedWidthWriter::fill(char c, qsizetype count)
     m_size += count;
 }
 
-bool FixedWidthWriter::tryAscii(qsizetype at, QStringView text)
-{
-    // Written as it is read, the units' bits gathered: one pass over the text.
-    char *out = room(at + text.size()) + at;
-    char16_t bits = 0;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        bits |= u;
-        *out++ = u < 0x20 || u == 0x7f ? ' ' : static_cast<char>(u);
-    }
-    return bits < 0x80;
-}
-
 void FixedWidthWriter::appendCleaned(QStringView value)
 {
     m_lineAscii = false;
@@ -124,55 +111,23 @@ qsizetype FixedWidthWriter::characterCount(QStringView text)
     return count;
 }
 
-// Each field is first written as ASCII, one byte a unit, which it nearly always is; a
-// text with a unit past ASCII is then written again over it, its characters counted and
-// encoded.
-
-qsizetype FixedWidthWriter::padLeft(QStringView value, int width, char fill)
+qsizetype FixedWidthWriter::padLeftCleaned(QStringView value, int width, char fill)
 {
-    const qsizetype pad = std::max<qsizetype>(0, width - value.size());
-    if (tryAscii(pad, value)) {
-        std::memset(m_bytes.data() + m_size, fill, pad);
-        m_size += pad + value.size();
-        return value.size();
-    }
     const qsizetype characters = characterCount(value);
     this->fill(fill, width - characters);
     appendCleaned(value);
     return characters;
 }
 
-qsizetype FixedWidthWriter::padLeft(QByteArrayView ascii, int width, char fill)
+void FixedWidthWriter::padLeftKeepLastCleaned(QStringView value, int width, char fill)
 {
-    this->fill(fill, width - ascii.size());
-    append(ascii);
-    return ascii.size();
-}
-
-void FixedWidthWriter::padLeftKeepLast(QStringView value, int width, char fill)
-{
-    // The last width units, when ASCII, are the last width characters.
-    const QStringView last = value.last(std::min<qsizetype>(width, value.size()));
-    const qsizetype pad = width - last.size();
-    if (tryAscii(pad, last)) {
-        std::memset(m_bytes.data() + m_size, fill, pad);
-        m_size += width;
-        return;
-    }
     const QStringView kept = lastCodePoints(value, width);
     this->fill(fill, width - characterCount(kept));
     appendCleaned(kept);
 }
 
-void FixedWidthWriter::padRightCut(QStringView value, int width)
+void FixedWidthWriter::padRightCutCleaned(QStringView value, int width)
 {
-    // The first width units, when ASCII, are the first width characters.
-    const QStringView first = value.first(std::min<qsizetype>(width, value.size()));
-    if (tryAscii(0, first)) {
-        std::memset(room(width) + first.size(), ' ', width - first.size());
-        m_size += width;
-        return;
-    }
     const QStringView kept = firstCodePoints(value, width);
     appendCleaned(kept);
     fill(' ', width - characterCount(kept));
@@ -185,14 +140,24 @@ qsizetype FixedWidthWriter::padLeftOneDecimal(double value, int width, char fill
         // Past the tenths counted below (or not a number): as Qt writes it.
         return padLeft(QString::number(value, 'f', 1).toLatin1(), width, fill);
     }
-    // Qt's text is the exact value rounded to tenths, an exact half away from zero:
-    // tenths = floor(10 * magnitude + 0.5), the estimate made exact with fma, which
-    // rounds only once, so the sign of 10 * magnitude - bound is never wrong.
-    double tenths = std::floor(magnitude * 10.0 + 0.5);
-    if (std::fma(magnitude, 10.0, -(tenths - 0.5)) < 0)
-        tenths -= 1;
-    else if (std::fma(magnitude, 10.0, -(tenths + 0.5)) >= 0)
+    // Qt's text is the exact value rounded to tenths, an exact half away from zero.
+    // The product is off the exact tenfold value by half a unit in its last place at
+    // most, so where its fraction is clearly off the half it rounds as the exact value.
+    const double scaled = magnitude * 10.0;
+    double tenths = std::floor(scaled);
+    const double fraction = scaled - tenths; // exact
+    const double margin = scaled * 0x1p-50;
+    if (fraction > 0.5 + margin) {
         tenths += 1;
+    } else if (!(fraction < 0.5 - margin)) {
+        // Near the half: floor(10 * magnitude + 0.5) made exact with fma, which rounds
+        // only once, so the sign of 10 * magnitude - bound is never wrong.
+        tenths = std::floor(scaled + 0.5);
+        if (std::fma(magnitude, 10.0, -(tenths - 0.5)) < 0)
+            tenths -= 1;
+        else if (std::fma(magnitude, 10.0, -(tenths + 0.5)) >= 0)
+            tenths += 1;
+    }
     const qint64 whole = static_cast<qint64>(tenths);
     char text[24];
     char *end = text;
@@ -203,16 +168,6 @@ qsizetype FixedWidthWriter::padLeftOneDecimal(double value, int width, char fill
     *end++ = '.';
     *end++ = static_cast<char>('0' + whole % 10);
     return padLeft(QByteArrayView(text, end - text), width, fill);
-}
-
-void FixedWidthWriter::blanks(int count)
-{
-    fill(' ', count);
-}
-
-void FixedWidthWriter::ascii(QByteArrayView text)
-{
-    append(text);
 }
 
 void FixedWidthWriter::date(const QDate &date)
@@ -237,31 +192,34 @@ void FixedWidthWriter::localStamp(const QDateTime &time)
     // From the date and the clock time, not toString: a local time that a clock change
     // skipped is invalid as an instant, but it still stands as it was written.
     date(time.date());
-    const QTime clock = time.time();
-    char *out = room(6);
-    writeTwoDigits(out, clock.hour());
-    writeTwoDigits(out + 2, clock.minute());
-    writeTwoDigits(out + 4, clock.second());
-    m_size += 6;
+    writeClock(time.time().msecsSinceStartOfDay() / 1000);
 }
 
 void FixedWidthWriter::wallStamp(qint64 wallMs)
 {
     const qint64 day = IsoDateTime::floorDiv(wallMs, msPerDay);
-    if (day >= firstFourDigitDay && day <= lastFourDigitDay) {
-        // The standard calendar reads the date without QDate's three conversions.
-        const std::chrono::year_month_day ymd{std::chrono::sys_days{std::chrono::days{day}}};
-        const int year = static_cast<int>(ymd.year());
-        char *out = room(8);
-        writeTwoDigits(out, static_cast<int>(static_cast<unsigned>(ymd.day())));
-        writeTwoDigits(out + 2, static_cast<int>(static_cast<unsigned>(ymd.month())));
-        writeTwoDigits(out + 4, year / 100);
-        writeTwoDigits(out + 6, year % 100);
-        m_size += 8;
-    } else {
+    if (day < firstFourDigitDay || day > lastFourDigitDay) {
         date(QDate::fromJulianDay(epochJulianDay + day));
+        writeClock(static_cast<int>((wallMs - day * msPerDay) / 1000));
+        return;
     }
+    // The standard calendar reads the date without QDate's three conversions.
+    const std::chrono::year_month_day ymd{std::chrono::sys_days{std::chrono::days{day}}};
+    const int year = static_cast<int>(ymd.year());
     const int second = static_cast<int>((wallMs - day * msPerDay) / 1000);
+    char *out = room(14);
+    writeTwoDigits(out, static_cast<int>(static_cast<unsigned>(ymd.day())));
+    writeTwoDigits(out + 2, static_cast<int>(static_cast<unsigned>(ymd.month())));
+    writeTwoDigits(out + 4, year / 100);
+    writeTwoDigits(out + 6, year % 100);
+    writeTwoDigits(out + 8, second / 3600);
+    writeTwoDigits(out + 10, second / 60 % 60);
+    writeTwoDigits(out + 12, second % 60);
+    m_size += 14;
+}
+
+void FixedWidthWriter::writeClock(int second)
+{
     char *out = room(6);
     writeTwoDigits(out, second / 3600);
     writeTwoDigits(out + 2, second / 60 % 60);
@@ -269,7 +227,7 @@ void FixedWidthWriter::wallStamp(qint64 wallMs)
     m_size += 6;
 }
 
-void FixedWidthWriter::checkLine(qsizetype expected, const char *what) const
+void FixedWidthWriter::checkCharacters(qsizetype expected, const char *what) const
 {
     const QByteArrayView line(m_bytes.constData() + m_lineStart, m_size - m_lineStart);
     // An ASCII line has a byte per character; else every byte that starts a character counts.
@@ -280,11 +238,4 @@ void FixedWidthWriter::checkLine(qsizetype expected, const char *what) const
         throw std::length_error(std::string(what) + " line of " + std::to_string(actual)
                                 + " characters where its format fixes " + std::to_string(expected));
     }
-}
-
-void FixedWidthWriter::lineFeed()
-{
-    append("\n");
-    m_lineStart = m_size;
-    m_lineAscii = true;
 }

@@ -9,6 +9,8 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 // Writes the lines of a fixed-width export file field by field straight into the
 // file's UTF-8 bytes, so a file of many thousand lines makes no text per field or per
@@ -24,21 +26,74 @@ public:
     FixedWidthWriter(const FixedWidthWriter &) = delete;
     FixedWidthWriter &operator=(const FixedWidthWriter &) = delete;
 
+    // The fields below are written inline as ASCII, one byte a unit, which they nearly
+    // always are: a line costs a few hundred instructions and no call per field. A text
+    // with a unit past ASCII is written again over its bytes by the general rules,
+    // its characters counted and encoded, out of line.
+
     // Padded on the left to width; a longer value is kept whole. Answers the value's
     // characters.
-    qsizetype padLeft(QStringView value, int width, char fill);
+    qsizetype padLeft(QStringView value, int width, char fill)
+    {
+        const qsizetype pad = std::max<qsizetype>(0, width - value.size());
+        char *out = room(pad + value.size());
+        if (!copyAscii(out + pad, value))
+            return padLeftCleaned(value, width, fill);
+        std::memset(out, fill, pad);
+        m_size += pad + value.size();
+        return value.size();
+    }
     // The same for an ASCII text the caller made (a number).
-    qsizetype padLeft(QByteArrayView ascii, int width, char fill);
+    qsizetype padLeft(QByteArrayView ascii, int width, char fill)
+    {
+        const qsizetype pad = std::max<qsizetype>(0, width - ascii.size());
+        char *out = room(pad + ascii.size());
+        std::memset(out, fill, pad);
+        std::memcpy(out + pad, ascii.data(), ascii.size());
+        m_size += pad + ascii.size();
+        return ascii.size();
+    }
     // Padded on the left to width; a longer value keeps only its last width characters.
-    void padLeftKeepLast(QStringView value, int width, char fill);
+    void padLeftKeepLast(QStringView value, int width, char fill)
+    {
+        // The last width units, when ASCII, are the last width characters.
+        const QStringView last = value.last(std::min<qsizetype>(width, value.size()));
+        const qsizetype pad = width - last.size();
+        char *out = room(width);
+        if (!copyAscii(out + pad, last)) {
+            padLeftKeepLastCleaned(value, width, fill);
+            return;
+        }
+        std::memset(out, fill, pad);
+        m_size += width;
+    }
     // Padded on the right with blanks to width, then cut to width.
-    void padRightCut(QStringView value, int width);
+    void padRightCut(QStringView value, int width)
+    {
+        // The first width units, when ASCII, are the first width characters.
+        const QStringView first = value.first(std::min<qsizetype>(width, value.size()));
+        char *out = room(width);
+        if (!copyAscii(out, first)) {
+            padRightCutCleaned(value, width);
+            return;
+        }
+        std::memset(out + first.size(), ' ', width - first.size());
+        m_size += width;
+    }
     // The value as QString::number(value, 'f', 1) writes it, padded on the left to
     // width. Answers the text's characters.
     qsizetype padLeftOneDecimal(double value, int width, char fill);
-    void blanks(int count);
+    void blanks(int count)
+    {
+        std::memset(room(count), ' ', count);
+        m_size += count;
+    }
     // ASCII text as it stands.
-    void ascii(QByteArrayView text);
+    void ascii(QByteArrayView text)
+    {
+        std::memcpy(room(text.size()), text.data(), text.size());
+        m_size += text.size();
+    }
     // "ddMMyyyyHHmmss" of the time's own date and clock time, converted by nobody.
     void localStamp(const QDateTime &time);
     // "ddMMyyyyHHmmss" of a wall clock given as milliseconds of a UTC clock.
@@ -46,9 +101,20 @@ public:
 
     // Throws std::length_error, naming what, when the line written since the last
     // line feed does not hold exactly expected characters.
-    void checkLine(qsizetype expected, const char *what) const;
+    void checkLine(qsizetype expected, const char *what) const
+    {
+        // An ASCII line has a byte per character.
+        if (!m_lineAscii || m_size - m_lineStart != expected)
+            checkCharacters(expected, what);
+    }
     // Ends the line with a line feed; what follows is the next line.
-    void lineFeed();
+    void lineFeed()
+    {
+        *room(1) = '\n';
+        ++m_size;
+        m_lineStart = m_size;
+        m_lineAscii = true;
+    }
 
     // Characters (code points) of a text.
     static qsizetype characterCount(QStringView text);
@@ -64,12 +130,27 @@ private:
     void grow(qsizetype bytes);
     void append(QByteArrayView utf8);
     void fill(char c, qsizetype count);
-    // Writes text at `at` bytes past the end, a byte a unit, control characters as
-    // blanks, and answers whether it was all ASCII; counts nothing as written.
-    bool tryAscii(qsizetype at, QStringView text);
+    // Copies text to out, a byte a unit, control characters as blanks, and answers
+    // whether it was all ASCII. One pass: the units' bits are gathered as they go.
+    static bool copyAscii(char *out, QStringView text)
+    {
+        char16_t bits = 0;
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            bits |= u;
+            *out++ = u < 0x20 || u == 0x7f ? ' ' : static_cast<char>(u);
+        }
+        return bits < 0x80;
+    }
+    qsizetype padLeftCleaned(QStringView value, int width, char fill);
+    void padLeftKeepLastCleaned(QStringView value, int width, char fill);
+    void padRightCutCleaned(QStringView value, int width);
     // A text with characters past ASCII, control characters as blanks.
     void appendCleaned(QStringView value);
+    void checkCharacters(qsizetype expected, const char *what) const;
     void date(const QDate &date);
+    // "HHmmss" of the seconds since midnight.
+    void writeClock(int second);
 
     QByteArray &m_bytes;
     // Bytes written; m_bytes is kept longer while the writer works, as room.
@@ -81,18 +162,37 @@ private:
 
 namespace FixedWidthLines {
 
-// The lines of rows run together in one array: writeLine(writer, row, index) writes
-// the line of the row at index, and what goes between lines.
-template<typename Rows, typename WriteLine>
-QByteArray toBytes(const Rows &rows, qsizetype bytesPerLine, WriteLine writeLine)
+// The lines of rows[from, end): collect(row) takes each line's fields from its row,
+// writeLine(writer, fields, index) writes the line of the row at index and what goes
+// between lines. The fields of a batch of rows are taken before its lines are
+// written: a row's texts and groups lie in heap blocks of their own, and reading a
+// batch's together waits on them together rather than one after another.
+template<typename Rows, typename Collect, typename WriteLine>
+void writeRows(FixedWidthWriter &writer, const Rows &rows, qsizetype from, qsizetype end, Collect &collect,
+               WriteLine &writeLine)
+{
+    constexpr qsizetype linesPerBatch = 16;
+    std::array<decltype(collect(rows[0])), linesPerBatch> batch;
+    while (from < end) {
+        const qsizetype count = std::min(linesPerBatch, end - from);
+        for (qsizetype i = 0; i < count; ++i)
+            batch[i] = collect(rows[from + i]);
+        for (qsizetype i = 0; i < count; ++i)
+            writeLine(writer, batch[i], from + i);
+        from += count;
+    }
+}
+
+// The lines of rows run together in one array.
+template<typename Rows, typename Collect, typename WriteLine>
+QByteArray toBytes(const Rows &rows, qsizetype bytesPerLine, Collect collect, WriteLine writeLine)
 {
     QByteArray bytes;
     bytes.reserve(rows.size() * bytesPerLine);
     {
         // Gone before bytes is handed out: it trims the room it kept.
         FixedWidthWriter writer(bytes);
-        for (qsizetype i = 0; i < rows.size(); ++i)
-            writeLine(writer, rows[i], i);
+        writeRows(writer, rows, 0, rows.size(), collect, writeLine);
     }
     return bytes;
 }
@@ -101,8 +201,8 @@ QByteArray toBytes(const Rows &rows, qsizetype bytesPerLine, WriteLine writeLine
 // of many lines, each copied out while it is still in the cache. Empty on success, else
 // why the write failed; what writeLine throws passes through, the earlier file left as
 // it was.
-template<typename Rows, typename WriteLine>
-QString write(const QString &path, const Rows &rows, qsizetype bytesPerLine, WriteLine writeLine)
+template<typename Rows, typename Collect, typename WriteLine>
+QString write(const QString &path, const Rows &rows, qsizetype bytesPerLine, Collect collect, WriteLine writeLine)
 {
     constexpr qsizetype linesPerPiece = 1024;
     QByteArray piece;
@@ -111,8 +211,9 @@ QString write(const QString &path, const Rows &rows, qsizetype bytesPerLine, Wri
     return TextFileWriter::writePieces(path, piece, [&] {
         piece.resize(0);
         FixedWidthWriter writer(piece);
-        for (const qsizetype end = std::min(rows.size(), next + linesPerPiece); next < end; ++next)
-            writeLine(writer, rows[next], next);
+        const qsizetype end = std::min(rows.size(), next + linesPerPiece);
+        writeRows(writer, rows, next, end, collect, writeLine);
+        next = end;
         return next < rows.size();
     });
 }

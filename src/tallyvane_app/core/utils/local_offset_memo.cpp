@@ -11,23 +11,39 @@
 namespace {
 constexpr qint64 msPerHour = 3'600'000;
 
+// The local wall clock less the instant, both as the system's local time gives them:
+// offsetFromUtc() would convert the wall clock back to an instant on top.
 int offsetAt(qint64 utcMs)
 {
-    return QDateTime::fromMSecsSinceEpoch(utcMs, Qt::LocalTime).offsetFromUtc();
+    constexpr qint64 msPerDay = 86'400'000;
+    constexpr qint64 epochJulianDay = 2'440'588; // 1970-01-01
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(utcMs, Qt::LocalTime);
+    const qint64 wallMs = (local.date().toJulianDay() - epochJulianDay) * msPerDay
+                          + local.time().msecsSinceStartOfDay();
+    return static_cast<int>((wallMs - utcMs) / 1000);
 }
 } // namespace
+
+int LocalOffsetMemo::offsetAtHourStart(qint64 hour)
+{
+    if (m_slots.empty())
+        m_slots.resize(slotCount);
+    // Slot count is a power of two: the low bits are the hour modulo it, also below 1970.
+    Slot &slot = m_slots[static_cast<std::size_t>(hour) & (slotCount - 1)];
+    if (slot.hour != hour)
+        slot = {hour, offsetAt(hour * msPerHour)};
+    return slot.offset;
+}
 
 qint64 LocalOffsetMemo::localWallMs(qint64 utcMs)
 {
     const qint64 hour = IsoDateTime::floorDiv(utcMs, msPerHour);
-    auto it = m_offsets.constFind(hour);
-    if (it == m_offsets.constEnd()) {
-        const int first = offsetAt(hour * msPerHour);
-        const int last = offsetAt(hour * msPerHour + msPerHour - 1);
-        it = m_offsets.insert(hour, first == last ? first : changesWithin);
-    }
-    const int offset = *it != changesWithin ? *it : offsetAt(utcMs);
-    return utcMs + offset * 1000LL;
+    // The same offset at the hour's start and the next one's: no change within the hour.
+    // Consecutive hours share the ask at the start they have in common.
+    const int offset = offsetAtHourStart(hour);
+    if (offset == offsetAtHourStart(hour + 1))
+        return utcMs + offset * 1000LL;
+    return utcMs + offsetAt(utcMs) * 1000LL;
 }
 
 qint64 LocalOffsetMemo::stampMs(const TimeText &time)

@@ -1,17 +1,19 @@
 #pragma once
 
-#include <QHash>
 #include <QtGlobal>
 
 #include <limits>
+#include <vector>
 
 class TimeText;
 
 // The local wall clock of instants, for a file of many lines. Asking Qt for the local
-// time costs about a microsecond an instant, so the zone's offset from UTC is asked
-// once per UTC hour and kept. Clock changes fall on a UTC hour in most zones, but not
-// in all (Lord Howe Island, Newfoundland): an hour whose offset is not the same at its
-// start and at its end is asked instant by instant.
+// time costs a microsecond or more an instant (on Linux a look at the zone file each
+// time), so the zone's offset from UTC is asked once per UTC hour's start and kept. An
+// hour whose offset is the same at its start and at the next hour's start keeps it
+// throughout; one with a clock change (at most one an hour, in every zone), and the
+// hour that ends at one, is asked instant by instant. Clock changes fall on a UTC hour
+// in most zones, but not in all (Lord Howe Island, Newfoundland).
 class LocalOffsetMemo
 {
 public:
@@ -23,7 +25,17 @@ public:
     qint64 stampMs(const TimeText &time);
 
 private:
-    // Seconds east of UTC per UTC hour; changesWithin for an hour with a clock change.
-    static constexpr int changesWithin = std::numeric_limits<int>::min();
-    QHash<qint64, int> m_offsets;
+    // The offset, in seconds east of UTC, at the start of a UTC hour.
+    int offsetAtHourStart(qint64 hour);
+
+    // An hour's place is its number modulo the slots, so a lookup is an index and a
+    // compare; an hour that finds its place taken asks again and takes it. The slots
+    // span half a year of consecutive hours.
+    static constexpr qsizetype slotCount = 4096;
+    struct Slot
+    {
+        qint64 hour = std::numeric_limits<qint64>::min();
+        int offset = 0;
+    };
+    std::vector<Slot> m_slots;
 };

@@ -447,6 +447,14 @@ void TestWorkOrderTempTimeDatFormat::clockChangeDaysInOneFile_data()
                        "2024-10-27T22:59:59Z", "2024-10-27T23:00:00Z", "2024-10-27T00:30:00Z"}
         << QStringList{"27102024025959", "27102024020000", "27102024003000",
                        "27102024235959", "28102024000000", "27102024023000"};
+    // A winter and a summer hour 4,096 hours apart, in turn: an hour remembered for
+    // one is never taken for the other.
+    QTest::newRow("Europe/Berlin, winter and summer hours far apart")
+        << QByteArray("Europe/Berlin")
+        << QStringList{"2024-01-15T12:00:00Z", "2024-07-04T04:00:00Z", "2024-01-15T12:30:00Z",
+                       "2024-07-04T04:30:00Z", "2024-01-15T13:00:00Z", "2024-07-04T05:00:00Z"}
+        << QStringList{"15012024130000", "04072024060000", "15012024133000",
+                       "04072024063000", "15012024140000", "04072024070000"};
     // The change falls in the middle of a UTC day, which spans two local days.
     QTest::newRow("Australia/Sydney, fall back")
         << QByteArray("Australia/Sydney")
