@@ -1,5 +1,6 @@
 #include "qo_widgets/widgets/toast/t_toast_area.h"
 
+#include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/widgets/modal/t_modal.h"
 #include "qo_widgets/widgets/overlay/t_overlay_layer.h"
 #include "qo_widgets/widgets/toast/t_toast_card.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 QList<QPointer<QWidget>> &rowsKeptClear()
@@ -195,7 +197,10 @@ TToastArea::TToastArea(QWidget *window, Placement placement)
     m_shadows->hide();
     connect(this, &QObject::destroyed, m_shadows, &QObject::deleteLater);
     layer->add(this, TOverlayLayer::Level::topmost);
-    connect(layer, &TOverlayLayer::resized, this, &TToastArea::relayout);
+    connect(layer, &TOverlayLayer::resized, this, [this] {
+        if (!handOverOnWidening())
+            relayout();
+    });
     // A dialog opened while toasts show: they move off its box, and back when it goes.
     connect(layer, &TOverlayLayer::added, this, [this](QWidget *entry) {
         auto *modal = qobject_cast<TModal *>(entry);
@@ -273,6 +278,14 @@ QList<TToastCard *> TToastArea::toasts() const
 
 void TToastArea::addToast(TToastCard *card)
 {
+    adopt(card);
+    relayout();
+    TOverlayLayer::of(m_window)->restack();
+    card->start();
+}
+
+void TToastArea::adopt(TToastCard *card)
+{
     card->setParent(this);
     m_toasts.append(card);
     connect(card, &QObject::destroyed, this, [this] {
@@ -283,9 +296,29 @@ void TToastArea::addToast(TToastCard *card)
     connect(card, &TToastCard::opacityChanged, m_shadows,
             [shadows = m_shadows, card] { shadows->update(static_cast<ToastShadows *>(shadows)->reachOf(card)); });
     card->show();
+}
+
+// Left at the top centre of a wide window, a toast shown while it was narrow stood over the
+// page's title until it faded; it goes where a new toast would stand. A toast shown wide
+// stays at the top right of a narrowed window, which it still fits.
+bool TToastArea::handOverOnWidening()
+{
+    if (m_placement != Placement::topCenter || m_toasts.isEmpty() || ViewContextX::isMobile(m_window))
+        return false;
+    TToastArea *wide = of(m_window, Placement::topRight);
+    const QList<QPointer<TToastCard>> cards = std::exchange(m_toasts, {});
+    for (const QPointer<TToastCard> &card : cards) {
+        if (!card)
+            continue;
+        disconnect(card, nullptr, this, nullptr);
+        disconnect(card, nullptr, m_shadows, nullptr);
+        card->setMobile(false);
+        wide->adopt(card);
+    }
     relayout();
+    wide->relayout();
     TOverlayLayer::of(m_window)->restack();
-    card->start();
+    return true;
 }
 
 void TToastArea::keepClearOf(QWidget *widget)
