@@ -258,15 +258,17 @@ private:
 };
 
 // With TALLYVANE_TURN_LOG set, every event the UI thread delivers while a probe runs is
-// noted, and the probe prints the deliveries around its longest turn: the one before the
-// longest silence is the handler that held the thread.
+// noted, and the probe prints the deliveries that opened its longest turn (the stretch
+// between two ticks of its timer): the first of them is the handler that held the thread,
+// the ones after it what that handler sent on its way.
 class TurnLog : public QObject
 {
 public:
     struct Delivery
     {
         qint64 ns;
-        const char *receiver;
+        const QObject *receiver;
+        const char *className;
         int type;
     };
     static TurnLog *instance()
@@ -274,30 +276,42 @@ public:
         static TurnLog *log = qEnvironmentVariableIsSet("TALLYVANE_TURN_LOG") ? new TurnLog : nullptr;
         return log;
     }
-    void start(const QElapsedTimer &clock)
+    void start(const QElapsedTimer &clock, const QObject *probe)
     {
         m_clock = &clock;
+        m_probe = probe;
         m_deliveries.clear();
         qApp->installEventFilter(this);
     }
     void stop(const char *what)
     {
         qApp->removeEventFilter(this);
-        qsizetype worst = -1;
-        qint64 gap = 0;
-        for (qsizetype i = 0; i + 1 < m_deliveries.size(); ++i) {
-            if (m_deliveries[i + 1].ns - m_deliveries[i].ns > gap) {
-                gap = m_deliveries[i + 1].ns - m_deliveries[i].ns;
-                worst = i;
+        const auto isTick = [this](const Delivery &d) { return d.receiver == m_probe && d.type == QEvent::Timer; };
+        // The probe's start counts as its first tick; its stop as its last.
+        qsizetype from = -1;
+        qsizetype to = -1;
+        qsizetype last = -1;
+        qint64 lastNs = 0;
+        qint64 gap = -1;
+        for (qsizetype i = 0; i <= m_deliveries.size(); ++i) {
+            const bool end = i == m_deliveries.size();
+            if (!end && !isTick(m_deliveries[i]))
+                continue;
+            const qint64 ns = end ? m_clock->nsecsElapsed() : m_deliveries[i].ns;
+            if (ns - lastNs > gap) {
+                gap = ns - lastNs;
+                from = last;
+                to = i;
             }
+            last = i;
+            lastNs = ns;
         }
-        if (worst < 0)
+        if (gap < 0)
             return;
-        std::fprintf(stderr, "%s: longest silence %.1f ms at %.1f ms after\n", what, gap / 1e6,
-                     m_deliveries[worst].ns / 1e6);
-        for (qsizetype i = std::max<qsizetype>(0, worst - 6); i <= std::min(worst + 1, m_deliveries.size() - 1);
-             ++i)
-            std::fprintf(stderr, "  %9.2f ms %s event %d\n", m_deliveries[i].ns / 1e6, m_deliveries[i].receiver,
+        std::fprintf(stderr, "%s: longest turn %.1f ms from %.1f ms, %lld deliveries in it\n", what, gap / 1e6,
+                     from < 0 ? 0.0 : m_deliveries[from].ns / 1e6, static_cast<long long>(to - from - 1));
+        for (qsizetype i = from + 1; i < std::min(to, from + 9); ++i)
+            std::fprintf(stderr, "  %9.2f ms %s event %d\n", m_deliveries[i].ns / 1e6, m_deliveries[i].className,
                          m_deliveries[i].type);
     }
 
@@ -306,12 +320,13 @@ protected:
     {
         if (m_clock && m_deliveries.size() < 2'000'000)
             m_deliveries.append(
-                {m_clock->nsecsElapsed(), receiver->metaObject()->className(), int(event->type())});
+                {m_clock->nsecsElapsed(), receiver, receiver->metaObject()->className(), int(event->type())});
         return false;
     }
 
 private:
     const QElapsedTimer *m_clock = nullptr;
+    const QObject *m_probe = nullptr;
     QList<Delivery> m_deliveries;
 };
 
@@ -334,7 +349,7 @@ public:
         m_lastNs = 0;
         m_timer.start();
         if (TurnLog::instance())
-            TurnLog::instance()->start(m_clock);
+            TurnLog::instance()->start(m_clock, &m_timer);
     }
     void stop(const char *what = "")
     {

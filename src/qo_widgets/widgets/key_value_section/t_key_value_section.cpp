@@ -86,7 +86,8 @@ void place(QBoxLayout *box, QWidget *widget, int stretch, Qt::Alignment alignmen
 
 } // namespace
 
-TKeyValueSection::TKeyValueSection(QList<TKeyValue> items, QWidget *parent, std::optional<TKeyValueTheme> theme)
+TKeyValueSection::TKeyValueSection(QList<TKeyValue> items, QWidget *parent, std::optional<TKeyValueTheme> theme,
+                                   std::optional<int> expectedWidth)
     : QWidget(parent),
       m_items(std::move(items)),
       m_theme(theme ? *theme : ViewContextX::theme(parent).keyValueTheme),
@@ -97,7 +98,7 @@ TKeyValueSection::TKeyValueSection(QList<TKeyValue> items, QWidget *parent, std:
     setSizePolicy(policy);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    build(width() > m_theme.gridBreakpoint);
+    build(expectedWidth.value_or(width()) > m_theme.gridBreakpoint);
     // Built before reaching its window, or across a breakpoint: the fonts follow the scale.
     // Without a look of its own it takes the new mode's colours too. The texts stay: the
     // modes differ in colours only.

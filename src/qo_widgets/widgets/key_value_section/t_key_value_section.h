@@ -18,8 +18,11 @@ class TKeyValueSection : public QWidget
     Q_OBJECT
 
 public:
+    // `expectedWidth`: the width it will be laid out at, when known; it is then built in
+    // that width's form at once, not first in the other and again on its first resize.
     explicit TKeyValueSection(QList<TKeyValue> items, QWidget *parent = nullptr,
-                              std::optional<TKeyValueTheme> theme = std::nullopt);
+                              std::optional<TKeyValueTheme> theme = std::nullopt,
+                              std::optional<int> expectedWidth = std::nullopt);
 
     bool isGridForm() const { return m_grid; }
     QWidget *form() const { return m_form; }

@@ -411,7 +411,9 @@ private:
                                            .selectable = selectable(),
                                            .selected = row.isSelected(),
                                            .onSelect = selectCallback(row),
-                                           .color = colorOf(row, index)},
+                                           .color = colorOf(row, index),
+                                           // Built straight into the list, which places it at its width.
+                                           .width = parent ? std::optional<int>(parent->width()) : std::nullopt},
                                           parent);
         card->setCurrent(index == m_current && hasFocus());
         return card;

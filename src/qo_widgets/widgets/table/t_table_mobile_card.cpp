@@ -32,7 +32,13 @@ TTableMobileCard::TTableMobileCard(Config config, QWidget *parent)
         pairs.append({.label = QString(), .widget = m_box, .alignment = Qt::AlignTop | Qt::AlignLeft});
     }
     pairs.append(config.pairs);
-    m_section = new TKeyValueSection(pairs, body);
+    std::optional<int> sectionWidth;
+    if (config.width) {
+        const QMargins card = layout() ? layout()->contentsMargins() : QMargins();
+        const QMargins column = m_column->contentsMargins();
+        sectionWidth = *config.width - card.left() - card.right() - column.left() - column.right();
+    }
+    m_section = new TKeyValueSection(pairs, body, std::nullopt, sectionWidth);
     m_column->addWidget(m_section);
     setChild(body);
 }

@@ -28,6 +28,8 @@ public:
         bool selected = false;
         std::function<void()> onSelect;
         std::optional<QColor> color;
+        // The width it will be placed at, when known: its pairs take that width's form at once.
+        std::optional<int> width;
     };
 
     explicit TTableMobileCard(Config config, QWidget *parent = nullptr);

@@ -97,6 +97,8 @@ private slots:
     void textCellLines();
     void cardsShowLabelledValues();
     void eachCardIsMeasuredOnItsOwn();
+    void cardsAreBuiltInTheFormOfTheirWidth_data();
+    void cardsAreBuiltInTheFormOfTheirWidth();
     void cardsFitTheirTexts_data();
     void cardsFitTheirTexts();
     void selectionBoxes_data();
@@ -554,6 +556,49 @@ void TstTable::eachCardIsMeasuredOnItsOwn()
     }
     QCOMPARE(shown.first().size(), 4);
     QVERIFY(shown.first() != shown.last());
+}
+
+void TstTable::cardsAreBuiltInTheFormOfTheirWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("grid");
+    QTest::newRow("wide: grid") << 640 << true;
+    QTest::newRow("narrow: lines") << 300 << false;
+}
+
+// A card's pairs built first in the other form and again as it is placed cost every card
+// built twice: a row changed in a shown list (a tick) waited for both.
+void TstTable::cardsAreBuiltInTheFormOfTheirWidth()
+{
+    QFETCH(int, width);
+    QFETCH(bool, grid);
+    struct FormsDropped : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::ChildRemoved && qobject_cast<TKeyValueSection *>(watched))
+                ++count;
+            return false;
+        }
+    } dropped;
+    auto c = controller(3);
+    TTableTheme theme = plainTheme();
+    theme.forceCardStyle = true;
+    Table table(threeColumns(), theme, c.get());
+    table.resize(width, 700);
+    table.show();
+    settle();
+    qApp->installEventFilter(&dropped);
+    c->updateItemByKey(2, {2, QStringLiteral("C2"), QStringLiteral("Name 2, renamed")});
+    settle();
+    qApp->removeEventFilter(&dropped);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto cards = table.findChildren<TTableMobileCard *>();
+    QCOMPARE(cards.size(), 3);
+    for (TTableMobileCard *card : cards)
+        QCOMPARE(card->section()->isGridForm(), grid);
+    QCOMPARE(dropped.count, 0);
 }
 
 void TstTable::cardsFitTheirTexts_data()

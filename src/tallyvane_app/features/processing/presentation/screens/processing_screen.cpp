@@ -36,7 +36,10 @@ ProcessingScreen::Action ProcessingScreen::sendAction(std::function<void()> send
 ProcessingScreen::ProcessingScreen(DatDownloadType exportType, QWidget *parent)
     : QWidget(parent), m_exportType(exportType)
 {
-    connect(&m_busy, &BusyGate::busyChanged, this, [this] { rebuild(); });
+    // Only the action buttons follow the busy state: they take it in place, where building
+    // the table anew (its header, filters and every shown row) held the thread at the end
+    // of each send and Update Totals.
+    connect(&m_busy, &BusyGate::busyChanged, this, [this] { updateActionButtons(); });
     // The table holds a copy of the theme: a switch hands it the new one, which the rows
     // shown take in place.
     connect(&TThemeHost::instance(), &TThemeHost::changed, this, [this] { restyle(); });
@@ -98,21 +101,33 @@ QWidget *ProcessingScreen::buildActionRow(QWidget *parent)
     auto *box = new QHBoxLayout(row);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(8);
-    const bool busy = m_busy.isBusy();
+    m_actionButtons.clear();
     for (const Action &action : actions()) {
         TButton::Config c;
         c.type = action.type;
         c.icon = action.icon;
         c.text = action.text;
-        // No handler while a send or an update runs: the buttons show disabled.
-        if (!busy)
-            c.onTap = action.run;
         auto *button = new TButton(c, row);
         button->setObjectName(action.objectName);
         box->addWidget(button);
+        m_actionButtons.append({button, action.run});
     }
+    updateActionButtons();
     box->addStretch(1);
     return row;
+}
+
+void ProcessingScreen::updateActionButtons()
+{
+    const bool busy = m_busy.isBusy();
+    for (const auto &[button, run] : std::as_const(m_actionButtons)) {
+        if (!button)
+            continue;
+        TButton::Config c = button->config();
+        // No handler while a send or an update runs: the buttons show disabled.
+        c.onTap = busy ? std::function<void()>() : run;
+        button->setConfig(c);
+    }
 }
 
 void ProcessingScreen::onFilterChanged()

@@ -27,7 +27,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
+class TButton;
 class TListControllerBase;
 
 // What the processing-times and processing-stocks pages share: the Active and Sent
@@ -319,6 +321,8 @@ protected:
 private:
     QWidget *buildHeader(QWidget *parent);
     QWidget *buildActionRow(QWidget *parent);
+    // The shown action buttons take the busy state: no handler while a long action runs.
+    void updateActionButtons();
     void onFilterChanged();
     void sendToggled(bool ok, const QString &workOrderNumber, bool sent);
     void nothingToSend(const QString &message);
@@ -329,6 +333,7 @@ private:
     QPointer<TListControllerBase> m_sent;
     QPointer<ProcessingFilterRow> m_filterRow;
     QPointer<QLabel> m_progressLabel;
+    QList<std::pair<QPointer<TButton>, std::function<void()>>> m_actionButtons;
     QString m_progressText;
     int m_currentTab = 0;
     std::optional<QString> m_editingRowId;
