@@ -10,6 +10,9 @@
 #include "qo_widgets/layouts/navigation/t_sidebar_items_resolver.h"
 #include "qo_widgets/layouts/t_layout.h"
 #include "qo_widgets/layouts/widgets/breadcrumbs/t_breadcrumbs.h"
+#include "qo_widgets/layouts/widgets/sidebar/overlay/t_sidebar_overlay.h"
+#include "qo_widgets/layouts/widgets/sidebar/overlay/t_sidebar_overlay_controller.h"
+#include "qo_widgets/layouts/widgets/sidebar/overlay/t_sidebar_overlay_item.h"
 #include "qo_widgets/layouts/widgets/sidebar/sidebar.h"
 #include "qo_widgets/layouts/widgets/sidebar/sidebar_items.h"
 #include "qo_widgets/layouts/widgets/sidebar/sidebar_main_row.h"
@@ -118,6 +121,7 @@ private slots:
     void escapeClosesTheSlideInSidebarOpenedWithTheKeyboardNowhere();
     void aNewPageTakesTheKeyboardItsPageHeld_data();
     void aNewPageTakesTheKeyboardItsPageHeld();
+    void theNarrowedMenusFlyoutLeavesTheKeyboardOnThePage();
     void badMenuFailsWithTheResolverMessage();
     void throwingCallbacksAreLoggedAndTheShellCarriesOn();
 
@@ -706,6 +710,60 @@ void TestLayout::aNewPageTakesTheKeyboardItsPageHeld()
     auto *next = new QLineEdit;
     layout->setChild(next);
     QCOMPARE(QApplication::focusWidget(), elsewhere);
+}
+
+// A press on a group's icon in the narrowed menu, on its flyout or on a flyout's entry took
+// the keyboard into the flyout, which handed it to a breadcrumb as it closed: Return or
+// Space then acted on the crumb.
+void TestLayout::theNarrowedMenusFlyoutLeavesTheKeyboardOnThePage()
+{
+    if (!SidebarNotifier::instance().state())
+        SidebarNotifier::instance().toggleSidebar();
+    m_router->go("/a");
+    QMainWindow window;
+    window.resize(1280, 800);
+    TLayout::Config config;
+    config.items = {item("A", "/a", true), item("B", "/b"),
+                    item("G", std::nullopt, false, {item("H", "/h"), item("K", "/k")})};
+    config.minified = true;
+    TLayout *layout = showAroundALineEdit(window, config);
+    QVERIFY(window.isActiveWindow());
+    QWidget *page = QApplication::focusWidget();
+    QVERIFY(qobject_cast<QLineEdit *>(page));
+    const auto click = [&window](QWidget *w, QPoint at) {
+        const QPoint inWindow = w->mapTo(&window, at);
+        QTest::mouseMove(window.windowHandle(), inWindow);
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, inWindow);
+    };
+
+    SidebarMainRow *group = nullptr;
+    for (SidebarMainRow *row : window.findChildren<SidebarMainRow *>())
+        if (row->accessibleName() == "G" && row->isVisible())
+            group = row;
+    QVERIFY(group);
+    click(group, group->rect().center());
+    TSidebarOverlay *flyout = nullptr;
+    QTRY_VERIFY((flyout = qobject_cast<TSidebarOverlay *>(TSidebarOverlayController::overlayAt(1))));
+    QTRY_VERIFY(flyout->isVisible());
+    QCOMPARE(QApplication::focusWidget(), page);
+    // Beside the entries, on the flyout's own padding.
+    const QPoint padding(flyout->width() / 2, TSidebarOverlay::shadowMargin + 2);
+    QVERIFY(!qobject_cast<TSidebarOverlayItem *>(flyout->childAt(padding)));
+    click(flyout, padding);
+    QCOMPARE(QApplication::focusWidget(), page);
+
+    TSidebarOverlayItem *entry = nullptr;
+    for (TSidebarOverlayItem *e : flyout->findChildren<TSidebarOverlayItem *>())
+        if (e->accessibleName() == "H")
+            entry = e;
+    QVERIFY(entry);
+    click(entry, entry->rect().center());
+    QCOMPARE(m_router->state().uri, QString("/h"));
+    QTRY_VERIFY(TSidebarOverlayController::openOverlays().isEmpty());
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QVERIFY2(layout->child() == focus || layout->child()->isAncestorOf(focus), focus->metaObject()->className());
+    SidebarNotifier::instance().toggleSidebar();
 }
 
 void TestLayout::badMenuFailsWithTheResolverMessage()

@@ -34,6 +34,19 @@ QString tListKeyText(const K &key)
         return tListItemText(key);
 }
 
+// Whether a row of an answer shows all that the row shown at its place showed. A type whose
+// == names the record alone (an id, for a select) tells with `sameContent`.
+template<typename T>
+bool tListSameContent(const T &a, const T &b)
+{
+    if constexpr (requires { a.sameContent(b); })
+        return a.sameContent(b);
+    else if constexpr (std::equality_comparable<T>)
+        return a == b;
+    else
+        return false;
+}
+
 // The named arguments of the controller: initial items (local mode), page size,
 // selection mode and the text the local search matches.
 template<typename T>
@@ -579,9 +592,9 @@ private:
             const qsizetype at = rows.size() - first;
             K key = m_itemKey(item);
             std::shared_ptr<const T> data;
-            if constexpr (std::equality_comparable<T> && std::equality_comparable<K>) {
+            if constexpr (std::equality_comparable<K>) {
                 if (!keepShown && at < before.size() && before[at].key() == key && before[at].sharedData()
-                    && *before[at].sharedData() == item)
+                    && tListSameContent(*before[at].sharedData(), item))
                     data = before[at].sharedData();
             }
             if (!data)

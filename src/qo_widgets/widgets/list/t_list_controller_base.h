@@ -61,6 +61,8 @@ public:
 
     int searchDelayMs() const { return m_serverSide ? serverSearchDelayMs : localSearchDelayMs; }
     int pendingRequestCount() const { return int(m_pendingRequestIds.size()); }
+    // Whether the loader was ever asked for a page: a list nobody showed yet has not been.
+    bool hasRequestedPage() const { return m_requestCounter > 0; }
 
 signals:
     void stateChanged();

@@ -1,5 +1,6 @@
 #include "qo_widgets/widgets/toast/t_toast_area.h"
 
+#include "qo_widgets/extensions/view_context_x.h"
 #include "qo_widgets/widgets/modal/t_modal.h"
 #include "qo_widgets/widgets/overlay/t_overlay_layer.h"
 #include "qo_widgets/widgets/toast/t_toast_card.h"
@@ -13,7 +14,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 QList<QPointer<QWidget>> &rowsKeptClear()
@@ -67,7 +70,9 @@ bool covers(const QRegion &cards, const QList<QRect> &rects)
 }
 
 // The cards' elevation shadows, soft to their ends: painted inside a card they were cut
-// at its narrow margins. Presses pass through it.
+// at its narrow margins. Presses pass through it. Each card's shadow is drawn once at full
+// strength and laid down at the card's opacity, not drawn layer by layer on every frame
+// of a fade.
 class ToastShadows : public QWidget
 {
 public:
@@ -80,26 +85,93 @@ public:
         new TThemeWatcher(this, [this] { update(); });
     }
 
+    // The part of this widget the card's shadow may cover.
+    QRect reachOf(const TToastCard *card) const
+    {
+        if (!m_area)
+            return {};
+        const int bleed = TToastArea::shadowBleed;
+        return card->geometry().translated(m_area->pos() - pos()).adjusted(-bleed, -bleed, bleed, bleed);
+    }
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
         if (!m_area)
             return;
+        const QList<TToastCard *> cards = m_area->allCards();
+        m_drawn.removeIf([&cards](const Drawn &drawn) { return !drawn.card || !cards.contains(drawn.card); });
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
         const QPoint origin = m_area->pos() - pos();
-        for (TToastCard *card : m_area->allCards()) {
-            if (!card->isVisible())
+        for (TToastCard *card : cards) {
+            if (!card->isVisible() || card->opacity() <= 0)
                 continue;
-            QColor shadow = card->resolvedShadowColor();
-            shadow.setAlphaF(shadow.alphaF() * card->opacity());
             const QRectF surface = card->surfaceRect().translated(card->pos() + origin);
-            TShadowPainter::paintElevation(p, surface, card->resolvedRadius(), card->config().elevation, shadow);
+            const Drawn &drawn = drawnFor(card, surface);
+            p.setOpacity(card->opacity());
+            p.drawImage(drawn.at, drawn.image);
         }
     }
 
 private:
+    struct Drawn
+    {
+        QPointer<TToastCard> card;
+        QSizeF size;
+        QPointF fraction;
+        double radius = 0;
+        double elevation = 0;
+        QRgb color = 0;
+        qreal ratio = 1;
+        QImage image;
+        QPoint at;
+    };
+
+    const Drawn &drawnFor(TToastCard *card, const QRectF &surface)
+    {
+        const int bleed = TToastArea::shadowBleed;
+        const QPointF whole(std::floor(surface.x()), std::floor(surface.y()));
+        Drawn want{.card = card,
+                   .size = surface.size(),
+                   .fraction = surface.topLeft() - whole,
+                   .radius = card->resolvedRadius(),
+                   .elevation = card->config().elevation,
+                   .color = card->resolvedShadowColor().rgba(),
+                   .ratio = devicePixelRatioF()};
+        want.at = whole.toPoint() - QPoint(bleed, bleed);
+        for (Drawn &drawn : m_drawn) {
+            if (drawn.card != card)
+                continue;
+            if (drawn.size != want.size || drawn.fraction != want.fraction || drawn.radius != want.radius
+                || drawn.elevation != want.elevation || drawn.color != want.color || drawn.ratio != want.ratio) {
+                drawn = want;
+                paint(drawn);
+            }
+            drawn.at = want.at;
+            return drawn;
+        }
+        m_drawn.append(want);
+        paint(m_drawn.last());
+        return m_drawn.last();
+    }
+
+    static void paint(Drawn &drawn)
+    {
+        const int bleed = TToastArea::shadowBleed;
+        const QSize logical = QSizeF(drawn.size.width() + drawn.fraction.x() + 2 * bleed + 1,
+                                     drawn.size.height() + drawn.fraction.y() + 2 * bleed + 1)
+                                  .toSize();
+        drawn.image = QImage(logical * drawn.ratio, QImage::Format_ARGB32_Premultiplied);
+        drawn.image.setDevicePixelRatio(drawn.ratio);
+        drawn.image.fill(Qt::transparent);
+        QPainter p(&drawn.image);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF surface(QPointF(bleed, bleed) + drawn.fraction, drawn.size);
+        TShadowPainter::paintElevation(p, surface, drawn.radius, drawn.elevation, QColor::fromRgba(drawn.color));
+    }
+
     QPointer<TToastArea> m_area;
+    QList<Drawn> m_drawn;
 };
 } // namespace
 
@@ -125,7 +197,10 @@ TToastArea::TToastArea(QWidget *window, Placement placement)
     m_shadows->hide();
     connect(this, &QObject::destroyed, m_shadows, &QObject::deleteLater);
     layer->add(this, TOverlayLayer::Level::topmost);
-    connect(layer, &TOverlayLayer::resized, this, &TToastArea::relayout);
+    connect(layer, &TOverlayLayer::resized, this, [this] {
+        if (!handOverOnWidening())
+            relayout();
+    });
     // A dialog opened while toasts show: they move off its box, and back when it goes.
     connect(layer, &TOverlayLayer::added, this, [this](QWidget *entry) {
         auto *modal = qobject_cast<TModal *>(entry);
@@ -203,17 +278,47 @@ QList<TToastCard *> TToastArea::toasts() const
 
 void TToastArea::addToast(TToastCard *card)
 {
+    adopt(card);
+    relayout();
+    TOverlayLayer::of(m_window)->restack();
+    card->start();
+}
+
+void TToastArea::adopt(TToastCard *card)
+{
     card->setParent(this);
     m_toasts.append(card);
     connect(card, &QObject::destroyed, this, [this] {
         m_toasts.removeIf([](const QPointer<TToastCard> &t) { return t.isNull(); });
         relayout();
     });
-    connect(card, &TToastCard::opacityChanged, m_shadows, qOverload<>(&QWidget::update));
+    // A fading card repaints its own shadow, not those of the others.
+    connect(card, &TToastCard::opacityChanged, m_shadows,
+            [shadows = m_shadows, card] { shadows->update(static_cast<ToastShadows *>(shadows)->reachOf(card)); });
     card->show();
+}
+
+// Left at the top centre of a wide window, a toast shown while it was narrow stood over the
+// page's title until it faded; it goes where a new toast would stand. A toast shown wide
+// stays at the top right of a narrowed window, which it still fits.
+bool TToastArea::handOverOnWidening()
+{
+    if (m_placement != Placement::topCenter || m_toasts.isEmpty() || ViewContextX::isMobile(m_window))
+        return false;
+    TToastArea *wide = of(m_window, Placement::topRight);
+    const QList<QPointer<TToastCard>> cards = std::exchange(m_toasts, {});
+    for (const QPointer<TToastCard> &card : cards) {
+        if (!card)
+            continue;
+        disconnect(card, nullptr, this, nullptr);
+        disconnect(card, nullptr, m_shadows, nullptr);
+        card->setMobile(false);
+        wide->adopt(card);
+    }
     relayout();
+    wide->relayout();
     TOverlayLayer::of(m_window)->restack();
-    card->start();
+    return true;
 }
 
 void TToastArea::keepClearOf(QWidget *widget)

@@ -63,6 +63,11 @@ private:
     struct KeptClear;
 
     TToastArea(QWidget *window, Placement placement);
+    // Takes a card over as it is: its countdown and fade go on.
+    void adopt(TToastCard *card);
+    // The window was resized: cards of the narrow placement go to the wide one once the
+    // window is wide. True when they went.
+    bool handOverOnWidening();
     void relayout();
     void scheduleRelayout();
     int top() const;

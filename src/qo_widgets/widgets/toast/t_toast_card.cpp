@@ -143,6 +143,14 @@ void TToastCard::start()
     schedule(lifetimeMs);
 }
 
+void TToastCard::setMobile(bool mobile)
+{
+    if (mobile == m_mobile)
+        return;
+    m_mobile = mobile;
+    restyle();
+}
+
 void TToastCard::schedule(qint64 ms)
 {
     m_remainingMs = ms;

@@ -41,6 +41,8 @@ public:
     static constexpr int fadeMs = 300;
 
     void start();
+    // Takes the look of the other placement (a narrow window widened under it).
+    void setMobile(bool mobile);
     // Fades out and then deletes itself.
     void dismiss();
 

@@ -70,6 +70,7 @@ private slots:
     void pausesWhileTheMouseRestsOnIt();
     void closeButtonDismissesAtOnce();
     void placementFollowsTheWidth();
+    void aNarrowToastGoesToTheCornerWhenTheWindowWidens();
     void darkThemeGivesTheDarkTonalColours();
     void aShownToastFollowsAThemeSwitch();
     void goneScreenFallsBackToTheMainWindowOrIsDropped();
@@ -257,6 +258,48 @@ void TestToast::placementFollowsTheWidth()
         QCOMPARE(area->geometry().center().x(), w.widget.rect().center().x());
         QCOMPARE(card->resolvedMargin(), QMarginsF(0, 0, 0, 8));
     }
+}
+
+// Shown narrow, a toast stood at the top centre of the widened window until it faded; it goes
+// to the corner with its time left, off the page's first row as a new toast would be.
+void TestToast::aNarrowToastGoesToTheCornerWhenTheWindowWidens()
+{
+    ManualScheduler clock;
+    Window w(500);
+    auto *row = new QWidget(&w.widget);
+    auto *search = new QLineEdit(row);
+    const auto layOut = [&] {
+        const int width = w.widget.width();
+        row->setGeometry(0, 50, width, 60);
+        search->setGeometry(width - 300, 10, 280, 40);
+    };
+    layOut();
+    row->show();
+    TToastArea::keepClearOfControls(row);
+    TToastService::success(ViewContext(&w.widget), QStringLiteral("Saved"));
+    QPointer<TToastCard> card = TToastService::shownToasts(&w.widget).first();
+    QCOMPARE(qobject_cast<TToastArea *>(card->parentWidget())->placement(), TToastArea::Placement::topCenter);
+    clock.advance(1000);
+
+    w.widget.resize(1200, 700);
+    QTRY_COMPARE(w.widget.width(), 1200);
+    layOut();
+    auto *area = qobject_cast<TToastArea *>(card->parentWidget());
+    QVERIFY(area);
+    QCOMPARE(area->placement(), TToastArea::Placement::topRight);
+    QCOMPARE(card->resolvedMargin(), QMarginsF(5, 5, 35, 2));
+    QCOMPARE(TToastService::shownToasts(&w.widget), QList<TToastCard *>{card});
+    QTRY_VERIFY(card->isVisible());
+    const auto surface = [&] {
+        return card->surfaceRect().toAlignedRect().translated(card->mapTo(&w.widget, QPoint()));
+    };
+    QTRY_VERIFY(!surface().intersects(QRect(search->mapTo(&w.widget, QPoint()), search->size())));
+    QCOMPARE(area->geometry().right(), w.widget.width() - 1);
+    QCOMPARE(card->remainingMs(), 2000);
+    clock.advance(2000);
+    QVERIFY(card->isDismissing());
+    QTRY_VERIFY(card.isNull());
+    delete row;
 }
 
 void TestToast::darkThemeGivesTheDarkTonalColours()

@@ -32,6 +32,9 @@ TSidebarOverlay::TSidebarOverlay(const QList<TSidebarItem> &items, int level, co
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A press on the flyout leaves the keyboard where it was: taken here, it went on to the
+    // top bar's first control when the flyout closed.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->viewport()->setAutoFillBackground(false);
     auto *content = new QWidget(scroll);
     content->setAutoFillBackground(false);

@@ -21,6 +21,11 @@ struct ClassificationViewModel
     {
         return a.id == b.id;
     }
+    // Every field: a list keeps a row's control only while it shows the same.
+    bool sameContent(const ClassificationViewModel &other) const
+    {
+        return id == other.id && code == other.code && description == other.description;
+    }
 };
 
 inline size_t qHash(const ClassificationViewModel &row, size_t seed = 0) noexcept

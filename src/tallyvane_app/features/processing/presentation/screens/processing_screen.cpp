@@ -134,17 +134,19 @@ void ProcessingScreen::setProgressText(const QString &text)
     emit progressChanged(text);
 }
 
-void ProcessingScreen::refreshTables()
+void ProcessingScreen::refreshTables(bool afterTick)
 {
     resetEditedHighlights();
     // After the current handler, whose state changes must be complete first.
     QPointer<ProcessingScreen> self(this);
-    QTimer::singleShot(0, this, [self] {
+    QTimer::singleShot(0, this, [self, afterTick] {
         if (!self)
             return;
         if (self->m_active)
             self->m_active->handleRefresh();
-        if (self->m_sent)
+        // After a tick a Sent list nobody has shown yet is not fetched for nobody: every
+        // page of it on every tick, and its tab fetches it anyway when first shown.
+        if (self->m_sent && (!afterTick || self->m_sent->hasRequestedPage()))
             self->m_sent->handleRefresh();
         emit self->tablesRefreshed();
     });
@@ -158,7 +160,7 @@ void ProcessingScreen::sendToggled(bool ok, const QString &workOrderNumber, bool
     }
     // The controller patched its lists with the new mark: shown again, not fetched.
     reuseListsForRedisplay();
-    refreshTables();
+    refreshTables(true);
     if (sent)
         TToastService::success(
             context(), QStringLiteral("Work order ") + workOrderNumber + QStringLiteral(" added to send queue."),

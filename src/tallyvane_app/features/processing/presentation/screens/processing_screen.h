@@ -111,7 +111,8 @@ protected:
             TListControllerOptions<Row>{.itemsPerPage = 10});
         setLists(active.get(), sent.get());
     }
-    void refreshTables();
+    // Both lists again from page 1; `afterTick` leaves out a Sent list never asked for.
+    void refreshTables(bool afterTick = false);
     void setProgressText(const QString &text);
     std::optional<BusyGate::Scope> enterBusy() { return m_busy.enter(); }
 

@@ -20,6 +20,7 @@ struct ProductUsageViewModel
     std::optional<QString> notes;
 
     static ProductUsageViewModel fromEntity(const ProductUsageEntity &entity);
+    friend bool operator==(const ProductUsageViewModel &, const ProductUsageViewModel &) = default;
 
     qint64 netUsed() const { return quantityUsed - quantityReturned; }
     // "5/3/2024 09:07": the date's own clock, never converted to local time.

@@ -15,4 +15,5 @@ struct ProductViewModel
     double stock = 0.0;
 
     static ProductViewModel fromEntity(const ProductEntity &entity);
+    friend bool operator==(const ProductViewModel &, const ProductViewModel &) = default;
 };

@@ -14,4 +14,5 @@ struct ReaderViewModel
     std::optional<QString> macAddress;
 
     static ReaderViewModel fromEntity(const ReaderEntity &entity);
+    friend bool operator==(const ReaderViewModel &, const ReaderViewModel &) = default;
 };

@@ -20,4 +20,5 @@ struct TradesPersonViewModel
     std::optional<QString> classificationDescription;
 
     static TradesPersonViewModel fromEntity(const TradesPersonEntity &entity);
+    friend bool operator==(const TradesPersonViewModel &, const TradesPersonViewModel &) = default;
 };

@@ -16,4 +16,5 @@ struct WorkCentreViewModel
     bool isDefault = false;
 
     static WorkCentreViewModel fromEntity(const WorkCentreEntity &entity);
+    friend bool operator==(const WorkCentreViewModel &, const WorkCentreViewModel &) = default;
 };

@@ -35,6 +35,14 @@ struct WorkOrderTimeViewModel
     {
         return a.timeId == b.timeId && a.operationNumber == b.operationNumber && a.workOrderId == b.workOrderId;
     }
+    // Every field: a list keeps a row's control only while it shows the same.
+    bool sameContent(const WorkOrderTimeViewModel &other) const
+    {
+        return *this == other && userName == other.userName && workOrderNumber == other.workOrderNumber
+               && classificationDescription == other.classificationDescription
+               && workCenterName == other.workCenterName && startTime == other.startTime
+               && endTime == other.endTime;
+    }
 };
 
 size_t qHash(const WorkOrderTimeViewModel &row, size_t seed = 0) noexcept;

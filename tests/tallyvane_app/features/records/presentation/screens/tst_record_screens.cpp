@@ -70,6 +70,8 @@ private slots:
     void rowWithoutIdSendsNothing();
     void createAndEditInPlace_data();
     void createAndEditInPlace();
+    void aReloadKeepsTheControlsOfTheRowsItLeavesAlone_data();
+    void aReloadKeepsTheControlsOfTheRowsItLeavesAlone();
 
 private:
     std::unique_ptr<TestPreferences> m_prefs;
@@ -283,6 +285,63 @@ void TestRecordScreens::createAndEditInPlace()
         settle();
         QCOMPARE(keys(*screen.activeList()), (QStringList{"R-5", "R-1", "R-2"}));
         QCOMPARE(m_backend->requestsTo(probe.base + "/pagination").size(), 1); // nothing fetched again
+    });
+}
+
+void TestRecordScreens::aReloadKeepsTheControlsOfTheRowsItLeavesAlone_data()
+{
+    QTest::addColumn<QString>("feature");
+    QTest::addColumn<QString>("field"); // changed on the second row between the answers
+    QTest::addColumn<QString>("value");
+    QTest::newRow("classification") << "classification"
+                                    << "description"
+                                    << "Brazing";
+    QTest::newRow("work centre") << "work centre"
+                                 << "name"
+                                 << "Yard";
+    QTest::newRow("trades person") << "trades person"
+                                   << "firstName"
+                                   << "Bea";
+    QTest::newRow("reader") << "reader"
+                            << "name"
+                            << "Door";
+}
+
+// A search or refresh answers with the rows shown: an unchanged row keeps its controls, so
+// a press on its button in the instant the answer lands is not lost with a control built
+// anew; a row whose record changed shows the new values.
+void TestRecordScreens::aReloadKeepsTheControlsOfTheRowsItLeavesAlone()
+{
+    QFETCH(QString, feature);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    const RecordFeatureProbe &probe = recordFeatureProbe(feature);
+    const Json first = withId(probe.record, "R-1");
+    const Json second = withId(probe.record, "R-2");
+    m_backend->on("POST", probe.base + "/pagination", ScriptedResponse::json(page(Json::array({first, second}))));
+    onScreen(feature, [&](auto &screen) {
+        auto *list = screen.activeList();
+        QTRY_COMPARE(keys(*list), (QStringList{"R-1", "R-2"}));
+        QVERIFY(EventLoopIdle::wait({&screen, sl().get<ApiClient>().get()}));
+        settle();
+        const QPointer<TButton> kept = rowButton(screen, 0, "R-1", "Archive");
+        QVERIFY(kept);
+        QVERIFY(!showsText(screen, value));
+
+        Json changed = second;
+        changed[field.toStdString()] = value.toStdString();
+        m_backend->on("POST", probe.base + "/pagination",
+                      ScriptedResponse::json(page(Json::array({first, changed}))));
+        const qsizetype asked = m_backend->requests().size();
+        list->handleRefresh();
+        QTRY_COMPARE(m_backend->requests().size(), asked + 1);
+        QVERIFY(EventLoopIdle::wait({&screen, sl().get<ApiClient>().get()}));
+        settle();
+        QTRY_VERIFY(showsText(screen, value));
+        QVERIFY(kept);
+        QCOMPARE(rowButton(screen, 0, "R-1", "Archive"), kept.data());
+        click(kept);
+        answerAlert(&screen, false);
     });
 }
 

@@ -322,20 +322,25 @@ void TestUsersScreen::aSecondLockTapWhileOneRunsIsIgnored()
 {
     grant({modify});
     ScriptedResponse slow = ScriptedResponse::json("locked");
-    slow.delayMs = 400;
+    slow.delayMs = 1000;
     m_env->backend().setFallback([slow](const ReceivedRequest &) { return slow; });
     const auto screen = shown();
     QVERIFY(screen);
+    const auto controller = sl().get<UsersController>();
 
     tap(lockSwitches(*screen).first());
-    QTRY_VERIFY(sl().get<UsersController>()->isChangingLock("u1"));
+    QTRY_VERIFY(controller->isChangingLock("u1"));
     tap(lockSwitches(*screen).first());
+    // Past the tap's own turn, and before the first change ends, the switch is back on: once
+    // that change ended, the answer alone would turn it on.
+    QTRY_VERIFY(lockSwitches(*screen).first()->isOn() || !controller->isChangingLock("u1"));
+    QVERIFY2(controller->isChangingLock("u1"), "the switch showed the second tap until the first change ended");
     // Past the tap's own turn, the switch shows the change under way for as long as it runs.
     QTRY_VERIFY(lockSwitches(*screen).first()->isOn());
     bool turnedBack = false;
     QVERIFY(QTest::qWaitFor([&] {
         turnedBack = turnedBack || !lockSwitches(*screen).first()->isOn();
-        return !sl().get<UsersController>()->isChangingLock("u1");
+        return !controller->isChangingLock("u1");
     }));
     QVERIFY(!turnedBack);
     QVERIFY(EventLoopIdle::wait({screen.get(), sl().get<ApiClient>().get()}));

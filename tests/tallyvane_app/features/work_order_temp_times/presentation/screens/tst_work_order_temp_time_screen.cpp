@@ -170,6 +170,7 @@ private slots:
     void aThemeSwitchRecoloursTheRowsItKeeps();
     void sendTick_data();
     void sendTick();
+    void tickLeavesTheUnseenSentListForItsTab();
     void updateTotals_data();
     void updateTotals();
     void editSavedThroughTheForm();
@@ -512,6 +513,44 @@ void TestWorkOrderTempTimeScreen::sendTick()
     QTRY_COMPARE(screen.activeList()->flatItems().first().sent, endsSent);
     QTRY_VERIFY(shownBox());
     QTRY_COMPARE(shownBox()->shownState(), endsSent ? Qt::Checked : Qt::Unchecked);
+}
+
+// Every page of the Sent list on every tick, for a tab nobody opened: it is fetched
+// when its tab is first shown, and from then on follows the ticks as the Active list does.
+void TestWorkOrderTempTimeScreen::tickLeavesTheUnseenSentListForItsTab()
+{
+    m_server->active = {record("r", {{"hours", 9.0}})};
+    m_server->converted = {record("gone", {{"workOrderNumber", "WO-999"}, {"sent", true}})};
+    Screen &screen = open();
+    QTRY_COMPARE(shownKeys(screen.activeList()), QStringList{"r"});
+    QSignalSpy refreshed(&screen, &Screen::tablesRefreshed);
+    const auto tick = [&] {
+        const qsizetype before = m_server->puts().size();
+        for (TCheckbox *box : screen.findChildren<TCheckbox *>(QStringLiteral("sendCheckbox")))
+            if (box->isVisibleTo(&screen))
+                QTest::mouseClick(box, Qt::LeftButton);
+        QTRY_COMPARE(m_server->puts().size(), before + 1);
+        QTRY_VERIFY(refreshed.size() > 0);
+        refreshed.clear();
+        QVERIFY(EventLoopIdle::wait({&screen, sl().get<ApiClient>().get()}));
+    };
+
+    tick();
+    QCOMPARE(screen.activeList()->flatItems().first().sent, true);
+    QCOMPARE(m_server->bodies("POST", TempTimeStack::convertedPath).size(), 0);
+
+    screen.table()->setCurrentTab(2);
+    QTRY_COMPARE(shownKeys(screen.sentList()), QStringList{"gone"});
+    const qsizetype fetched = m_server->bodies("POST", TempTimeStack::convertedPath).size();
+    QCOMPARE(fetched, 1);
+    screen.table()->setCurrentTab(0);
+    QTRY_VERIFY(!screen.findChildren<TCheckbox *>(QStringLiteral("sendCheckbox")).isEmpty());
+
+    tick();
+    QCOMPARE(screen.activeList()->flatItems().first().sent, false);
+    QCOMPARE(screen.sentList()->isLoading(), false);
+    QCOMPARE(shownKeys(screen.sentList()), QStringList{"gone"});
+    QCOMPARE(m_server->bodies("POST", TempTimeStack::convertedPath).size(), fetched);
 }
 
 void TestWorkOrderTempTimeScreen::updateTotals_data()
