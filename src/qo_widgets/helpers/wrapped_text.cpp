@@ -1,6 +1,7 @@
 #include "qo_widgets/helpers/wrapped_text.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -13,6 +14,22 @@ constexpr QChar breakChance(0x200B); // zero width space
 bool naturalBreak(QChar c)
 {
     return c == QLatin1Char('@') || c == QLatin1Char('.') || c == QLatin1Char('-');
+}
+
+// The same texts are measured at the same widths over and over: every layout pass asks each
+// label again, and the cards of a list repeat their keys. Shaping is the cost; keep the result.
+struct HeightKey
+{
+    QString text;
+    QFont font;
+    int alignment;
+    int width;
+    bool operator==(const HeightKey &) const = default;
+};
+
+size_t qHash(const HeightKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.font, key.alignment, key.width);
 }
 
 } // namespace
@@ -70,7 +87,17 @@ qreal WrappedText::heightF(const QString &text, const QFont &font, Qt::Alignment
 
 int WrappedText::height(const QString &text, const QFont &font, Qt::Alignment alignment, int width)
 {
-    return int(std::ceil(heightF(text, font, alignment, width)));
+    // Per thread: a QFont is not shared between threads.
+    thread_local QHash<HeightKey, int> cache;
+    HeightKey key{text, font, int(alignment), width};
+    if (const auto it = cache.constFind(key); it != cache.constEnd())
+        return *it;
+    // Bounded: a long session measures many record values once each.
+    if (cache.size() >= 8192)
+        cache.clear();
+    const int h = int(std::ceil(heightF(text, font, alignment, width)));
+    cache.insert(std::move(key), h);
+    return h;
 }
 
 void WrappedText::draw(QPainter &painter, const QRectF &rect, const QString &text, Qt::Alignment alignment)

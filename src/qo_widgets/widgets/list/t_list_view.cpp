@@ -466,7 +466,11 @@ bool TListView::placeRows()
     bool moved = false;
     bool built = false;
     const int cw = m_measuredWidth;
-    for (int i = first; i < last; ++i) {
+    // Nothing measured at this width yet: the rows stand at a guess, and as many rows as
+    // fit at the guess would be built, most of them to be dropped once measured. The
+    // first is built alone and gives the others their estimate.
+    const bool guessing = m_heightCache.isEmpty();
+    for (int i = first; i < last && !(guessing && built); ++i) {
         const QRect &r = m_rects[size_t(i)];
         if (r.bottom() < top || r.top() >= bottom)
             continue;
@@ -491,6 +495,13 @@ bool TListView::placeRows()
         // grew as each was laid out: the earlier ones lay out again now, not a turn later.
         m_rows->rowsBuilt();
         moved = remeasureBuilt(cw) || moved;
+        if (guessing && !m_heightCache.isEmpty()) {
+            const int guess = estimate();
+            for (size_t i = 0; i < m_heights.size(); ++i)
+                if (!m_heightCache.contains(m_keys[qsizetype(i)]))
+                    m_heights[i] = guess;
+            moved = true;
+        }
     }
     const QList<QString> builtKeys = m_built.keys();
     for (const QString &key : builtKeys) {

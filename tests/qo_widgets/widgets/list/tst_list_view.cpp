@@ -118,6 +118,7 @@ private slots:
     void ownPageSizeIsKept();
     void pageSizeFromTheSettledHeight();
     void buildsOnlyVisibleRows();
+    void rowsTallerThanTheGuessAreBuiltOnlyAsFarAsTheyShow();
     void statesBeforeDuringAndAfterLoad();
     void errorShowsDetails();
     void emptyMessageByWidth_data();
@@ -276,6 +277,29 @@ void TstListView::buildsOnlyVisibleRows()
     QVERIFY(!list.view()->rowWidget(QStringLiteral("1")));
     QVERIFY(list.view()->builtRowCount() <= 12);
     QCOMPARE(list.view()->rowWidget(QStringLiteral("100"))->objectName(), QStringLiteral("list_item_100"));
+}
+
+// Before any row is measured the rows stand at a guess; rows much taller than it were
+// all built as if that many fitted, and most dropped at once: wasted work on every open.
+void TstListView::rowsTallerThanTheGuessAreBuiltOnlyAsFarAsTheyShow()
+{
+    Controller controller(&rowKey, {}, {.items = ScriptedPageLoader::rows(50), .itemsPerPage = 50});
+    int builds = 0;
+    List::Options options;
+    options.itemBuilder = [&builds](const TListItem<ListTestRow, int> &item, int, QWidget *parent) {
+        ++builds;
+        auto *row = new QLabel(item.data().name, parent);
+        row->setFixedHeight(150);
+        return row;
+    };
+    List list(&controller, plainTheme(), options);
+    list.resize(300, 400);
+    list.show();
+    settle();
+    QVERIFY(list.view()->rowWidget(QStringLiteral("1")));
+    QVERIFY(list.view()->rowWidget(QStringLiteral("3")));
+    // Three rows show in 400 px, a fourth at most in part.
+    QVERIFY2(builds <= 4, qPrintable(QString::number(builds)));
 }
 
 void TstListView::statesBeforeDuringAndAfterLoad()

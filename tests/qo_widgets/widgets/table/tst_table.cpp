@@ -95,6 +95,7 @@ private slots:
     void textCellsWrapAndSelect();
     void textCellLines_data();
     void textCellLines();
+    void aTextMeasuredAgainFollowsItsFontAndWidth();
     void cardsShowLabelledValues();
     void eachCardIsMeasuredOnItsOwn();
     void cardsAreBuiltInTheFormOfTheirWidth_data();
@@ -487,6 +488,22 @@ void TstTable::textCellLines()
     }
     layout.endLayout();
     QCOMPARE(shown, lines);
+}
+
+// Heights are kept once measured: a text measured again at another width or in another
+// font is measured anew, not given the height it had before.
+void TstTable::aTextMeasuredAgainFollowsItsFontAndWidth()
+{
+    const QString text = QStringLiteral("Final assembly");
+    const QFont small = ViewContextX::font(nullptr, 14, QFont::Normal);
+    const QFont large = ViewContextX::font(nullptr, 28, QFont::Normal);
+    const int wide = QFontMetrics(large).horizontalAdvance(text) * 2;
+    const int narrow = QFontMetrics(small).horizontalAdvance(QStringLiteral("assembly")) + 2;
+    const int oneLine = WrappedText::height(text, small, Qt::AlignLeft, wide);
+    QCOMPARE(WrappedText::height(text, small, Qt::AlignLeft, wide), oneLine);
+    QCOMPARE(qRound(double(WrappedText::height(text, small, Qt::AlignLeft, narrow)) / oneLine), 2);
+    QVERIFY(WrappedText::height(text, large, Qt::AlignLeft, wide) > oneLine);
+    QCOMPARE(WrappedText::height(text, small, Qt::AlignLeft, wide), oneLine);
 }
 
 void TstTable::cardsShowLabelledValues()
