@@ -240,9 +240,8 @@ QList<Row> rowsToExport(int count)
 
 // The file as the send writes it. Compare CPU time with the baseline's: both end in
 // the same flush to disk, whose wall time swings with the machine's other writers.
-void BM_WriteUploadDat(benchmark::State &state)
+void writeUploadDatEachIteration(benchmark::State &state, const QList<Row> &rows)
 {
-    const QList<Row> rows = rowsToExport(static_cast<int>(state.range(0)));
     QTemporaryDir dir;
     const QString path = dir.filePath("upload.dat");
     for (auto _ : state) {
@@ -251,6 +250,11 @@ void BM_WriteUploadDat(benchmark::State &state)
             state.SkipWithError(failure.toUtf8().constData());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_WriteUploadDat(benchmark::State &state)
+{
+    writeUploadDatEachIteration(state, rowsToExport(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_WriteUploadDat)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
@@ -264,14 +268,7 @@ void BM_WriteUploadDatOfFewRows(benchmark::State &state)
     rows.reserve(state.range(0));
     for (qsizetype i = 0; i < state.range(0); ++i)
         rows.append(few[i % few.size()]);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("upload.dat");
-    for (auto _ : state) {
-        const QString failure = WorkOrderTempTimeDatFormat::writeDatFile(path, rows);
-        if (!failure.isEmpty())
-            state.SkipWithError(failure.toUtf8().constData());
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    writeUploadDatEachIteration(state, rows);
 }
 BENCHMARK(BM_WriteUploadDatOfFewRows)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
