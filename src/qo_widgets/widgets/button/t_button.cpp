@@ -45,7 +45,21 @@ void TButton::setConfig(const Config &config)
 
 void TButton::applyConfig(const Config *old)
 {
-    setEnabled(m_config.hasCallback());
+    const bool enable = m_config.hasCallback();
+    // A button held off while its action runs (a send, a save) keeps the keyboard's place:
+    // a user who pressed it with Return finds the keyboard on it again afterwards.
+    const bool handsFocus = !enable && isEnabled() && window()->focusWidget() == this;
+    const bool reenabled = enable && !isEnabled();
+    setEnabled(enable);
+    if (handsFocus) {
+        m_handedFocus = true;
+        m_focusHandedTo = window()->focusWidget();
+    } else if (reenabled && m_handedFocus) {
+        m_handedFocus = false;
+        if (isVisible() && window()->focusWidget() == m_focusHandedTo.data())
+            setFocus(Qt::OtherFocusReason);
+        m_focusHandedTo = nullptr;
+    }
     setSizePolicy(resolvedSize().fillsWidth() ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     if (m_config.tooltip) {
@@ -243,27 +257,22 @@ void TButton::setLoading(bool loading)
 void TButton::playPressAnimation()
 {
     if (!m_press) {
+        // Down and back up in one run: an animation started again from its own finished
+        // signal is lost when it is as short as instant motion makes it.
         m_press = new QVariantAnimation(this);
         m_press->setStartValue(0.0);
         m_press->setEndValue(1.0);
-        m_press->setDuration(TMotion::durationMs(100));
+        m_press->setDuration(TMotion::durationMs(200));
         connect(m_press, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
             const double t = v.toDouble();
             // Ease-out on the way down, ease-in on the way back.
-            const bool forward = m_press->direction() == QAbstractAnimation::Forward;
-            const QEasingCurve curve(forward ? QEasingCurve::OutCubic : QEasingCurve::InCubic);
-            m_scale = 1.0 - 0.1 * curve.valueForProgress(t);
+            const double depth = t <= 0.5 ? QEasingCurve(QEasingCurve::OutCubic).valueForProgress(2 * t)
+                                          : QEasingCurve(QEasingCurve::InCubic).valueForProgress(2 - 2 * t);
+            m_scale = 1.0 - 0.1 * depth;
             update();
-        });
-        connect(m_press, &QVariantAnimation::finished, this, [this] {
-            if (m_press->direction() == QAbstractAnimation::Forward) {
-                m_press->setDirection(QAbstractAnimation::Backward);
-                m_press->start();
-            }
         });
     }
     m_press->stop();
-    m_press->setDirection(QAbstractAnimation::Forward);
     m_press->start();
 }
 

@@ -73,4 +73,8 @@ private:
     QString m_previousIcon;
     QString m_lastIcon;
     TTooltipController *m_tooltip = nullptr;
+    // Disabled while it had the keyboard, which Qt then hands on: the widget that got it,
+    // so that it comes back when the button is enabled again and nobody moved it since.
+    bool m_handedFocus = false;
+    QPointer<QWidget> m_focusHandedTo;
 };

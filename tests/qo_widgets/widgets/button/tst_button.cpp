@@ -1,3 +1,4 @@
+#include "qo_widgets/base/t_motion.h"
 #include "qo_widgets/configs/theme/color_x.h"
 #include "qo_widgets/configs/theme/t_palettes.h"
 #include "qo_widgets/widgets/button/t_button.h"
@@ -6,6 +7,9 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QVariantAnimation>
 #include <QtTest>
 
 namespace {
@@ -60,10 +64,13 @@ private slots:
     void loadingSwallowsPressesAndRestartsTheWindow();
     void callbacksRunInOrder();
     void withoutCallbacksTheButtonIsDisabled();
+    void heldOffButtonGetsTheKeyboardBack_data();
+    void heldOffButtonGetsTheKeyboardBack();
     void blankTextShowsNoLabel();
     void infiniteMinWidthFillsTheRow();
     void activeFromTheParentShowsTheActiveLook();
     void pressShrinksAndGrowsBack();
+    void instantPressEndsFullSize();
     void tooltipTakesTheBaseColour();
     void copyWithCarriesOnlyTheListedFields();
 };
@@ -228,6 +235,50 @@ void TestButton::withoutCallbacksTheButtonIsDisabled()
     QVERIFY(near(pixel(b, QPoint(4, b->height() / 2)), QColor(183, 218, 232)));
 }
 
+void TestButton::heldOffButtonGetsTheKeyboardBack_data()
+{
+    QTest::addColumn<bool>("focusedBefore");
+    QTest::addColumn<bool>("movedMeanwhile");
+    QTest::addColumn<QString>("focusAfter");
+    QTest::newRow("pressed with the keyboard") << true << false << "button";
+    QTest::newRow("the user moved on meanwhile") << true << true << "last";
+    QTest::newRow("the keyboard was elsewhere") << false << false << "next";
+}
+
+// A button whose action runs is held off (no callback), which makes Qt hand the keyboard
+// to the next widget; once the action ends the keyboard is where the user left it.
+void TestButton::heldOffButtonGetsTheKeyboardBack()
+{
+    QFETCH(bool, focusedBefore);
+    QFETCH(bool, movedMeanwhile);
+    QFETCH(QString, focusAfter);
+    Page page;
+    TButtonConfig c;
+    c.text = QStringLiteral("Send");
+    c.onTap = [] {};
+    TButton *button = page.add(c);
+    auto *next = new QLineEdit(&page.widget);
+    next->setObjectName(QStringLiteral("next"));
+    page.layout->addWidget(next);
+    auto *last = new QLineEdit(&page.widget);
+    last->setObjectName(QStringLiteral("last"));
+    page.layout->addWidget(last);
+    button->setObjectName(QStringLiteral("button"));
+    page.widget.show();
+    QVERIFY(QTest::qWaitForWindowActive(&page.widget));
+    (focusedBefore ? static_cast<QWidget *>(button) : next)->setFocus();
+
+    TButtonConfig held = c;
+    held.onTap = nullptr;
+    button->setConfig(held);
+    QVERIFY(!button->hasFocus());
+    if (movedMeanwhile)
+        last->setFocus();
+    button->setConfig(c);
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
+}
+
 void TestButton::blankTextShowsNoLabel()
 {
     TButtonConfig c;
@@ -290,6 +341,27 @@ void TestButton::pressShrinksAndGrowsBack()
     click(&b);
     QTRY_VERIFY_WITH_TIMEOUT((smallest = std::min(smallest, b.scale())) < 0.95, 500);
     QTRY_COMPARE_WITH_TIMEOUT(b.scale(), 1.0, 1000);
+}
+
+// Tests and screenshots run the motion instantly; a pressed button still ends full size.
+void TestButton::instantPressEndsFullSize()
+{
+    TMotion::setInstant(true);
+    const auto motion = qScopeGuard([] { TMotion::setInstant(false); });
+    TButtonConfig c;
+    c.onTap = [] {};
+    TButton b(c);
+    b.show();
+    click(&b);
+    const auto running = [&b] {
+        for (const QVariantAnimation *animation : b.findChildren<QVariantAnimation *>())
+            if (animation->state() != QAbstractAnimation::Stopped)
+                return true;
+        return false;
+    };
+    QVERIFY(running());
+    QTRY_VERIFY(!running());
+    QCOMPARE(b.scale(), 1.0);
 }
 
 void TestButton::tooltipTakesTheBaseColour()

@@ -40,6 +40,8 @@ private slots:
     void deleteTakesAnyReply();
     void stockInAndOut_data();
     void stockInAndOut();
+    void usageEqualityFollowsTheShownDate_data();
+    void usageEqualityFollowsTheShownDate();
     void usagePerWorkOrder_data();
     void usagePerWorkOrder();
 
@@ -251,6 +253,35 @@ void TestProductStock::usagePerWorkOrder()
     QCOMPARE(
         QStringLiteral("%1 %2 %3").arg(usage.quantityReturned).arg(usage.netUsed()).arg(usage.formattedDate()),
         row);
+}
+
+// A list keeps a shown usage row while the rows compare equal: they must differ exactly
+// when the date would show another text.
+void TestProductStock::usageEqualityFollowsTheShownDate_data()
+{
+    QTest::addColumn<QDateTime>("shown");
+    QTest::addColumn<QDateTime>("sentAgain");
+    QTest::addColumn<bool>("sameText");
+    const QDateTime utc(QDate(2024, 3, 5), QTime(9, 7), Qt::UTC);
+    QTest::newRow("the instant as local time")
+        << utc << QDateTime(QDate(2024, 3, 5), QTime(19, 7), Qt::LocalTime) << true;
+    QTest::newRow("the clock time as local time")
+        << utc << QDateTime(QDate(2024, 3, 5), QTime(9, 7), Qt::LocalTime) << false;
+}
+
+void TestProductStock::usageEqualityFollowsTheShownDate()
+{
+    QFETCH(QDateTime, shown);
+    QFETCH(QDateTime, sentAgain);
+    QFETCH(bool, sameText);
+    ScopedTimeZone zone("Australia/Brisbane");
+    ProductUsageViewModel a;
+    a.usageId = QStringLiteral("u-1");
+    ProductUsageViewModel b = a;
+    a.usageDate = shown;
+    b.usageDate = sentAgain;
+    QCOMPARE(a.formattedDate() == b.formattedDate(), sameText);
+    QCOMPARE(a == b, sameText);
 }
 
 QTEST_MAIN(TestProductStock)

@@ -125,6 +125,8 @@ private slots:
     void rawTimeReading_data();
     void rawTimeReading();
     void rawTimeRequests();
+    void rawTimeEqualityFollowsTheShownTime_data();
+    void rawTimeEqualityFollowsTheShownTime();
 
 private:
     std::shared_ptr<WorkOrderTempTimeRepositoryImpl> repository();
@@ -628,6 +630,35 @@ void TestWorkOrderTempTimeRecords::rawTimeReading()
     // A UTC scan is shown on the local clock (Brisbane, UTC+10); a scan without a zone as it is.
     ScopedTimeZone zone("Australia/Brisbane");
     QCOMPARE(row.formattedTime(), time);
+}
+
+// A list keeps a shown raw time while the rows compare equal: they must differ exactly
+// when the time would show another text.
+void TestWorkOrderTempTimeRecords::rawTimeEqualityFollowsTheShownTime_data()
+{
+    QTest::addColumn<QDateTime>("shown");
+    QTest::addColumn<QDateTime>("sentAgain");
+    QTest::addColumn<bool>("sameText");
+    const QDateTime utc(QDate(2024, 5, 1), QTime(6, 30), Qt::UTC);
+    QTest::newRow("the instant as local time")
+        << utc << QDateTime(QDate(2024, 5, 1), QTime(16, 30), Qt::LocalTime) << true;
+    QTest::newRow("the clock time as local time")
+        << utc << QDateTime(QDate(2024, 5, 1), QTime(6, 30), Qt::LocalTime) << false;
+}
+
+void TestWorkOrderTempTimeRecords::rawTimeEqualityFollowsTheShownTime()
+{
+    QFETCH(QDateTime, shown);
+    QFETCH(QDateTime, sentAgain);
+    QFETCH(bool, sameText);
+    ScopedTimeZone zone("Australia/Brisbane");
+    RawTimeViewModel a;
+    a.tempTimeId = QStringLiteral("r1");
+    RawTimeViewModel b = a;
+    a.time = shown;
+    b.time = sentAgain;
+    QCOMPARE(a.formattedTime() == b.formattedTime(), sameText);
+    QCOMPARE(a == b, sameText);
 }
 
 void TestWorkOrderTempTimeRecords::rawTimeRequests()

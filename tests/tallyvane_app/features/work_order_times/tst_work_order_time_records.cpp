@@ -40,6 +40,8 @@ private slots:
     void cellTexts_data();
     void cellTexts();
     void rowsEqualByIdOperationAndWorkOrder();
+    void sameContentFollowsTheShownTimes_data();
+    void sameContentFollowsTheShownTimes();
 };
 
 void TestWorkOrderTimeRecords::readsBothSpellingsOfEveryKey()
@@ -305,6 +307,37 @@ void TestWorkOrderTimeRecords::rowsEqualByIdOperationAndWorkOrder()
     QVERIFY(!(a == c));
     entity.timeId = std::nullopt;
     QVERIFY(!(a == WorkOrderTimeViewModel::fromEntity(entity)));
+}
+
+// A list keeps a shown row while sameContent holds, so it must fail exactly when a
+// time would show another text: the same instant sent in another form shows the same.
+void TestWorkOrderTimeRecords::sameContentFollowsTheShownTimes_data()
+{
+    QTest::addColumn<QDateTime>("shown");
+    QTest::addColumn<QDateTime>("sentAgain");
+    QTest::addColumn<bool>("sameText");
+    const QDateTime utc(QDate(2024, 3, 5), QTime(10, 0), Qt::UTC);
+    QTest::newRow("the instant as local time")
+        << utc << QDateTime(QDate(2024, 3, 5), QTime(20, 0), Qt::LocalTime) << true;
+    QTest::newRow("the instant at an offset") << utc << utc.toOffsetFromUtc(-5 * 3600) << true;
+    QTest::newRow("the clock time as local time")
+        << utc << QDateTime(QDate(2024, 3, 5), QTime(10, 0), Qt::LocalTime) << false;
+    QTest::newRow("a minute later") << utc << utc.addSecs(60) << false;
+}
+
+void TestWorkOrderTimeRecords::sameContentFollowsTheShownTimes()
+{
+    QFETCH(QDateTime, shown);
+    QFETCH(QDateTime, sentAgain);
+    QFETCH(bool, sameText);
+    ScopedTimeZone zone("Australia/Brisbane");
+    WorkOrderTimeViewModel a;
+    a.timeId = QStringLiteral("t-1");
+    WorkOrderTimeViewModel b = a;
+    a.startTime = a.endTime = shown;
+    b.startTime = b.endTime = sentAgain;
+    QCOMPARE(a.formattedStart() == b.formattedStart() && a.formattedEnd() == b.formattedEnd(), sameText);
+    QCOMPARE(a.sameContent(b), sameText);
 }
 
 QTEST_MAIN(TestWorkOrderTimeRecords)

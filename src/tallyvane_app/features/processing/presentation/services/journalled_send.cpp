@@ -31,7 +31,8 @@ bool reportDamaged(const SendJournal &journal, const JournalledSend::Flow &flow,
                                     "finished. Nothing was sent. Check on the Sent tab which of its records were "
                                     "marked sent and whether the last %2 was imported, then delete %3 and press "
                                     "Send again: the marked records still on the Active tab are written again%4.")
-                         .arg(path, flow.fileName, files.join(QStringLiteral(" and ")), flow.writtenAgain),
+                         .arg(path, DatDownloadLocationService::fileName(flow.kind),
+                              files.join(QStringLiteral(" and ")), flow.writtenAgain),
                      QStringLiteral("Send failed"));
     return true;
 }
@@ -43,6 +44,52 @@ bool JournalledSend::ready(const SendJournal &journal, const ViewContext &contex
 {
     SendJournal::removeLeftovers(journal.folder(), leftoverDays);
     return !reportDamaged(journal, m_flow, context);
+}
+
+QCoro::Task<std::optional<QString>> JournalledSend::writeFile(SendJournal &journal, SendJournal::Batch &batch,
+                                                              bool journalled,
+                                                              ExportFileWriter::FileWrite writeLines,
+                                                              ViewContext context) const
+{
+    // The journal begins once the path is known, right before the file.
+    const ExportFileWriter::FileWrite write = [&journal, &batch, journalled,
+                                               writeLines = std::move(writeLines)](const QString &path) {
+        if (journalled) {
+            batch.filePath = path;
+            if (const QString error = journal.begin(batch); !error.isEmpty())
+                return QStringLiteral("the send could not be recorded: ") + error;
+        }
+        return writeLines(path);
+    };
+    // Named, not a temporary inside the co_await: g++ 12 destroys such temporaries twice.
+    auto writing = ExportFileWriter::write(m_flow.kind, write, context);
+    std::optional<QString> path;
+    try {
+        path = co_await writing;
+    } catch (const std::exception &) {
+        // A file that never became whole takes its batch with it.
+        if (journalled && SendJournal::digestOfFile(batch.filePath) != batch.digest)
+            journal.finish();
+        throw;
+    }
+    if (!path) {
+        if (journalled)
+            journal.finish();
+        co_return std::nullopt;
+    }
+    m_flow.saved(*path);
+    if (journalled) {
+        SendJournal::Progress progress;
+        progress.fileCommitted = true;
+        if (const QString error = journal.save(progress); !error.isEmpty())
+            throw std::runtime_error(error.toStdString());
+    }
+    ToastSink::success(context,
+                       QStringLiteral("Saved ") + DatDownloadLocationService::fileName(m_flow.kind)
+                           + QStringLiteral(" with ") + QString::number(batch.records.size())
+                           + QStringLiteral(" record(s) to ") + *path + QLatin1Char('.'),
+                       QStringLiteral("Export complete"));
+    co_return path;
 }
 
 QCoro::Task<JournalledSend::Run> JournalledSend::markPieces(SendJournal &journal, const SendJournal::Batch &batch,
@@ -109,7 +156,7 @@ QCoro::Task<std::optional<bool>> JournalledSend::resume(SendJournal &journal, Se
 {
     SendJournal::Progress progress = journal.progress();
     const QString written = fileName(batch.filePath);
-    const QString file = written.isEmpty() ? m_flow.fileName : written;
+    const QString file = written.isEmpty() ? DatDownloadLocationService::fileName(m_flow.kind) : written;
     if (!progress.fileCommitted) {
         // Stopped while the file was written: it is whole when its bytes are the batch's.
         if (SendJournal::digestOfFile(batch.filePath) != batch.digest) {
@@ -191,6 +238,17 @@ QCoro::Task<std::optional<bool>> JournalledSend::resume(SendJournal &journal, Se
     co_return run.finished;
 }
 
+QCoro::Task<std::optional<bool>> JournalledSend::resumeUnfinished(SendJournal &journal, RunRest runRest,
+                                                                  FinishedNow finishedNow,
+                                                                  ViewContext context) const
+{
+    std::optional<SendJournal::Batch> batch = journal.batch();
+    if (!batch)
+        co_return std::nullopt;
+    auto resuming = resume(journal, std::move(*batch), std::move(runRest), std::move(finishedNow), context);
+    co_return co_await resuming;
+}
+
 QCoro::Task<bool> JournalledSend::finishUnfinished(SendJournal &journal, RunRest runRest, FinishedNow finishedNow,
                                                    ViewContext context) const
 {
@@ -209,7 +267,41 @@ QCoro::Task<bool> JournalledSend::finishUnfinished(SendJournal &journal, RunRest
     ToastSink::error(context,
                      QStringLiteral("The last send to %1 is not finished: the state of its records could not be "
                                     "read. The next Send tries again.")
-                         .arg(m_flow.fileName),
+                         .arg(DatDownloadLocationService::fileName(m_flow.kind)),
                      QStringLiteral("Last send not finished"));
     co_return false;
+}
+
+QStringList JournalledSend::idsOf(const SendJournal::Batch &batch)
+{
+    QStringList ids;
+    ids.reserve(batch.records.size());
+    for (const SendJournal::Record &entry : batch.records)
+        ids.append(entry.id);
+    return ids;
+}
+
+QString JournalledSend::usableFileNote(const QString &path)
+{
+    return QStringLiteral(" %1 is complete and is to be used; the next Send finishes this send without "
+                          "writing its records again.")
+        .arg(path);
+}
+
+void JournalledSend::reportOutcomeUnknown(const QString &path, const ViewContext &context)
+{
+    ToastSink::error(context,
+                     QStringLiteral("The service's answer was lost and what it did could not be read back: "
+                                    "the outcome is unknown. %1 is complete; the next Send finishes this "
+                                    "send without writing its records again.")
+                         .arg(path),
+                     QStringLiteral("Outcome unknown"));
+}
+
+void JournalledSend::reportSentElsewhere(qsizetype count, const ViewContext &context)
+{
+    ToastSink::warning(
+        context,
+        QStringLiteral("%1 record(s) were sent from another workstation meanwhile and are left out.").arg(count),
+        QStringLiteral("Already sent"));
 }

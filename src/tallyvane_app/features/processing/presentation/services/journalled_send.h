@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/utils/dat_download_location_service.h"
+#include "features/processing/presentation/export/export_file_writer.h"
 #include "features/processing/presentation/services/send_journal.h"
 #include "qo_widgets/base/view_context.h"
 
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -13,10 +16,11 @@
 #include <functional>
 #include <optional>
 
-// What both send flows do with their journal once the file is written: the marks in
-// journalled pieces, and the finishing of a batch an earlier send left unfinished.
-// A flow hands it the read of its unfiltered Active list and its marks call; what
-// comes before the marks (the times flow's work-order times) stays the flow's own.
+// What both send flows do with their journal and their file: the file written with
+// the journal begun right before it, the marks in journalled pieces, and the finishing
+// of a batch an earlier send left unfinished. A flow hands it the read of its
+// unfiltered Active list and its marks call; what it sends beside the marks (the times
+// flow's work-order times) stays the flow's own.
 class JournalledSend
 {
 public:
@@ -31,6 +35,8 @@ public:
         std::function<QCoro::Task<std::optional<bool>>(int count, QString path, ViewContext context)>;
     // A failure worth a log line: what failed and why.
     using Log = std::function<void(const QString &what, const QString &why)>;
+    // The log line of a file written whole at path.
+    using SavedLog = std::function<void(const QString &path)>;
 
     // What a run of a journalled batch did.
     struct Run
@@ -51,13 +57,14 @@ public:
 
     struct Flow
     {
-        QString fileName; // "upload.dat", "upload_stock.dat"
+        DatDownloadType kind; // the file and its folder
         // What a send of this kind leaves on the service beside its marks, written again
         // when a damaged journal is removed by hand (empty for none).
         QString writtenAgain;
         ActiveRead activeRead;
         MarksCall marks;
         Log log;
+        SavedLog saved;
     };
 
     explicit JournalledSend(Flow flow);
@@ -67,6 +74,15 @@ public:
     // Before a send: leftovers of finished batches are aged out, and a journal that
     // cannot be read blocks sending (false, after telling the user what to do).
     bool ready(const SendJournal &journal, const ViewContext &context) const;
+
+    // Writes the batch's file with writeLines in the kind's folder and answers its path,
+    // after the "Export complete" toast. With `journalled` the journal begins right
+    // before the file and records its commit after it. Nothing when there is no file
+    // (no folder chosen, or a write the writer reported), the batch dropped. Passes on
+    // what the write or the journal throws, the batch dropped unless its file is whole.
+    QCoro::Task<std::optional<QString>> writeFile(SendJournal &journal, SendJournal::Batch &batch, bool journalled,
+                                                  ExportFileWriter::FileWrite writeLines,
+                                                  ViewContext context) const;
 
     // The marks from the progress's next piece on, each piece journalled; a lost answer
     // is read back through the Active list. Once every mark is confirmed the batch
@@ -81,15 +97,41 @@ public:
     QCoro::Task<std::optional<bool>> resume(SendJournal &journal, SendJournal::Batch batch, RunRest runRest,
                                             FinishedNow finishedNow, ViewContext context) const;
 
+    // The journal's unfinished batch, if any, resumed at the start of a send: nothing
+    // when there is none or it never reached its file, so the send goes on afresh.
+    QCoro::Task<std::optional<bool>> resumeUnfinished(SendJournal &journal, RunRest runRest,
+                                                      FinishedNow finishedNow, ViewContext context) const;
+
     // The unfinished batch of the journal, if any, finished as resume does; a failure
     // to read the records' state is told. True when one was finished now.
     QCoro::Task<bool> finishUnfinished(SendJournal &journal, RunRest runRest, FinishedNow finishedNow,
                                        ViewContext context) const;
 
+    // Leaves out the rows another workstation sent meanwhile (gone from the unfiltered
+    // Active list) and says how many; the rest keep their order.
+    template<typename Row, typename IdOf>
+    static void leaveOutSentElsewhere(QList<Row> &rows, const QHash<QString, QString> &active, IdOf idOf,
+                                      const ViewContext &context)
+    {
+        const qsizetype before = rows.size();
+        rows.removeIf([&active, &idOf](const Row &row) { return !active.contains(idOf(row)); });
+        if (rows.size() != before)
+            reportSentElsewhere(before - rows.size(), context);
+    }
+    // The records' ids in line order.
+    static QStringList idsOf(const SendJournal::Batch &batch);
+    // After a journalled file and a failure: the file is whole and is imported once, the
+    // next Send only finishes the rest.
+    static QString usableFileNote(const QString &path);
+    // A lost answer whose effect could not be read back, after the file at path.
+    static void reportOutcomeUnknown(const QString &path, const ViewContext &context);
+
     // Days a leftover of a finished batch stays in the journal's folder.
     static constexpr int leftoverDays = 7;
 
 private:
+    static void reportSentElsewhere(qsizetype count, const ViewContext &context);
+
     Flow m_flow;
     EditedQuestion m_editedQuestion;
 };

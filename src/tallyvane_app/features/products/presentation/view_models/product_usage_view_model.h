@@ -23,6 +23,6 @@ struct ProductUsageViewModel
     friend bool operator==(const ProductUsageViewModel &, const ProductUsageViewModel &) = default;
 
     qint64 netUsed() const { return quantityUsed - quantityReturned; }
-    // "5/3/2024 09:07": the date's own clock, never converted to local time.
+    // "5/3/2024 09:07" on the workstation's clock, whatever zone the service wrote.
     QString formattedDate() const;
 };

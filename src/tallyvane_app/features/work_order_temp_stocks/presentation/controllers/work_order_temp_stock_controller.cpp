@@ -6,6 +6,7 @@
 #include "core/utils/logger.h"
 #include "core/utils/session_owner.h"
 #include "core/utils/toast_sink.h"
+#include "features/processing/presentation/controllers/busy_scope.h"
 #include "features/processing/presentation/controllers/send_in_progress.h"
 #include "features/processing/presentation/export/export_file_writer.h"
 #include "features/work_order_temp_stocks/data/models/update_work_order_temp_stock_request_model.h"
@@ -31,15 +32,6 @@ const QString nothingToSendTitle = QStringLiteral("Nothing to send");
 bool isSignedOut(const QString &owner)
 {
     return owner.startsWith(QLatin1Char('|'));
-}
-
-// After the file and a failure: the file is whole and journalled, so it is imported once
-// and the next Send only finishes the rest.
-QString usableFileNote(const QString &path)
-{
-    return QStringLiteral(" %1 is complete and is to be used; the next Send finishes this send without "
-                          "writing its records again.")
-        .arg(path);
 }
 
 } // namespace
@@ -310,10 +302,7 @@ WorkOrderTempStockController::runBatch(SendJournal &journal, const SendJournal::
     const BatchRun run = co_await marking;
     if (!run.finished)
         co_return run;
-    QStringList ids;
-    ids.reserve(batch.records.size());
-    for (const SendJournal::Record &entry : batch.records)
-        ids.append(entry.id);
+    const QStringList ids = JournalledSend::idsOf(batch);
     clearEditedRows(ids);
     for (const QString &id : std::as_const(ids))
         m_local.sendQueue.remove(id);
@@ -323,14 +312,16 @@ WorkOrderTempStockController::runBatch(SendJournal &journal, const SendJournal::
 
 JournalledSend::Flow WorkOrderTempStockController::sendFlow()
 {
-    return {.fileName = QStringLiteral("upload_stock.dat"),
+    return {.kind = DatDownloadType::stock,
             .writtenAgain = QString(),
             .activeRead = [this](ViewContext context) { return activeFingerprints(std::move(context)); },
             .marks =
                 [this](QStringList ids, ViewContext context) {
                     return m_bulkUpdateTempStockUseCase->call(std::move(ids), std::move(context));
                 },
-            .log = [](const QString &what, const QString &why) { logger.e(what + QLatin1Char(':'), why); }};
+            .log = [](const QString &what, const QString &why) { logger.e(what + QLatin1Char(':'), why); },
+            .saved =
+                [](const QString &path) { logger.i(QStringLiteral("Saved Work Order Temp Stocks to: ") + path); }};
 }
 
 JournalledSend::RunRest WorkOrderTempStockController::finishingRun()
@@ -353,12 +344,7 @@ QCoro::Task<bool> WorkOrderTempStockController::finishUnfinishedSend(ViewContext
     // Whoever lets go of the controller meanwhile (a closed page, a test's end), it
     // stays until its send has ended.
     const auto keep = weak_from_this().lock();
-    m_sending = true;
-    struct SendingGuard
-    {
-        bool &flag;
-        ~SendingGuard() { flag = false; }
-    } guard{m_sending};
+    BusyScope sending(m_sending);
     adoptSessionOwner();
     SendJournal journal = this->journal();
     auto finishing = m_send.finishUnfinished(journal, finishingRun(), &finishedNow, context);
@@ -375,12 +361,7 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
     // Whoever lets go of the controller meanwhile (a closed page, a test's end), it
     // stays until its send has ended.
     const auto keep = weak_from_this().lock();
-    m_sending = true;
-    struct SendingGuard
-    {
-        bool &flag;
-        ~SendingGuard() { flag = false; }
-    } guard{m_sending};
+    BusyScope sending(m_sending);
 
     adoptSessionOwner();
     SendJournal journal = this->journal();
@@ -391,12 +372,10 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
     QString fileNote;
     try {
         // An unfinished send is finished first, never started over.
-        if (std::optional<SendJournal::Batch> unfinished = journal.batch()) {
-            auto resuming = m_send.resume(journal, std::move(*unfinished), finishingRun(), &finishedNow, context);
-            const std::optional<bool> resumed = co_await resuming;
-            if (resumed)
-                co_return *resumed;
-        }
+        auto resuming = m_send.resumeUnfinished(journal, finishingRun(), &finishedNow, context);
+        const std::optional<bool> resumed = co_await resuming;
+        if (resumed)
+            co_return *resumed;
 
         invalidatePreparedCache();
         QList<Row> rows = co_await getMarkedForSendItems(context);
@@ -414,19 +393,11 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
         // the Active list and stays out of this file.
         auto reading = activeFingerprints(context);
         const QHash<QString, QString> active = co_await reading;
-        const qsizetype before = rows.size();
-        rows.removeIf([&active](const Row &row) { return !active.contains(row.tempStockId.toString()); });
-        if (rows.size() != before) {
-            ToastSink::warning(
-                context,
-                QStringLiteral("%1 record(s) were sent from another workstation meanwhile and are left "
-                               "out.")
-                    .arg(before - rows.size()),
-                QStringLiteral("Already sent"));
-            if (rows.isEmpty()) {
-                ToastSink::error(context, nothingToSendText, nothingToSendTitle);
-                co_return false;
-            }
+        JournalledSend::leaveOutSentElsewhere(
+            rows, active, [](const Row &row) { return row.tempStockId.toString(); }, context);
+        if (rows.isEmpty()) {
+            ToastSink::error(context, nothingToSendText, nothingToSendTitle);
+            co_return false;
         }
 
         SendJournal::Batch batch;
@@ -443,52 +414,24 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
         }
         batch.digest = SendJournal::digestOf(lines);
         lines = {};
-        const std::function<QString(const QString &)> beginBatch = [&journal, &batch](const QString &path) {
-            batch.filePath = path;
-            const QString error = journal.begin(batch);
-            return error.isEmpty() ? error : QStringLiteral("the send could not be recorded: ") + error;
-        };
-
         // A line refused leaves no file written: the file is replaced only once all are in.
-        auto writing = writeToFile(rows, context, beginBatch);
-        std::optional<QString> path;
-        try {
-            path = co_await writing;
-        } catch (const std::exception &) {
-            // A file that never became whole takes its batch with it.
-            if (SendJournal::digestOfFile(batch.filePath) != batch.digest)
-                journal.finish();
-            throw;
-        }
-        if (!path) {
-            journal.finish();
+        const ExportFileWriter::FileWrite writeLines = [&rows](const QString &path) {
+            return WorkOrderTempStockExportFormat::writeExportFile(path, rows);
+        };
+        auto writing = m_send.writeFile(journal, batch, true, writeLines, context);
+        const std::optional<QString> path = co_await writing;
+        if (!path)
             co_return false;
-        }
         SendJournal::Progress progress;
         progress.fileCommitted = true;
-        if (const QString error = journal.save(progress); !error.isEmpty())
-            throw std::runtime_error(error.toStdString());
-        const QString count = QString::number(rows.size());
-        ToastSink::success(context,
-                           QStringLiteral("Saved upload_stock.dat with ") + count
-                               + QStringLiteral(" record(s) to ") + *path + QLatin1Char('.'),
-                           QStringLiteral("Export complete"));
-        fileNote = usableFileNote(*path);
+        fileNote = JournalledSend::usableFileNote(*path);
 
-        QSet<QString> pending;
-        pending.reserve(batch.records.size());
-        for (const SendJournal::Record &entry : std::as_const(batch.records))
-            pending.insert(entry.id);
+        const QStringList ids = JournalledSend::idsOf(batch);
+        const QSet<QString> pending(ids.cbegin(), ids.cend());
         auto running = runBatch(journal, batch, progress, pending, context);
         const BatchRun run = co_await running;
         if (run.unknown) {
-            ToastSink::error(
-                context,
-                QStringLiteral("The service's answer was lost and what it did could not be read back: "
-                               "the outcome is unknown. %1 is complete; the next Send finishes this "
-                               "send without writing its records again.")
-                    .arg(*path),
-                QStringLiteral("Outcome unknown"));
+            JournalledSend::reportOutcomeUnknown(*path, context);
             co_return false;
         }
         if (!run.finished) {
@@ -498,7 +441,8 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
             co_return false;
         }
         ToastSink::success(context,
-                           QStringLiteral("Marked ") + count + QStringLiteral(" sent record(s) as processed."),
+                           QStringLiteral("Marked ") + QString::number(rows.size())
+                               + QStringLiteral(" sent record(s) as processed."),
                            QStringLiteral("Send complete"));
         co_return true;
     } catch (const std::exception &error) {
@@ -510,25 +454,4 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
     ToastSink::error(context, QStringLiteral("Failed to export or send processing stocks.") + fileNote,
                      QStringLiteral("Send failed"));
     co_return false;
-}
-
-QCoro::Task<std::optional<QString>>
-WorkOrderTempStockController::writeToFile(QList<Row> rows, ViewContext context,
-                                          std::function<QString(const QString &)> beforeWrite)
-{
-    // Named, not a temporary inside the co_await: g++ 12 destroys such temporaries twice.
-    const ExportFileWriter::FileWrite writeFile = [rows = std::move(rows),
-                                                   beforeWrite = std::move(beforeWrite)](const QString &path) {
-        if (beforeWrite) {
-            if (QString refused = beforeWrite(path); !refused.isEmpty())
-                return refused;
-        }
-        return WorkOrderTempStockExportFormat::writeExportFile(path, rows);
-    };
-    auto writing = ExportFileWriter::write(DatDownloadType::stock, writeFile, context);
-    const std::optional<QString> path = co_await writing;
-    if (!path)
-        co_return std::nullopt;
-    logger.i(QStringLiteral("Saved Work Order Temp Stocks to: ") + *path);
-    co_return path;
 }

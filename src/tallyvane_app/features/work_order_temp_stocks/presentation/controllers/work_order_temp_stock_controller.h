@@ -112,9 +112,6 @@ private:
     void clearEditedRows(const QStringList &ids);
     void clearLocalState();
 
-    QCoro::Task<std::optional<QString>> writeToFile(QList<Row> rows, ViewContext context,
-                                                    std::function<QString(const QString &)> beforeWrite = {});
-
     using BatchRun = JournalledSend::Run;
     SendJournal journal() const;
     // The ids of the records on the unfiltered Active list, with their fingerprints;

@@ -2,6 +2,7 @@
 
 #include "core/pagination/prepared_list_controller.h"
 #include "core/pagination/prepared_list_use_cases.h"
+#include "features/processing/presentation/controllers/busy_scope.h"
 #include "features/processing/presentation/controllers/saved_send_marks.h"
 #include "features/processing/presentation/services/journalled_send.h"
 #include "features/processing/presentation/services/send_journal.h"
@@ -119,16 +120,6 @@ protected:
     bool patchList(List list, QList<Row> &rows, const Row &changed, Change change) override;
 
 private:
-    // Clears the busy flag however the operation ends.
-    struct BusyScope
-    {
-        explicit BusyScope(bool &flag) : m_flag(flag) { m_flag = true; }
-        ~BusyScope() { m_flag = false; }
-        BusyScope(const BusyScope &) = delete;
-        BusyScope &operator=(const BusyScope &) = delete;
-        bool &m_flag;
-    };
-
     struct Fetched
     {
         QList<Row> rows; // as fetched, with the local state laid over them
@@ -149,8 +140,6 @@ private:
     void applyCalculatedTotalsLocally(const QList<Row> &prepared, const WorkOrderTempTimeFilters &filters);
     Row rememberEditedWithSendQueue(const Row &row);
     void ensureSessionOwner();
-    QCoro::Task<std::optional<QString>> writeToFile(QList<Row> rows, ViewContext context,
-                                                    std::function<QString(const QString &)> beforeWrite = {});
 
     using BatchRun = JournalledSend::Run;
     SendJournal journal() const;

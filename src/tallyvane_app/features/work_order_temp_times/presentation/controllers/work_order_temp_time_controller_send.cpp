@@ -106,15 +106,6 @@ QString createdKey(const QString &workOrderNumber, const QString &operationNumbe
         .join(QLatin1Char('\x1f'));
 }
 
-// After the file and a failure: the file is whole and journalled, so it is imported once
-// and the next Send only finishes the rest.
-QString usableFileNote(const QString &path)
-{
-    return QStringLiteral(" %1 is complete and is to be used; the next Send finishes this send without "
-                          "writing its records again.")
-        .arg(path);
-}
-
 // After the file and a failure that keeps no record of it: its records stay unsent.
 QString unusableFileNote(const QString &path)
 {
@@ -123,26 +114,6 @@ QString unusableFileNote(const QString &path)
         .arg(path);
 }
 } // namespace
-
-QCoro::Task<std::optional<QString>>
-WorkOrderTempTimeController::writeToFile(QList<Row> rows, ViewContext context,
-                                         std::function<QString(const QString &)> beforeWrite)
-{
-    // Named, not a temporary inside the co_await: g++ 12 destroys such temporaries twice.
-    const ExportFileWriter::FileWrite writeFile = [rows = std::move(rows),
-                                                   beforeWrite = std::move(beforeWrite)](const QString &path) {
-        if (beforeWrite) {
-            if (QString refused = beforeWrite(path); !refused.isEmpty())
-                return refused;
-        }
-        return WorkOrderTempTimeDatFormat::writeDatFile(path, rows);
-    };
-    auto writing = ExportFileWriter::write(DatDownloadType::times, writeFile, context);
-    const std::optional<QString> file = co_await writing;
-    if (file)
-        qCInfo(lcWorkOrderTempTimes).noquote() << QStringLiteral("✅ Saved Work Order Temp Times to: ") + *file;
-    co_return file;
-}
 
 WorkOrderTempTimeController::WorkOrderTimesLookup
 WorkOrderTempTimeController::lookupThrough(std::shared_ptr<GetWorkOrderTimesUseCase> useCase)
@@ -174,7 +145,7 @@ SendJournal WorkOrderTempTimeController::journal() const
 
 JournalledSend::Flow WorkOrderTempTimeController::sendFlow()
 {
-    return {.fileName = QStringLiteral("upload.dat"),
+    return {.kind = DatDownloadType::times,
             .writtenAgain = QStringLiteral(" and their work order times created again"),
             .activeRead = [this](ViewContext context) { return activeFingerprints(std::move(context)); },
             .marks =
@@ -184,6 +155,11 @@ JournalledSend::Flow WorkOrderTempTimeController::sendFlow()
             .log =
                 [](const QString &what, const QString &why) {
                     qCWarning(lcWorkOrderTempTimes).noquote() << what + QStringLiteral(": ") + why;
+                },
+            .saved =
+                [](const QString &path) {
+                    qCInfo(lcWorkOrderTempTimes).noquote()
+                        << QStringLiteral("✅ Saved Work Order Temp Times to: ") + path;
                 }};
 }
 
@@ -333,10 +309,7 @@ WorkOrderTempTimeController::runBatch(SendJournal &journal, const SendJournal::B
     run = co_await marking;
     if (!run.finished)
         co_return run;
-    QStringList ids;
-    ids.reserve(batch.records.size());
-    for (const SendJournal::Record &entry : batch.records)
-        ids.append(entry.id);
+    const QStringList ids = JournalledSend::idsOf(batch);
     m_pipeline.clearEditedRows(ids);
     m_pipeline.removeFromSendQueue(ids);
     invalidatePreparedCache();
@@ -391,12 +364,10 @@ QCoro::Task<bool> WorkOrderTempTimeController::saveToUploadFile(ViewContext cont
     QString fileNote;
     try {
         // An unfinished send is finished first, never started over.
-        if (std::optional<SendJournal::Batch> unfinished = journal.batch()) {
-            auto resuming = m_send.resume(journal, std::move(*unfinished), finishingRun(), &finishedNow, context);
-            const std::optional<bool> resumed = co_await resuming;
-            if (resumed)
-                co_return *resumed;
-        }
+        auto resuming = m_send.resumeUnfinished(journal, finishingRun(), &finishedNow, context);
+        const std::optional<bool> resumed = co_await resuming;
+        if (resumed)
+            co_return *resumed;
 
         invalidatePreparedCache();
         const Fetched fetched = co_await fetchAll(false, true, context);
@@ -425,25 +396,12 @@ QCoro::Task<bool> WorkOrderTempTimeController::saveToUploadFile(ViewContext cont
         // the Active list and stays out of this file.
         auto reading = activeFingerprints(context);
         const QHash<QString, QString> active = co_await reading;
-        QList<Row> still;
-        still.reserve(marked.size());
-        for (const Row &row : std::as_const(marked)) {
-            if (active.contains(row.tempTimeId.toString()))
-                still.append(row);
-        }
-        if (still.size() != marked.size()) {
-            ToastSink::warning(
-                context,
-                QStringLiteral("%1 record(s) were sent from another workstation meanwhile and are left "
-                               "out.")
-                    .arg(marked.size() - still.size()),
-                QStringLiteral("Already sent"));
-            marked = std::move(still);
-            if (marked.isEmpty()) {
-                ToastSink::error(context, QStringLiteral("No processing times are marked to send."),
-                                 QStringLiteral("Nothing to send"));
-                co_return false;
-            }
+        JournalledSend::leaveOutSentElsewhere(
+            marked, active, [](const Row &row) { return row.tempTimeId.toString(); }, context);
+        if (marked.isEmpty()) {
+            ToastSink::error(context, QStringLiteral("No processing times are marked to send."),
+                             QStringLiteral("Nothing to send"));
+            co_return false;
         }
 
         // The batch as the journal keeps it; a record whose work-order time cannot be
@@ -473,40 +431,16 @@ QCoro::Task<bool> WorkOrderTempTimeController::saveToUploadFile(ViewContext cont
         batch.digest = SendJournal::digestOf(lines);
         lines = {};
         const bool journalled = !unbuildable;
-        const std::function<QString(const QString &)> beginBatch = [&journal, &batch,
-                                                                    journalled](const QString &path) {
-            if (!journalled)
-                return QString();
-            batch.filePath = path;
-            const QString error = journal.begin(batch);
-            return error.isEmpty() ? error : QStringLiteral("the send could not be recorded: ") + error;
+        const ExportFileWriter::FileWrite writeLines = [&marked](const QString &path) {
+            return WorkOrderTempTimeDatFormat::writeDatFile(path, marked);
         };
-
-        auto writing = writeToFile(marked, context, beginBatch);
-        std::optional<QString> path;
-        try {
-            path = co_await writing;
-        } catch (const std::exception &) {
-            // A file that never became whole takes its batch with it.
-            if (journalled && SendJournal::digestOfFile(batch.filePath) != batch.digest)
-                journal.finish();
-            throw;
-        }
-        if (!path) {
-            if (journalled)
-                journal.finish();
+        auto writing = m_send.writeFile(journal, batch, journalled, writeLines, context);
+        const std::optional<QString> path = co_await writing;
+        if (!path)
             co_return false;
-        }
         SendJournal::Progress progress;
         progress.fileCommitted = true;
-        if (journalled) {
-            if (const QString error = journal.save(progress); !error.isEmpty())
-                throw std::runtime_error(error.toStdString());
-        }
-        ToastSink::success(
-            context, QStringLiteral("Saved upload.dat with %1 record(s) to %2.").arg(marked.size()).arg(*path),
-            QStringLiteral("Export complete"));
-        fileNote = journalled ? usableFileNote(*path) : unusableFileNote(*path);
+        fileNote = journalled ? JournalledSend::usableFileNote(*path) : unusableFileNote(*path);
         if (unbuildable)
             throw std::invalid_argument(*unbuildable);
 
@@ -525,10 +459,8 @@ QCoro::Task<bool> WorkOrderTempTimeController::saveToUploadFile(ViewContext cont
                              QStringLiteral("Some records skipped"));
         }
 
-        QSet<QString> pending;
-        pending.reserve(batch.records.size());
-        for (const SendJournal::Record &entry : std::as_const(batch.records))
-            pending.insert(entry.id);
+        const QStringList ids = JournalledSend::idsOf(batch);
+        const QSet<QString> pending(ids.cbegin(), ids.cend());
         auto running = runBatch(journal, batch, progress, pending, true, context);
         const BatchRun run = co_await running;
         if (run.finished) {
@@ -538,13 +470,7 @@ QCoro::Task<bool> WorkOrderTempTimeController::saveToUploadFile(ViewContext cont
             co_return true;
         }
         if (run.unknown) {
-            ToastSink::error(
-                context,
-                QStringLiteral("The service's answer was lost and what it did could not be read back: "
-                               "the outcome is unknown. %1 is complete; the next Send finishes this "
-                               "send without writing its records again.")
-                    .arg(*path),
-                QStringLiteral("Outcome unknown"));
+            JournalledSend::reportOutcomeUnknown(*path, context);
             co_return false;
         }
         if (run.createFailed)

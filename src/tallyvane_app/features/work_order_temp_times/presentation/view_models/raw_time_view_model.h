@@ -22,7 +22,7 @@ struct RawTimeViewModel
 
     // The list key: the record id, else the scan's values joined by "_".
     QString id() const;
-    // "dd-MM-yyyy hh:mm AM" of the time as stored (a UTC scan shows its UTC clock).
+    // "dd-MM-yyyy hh:mm AM" on the workstation's clock.
     QString formattedTime() const;
 
     friend bool operator==(const RawTimeViewModel &, const RawTimeViewModel &) = default;

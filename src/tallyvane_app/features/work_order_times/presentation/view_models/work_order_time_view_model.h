@@ -23,7 +23,7 @@ struct WorkOrderTimeViewModel
 
     static WorkOrderTimeViewModel fromEntity(const WorkOrderTimeEntity &entity);
 
-    // "dd MMM yyyy" over "HH:mm", in the zone the service sent; "—" when absent.
+    // "dd MMM yyyy" over "HH:mm" on the workstation's clock; "—" when absent.
     QString formattedStart() const;
     QString formattedEnd() const;
     // Whole minutes from start to end (cut towards zero) over 60; 0 without both.
