@@ -24,6 +24,12 @@ QList<TButton *> TCrudRowActions::buttons() const
     return m_group ? m_group->findChildren<TButton *>() : QList<TButton *>();
 }
 
+void TCrudRowActions::setItems(std::function<QList<TButtonGroupItem>()> items)
+{
+    m_items = std::move(items);
+    rebuild();
+}
+
 void TCrudRowActions::rebuild()
 {
     if (m_group) {

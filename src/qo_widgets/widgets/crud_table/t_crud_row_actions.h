@@ -22,6 +22,8 @@ public:
     QWidget *group() const { return m_group; }
     const QString &row() const { return m_row; }
     QList<TButton *> buttons() const;
+    // The buttons of new data of the same row.
+    void setItems(std::function<QList<TButtonGroupItem>()> items);
 
 private:
     void rebuild();

@@ -339,17 +339,25 @@ private:
     {
         QPointer<TCrudTable> self(this);
         TCrudPermissionCache *cache = m_cache;
-        header.builder = [self, cache, content](const Item &row, int, QWidget *parent) -> QWidget * {
+        const auto items = [self, content](const T &data) -> std::function<QList<TButtonGroupItem>()> {
+            return [self, data, content] {
+                if (!self)
+                    return QList<TButtonGroupItem>();
+                return content == 0 ? self->activeActionButtons(data) : self->archiveActionButtons(data);
+            };
+        };
+        header.builder = [self, cache, items](const Item &row, int, QWidget *parent) -> QWidget * {
             const T data = row.data();
             QString key = self ? self->keyText(data) : QString();
-            return new TCrudRowActions(
-                cache, key,
-                [self, data, content] {
-                    if (!self)
-                        return QList<TButtonGroupItem>();
-                    return content == 0 ? self->activeActionButtons(data) : self->archiveActionButtons(data);
-                },
-                parent);
+            return new TCrudRowActions(cache, key, items(data), parent);
+        };
+        // New data of the row: its buttons act on it.
+        header.updater = [self, items](QWidget *cell, const Item &row, int) {
+            auto *actions = qobject_cast<TCrudRowActions *>(cell);
+            if (!actions || !self || actions->row() != self->keyText(row.data()))
+                return false;
+            actions->setItems(items(row.data()));
+            return true;
         };
         return header;
     }

@@ -16,6 +16,9 @@ struct TListOptions
 {
     // Builds the control of a row; empty: a TListCard titled by `itemTitle`.
     std::function<QWidget *(const TListItem<T, K> &row, int index, QWidget *parent)> itemBuilder;
+    // Brings a control itemBuilder made up to date for new data of its row (see
+    // TListRows::updateRow); empty: a changed row is built anew.
+    std::function<bool(QWidget *widget, const TListItem<T, K> &row, int index)> itemUpdater;
     std::function<QWidget *(QWidget *parent)> beforeItemsBuilder;
     std::function<QString(const T &)> itemTitle;
     std::function<void(const TListItem<T, K> &row)> onTap;
@@ -79,6 +82,12 @@ private:
                                   },
                               .theme = m_options.cardTheme},
                              parent);
+    }
+
+    bool updateRow(QWidget *widget, int index) override
+    {
+        return m_options.itemUpdater
+               && m_options.itemUpdater(widget, m_typed->state().displayItems.at(index), index);
     }
 
     void rowsBuilt() override

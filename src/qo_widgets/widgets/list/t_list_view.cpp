@@ -167,13 +167,18 @@ void TListView::syncRows()
     std::optional<KeyboardSpot> keyboard;
     for (const QString &key : builtKeys) {
         const auto at = indexOf.constFind(key);
-        if (at == indexOf.constEnd() || m_rows->rowStamp(*at) != m_built[key].stamp) {
+        Built &row = m_built[key];
+        if (at != indexOf.constEnd() && m_rows->rowStamp(*at) != row.stamp && m_rows->updateRow(row.widget, *at)) {
+            // New data of the same row (a tick), shown by the control in place.
+            row.stamp = m_rows->rowStamp(*at);
+            row.index = *at;
+        } else if (at == indexOf.constEnd() || m_rows->rowStamp(*at) != row.stamp) {
             if (at != indexOf.constEnd() && !keyboard)
                 keyboard = takeKeyboard(key);
             dropRow(key);
             m_heightCache.remove(key);
         } else {
-            m_built[key].index = *at;
+            row.index = *at;
         }
     }
     const int guess = estimate();

@@ -341,6 +341,9 @@ private:
                 return wrap(row, index, buildMobileCard(row, index, m_effective, parent), parent);
             };
         }
+        listOptions.itemUpdater = [this](QWidget *widget, const Item &row, int index) {
+            return updateCard(widget, row, index);
+        };
         m_list = new TList<T, K>(m_controller, listTheme, listOptions, this);
         if (previous)
             m_list->continueEntranceOf(*previous);
@@ -371,15 +374,81 @@ private:
         };
     }
 
+    // What a built card shows of its row, to tell whether new data of the row can be shown
+    // in place: every column's text, the controls the builders made, the selection.
+    struct ShownRow
+    {
+        QPointer<QWidget> card; // null once the card is gone
+        QStringList texts;
+        QList<QPointer<QWidget>> controls; // by column; null for a text column
+        bool selected = false;
+    };
+
+    QStringList textsOf(const T &data) const
+    {
+        QStringList texts;
+        texts.reserve(m_headers.size());
+        for (const Header &h : m_headers)
+            texts.append(h.getValue(data));
+        return texts;
+    }
+
+    void remember(QWidget *card, ShownRow shown) const
+    {
+        // The cards scrolled out and dropped leave their entries behind: cleared now and then.
+        if (m_shown.size() >= 256)
+            m_shown.removeIf([](const auto &entry) { return entry.value().card.isNull(); });
+        shown.card = card;
+        m_shown.insert(card, std::move(shown));
+    }
+
+    // New data of a built row: shown in place when only the builders' controls and the
+    // row's colour change (a Send tick), else false and the row is built anew.
+    bool updateCard(QWidget *widget, const Item &row, int index)
+    {
+        if (m_options.rowWrapper)
+            return false;
+        const auto shown = m_shown.constFind(widget);
+        if (shown == m_shown.constEnd() || shown->card != widget || shown->selected != row.isSelected())
+            return false;
+        auto *rowCard = qobject_cast<TTableRowCard *>(widget);
+        auto *mobileCard = qobject_cast<TTableMobileCard *>(widget);
+        TCard *card = rowCard ? static_cast<TCard *>(rowCard) : mobileCard;
+        if (!card || (rowCard ? rowCard->index() : mobileCard->index()) != index)
+            return false;
+        if (textsOf(row.data()) != shown->texts)
+            return false;
+        for (qsizetype i = 0; i < m_headers.size(); ++i) {
+            const Header &h = m_headers[i];
+            if (!h.builder)
+                continue;
+            QWidget *control = shown->controls.value(i);
+            if (!control || !h.updater || !h.updater(control, row, index))
+                return false;
+        }
+        TCardConfig look = card->config();
+        look.color = colorOf(row, index)
+                         .value_or(rowCard ? m_effective.rowCardTheme.colorFor(row.isSelected())
+                                           : m_effective.mobileCardTheme.colorFor(row.isSelected()));
+        card->setConfig(look);
+        return true;
+    }
+
     QWidget *buildRowCard(const Item &row, int index, const QList<TTableColumnWidth> &widths, const TTableTheme &t,
                           QWidget *parent) const
     {
         QList<TTableRowCard::Cell> cells;
+        ShownRow shown{.selected = row.isSelected()};
         for (const Header &h : m_headers) {
-            if (h.builder)
+            const QString text = h.getValue(row.data());
+            shown.texts.append(text);
+            if (h.builder) {
                 cells.append({.widget = h.builder(row, index, parent), .cell = cellOf(h)});
-            else
-                cells.append({.cell = cellOf(h), .text = h.getValue(row.data()), .textAlign = h.getTextAlign()});
+                shown.controls.append(cells.last().widget);
+            } else {
+                cells.append({.cell = cellOf(h), .text = text, .textAlign = h.getTextAlign()});
+                shown.controls.append(nullptr);
+            }
         }
         auto *card = new TTableRowCard({.index = index,
                                         .cells = cells,
@@ -392,17 +461,21 @@ private:
                                         .shapes = &m_shapes},
                                        parent);
         card->setCurrent(index == m_current && hasFocus());
+        remember(card, std::move(shown));
         return card;
     }
 
     QWidget *buildMobileCard(const Item &row, int index, const TTableTheme &t, QWidget *parent) const
     {
         QList<TKeyValue> pairs;
+        ShownRow shown{.selected = row.isSelected()};
         for (const Header &h : m_headers) {
-            TKeyValue pair{
-                .label = h.title, .value = h.getValue(row.data()), .width = h.minWidth, .minWidth = h.minWidth};
+            const QString text = h.getValue(row.data());
+            TKeyValue pair{.label = h.title, .value = text, .width = h.minWidth, .minWidth = h.minWidth};
             if (h.builder)
                 pair.widget = h.builder(row, index, parent);
+            shown.texts.append(text);
+            shown.controls.append(pair.widget);
             pairs.append(pair);
         }
         auto *card = new TTableMobileCard({.index = index,
@@ -416,6 +489,7 @@ private:
                                            .width = parent ? std::optional<int>(parent->width()) : std::nullopt},
                                           parent);
         card->setCurrent(index == m_current && hasFocus());
+        remember(card, std::move(shown));
         return card;
     }
 
@@ -483,6 +557,7 @@ private:
     QList<Item> m_widthsRows; // the rows and fonts m_widths were measured for
     QPair<QFont, QFont> m_widthsFonts;
     mutable TTableTextShapes m_shapes; // of the rows' texts
+    mutable QHash<const QWidget *, ShownRow> m_shown; // by built card
     bool m_cards = false;
     bool m_marked = false; // a row may show the current-row outline
     int m_current = -1;

@@ -25,10 +25,14 @@ struct TTableHeader
 {
     using Item = TListItem<T, K>;
     using Builder = std::function<QWidget *(const Item &row, int index, QWidget *parent)>;
+    // Brings a control the builder made up to date for new data of its row, in place and at
+    // the same size; false when the row must be built anew.
+    using Updater = std::function<bool(QWidget *cell, const Item &row, int index)>;
 
     QString title;
     std::function<QVariant(const T &)> value;
     Builder builder;
+    Updater updater;
     std::optional<double> minWidth;
     std::optional<double> maxWidth;
     std::optional<Qt::Alignment> alignment;

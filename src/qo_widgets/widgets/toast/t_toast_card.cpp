@@ -12,13 +12,86 @@
 #include "qo_widgets/widgets/toast/t_toast_area.h"
 
 #include <QApplication>
-#include <QGraphicsOpacityEffect>
+#include <QElapsedTimer>
+#include <QGraphicsEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+
+#include <cmath>
+
+// The card's fade, drawn as an opacity effect draws it (the card's picture laid down at the
+// opacity), with the picture taken once for the frames of a fade instead of on each frame:
+// a long stack fading out painted every card anew at every frame. Taken anew while the
+// card's look may be changing (a pointer or the keyboard on it, a new theme or size).
+class TToastFade : public QGraphicsEffect
+{
+public:
+    explicit TToastFade(QObject *parent) : QGraphicsEffect(parent) {}
+
+    qreal opacity() const { return m_opacity; }
+    void setOpacity(qreal opacity)
+    {
+        opacity = std::clamp(opacity, qreal(0), qreal(1));
+        if (qFuzzyCompare(m_opacity, opacity))
+            return;
+        m_opacity = opacity;
+        update();
+    }
+    // The card may look otherwise from now on, for a while (its controls animate).
+    void lookChanged()
+    {
+        m_picture = QPixmap();
+        m_changed.start();
+    }
+
+protected:
+    void draw(QPainter *painter) override
+    {
+        if (qFuzzyIsNull(m_opacity))
+            return;
+        if (qFuzzyCompare(m_opacity, qreal(1))) {
+            drawSource(painter);
+            return;
+        }
+        // Where the card's origin lands on the device: the picture goes there again.
+        const QTransform world = painter->worldTransform();
+        const bool moveOnly = world.type() <= QTransform::TxTranslate && world.dx() == std::round(world.dx())
+                              && world.dy() == std::round(world.dy());
+        const QPoint origin(int(world.dx()), int(world.dy()));
+        const qreal ratio = painter->device()->devicePixelRatio();
+        const bool settled = !m_changed.isValid() || m_changed.elapsed() > settleMs;
+        if (m_picture.isNull() || !settled || !moveOnly || ratio != m_ratio) {
+            QPoint offset;
+            m_picture = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::NoPad);
+            m_shift = offset - origin;
+            m_ratio = ratio;
+        }
+        if (m_picture.isNull())
+            return;
+        const QPixmap picture = m_picture;
+        if (!settled || !moveOnly)
+            m_picture = QPixmap();
+        painter->save();
+        painter->setOpacity(m_opacity);
+        painter->setWorldTransform(QTransform());
+        painter->drawPixmap(origin + m_shift, picture);
+        painter->restore();
+    }
+
+private:
+    // Longer than a control's own animation after a hover or a press.
+    static constexpr int settleMs = 1000;
+
+    qreal m_opacity = 1;
+    QPixmap m_picture;
+    QPoint m_shift;
+    qreal m_ratio = 1;
+    QElapsedTimer m_changed;
+};
 
 namespace {
 TCard::Config cardConfig(const TWidgetTheme &theme, bool mobile, bool hasTitle)
@@ -52,12 +125,9 @@ void restyleText(QLabel *label, const QFont &font, const QColor &color)
 } // namespace
 
 TToastCard::TToastCard(const Content &content, bool mobile, QWidget *parent)
-    : TCard({}, nullptr, parent),
-      m_content(content),
-      m_mobile(mobile),
-      m_opacity(new QGraphicsOpacityEffect(this)),
-      m_fade(new QVariantAnimation(this))
+    : TCard({}, nullptr, parent), m_content(content), m_mobile(mobile), m_fade(new QVariantAnimation(this))
 {
+    m_opacity = new TToastFade(this);
     const TWidgetTheme &theme = ViewContextX::getWidgetTheme(parent, ViewContextX::theme(parent).toastVariant,
                                                              content.palette);
     setConfig(cardConfig(theme, mobile, content.title.has_value()));
@@ -96,6 +166,9 @@ TToastCard::TToastCard(const Content &content, bool mobile, QWidget *parent)
 
     // A toast still shown when the theme is switched takes the new mode's look.
     new TThemeWatcher(this, [this] { restyle(); });
+    // What may change the look of a control on it retakes the fade's picture.
+    for (QWidget *child : findChildren<QWidget *>())
+        child->installEventFilter(this);
 
     m_opacity->setOpacity(0);
     setGraphicsEffect(m_opacity);
@@ -107,6 +180,7 @@ TToastCard::TToastCard(const Content &content, bool mobile, QWidget *parent)
 
 void TToastCard::restyle()
 {
+    m_opacity->lookChanged();
     const TWidgetTheme &theme = ViewContextX::getWidgetTheme(this, ViewContextX::theme(this).toastVariant,
                                                              m_content.palette);
     setConfig(cardConfig(theme, m_mobile, m_content.title.has_value()));
@@ -116,6 +190,56 @@ void TToastCard::restyle()
     if (m_title)
         restyleText(m_title, ViewContextX::font(this, 14, QFont::Normal), theme.foreground);
     restyleText(m_message, ViewContextX::font(this, 13, QFont::Light), theme.foreground);
+}
+
+namespace {
+bool changesTheLook(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::HoverEnter:
+    case QEvent::HoverLeave:
+    case QEvent::HoverMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ChildAdded:
+    case QEvent::ChildRemoved:
+    case QEvent::LayoutRequest:
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::EnabledChange:
+    case QEvent::ApplicationFontChange:
+    case QEvent::ApplicationPaletteChange: return true;
+    default: return false;
+    }
+}
+} // namespace
+
+bool TToastCard::event(QEvent *event)
+{
+    // Events come from the card's first children before its fade is made.
+    if (m_opacity && changesTheLook(event->type()))
+        m_opacity->lookChanged();
+    if (event->type() == QEvent::ChildAdded)
+        if (auto *child = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child()))
+            child->installEventFilter(this);
+    return TCard::event(event);
+}
+
+bool TToastCard::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_opacity && changesTheLook(event->type()))
+        m_opacity->lookChanged();
+    return TCard::eventFilter(watched, event);
 }
 
 void TToastCard::paintEvent(QPaintEvent *)

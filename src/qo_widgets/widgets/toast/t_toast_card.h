@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-class QGraphicsOpacityEffect;
+class TToastFade;
 class QVariantAnimation;
 class QLabel;
 class TButton;
@@ -69,6 +69,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void restyle();
@@ -86,7 +88,7 @@ private:
     QLabel *m_title = nullptr;
     QLabel *m_message = nullptr;
     TButton *m_close = nullptr;
-    QGraphicsOpacityEffect *m_opacity;
+    TToastFade *m_opacity = nullptr;
     QVariantAnimation *m_fade;
     QPointer<QWidget> m_pressedBelow;
     quint64 m_timer = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pagination/prepared_row_positions.h"
 #include "core/utils/freed_memory.h"
 #include "core/utils/toast_sink.h"
 #include "qo_widgets/base/t_load_options.h"
@@ -143,8 +144,10 @@ protected:
     virtual bool refusesSentChange(const Row &, bool, const ViewContext &) { return false; }
     virtual void logFailure(const QString &what, const std::exception &error) const = 0;
     // Lays a saved local change over a prepared list as a fresh preparation would; false
-    // when the list cannot be patched and must be fetched again.
-    virtual bool patchList(List list, QList<Row> &rows, const Row &changed, Change change) = 0;
+    // when the list cannot be patched and must be fetched again. `positions` finds the
+    // rows by key; a patch that removes or moves rows tells it so.
+    virtual bool patchList(List list, QList<Row> &rows, PreparedRowPositions &positions, const Row &changed,
+                           Change change) = 0;
 
     QCoro::Task<QList<Row>> getPrepared(List list, ViewContext context, bool force)
     {
@@ -217,7 +220,7 @@ protected:
         Slot patched[2];
         for (int index = 0; index < 2; ++index) {
             Slot &source = m_lists[index] ? m_lists[index] : m_patched[index];
-            if (source && patchList(List(index), source->rows, changed, change))
+            if (source && patchList(List(index), source->rows, source->positions, changed, change))
                 patched[index] = std::exchange(source, std::nullopt);
         }
         invalidatePreparedCache();
@@ -337,6 +340,7 @@ private:
     {
         Key key;
         QList<Row> rows;
+        PreparedRowPositions positions; // of `rows`, kept valid by each patch
     };
     using Slot = std::optional<Prepared>;
 
@@ -347,6 +351,11 @@ private:
     {
         if (!slot || slot->rows.size() < 1000)
             return;
+        // The index of a long list is freed with its rows, off the frame.
+        if (QMultiHash<QString, qsizetype> positions = slot->positions.take(); !positions.isEmpty()) {
+            auto dropped = std::make_shared<QMultiHash<QString, qsizetype>>(std::move(positions));
+            FreedMemory::dropAfterFrame([dropped = std::move(dropped)]() mutable { dropped.reset(); });
+        }
         QList<Row> rows = std::move(slot->rows);
         // Nobody else holds it: kept as it is, the larger list of the two.
         if (m_spare && m_spare->whole && rows.isDetached()) {

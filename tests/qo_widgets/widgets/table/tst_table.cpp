@@ -110,6 +110,8 @@ private slots:
     void denseTheme();
     void restyleRecoloursTheShownRows_data();
     void restyleRecoloursTheShownRows();
+    void newDataOfARowIsShownInPlaceOnlyWhereItsTextsStand_data();
+    void newDataOfARowIsShownInPlaceOnlyWhereItsTextsStand();
     void copyWithKeepsWhatIsAbsent();
 };
 
@@ -878,6 +880,86 @@ void TstTable::restyleRecoloursTheShownRows()
         QCOMPARE(card->config().color, std::optional<QColor>(QColor(0x44, 0x55, 0x66)));
     }
     QVERIFY(seen);
+}
+
+void TstTable::newDataOfARowIsShownInPlaceOnlyWhereItsTextsStand_data()
+{
+    QTest::addColumn<bool>("cards");
+    QTest::addColumn<bool>("updater"); // the control column brings its control up to date
+    QTest::addColumn<bool>("textChanges"); // the new data changes a column's text
+    QTest::addColumn<bool>("inPlace");
+    for (const auto &[form, cards] : {std::pair{"table", false}, std::pair{"cards", true}}) {
+        QTest::addRow("%s, control only", form) << cards << true << false << true;
+        QTest::addRow("%s, a text too", form) << cards << true << true << false;
+        QTest::addRow("%s, control without updater", form) << cards << false << false << false;
+    }
+}
+
+// A row whose new data changes only what its controls and colour show keeps its card; any
+// text that changes, or a control that cannot follow, builds the row anew with the new data.
+void TstTable::newDataOfARowIsShownInPlaceOnlyWhereItsTextsStand()
+{
+    QFETCH(bool, cards);
+    QFETCH(bool, updater);
+    QFETCH(bool, textChanges);
+    QFETCH(bool, inPlace);
+    auto c = controller(3);
+    // The name shows in a control of its own, not as a column's text.
+    Header mark{.title = QStringLiteral("Mark")};
+    mark.builder = [](const Table::Item &row, int, QWidget *parent) -> QWidget * {
+        auto *label = new QLabel(row.data().name, parent);
+        label->setObjectName(QStringLiteral("mark"));
+        return label;
+    };
+    if (updater)
+        mark.updater = [](QWidget *cell, const Table::Item &row, int) {
+            static_cast<QLabel *>(cell)->setText(row.data().name);
+            return true;
+        };
+    const QList<Header> headers{threeColumns().first(), mark};
+    const QColor tint(0x20, 0x40, 0x60);
+    Table::Options options;
+    options.rowColor = [tint](const Table::Item &row, int) -> std::optional<QColor> {
+        if (row.data().name == QStringLiteral("marked"))
+            return tint;
+        return std::nullopt;
+    };
+    TTableTheme theme = plainTheme();
+    theme.forceCardStyle = cards;
+    Table table(headers, theme, c.get(), options);
+    table.resize(700, 400);
+    table.show();
+    settle();
+    QCOMPARE(table.isCardView(), cards);
+    const QPointer<QWidget> before = table.list()->view()->rowWidget(QStringLiteral("2"));
+    QVERIFY(before);
+
+    TableTestRow changed = rows(3)[1];
+    changed.name = QStringLiteral("marked");
+    if (textChanges)
+        changed.code = QStringLiteral("X2");
+    c->updateItem(rows(3)[1], changed);
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QWidget *after = table.list()->view()->rowWidget(QStringLiteral("2"));
+    QVERIFY(after);
+    QCOMPARE(after == before.data(), inPlace);
+    QCOMPARE(after->findChild<QLabel *>(QStringLiteral("mark"))->text(), QStringLiteral("marked"));
+    QCOMPARE(static_cast<TCard *>(after)->config().color, std::optional<QColor>(tint));
+    // The row's texts are those of its new data, the other rows untouched.
+    const QString code = textChanges ? QStringLiteral("X2") : QStringLiteral("C2");
+    if (auto *row = qobject_cast<TTableRowCard *>(after)) {
+        QCOMPARE(row->cellsRow()->textAt(0)->text(), code);
+    } else {
+        QStringList texts;
+        for (QLabel *l : after->findChildren<QLabel *>())
+            texts << l->text();
+        QVERIFY2(texts.contains(code), qPrintable(texts.join(QLatin1Char('|'))));
+    }
+    QCOMPARE(static_cast<TCard *>(table.list()->view()->rowWidget(QStringLiteral("1")))->config().color,
+             static_cast<TCard *>(table.list()->view()->rowWidget(QStringLiteral("3")))->config().color);
+    QVERIFY(static_cast<TCard *>(table.list()->view()->rowWidget(QStringLiteral("1")))->config().color != tint);
 }
 
 void TstTable::copyWithKeepsWhatIsAbsent()

@@ -91,6 +91,7 @@ private slots:
     void longMessagesWrapWithinTheCard();
     void aShownToastGrowsWithItsText();
     void shadowFadesOutBelowTheCard();
+    void aFadingToastShowsWhatChangesOnIt();
 };
 
 void TestToast::cleanup()
@@ -786,6 +787,36 @@ void TestToast::shadowFadesOutBelowTheCard()
     }
     QVERIFY(qGray(image.pixel(x, bottom + 5)) < 255);
     QCOMPARE(qGray(image.pixel(x, bottom + 20)), 255);
+}
+
+// A fading toast is laid down from one picture for its frames: the picture is the card as
+// it looks, where the card stands, taken again when a theme switch changes that look.
+void TestToast::aFadingToastShowsWhatChangesOnIt()
+{
+    TThemeHost::instance().setMode(TThemeMode::light);
+    Window w;
+    TToastService::success(ViewContext(&w.widget), QStringLiteral("Saved"), QStringLiteral("Done"));
+    TToastCard *card = TToastService::shownToasts(&w.widget).first();
+    QTRY_COMPARE(card->opacity(), 1.0);
+    QTest::qWait(1100); // its look settled since it was shown
+    card->dismiss();
+    QTRY_VERIFY(card->opacity() < 0.9);
+    // No event runs between the grabs: the opacity stays where it is.
+    const QRect surface = card->surfaceRect().toAlignedRect().translated(card->mapTo(&w.widget, QPoint(0, 0)));
+    const auto shown = [&w](const QRect &at) { return w.widget.grab(at).toImage(); };
+    const QImage light = shown(surface);
+    QCOMPARE(shown(surface), light);
+
+    // Moved with its stack, the card shows where it now stands, as a picture taken there would.
+    QWidget *stack = card->parentWidget();
+    stack->move(stack->pos() + QPoint(-30, 60));
+    const QRect moved = surface.translated(-30, 60);
+    const QImage kept = shown(moved);
+    TThemeHost::instance().setMode(TThemeMode::dark);
+    const QImage dark = shown(moved);
+    QVERIFY(dark != kept);
+    TThemeHost::instance().setMode(TThemeMode::light);
+    QCOMPARE(shown(moved), kept);
 }
 
 QTEST_MAIN(TestToast)

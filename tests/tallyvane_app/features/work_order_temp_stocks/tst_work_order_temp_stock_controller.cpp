@@ -74,6 +74,8 @@ private slots:
     void stateBelongsToTheSignedInUser();
     void aRedisplayAfterALocalChangeShowsWhatAFetchWould_data();
     void aRedisplayAfterALocalChangeShowsWhatAFetchWould();
+    void changesInARowFindTheirRows_data();
+    void changesInARowFindTheirRows();
 
 private:
     WorkOrderTempStockController &c() { return m_env->controller(); }
@@ -511,4 +513,56 @@ void TestWorkOrderTempStockController::aRedisplayAfterALocalChangeShowsWhatAFetc
     QCOMPARE(ids(patched), ids(fetched));
     for (qsizetype i = 0; i < fetched.size(); ++i)
         QCOMPARE(patched[i], fetched[i]);
+}
+
+void TestWorkOrderTempStockController::changesInARowFindTheirRows_data()
+{
+    QTest::addColumn<bool>("sentList");
+    QTest::addColumn<QStringList>("changed"); // in this order, each shown before the next
+    QTest::addColumn<QStringList>("shown"); // the list afterwards
+    QTest::newRow("ticks on Active") << false << QStringList{"c", "a", "c"} << QStringList{"a", "b", "c", "d"};
+    // Each untick takes its row off the Sent list: the next is found where it moved to.
+    QTest::newRow("unticks on Sent") << true << QStringList{"w", "y", "z"} << QStringList{"x"};
+}
+
+// One change after another, each redisplayed from the patched list, leaves the list a fetch
+// would give, with no fetch between.
+void TestWorkOrderTempStockController::changesInARowFindTheirRows()
+{
+    QFETCH(bool, sentList);
+    QFETCH(QStringList, changed);
+    QFETCH(QStringList, shown);
+    const Json scanned = {{"scanTime", "2024-03-07T10:00:00.000Z"}};
+    Json sent = scanned;
+    sent["sent"] = true;
+    for (const char *id : {"a", "b", "c", "d"})
+        m_env->server().active.append(TempStockTest::stock(id, scanned));
+    for (const char *id : {"w", "x", "y", "z"})
+        m_env->server().converted.append(TempStockTest::stock(id, sent));
+    const auto wholeList = [&] {
+        return (sentList ? await(c().loadConverted(page(1, 0), {})) : await(c().loadMore(page(1, 0), {}))).items;
+    };
+    const qsizetype requests = m_env->server().backend().requests().size() + 1; // the first load
+    qsizetype puts = 0;
+    // Each change is made on the list as its redisplay showed it.
+    QList<Row> patched = wholeList();
+    for (const QString &id : std::as_const(changed)) {
+        const auto row = std::find_if(patched.cbegin(), patched.cend(),
+                                      [&](const Row &r) { return r.tempStockId == id; });
+        QVERIFY2(row != patched.cend(), qPrintable(id));
+        QVERIFY(await(c().toggleSent(*row, !row->sent, {})));
+        ++puts;
+        c().reuseListsForRedisplay();
+        patched = wholeList();
+    }
+    QCOMPARE(m_env->server().backend().requests().size(), requests + puts); // the PUTs alone
+    QCOMPARE(ids(patched), shown);
+    const QList<Row> fetched = wholeList();
+    QCOMPARE(ids(patched), ids(fetched));
+    for (qsizetype i = 0; i < fetched.size(); ++i)
+        QCOMPARE(patched[i], fetched[i]);
+    if (!sentList) {
+        QVERIFY(patched[0].sent);
+        QVERIFY(!patched[2].sent); // ticked, then unticked
+    }
 }

@@ -79,6 +79,8 @@ private slots:
     void changeBetweenPagesIsShown();
     void aRedisplayAfterALocalChangeShowsWhatAFetchWould_data();
     void aRedisplayAfterALocalChangeShowsWhatAFetchWould();
+    void changesInARowFindTheirRows_data();
+    void changesInARowFindTheirRows();
     void updateTotalsSavesSeveralAtOnceAndGoesOnPastAFailure();
 
 private:
@@ -818,4 +820,69 @@ void TestWorkOrderTempTimeController::updateTotalsSavesSeveralAtOnceAndGoesOnPas
     QCOMPARE(progress.at(progress.size() - 2), QStringLiteral("Saving totals: 24 of 24"));
     QCOMPARE(progress.last(), QString()); // ended
     QCOMPARE(toasts.lines(), QStringList{"error|-|Error: down"});
+}
+
+void TestWorkOrderTempTimeController::changesInARowFindTheirRows_data()
+{
+    QTest::addColumn<bool>("sentList");
+    QTest::addColumn<QStringList>("changed"); // in this order, each shown before the next
+    QTest::addColumn<QStringList>("shown"); // the list afterwards
+    QTest::newRow("ticks on Active") << false << QStringList{"a3", "a1", "a3"}
+                                     << QStringList{"a1", "a2", "a3", "a4"};
+    // Each untick takes its row off the Sent list: the next is found where it moved to.
+    QTest::newRow("unticks on Sent") << true << QStringList{"s1", "s3", "s4"} << QStringList{"s2"};
+}
+
+// One change after another, each redisplayed from the patched list, leaves the list a fetch
+// would give, with no fetch between.
+void TestWorkOrderTempTimeController::changesInARowFindTheirRows()
+{
+    QFETCH(bool, sentList);
+    QFETCH(QStringList, changed);
+    QFETCH(QStringList, shown);
+    auto &controller = m_stack->controller();
+    const Json day = {{"startTime", "2024-03-05T07:00:00Z"},
+                      {"endTime", "2024-03-05T16:00:00Z"},
+                      {"hours", 9.0},
+                      {"userNumber", "42"}};
+    Json sent = day;
+    sent["sent"] = true;
+    m_stack->active = {record("a1", day), record("a2", day), record("a3", day), record("a4", day)};
+    m_stack->converted = {record("s1", sent), record("s2", sent), record("s3", sent), record("s4", sent)};
+    const auto wholeList = [&] {
+        const TLoadOptions all = pageOf(1, 0);
+        return run(sentList ? controller.loadConverted(all, m_stack->context()) : load(1, 0)).value->items;
+    };
+    const auto pageRequests = [&] {
+        return m_stack->requestLines({TempTimeStack::activePath, TempTimeStack::convertedPath}).size();
+    };
+    const qsizetype requests = pageRequests() + 1; // the first load
+    // Each change is made on the list as its redisplay showed it.
+    QList<Row> patched = wholeList();
+    for (const QString &id : std::as_const(changed)) {
+        const auto row = std::find_if(patched.cbegin(), patched.cend(),
+                                      [&](const Row &r) { return r.tempTimeId == id; });
+        QVERIFY2(row != patched.cend(), qPrintable(id));
+        const bool mark = !row->sent;
+        QVERIFY(*run(controller.toggleSent(*row, mark, m_stack->context())).value);
+        // The service keeps the flag it was sent.
+        for (QList<Json> *list : {&m_stack->active, &m_stack->converted}) {
+            for (Json &stored : *list) {
+                if (stored["tempTimeId"] == id.toStdString())
+                    stored["sent"] = mark;
+            }
+        }
+        controller.reuseListsForRedisplay();
+        patched = wholeList();
+    }
+    QCOMPARE(pageRequests(), requests);
+    QCOMPARE(ids(patched), shown);
+    const QList<Row> fetched = wholeList(); // a first page fetches again
+    QCOMPARE(ids(patched), ids(fetched));
+    for (qsizetype i = 0; i < fetched.size(); ++i)
+        QCOMPARE(patched[i], fetched[i]);
+    if (!sentList) {
+        QVERIFY(patched[0].sent);
+        QVERIFY(!patched[2].sent); // ticked, then unticked
+    }
 }

@@ -149,24 +149,38 @@ protected:
         send.minWidth = 48;
         send.maxWidth = 48;
         send.alignment = Qt::AlignCenter;
-        // A control alone: the exports leave it out of the CSV and empty in the PDF.
-        send.builder = [page](const Item &item, int, QWidget *parent) -> QWidget * {
-            auto *cell = new QWidget(parent);
-            auto *box = new QHBoxLayout(cell);
-            box->setContentsMargins(0, 0, 0, 0);
-            TCheckbox::Config c;
-            c.value = item.data().sent;
-            c.size = TInputSize::sm;
-            const Row row = item.data();
+        // The box shows the row's mark; a change toggles it for the row as it is now.
+        const auto showRow = [page](TCheckbox::Config &c, const Row &row) {
+            c.value = row.sent;
             // The third state counts as not sent.
             c.onValueChanged = [page, row](const std::optional<bool> &value) {
                 if (page)
                     page->toggleSent(row, value.value_or(false));
             };
+        };
+        // A control alone: the exports leave it out of the CSV and empty in the PDF.
+        send.builder = [showRow](const Item &item, int, QWidget *parent) -> QWidget * {
+            auto *cell = new QWidget(parent);
+            auto *box = new QHBoxLayout(cell);
+            box->setContentsMargins(0, 0, 0, 0);
+            TCheckbox::Config c;
+            c.size = TInputSize::sm;
+            showRow(c, item.data());
             auto *checkbox = new TCheckbox(c, cell);
             checkbox->setObjectName(QStringLiteral("sendCheckbox"));
             box->addWidget(checkbox, 0, Qt::AlignCenter);
             return cell;
+        };
+        // A tick saved: the same box shows the new mark, not a row built anew.
+        send.updater = [showRow](QWidget *cell, const Item &item, int) {
+            auto *checkbox = cell->findChild<TCheckbox *>(QStringLiteral("sendCheckbox"),
+                                                          Qt::FindDirectChildrenOnly);
+            if (!checkbox)
+                return false;
+            TCheckbox::Config c = checkbox->config();
+            showRow(c, item.data());
+            checkbox->setConfig(c);
+            return true;
         };
 
         QList<Header> active{send};

@@ -211,20 +211,23 @@ void WorkOrderTempStockController::resetEditedHighlights()
     forEachKeptRow([](Row &row) { row.isEdited = false; });
 }
 
-bool WorkOrderTempStockController::patchList(List list, QList<Row> &rows, const Row &changed, Change)
+bool WorkOrderTempStockController::patchList(List list, QList<Row> &rows, PreparedRowPositions &positions,
+                                             const Row &changed, Change)
 {
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (!(std::as_const(rows)[i].tempStockId == changed.tempStockId))
-            continue;
+    const QList<qsizetype> at = positions.of(rows, changed.tempStockId,
+                                             [](const Row &row) -> const QString & { return row.tempStockId; });
+    // From the last, so a removal leaves the earlier positions standing.
+    for (auto i = at.crbegin(); i != at.crend(); ++i) {
         // The one row as a fresh preparation lays the local changes over it.
-        QList<Row> one{std::as_const(rows)[i]};
+        QList<Row> one{std::as_const(rows)[*i]};
         one[0].sent = changed.sent;
         m_local.overlay(one, list == List::converted);
         if (one.isEmpty()) {
-            rows.removeAt(i--);
+            rows.removeAt(*i);
+            positions.rowsMoved();
             continue;
         }
-        rows[i] = std::move(one[0]);
+        rows[*i] = std::move(one[0]);
     }
     return true;
 }

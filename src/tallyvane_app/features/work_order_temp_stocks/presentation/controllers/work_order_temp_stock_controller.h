@@ -94,7 +94,8 @@ protected:
     QCoro::Task<bool> saveRow(const Row &row, ViewContext context) override;
     void sentChanged(const Row &row) override;
     void logFailure(const QString &what, const std::exception &error) const override;
-    bool patchList(List list, QList<Row> &rows, const Row &changed, Change change) override;
+    bool patchList(List list, QList<Row> &rows, PreparedRowPositions &positions, const Row &changed,
+                   Change change) override;
 
 private:
     using PageFetch = std::function<QCoro::Task<PaginatedResult<WorkOrderTempStockEntity>>(

@@ -198,14 +198,12 @@ WorkOrderTempTimeController::Row WorkOrderTempTimeController::rememberEditedWith
     return row;
 }
 
-bool WorkOrderTempTimeController::patchList(List list, QList<Row> &rows, const Row &changed, Change change)
+bool WorkOrderTempTimeController::patchList(List list, QList<Row> &rows, PreparedRowPositions &positions,
+                                            const Row &changed, Change change)
 {
     const bool sentOnly = list == List::converted;
-    QList<qsizetype> at;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (std::as_const(rows)[i].tempTimeId == changed.tempTimeId)
-            at.append(i);
-    }
+    const QList<qsizetype> at = positions.of(rows, changed.tempTimeId,
+                                             [](const Row &row) -> const QString & { return row.tempTimeId; });
     if (at.isEmpty())
         return true;
     // The Sent list's totals count rows it no longer holds: an edit there is fetched anew.
@@ -235,8 +233,8 @@ bool WorkOrderTempTimeController::patchList(List list, QList<Row> &rows, const R
             row.total = days[n].total;
         }
     }
-    if (sentOnly)
-        rows.removeIf([](const Row &row) { return !row.sent; });
+    if (sentOnly && rows.removeIf([](const Row &row) { return !row.sent; }) > 0)
+        positions.rowsMoved();
     return true;
 }
 

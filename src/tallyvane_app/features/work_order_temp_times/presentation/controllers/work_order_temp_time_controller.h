@@ -117,7 +117,8 @@ protected:
     void sentChanged(const Row &row) override;
     bool refusesSentChange(const Row &row, bool sent, const ViewContext &context) override;
     void logFailure(const QString &what, const std::exception &error) const override;
-    bool patchList(List list, QList<Row> &rows, const Row &changed, Change change) override;
+    bool patchList(List list, QList<Row> &rows, PreparedRowPositions &positions, const Row &changed,
+                   Change change) override;
 
 private:
     struct Fetched
