@@ -1,6 +1,14 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QFuture>
+#include <QList>
+#include <QPromise>
+#include <QTimer>
+
+#include <algorithm>
 #include <functional>
+#include <memory>
 
 class FreedMemory
 {
@@ -10,4 +18,43 @@ public:
     // built takes the core from that build, on a busy machine, and its paint comes later.
     // Called off the UI thread, or without an application, the drop starts at once.
     static void dropAfterFrame(std::function<void()> drop);
+
+    // Destroys the rows of `rows` on the UI thread, `slice` a turn from the end, from the
+    // turn after this one; then hands the emptied list, its room kept, to `emptied`. The
+    // future ends after that. For a long list of rows made on the UI thread, dropped
+    // while other work goes on there. A list shared with another holder is only let go;
+    // that holder frees it.
+    template<class Row>
+    static QFuture<void> clearInSlices(QList<Row> rows, std::function<void(QList<Row>)> emptied,
+                                       qsizetype slice = 500)
+    {
+        struct Clearing
+        {
+            QList<Row> rows;
+            std::function<void(QList<Row>)> emptied;
+            QPromise<void> done;
+        };
+        auto clearing = std::make_shared<Clearing>(Clearing{std::move(rows), std::move(emptied), {}});
+        clearing->done.start();
+        QFuture<void> future = clearing->done.future();
+        if (!clearing->rows.isDetached())
+            clearing->rows = {};
+        // Should the application end first, the promise goes unfinished: its future ends
+        // cancelled and nobody waits for ever.
+        auto *timer = new QTimer(QCoreApplication::instance());
+        timer->setInterval(0);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, clearing, slice] {
+            // Shrinking destroys the rows at the end and keeps the room.
+            clearing->rows.resize(std::max<qsizetype>(0, clearing->rows.size() - std::max<qsizetype>(slice, 1)));
+            if (!clearing->rows.isEmpty())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            if (clearing->emptied)
+                clearing->emptied(std::move(clearing->rows));
+            clearing->done.finish();
+        });
+        timer->start();
+        return future;
+    }
 };
