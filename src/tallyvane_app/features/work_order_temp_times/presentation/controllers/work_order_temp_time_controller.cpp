@@ -152,12 +152,10 @@ WorkOrderTempTimeController::fetchAll(bool converted, bool keepFetched, ViewCont
             fetched.rows = std::move(batch.fetched);
             fetched.prepared = std::move(batch.prepared);
             // Tens of thousands of fetched records and their day groups take longer
-            // than a frame to free.
-            FreedMemory::dropAfterFrame(
-                [pages = std::move(pages), preparation = std::move(preparation)]() mutable {
-                    pages = {};
-                    preparation.reset();
-                });
+            // than a frame to free. The records were parsed here, so they go here, five
+            // pages a turn, as the dropped list does; the day groups were made on the pool.
+            FreedMemory::clearInSlices<QList<Entity>>(std::move(pages), {}, 5);
+            FreedMemory::dropAfterFrame([preparation = std::move(preparation)]() mutable { preparation.reset(); });
             co_return fetched;
         }
         storage = std::move(batch.prepared);
