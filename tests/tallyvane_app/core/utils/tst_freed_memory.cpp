@@ -18,7 +18,7 @@ struct CountedRow
 };
 } // namespace
 
-// A long list emptied on the UI thread a slice a turn, its room handed on.
+// A long list emptied on the UI thread a slice a frame, its room handed on.
 class TestFreedMemory : public QObject
 {
     Q_OBJECT
@@ -63,8 +63,8 @@ void TestFreedMemory::clearsASliceATurnAndHandsOnTheRoom()
         int turns = 0;
         while (!done.isFinished() && turns < 1000) {
             const int before = CountedRow::alive;
-            QCoreApplication::processEvents();
-            QVERIFY2(before - CountedRow::alive <= slice, "more than a slice destroyed in one turn");
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            QVERIFY2(before - CountedRow::alive <= slice, "more than a slice destroyed at once");
             QVERIFY2(CountedRow::alive <= count, "rows copied to be cleared");
             ++turns;
         }

@@ -83,7 +83,7 @@ WorkOrderTempTimeController::fetchAll(bool converted, bool keepFetched, ViewCont
     // meanwhile makes the copy stale, and the list is then prepared again from them.
     QList<Row> spare = takeSpareRows();
     // A long dropped list is not the preparation's room: it is emptied on this thread, a
-    // slice a turn from the first page on (its room kept for the next preparation). Its
+    // slice a frame from the first page on (its room kept for the next preparation). Its
     // rows were made here, from the parsed pages: freed all at once on a worker beside the
     // page's build or paint, they held that turn for tens of milliseconds in the allocator.
     std::optional<QList<Row>> dropped;
@@ -153,7 +153,7 @@ WorkOrderTempTimeController::fetchAll(bool converted, bool keepFetched, ViewCont
             fetched.prepared = std::move(batch.prepared);
             // Tens of thousands of fetched records and their day groups take longer
             // than a frame to free. The records were parsed here, so they go here, five
-            // pages a turn, as the dropped list does; the day groups were made on the pool.
+            // pages a frame, as the dropped list does; the day groups were made on the pool.
             FreedMemory::clearInSlices<QList<Entity>>(std::move(pages), {}, 5);
             FreedMemory::dropAfterFrame([preparation = std::move(preparation)]() mutable { preparation.reset(); });
             co_return fetched;
