@@ -3,6 +3,7 @@
 #include "bare_save_file.h"
 #include "core/utils/preference_store.h"
 #include "e2e/support/e2e_session.h"
+#include "features/processing/presentation/widgets/processing_filter_row.h"
 #include "features/work_order_temp_times/presentation/screens/work_order_temp_time_screen.h"
 #include "paged_fetch.h"
 #include "qo_widgets/layouts/t_layout.h"
@@ -12,15 +13,20 @@
 #include "qo_widgets/layouts/widgets/sidebar/t_sidebar_item_widget.h"
 #include "qo_widgets/widgets/button/t_button.h"
 #include "qo_widgets/widgets/checkbox/t_checkbox.h"
+#include "qo_widgets/widgets/icon/t_icon.h"
+#include "qo_widgets/widgets/list/t_list_card.h"
 #include "qt_benchmark_main.h"
 #include "standin_server/standin_client.h"
 #include "standin_server/standin_process.h"
 #include "tallyvane_app/features/work_order_temp_times/temp_time_stack.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -160,6 +166,10 @@ BENCHMARK(BM_BareSendRequests)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRea
 class BacklogSession
 {
 public:
+    // The work centre of 17 in 40 records of a spread list, with its choice's text.
+    static constexpr const char *spreadCentre = "MCH";
+    static QString spreadCentreChoice() { return QStringLiteral("MCH - CNC lathes and mills"); }
+
     static BacklogSession &instance()
     {
         static std::unique_ptr<BacklogSession> session;
@@ -179,11 +189,14 @@ public:
     // The active list holds exactly `count` records: persons over thirty days, 8.5 hours
     // each (none marked by itself), every total at 0, so each person-day has a total to
     // save. Written again when `fresh` or when anything may have changed them.
-    bool seed(int count, bool fresh = false)
+    // With `spread`, 17 in 40 records are of the work centre `spreadCentre` and the others
+    // of the two other centres in turn; else all are of one.
+    bool seed(int count, bool fresh = false, bool spread = false)
     {
-        if (!fresh && m_seeded == count)
+        if (!fresh && m_seeded == count && m_spread == spread)
             return true;
         m_seeded = -1;
+        m_spread = spread;
         const QString connection = QStringLiteral("bench-backlog");
         m_session.standin().stop();
         bool ok = false;
@@ -191,7 +204,7 @@ public:
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
             db.setDatabaseName(m_session.standin().databasePath());
             ok = db.open() && run(db, QStringLiteral("DELETE FROM temp_times WHERE converted = 0"))
-                 && run(db, seedStatement(count));
+                 && run(db, seedStatement(count, spread));
         }
         QSqlDatabase::removeDatabase(connection);
         ok = ok && m_session.standin().restart();
@@ -223,8 +236,14 @@ private:
             m_token = QByteArray::fromStdString(signedIn["token"].get<std::string>());
     }
 
-    static QString seedStatement(int count)
+    static QString seedStatement(int count, bool spread)
     {
+        const QString centre = spread ? QStringLiteral("CASE WHEN s.i % 40 < 17 THEN (SELECT id FROM work_centres "
+                                                       "WHERE code = '%1') WHEN s.i % 2 = 0 THEN (SELECT id FROM "
+                                                       "work_centres WHERE code = 'FAB') ELSE (SELECT id FROM "
+                                                       "work_centres WHERE code = 'ASM') END")
+                                            .arg(QLatin1String(spreadCentre))
+                                      : QStringLiteral("t.work_centre_id");
         return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1 - 1), "
                               "p AS (SELECT id, ROW_NUMBER() OVER (ORDER BY id) - 1 AS k FROM trades_persons), "
                               "pc AS (SELECT COUNT(*) AS c FROM trades_persons), "
@@ -235,11 +254,12 @@ private:
                               "operation_id, classification_id, work_centre_id, start_time, start_ms, end_time, "
                               "hours, total, daily_total, sent, converted) "
                               "SELECT printf('backlog-%06d', s.i), s.person, t.work_order_id, t.operation_number, "
-                              "t.operation_id, t.classification_id, t.work_centre_id, "
+                              "t.operation_id, t.classification_id, %2, "
                               "strftime('%Y-%m-%dT%H:%M:%fZ', s.ms / 1000.0, 'unixepoch'), s.ms, "
                               "strftime('%Y-%m-%dT%H:%M:%fZ', (s.ms + 30600000) / 1000.0, 'unixepoch'), "
                               "8.5, 0, 0, 0, 0 FROM s, t")
-            .arg(count);
+            .arg(count)
+            .arg(centre);
     }
 
     static bool run(QSqlDatabase &db, const QString &sql)
@@ -254,6 +274,7 @@ private:
     E2eSession m_session;
     QByteArray m_token;
     int m_seeded = -1;
+    bool m_spread = false;
     bool m_ready = false;
 };
 
@@ -313,6 +334,18 @@ public:
         for (qsizetype i = from + 1; i < std::min(to, from + 9); ++i)
             std::fprintf(stderr, "  %9.2f ms %s event %d\n", m_deliveries[i].ns / 1e6, m_deliveries[i].className,
                          m_deliveries[i].type);
+        // Then the deliveries after which the thread went longest without another: the
+        // code that ran there (in that handler, or in the one it returned to).
+        QList<qsizetype> held;
+        for (qsizetype i = from + 1; i + 1 < to; ++i)
+            held.append(i);
+        const auto after = [this](qsizetype i) { return m_deliveries[i + 1].ns - m_deliveries[i].ns; };
+        std::sort(held.begin(), held.end(), [&](qsizetype a, qsizetype b) { return after(a) > after(b); });
+        held.resize(std::min<qsizetype>(held.size(), 8));
+        std::sort(held.begin(), held.end());
+        for (const qsizetype i : std::as_const(held))
+            std::fprintf(stderr, "  %9.2f ms %s event %d, then %.1f ms until the next\n", m_deliveries[i].ns / 1e6,
+                         m_deliveries[i].className, m_deliveries[i].type, after(i) / 1e6);
     }
 
 protected:
@@ -415,22 +448,33 @@ public:
         return status == 200 && !answer.is_discarded() ? answer : nlohmann::json();
     }
 
-    static QByteArray pageBody(int page, int size)
+    // The body of a page as the client writes it, under a work centre when there is one.
+    static QByteArray pageBody(int page, int size, const char *workCentre = nullptr)
     {
-        return QByteArray::fromStdString(StandinClient::searchRequest(page, size).dump());
+        nlohmann::json body = StandinClient::searchRequest(page, size);
+        if (workCentre)
+            body["workCentreCode"] = workCentre;
+        return QByteArray::fromStdString(body.dump());
     }
 
     nlohmann::json page(int number, int size = 100) { return call("POST", activePath, pageBody(number, size)); }
 
-    // The pages of the Active list, `inFlight` at a time, each parsed, up to the last one.
-    int fetchAll(int inFlight)
+    // The pages of a list (the Active list when no path is given), `inFlight` at a time,
+    // each parsed, up to the last one. `first`, when given, is its first page already asked.
+    int fetchAll(int inFlight, const QString &path = activePath, const char *workCentre = nullptr,
+                 QNetworkReply *first = nullptr)
     {
         std::deque<QNetworkReply *> window;
         int next = 1;
         int planned = 1;
         int records = 0;
-        const auto ask = [&] { window.push_back(send("POST", activePath, pageBody(next++, 100))); };
-        ask();
+        const auto ask = [&] { window.push_back(send("POST", path, pageBody(next++, 100, workCentre))); };
+        if (first) {
+            window.push_back(first);
+            ++next;
+        } else {
+            ask();
+        }
         for (;;) {
             QNetworkReply *reply = window.front();
             window.pop_front();
@@ -520,12 +564,12 @@ QByteArray putBody(const nlohmann::json &item, double totals, bool sent)
 class BacklogBench
 {
 public:
-    BacklogBench(benchmark::State &state, int count, bool fresh = false)
+    BacklogBench(benchmark::State &state, int count, bool fresh = false, bool spread = false)
         : m_state(state), m_backlog(BacklogSession::instance()), m_count(count)
     {
         if (!m_backlog.ready())
             skip("the stand-in or the sign-in failed");
-        else if (!m_backlog.seed(count, fresh))
+        else if (!m_backlog.seed(count, fresh, spread))
             skip("seeding failed");
         else
             m_bare = std::make_unique<BareClient>(m_backlog.origin(), m_backlog.token());
@@ -550,12 +594,16 @@ public:
         }
         return nullptr;
     }
-    // Whether the page shows the first rows of the whole list; painted once it does.
-    bool shown()
+    // Whether the page shows the first rows of the whole list, or of the `count` records
+    // of `workCentre`; painted once it does.
+    bool shown(int count = -1, const char *workCentre = nullptr)
     {
         WorkOrderTempTimeScreen *page = screen();
-        if (!page || page->activeList()->isLoading() || page->activeList()->paging().totalItems != m_count
-            || page->activeList()->flatItems().isEmpty())
+        if (!page || page->activeList()->isLoading()
+            || page->activeList()->paging().totalItems != (count < 0 ? m_count : count))
+            return false;
+        const auto rows = page->activeList()->flatItems();
+        if (rows.isEmpty() || (workCentre && rows.first().workCentre->workCentreCode != QLatin1String(workCentre)))
             return false;
         page->repaint();
         return true;
@@ -585,15 +633,22 @@ public:
     }
 
     // One timed step: `act` starts it, the clock stops when `done` holds; the longest UI
-    // turn meanwhile is kept for the counter. False (skipped) when it did not end.
-    bool time(const char *what, const std::function<bool()> &act, const std::function<bool()> &done)
+    // turn meanwhile is kept for the counter. False (skipped) when it did not end. The
+    // iteration's time is the step's, or with `sum` the step's is added to it (the caller
+    // sets the iteration's time).
+    bool time(const char *what, const std::function<bool()> &act, const std::function<bool()> &done,
+              double *sum = nullptr)
     {
         TurnProbe probe;
         QElapsedTimer clock;
         probe.start();
         clock.start();
         const bool ended = act() && spinUntil(done);
-        m_state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        const double seconds = double(clock.nsecsElapsed()) / 1e9;
+        if (sum)
+            *sum += seconds;
+        else
+            m_state.SetIterationTime(seconds);
         probe.stop(what);
         m_longestTurnMs = std::max(m_longestTurnMs, probe.longestMs());
         m_turnMeasured = true;
@@ -685,6 +740,106 @@ void BM_BareOnePage(benchmark::State &state)
     }
 }
 BENCHMARK(BM_BareOnePage)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A list of `count` records, 17 in 40 of one work centre: from the click on that centre's
+// choice in the filter until the first rows of its records are painted, then from the
+// click on the filter's clear icon until the first rows of the whole list are.
+void BM_FilterChange(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    BacklogBench bench(state, count, false, true);
+    if (!bench || !bench.reopen())
+        return;
+    const int ofCentre = count / 40 * 17 + std::min(count % 40, 17);
+    const char *centre = BacklogSession::spreadCentre;
+    const QString choice = BacklogSession::spreadCentreChoice();
+    E2eSession &session = bench.session();
+    for (auto _ : state) {
+        ProcessingFilterRow *filters = bench.screen()->filterRow();
+        QLineEdit *editor = filters ? filters->workCentreField()->findChild<QLineEdit *>() : nullptr;
+        // The popup's rows are cards titled by the choice's text.
+        const auto offered = [&choice]() -> TListCard * {
+            for (QWidget *widget : QApplication::allWidgets()) {
+                auto *label = qobject_cast<QLabel *>(widget);
+                if (label && label->isVisible() && label->text() == choice)
+                    if (auto *card = qobject_cast<TListCard *>(label->parentWidget()))
+                        return card;
+            }
+            return nullptr;
+        };
+        // Opened and searched untimed: the wait is the user's from the click on the choice.
+        if (!editor || !session.reach(editor, "the work-centre filter")
+            || !session.clickThrough(editor, "the select")
+            || !spinUntil([editor] { return editor->hasFocus(); }, 10000)) {
+            bench.skip("the work-centre filter did not open");
+            return;
+        }
+        QTest::keyClicks(editor, QLatin1String(centre));
+        if (!spinUntil([&] { return offered() != nullptr; }, 10000)) {
+            bench.skip("the work centre was not offered");
+            return;
+        }
+        double seconds = 0;
+        if (!bench.time(
+                "the work centre's rows did not show",
+                [&] {
+                    QTest::mouseClick(offered(), Qt::LeftButton);
+                    return true;
+                },
+                [&] { return bench.shown(ofCentre, centre); }, &seconds))
+            return;
+        const auto clearIcon = [filters]() -> TIcon * {
+            for (TIcon *icon : filters->workCentreField()->findChildren<TIcon *>())
+                if (icon->isVisible() && icon->config().onTap)
+                    return icon;
+            return nullptr;
+        };
+        if (!spinUntil([&] { return clearIcon() != nullptr; }, 10000)) {
+            bench.skip("the filter shows no clear icon");
+            return;
+        }
+        if (!bench.time(
+                "the whole list did not show again",
+                [&] {
+                    QTest::mouseClick(clearIcon(), Qt::LeftButton);
+                    return true;
+                },
+                [&] { return bench.shown(); }, &seconds))
+            return;
+        state.SetIterationTime(seconds);
+    }
+}
+BENCHMARK(BM_FilterChange)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The pages the filter change asks for, bare: the Active and Sent lists of the work
+// centre, then of the whole list, each pair of lists asked together, `clientInFlight`
+// pages of the Active list at a time.
+void BM_BareFilterFetch(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    BacklogBench bench(state, count, false, true);
+    if (!bench)
+        return;
+    const int ofCentre = count / 40 * 17 + std::min(count % 40, 17);
+    const QString sentPath = activePath + QStringLiteral("/converted-temp-times");
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        int records[2] = {};
+        int step = 0;
+        for (const char *centre : {BacklogSession::spreadCentre, static_cast<const char *>(nullptr)}) {
+            QNetworkReply *sentFirst = bench.bare().send("POST", sentPath, BareClient::pageBody(1, 100, centre));
+            records[step++] = bench.bare().fetchAll(clientInFlight, activePath, centre);
+            bench.bare().fetchAll(clientInFlight, sentPath, centre, sentFirst);
+        }
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        if (records[0] != ofCentre || records[1] != count) {
+            bench.skip("the bare fetch read other counts");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_BareFilterFetch)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A Send tick on the first row from the click until its toast, the row shown with its
 // new mark and the list settled.

@@ -302,6 +302,19 @@ protected:
         return std::exchange(m_spare->rows, {});
     }
 
+    // Where the room of a list emptied later goes: kept for the next preparation when it
+    // is larger than the room kept already.
+    std::function<void(QList<Row>)> spareRoomKeeper() const
+    {
+        return [spare = m_spare](QList<Row> room) {
+            if (!spare || !room.isEmpty())
+                return;
+            const QMutexLocker lock(&spare->mutex);
+            if (spare->rows.capacity() < room.capacity())
+                spare->rows.swap(room);
+        };
+    }
+
     static constexpr int wholeListPageSize = 100;
 
     // Page `page` of a whole-list fetch, 100 records a page, under the filters.

@@ -14,7 +14,6 @@ void FreedMemory::dropAfterFrame(std::function<void()> drop)
     }
     // A timer, not a queued call: a queued call runs in the same pass of posted events as
     // the layout and the paint of the rows being shown, and may come before them.
-    constexpr int frameMs = 16;
     QTimer::singleShot(frameMs, app, [drop = std::move(drop)]() mutable {
         QThreadPool::globalInstance()->start(std::move(drop));
     });

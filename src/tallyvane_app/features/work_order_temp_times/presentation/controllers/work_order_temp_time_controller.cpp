@@ -21,8 +21,10 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <qcoro/qcorofuture.h>
+#include <qcoro/qcorotimer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 
 WorkOrderTempTimeController::WorkOrderTempTimeController(
@@ -79,9 +81,21 @@ WorkOrderTempTimeController::fetchAll(bool converted, bool keepFetched, ViewCont
     // the local state taken now, so when the last reply lands only its own rows and
     // the days they touch are left. The pages are kept: an edit or send mark made
     // meanwhile makes the copy stale, and the list is then prepared again from them.
+    QList<Row> spare = takeSpareRows();
+    // A long dropped list is not the preparation's room: it is emptied on this thread, a
+    // slice a frame from the first page on (its room kept for the next preparation). Its
+    // rows were made here, from the parsed pages: freed all at once on a worker beside the
+    // page's build or paint, they held that turn for tens of milliseconds in the allocator.
+    std::optional<QList<Row>> dropped;
+    if (spare.size() >= 1000)
+        dropped = std::exchange(spare, {});
+    const auto clearDropped = [this, &dropped] {
+        if (dropped)
+            FreedMemory::clearInSlices<Row>(*std::exchange(dropped, std::nullopt), spareRoomKeeper());
+    };
     auto preparation = std::make_shared<WorkOrderTempTimePreparation>(
         m_pipeline, WorkOrderTempTimePreparation::Options{.keepFetched = keepFetched, .sentOnly = converted},
-        takeSpareRows());
+        std::move(spare));
     QList<QList<Entity>> pages;
     // The rows of the list dropped before go while the first page is on its way, when
     // nothing is painted; freed as the new list is kept, they would slow its first page.
@@ -102,8 +116,10 @@ WorkOrderTempTimeController::fetchAll(bool converted, bool keepFetched, ViewCont
         if (!next)
             break;
         PaginatedResult<Entity> page = std::move(*next);
-        if (pageFetch.pagesReceived() == 1)
+        if (pageFetch.pagesReceived() == 1) {
             expectedCount = page.totalCount;
+            clearDropped();
+        }
         received += page.items.size();
         if (!converted)
             reportLoadProgress(received, expectedCount, page.hasNextPage);
@@ -119,8 +135,16 @@ WorkOrderTempTimeController::fetchAll(bool converted, bool keepFetched, ViewCont
         }
         pages.append(std::move(page.items));
     }
+    clearDropped();
     if (hasPending)
         co_await pending;
+    // The last replies and the last page's preparation land in one pass of posted events:
+    // the list is taken and its first rows built in a turn of their own.
+    if (pageFetch.pagesReceived() > 1) {
+        const std::chrono::milliseconds nextTurn(0);
+        auto turn = QCoro::sleepFor(nextTurn);
+        co_await turn;
+    }
     QList<Row> storage;
     if (!stale) {
         WorkOrderTempTimePipeline::Batch batch = preparation->finish();
@@ -128,12 +152,10 @@ WorkOrderTempTimeController::fetchAll(bool converted, bool keepFetched, ViewCont
             fetched.rows = std::move(batch.fetched);
             fetched.prepared = std::move(batch.prepared);
             // Tens of thousands of fetched records and their day groups take longer
-            // than a frame to free.
-            FreedMemory::dropAfterFrame(
-                [pages = std::move(pages), preparation = std::move(preparation)]() mutable {
-                    pages = {};
-                    preparation.reset();
-                });
+            // than a frame to free. The records were parsed here, so they go here, five
+            // pages a frame, as the dropped list does; the day groups were made on the pool.
+            FreedMemory::clearInSlices<QList<Entity>>(std::move(pages), {}, 5);
+            FreedMemory::dropAfterFrame([preparation = std::move(preparation)]() mutable { preparation.reset(); });
             co_return fetched;
         }
         storage = std::move(batch.prepared);
