@@ -2,18 +2,64 @@
 
 #include <QtGlobal>
 
+#include <atomic>
+#include <memory>
+
 // The bytes all connections of one listener may hold between them: requests read but not yet
-// answered, and answers not yet taken by their clients.
+// answered, and answers not yet taken by their clients. Connections adjust it on the serving
+// thread; answers being made claim room from it on any thread.
 class BufferBudget
 {
 public:
     explicit BufferBudget(qint64 limit) : m_limit(limit) {}
 
-    void adjust(qint64 delta) { m_held += delta; }
-    bool exceeded() const { return m_held > m_limit; }
-    qint64 held() const { return m_held; }
+    void adjust(qint64 delta) { m_held.fetch_add(delta, std::memory_order_relaxed); }
+    bool exceeded() const { return held() > m_limit; }
+    qint64 held() const { return m_held.load(std::memory_order_relaxed); }
+    qint64 limit() const { return m_limit; }
+
+    // Claims bytes for an answer being made, unless what is held and claimed would then pass
+    // ceiling; answers whether it did.
+    bool claim(qint64 bytes, qint64 ceiling)
+    {
+        const qint64 claimed = m_claimed.fetch_add(bytes, std::memory_order_relaxed) + bytes;
+        if (held() + claimed <= ceiling)
+            return true;
+        m_claimed.fetch_sub(bytes, std::memory_order_relaxed);
+        return false;
+    }
+    void release(qint64 bytes) { m_claimed.fetch_sub(bytes, std::memory_order_relaxed); }
 
 private:
-    qint64 m_limit;
-    qint64 m_held = 0;
+    const qint64 m_limit;
+    std::atomic<qint64> m_held = 0;
+    std::atomic<qint64> m_claimed = 0;
+};
+
+// The room one answer takes of a budget while it is made: claimed as it grows, given back when
+// this goes, which is once the answer is written out and held by the budget, or refused.
+class AnswerRoom
+{
+public:
+    AnswerRoom(std::shared_ptr<BufferBudget> budget, qint64 ceiling)
+        : m_budget(std::move(budget)), m_ceiling(ceiling)
+    {
+    }
+    ~AnswerRoom() { m_budget->release(m_claimed); }
+    AnswerRoom(const AnswerRoom &) = delete;
+    AnswerRoom &operator=(const AnswerRoom &) = delete;
+
+    // False, claiming nothing, when the answers held and being made would pass the ceiling.
+    bool claim(qint64 bytes)
+    {
+        if (!m_budget->claim(bytes, m_ceiling))
+            return false;
+        m_claimed += bytes;
+        return true;
+    }
+
+private:
+    std::shared_ptr<BufferBudget> m_budget;
+    qint64 m_ceiling;
+    qint64 m_claimed = 0;
 };

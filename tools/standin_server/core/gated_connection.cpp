@@ -45,13 +45,13 @@ const char *verdictName(RequestFramer::Verdict verdict)
 
 } // namespace
 
-GatedConnection::GatedConnection(QTcpSocket *client, QTcpSocket *relay, const Limits &limits, BufferBudget &budget,
-                                 QObject *parent)
+GatedConnection::GatedConnection(QTcpSocket *client, QTcpSocket *relay, const Limits &limits,
+                                 std::shared_ptr<BufferBudget> budget, QObject *parent)
     : QObject(parent),
       m_client(client),
       m_relay(relay),
       m_limits(limits),
-      m_budget(budget),
+      m_budget(std::move(budget)),
       m_framer(limits.maxBodyBytes, limits.maxHeadBytes)
 {
     m_client->setParent(this);
@@ -107,7 +107,7 @@ GatedConnection::GatedConnection(QTcpSocket *client, QTcpSocket *relay, const Li
 
 GatedConnection::~GatedConnection()
 {
-    m_budget.adjust(-m_charged);
+    m_budget->adjust(-m_charged);
     end();
 }
 
@@ -135,7 +135,7 @@ qint64 GatedConnection::unsentAnswer() const
 void GatedConnection::recharge()
 {
     const qint64 holding = m_pending.size() + m_requestBytes + unsentAnswer();
-    m_budget.adjust(holding - m_charged);
+    m_budget->adjust(holding - m_charged);
     m_charged = holding;
 }
 
@@ -159,7 +159,7 @@ void GatedConnection::pumpToServer()
                 break;
             m_lastInput = m_clock.elapsed();
             recharge();
-            if (m_budget.exceeded()) {
+            if (m_budget->exceeded()) {
                 refuse(HttpReply::error(503, QStringLiteral("The service is busy; try again shortly."),
                                         QStringLiteral("Busy"))
                            .wire(true),

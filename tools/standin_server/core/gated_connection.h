@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QObject>
 
+#include <memory>
+
 class QTcpSocket;
 class QTimer;
 
@@ -34,8 +36,8 @@ public:
     };
 
     // Takes both sockets; the relay's peer is the socket the HTTP server reads.
-    GatedConnection(QTcpSocket *client, QTcpSocket *relay, const Limits &limits, BufferBudget &budget,
-                    QObject *parent = nullptr);
+    GatedConnection(QTcpSocket *client, QTcpSocket *relay, const Limits &limits,
+                    std::shared_ptr<BufferBudget> budget, QObject *parent = nullptr);
     ~GatedConnection() override;
 
     // The server has written the answer to the request passed on, of this many bytes.
@@ -64,7 +66,7 @@ private:
     QTcpSocket *m_client;
     QTcpSocket *m_relay;
     Limits m_limits;
-    BufferBudget &m_budget;
+    std::shared_ptr<BufferBudget> m_budget;
     RequestFramer m_framer;
     QByteArray m_pending; // read from the client, not yet passed on
     qint64 m_requestBytes = 0; // of the request begun, passed on

@@ -22,7 +22,7 @@ GatedTcpServer::GatedTcpServer(const Limits &limits, std::optional<QSslConfigura
     : QTcpServer(parent),
       m_limits(limits),
       m_tls(std::move(tls)),
-      m_budget(limits.maxBufferedBytes),
+      m_budget(std::make_shared<BufferBudget>(limits.maxBufferedBytes)),
       m_trim(new QTimer(this)),
       m_recheck(new QTimer(this))
 {

@@ -136,7 +136,7 @@ HttpReply PagedQuery::answer(const ApiRequest &apiRequest, const RowMapper &mapR
             if (bytes > maxPageBytes)
                 throw ApiError(413, QStringLiteral("The page is too large to send; ask for fewer records a page."),
                                QStringLiteral("Too large"));
-            if (bytes > apiRequest.answerRoom)
+            if (apiRequest.answerRoom && !apiRequest.answerRoom->claim(qint64(item.size()) + 1))
                 throw ApiError(503, QStringLiteral("The service is busy; try again shortly."),
                                QStringLiteral("Busy"));
         }
