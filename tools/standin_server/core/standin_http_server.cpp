@@ -146,15 +146,15 @@ HttpReply StandinHttpServer::dispatch(const QHttpServerRequest &request, const Q
             apiRequest.answerRoom = m_gate->answerRoom();
         if (route.options.readsOnly && m_readers)
             return onReader(route, std::move(apiRequest), request.value("Authorization"), request.body());
-        return answer(route, apiRequest, request.value("Authorization"), request.body());
+        return answer(m_authenticator, route, apiRequest, request.value("Authorization"), request.body());
     });
 }
 
-HttpReply StandinHttpServer::answer(const Route &route, ApiRequest &apiRequest, const QByteArray &authorization,
-                                    const QByteArray &body) const
+HttpReply StandinHttpServer::answer(const Authenticator &authenticator, const Route &route, ApiRequest &apiRequest,
+                                    const QByteArray &authorization, const QByteArray &body)
 {
     if (route.options.requiresToken) {
-        apiRequest.principal = m_authenticator.authenticate(authorization);
+        apiRequest.principal = authenticator.authenticate(authorization);
         if (!route.options.claim.isEmpty() && !apiRequest.principal->has(route.options.claim))
             throw ApiError::forbidden(QStringLiteral("The role ") + apiRequest.principal->role
                                       + QStringLiteral(" does not hold ") + route.options.claim
@@ -168,13 +168,14 @@ HttpReply StandinHttpServer::answer(const Route &route, ApiRequest &apiRequest, 
 HttpReply StandinHttpServer::onReader(const Route &route, ApiRequest apiRequest, const QByteArray &authorization,
                                       const QByteArray &body) const
 {
-    return HttpReply::later([this, &route, apiRequest = std::move(apiRequest), authorization,
+    return HttpReply::later([readers = m_readers, &authenticator = m_authenticator, &route,
+                             apiRequest = std::move(apiRequest), authorization,
                              body](const HttpReply::Completion &complete) {
         auto reply = std::make_shared<HttpReply>();
         // The answer's room is given back only once the answer is written and held by the buffers.
-        m_readers->submit(
-            [this, &route, apiRequest, authorization, body, reply]() mutable {
-                *reply = guarded([&] { return answer(route, apiRequest, authorization, body); });
+        readers->submit(
+            [&authenticator, &route, apiRequest, authorization, body, reply]() mutable {
+                *reply = guarded([&] { return answer(authenticator, route, apiRequest, authorization, body); });
             },
             [reply, complete, room = apiRequest.answerRoom] { complete([&] { return *reply; }); });
     });

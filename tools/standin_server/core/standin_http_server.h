@@ -46,9 +46,10 @@ protected:
 private:
     HttpReply dispatch(const QHttpServerRequest &request, const QString &method, const QString &path,
                        const QString &clientAddress) const;
-    // The caller's checks and the handler's answer, on whichever thread runs the route.
-    HttpReply answer(const Route &route, ApiRequest &apiRequest, const QByteArray &authorization,
-                     const QByteArray &body) const;
+    // The caller's checks and the handler's answer, on whichever thread runs the route. It uses
+    // nothing of the server, which may go while a reader is at work.
+    static HttpReply answer(const Authenticator &authenticator, const Route &route, ApiRequest &apiRequest,
+                            const QByteArray &authorization, const QByteArray &body);
     HttpReply onReader(const Route &route, ApiRequest apiRequest, const QByteArray &authorization,
                        const QByteArray &body) const;
     void respond(QTcpSocket *socket, const HttpReply &reply, bool close);

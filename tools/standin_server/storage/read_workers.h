@@ -28,8 +28,9 @@ public:
 
     // Runs work on a worker, where the database's statements go through the worker's own
     // connection inside one read transaction: it reads one snapshot, taken after every write
-    // committed before. Then runs done on this object's thread. Neither runs after stop(). What
-    // work throws is lost: it makes its own answer of a failure.
+    // committed before. Then runs done on this object's thread. Neither runs after stop(), so
+    // what they use need only outlive that. work makes its own answer of a failure: what it
+    // throws is only logged.
     void submit(std::function<void()> work, std::function<void()> done);
 
     // Lets the work under way end, drops the work that has not started, closes the
