@@ -205,6 +205,9 @@ void GatedConnection::pumpToClient()
         m_pumpedBytes += bytes.size();
         m_client->write(bytes);
     }
+    // Handed to the system now rather than on the next turn of the loop, which may come late
+    // while other connections keep the serving thread busy.
+    m_client->flush();
     recharge();
     rearm();
 }

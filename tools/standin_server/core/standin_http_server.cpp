@@ -83,8 +83,7 @@ bool StandinHttpServer::handleRequest(const QHttpServerRequest &request, QTcpSoc
         return true;
     }
     // The gate passes no further request on this connection until this one is answered, so
-    // answers keep their order.
-    // The server may be gone by then, when what answers outlives it.
+    // answers keep their order. The server may be gone by the time the answer comes.
     reply.deferred([this, server = QPointer<StandinHttpServer>(this), socket = QPointer<QTcpSocket>(socket),
                     method, path, close](const std::function<HttpReply()> &answer) {
         if (!server)
@@ -185,6 +184,8 @@ void StandinHttpServer::respond(QTcpSocket *socket, const HttpReply &reply, bool
 {
     const QByteArray wire = reply.wire(close);
     socket->write(wire);
+    // Into the relay at once: an answer made on a reader already waited a turn for this thread.
+    socket->flush();
     if (m_gate)
         m_gate->answered(socket, wire.size());
     if (close)
