@@ -4,58 +4,81 @@
 
 #include <memory>
 
-// The room large answers claim of the buffers while they are made, on several threads at once:
-// together with what the connections hold, never past the ceiling.
+// The room large answers take of the buffers, made on several threads at once: what is held and
+// what is made but not yet written never pass the ceiling, and an answer still being made never
+// crowds out another.
 class TstBufferBudget : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void answersMadeTogetherShareTheRoom_data();
-    void answersMadeTogetherShareTheRoom();
-    void roomComesBackWhenAnAnswerGoes();
+    void secondAnswer_data();
+    void secondAnswer();
+    void answersMadeSideBySide();
 };
 
-void TstBufferBudget::answersMadeTogetherShareTheRoom_data()
+namespace {
+
+constexpr qint64 ceiling = 100;
+
+} // namespace
+
+void TstBufferBudget::secondAnswer_data()
 {
     QTest::addColumn<qint64>("held");
     QTest::addColumn<qint64>("first");
+    QTest::addColumn<bool>("firstMade");
     QTest::addColumn<qint64>("second");
     QTest::addColumn<bool>("secondFits");
-    QTest::newRow("both fit") << qint64(0) << qint64(40) << qint64(35) << true;
-    QTest::newRow("both fill it exactly") << qint64(0) << qint64(40) << qint64(35 + 25) << true;
-    QTest::newRow("the second would pass it") << qint64(0) << qint64(40) << qint64(61) << false;
-    QTest::newRow("what connections hold counts too") << qint64(30) << qint64(40) << qint64(31) << false;
+    QTest::newRow("both fit") << qint64(0) << qint64(40) << true << qint64(35) << true;
+    QTest::newRow("both fill it exactly") << qint64(0) << qint64(40) << true << qint64(60) << true;
+    QTest::newRow("a made answer keeps its room") << qint64(0) << qint64(40) << true << qint64(61) << false;
+    QTest::newRow("one being made takes none yet") << qint64(0) << qint64(90) << false << qint64(60) << true;
+    QTest::newRow("what connections hold counts") << qint64(30) << qint64(40) << true << qint64(31) << false;
+    QTest::newRow("held alone") << qint64(50) << qint64(0) << false << qint64(51) << false;
 }
 
-void TstBufferBudget::answersMadeTogetherShareTheRoom()
+void TstBufferBudget::secondAnswer()
 {
     QFETCH(qint64, held);
     QFETCH(qint64, first);
+    QFETCH(bool, firstMade);
     QFETCH(qint64, second);
     QFETCH(bool, secondFits);
-    constexpr qint64 ceiling = 100;
     auto budget = std::make_shared<BufferBudget>(1000);
     budget->adjust(held);
     AnswerRoom one(budget, ceiling);
+    QVERIFY(one.grow(first));
+    if (firstMade)
+        QVERIFY(one.settle());
     AnswerRoom other(budget, ceiling);
-    QVERIFY(one.claim(first));
-    QCOMPARE(other.claim(second), secondFits);
-    // A refused claim takes nothing: what is left stays for a smaller one.
-    QCOMPARE(other.claim(ceiling - held - first - (secondFits ? second : 0)), true);
-    QCOMPARE(other.claim(1), false);
+    // Grown in two steps, as a page grows by its records.
+    const bool fits = other.grow(second / 2) && other.grow(second - second / 2);
+    QCOMPARE(fits, secondFits);
+    if (fits)
+        QVERIFY(other.settle());
 }
 
-void TstBufferBudget::roomComesBackWhenAnAnswerGoes()
+void TstBufferBudget::answersMadeSideBySide()
 {
     auto budget = std::make_shared<BufferBudget>(1000);
-    auto first = std::make_unique<AnswerRoom>(budget, 100);
-    QVERIFY(first->claim(60));
-    QVERIFY(first->claim(30));
-    AnswerRoom second(budget, 100);
-    QVERIFY(!second.claim(20));
+    auto first = std::make_unique<AnswerRoom>(budget, ceiling);
+    AnswerRoom second(budget, ceiling);
+    QVERIFY(first->grow(60));
+    QVERIFY(second.grow(60));
+    // Each fitted alone; made, only the first to claim its room keeps it.
+    QVERIFY(first->settle());
+    QVERIFY(!second.settle());
+    // A refused answer takes nothing: the rest is there for the next.
+    AnswerRoom small(budget, ceiling);
+    QVERIFY(small.grow(40));
+    QVERIFY(small.settle());
+    QVERIFY(!AnswerRoom(budget, ceiling).grow(1));
+    // Written and held by the buffers, the first gives its room back.
     first.reset();
-    QVERIFY(second.claim(100));
+    AnswerRoom late(budget, ceiling);
+    QVERIFY(late.grow(60));
+    QVERIFY(late.settle());
 }
 
 QTEST_MAIN(TstBufferBudget)

@@ -18,8 +18,8 @@ public:
     qint64 held() const { return m_held.load(std::memory_order_relaxed); }
     qint64 limit() const { return m_limit; }
 
-    // Claims bytes for an answer being made, unless what is held and claimed would then pass
-    // ceiling; answers whether it did.
+    // Claims bytes for an answer made but not yet written, unless what is held and claimed
+    // would then pass ceiling; answers whether it did.
     bool claim(qint64 bytes, qint64 ceiling)
     {
         const qint64 claimed = m_claimed.fetch_add(bytes, std::memory_order_relaxed) + bytes;
@@ -29,6 +29,7 @@ public:
         return false;
     }
     void release(qint64 bytes) { m_claimed.fetch_sub(bytes, std::memory_order_relaxed); }
+    qint64 claimed() const { return m_claimed.load(std::memory_order_relaxed); }
 
 private:
     const qint64 m_limit;
@@ -36,8 +37,12 @@ private:
     std::atomic<qint64> m_claimed = 0;
 };
 
-// The room one answer takes of a budget while it is made: claimed as it grows, given back when
-// this goes, which is once the answer is written out and held by the budget, or refused.
+// The room one large answer takes of a budget. While it is made it is refused as soon as it no
+// longer fits beside what the buffers hold and the answers made but not yet written; answers
+// still being made beside it do not count, so one that is bound to be refused never crowds out
+// a small one. Once made it claims its whole size, which it keeps until this goes: once the
+// answer is written and held by the budget, or refused. A page in the making is itself bounded,
+// so those made side by side are too.
 class AnswerRoom
 {
 public:
@@ -49,17 +54,25 @@ public:
     AnswerRoom(const AnswerRoom &) = delete;
     AnswerRoom &operator=(const AnswerRoom &) = delete;
 
-    // False, claiming nothing, when the answers held and being made would pass the ceiling.
-    bool claim(qint64 bytes)
+    // The answer being made grows by bytes; false when it no longer fits.
+    bool grow(qint64 bytes)
     {
-        if (!m_budget->claim(bytes, m_ceiling))
+        m_making += bytes;
+        return m_budget->held() + m_budget->claimed() + m_making <= m_ceiling;
+    }
+    // Claims the whole answer once made; false, claiming nothing, when the answers made
+    // meanwhile took the room.
+    bool settle()
+    {
+        if (!m_budget->claim(m_making, m_ceiling))
             return false;
-        m_claimed += bytes;
+        m_claimed = m_making;
         return true;
     }
 
 private:
     std::shared_ptr<BufferBudget> m_budget;
     qint64 m_ceiling;
+    qint64 m_making = 0;
     qint64 m_claimed = 0;
 };
