@@ -16,7 +16,6 @@ public:
     void adjust(qint64 delta) { m_held.fetch_add(delta, std::memory_order_relaxed); }
     bool exceeded() const { return held() > m_limit; }
     qint64 held() const { return m_held.load(std::memory_order_relaxed); }
-    qint64 limit() const { return m_limit; }
 
     // Claims bytes for an answer made but not yet written, unless what is held and claimed
     // would then pass ceiling; answers whether it did.
