@@ -15,6 +15,7 @@ private slots:
     void secondAnswer_data();
     void secondAnswer();
     void answersMadeSideBySide();
+    void writtenAnswerKeepsItsRoom();
 };
 
 namespace {
@@ -74,11 +75,29 @@ void TstBufferBudget::answersMadeSideBySide()
     QVERIFY(small.grow(40));
     QVERIFY(small.settle());
     QVERIFY(!AnswerRoom(budget, ceiling).grow(1));
-    // Written and held by the buffers, the first gives its room back.
+    // Refused after all, the first gives its room back.
     first.reset();
     AnswerRoom late(budget, ceiling);
     QVERIFY(late.grow(60));
     QVERIFY(late.settle());
+}
+
+// On its way from the claim to the connection that holds it, an answer is counted once.
+void TstBufferBudget::writtenAnswerKeepsItsRoom()
+{
+    auto budget = std::make_shared<BufferBudget>(1000);
+    AnswerRoom written(budget, ceiling);
+    QVERIFY(written.grow(60));
+    QVERIFY(written.settle());
+    budget->adjust(60, written.handOver());
+    QCOMPARE(budget->held(), qint64(60));
+    QCOMPARE(budget->taken(), qint64(60));
+    AnswerRoom next(budget, ceiling);
+    QVERIFY(next.grow(40));
+    QVERIFY(next.settle());
+    // The connection gives it up as its client takes it.
+    budget->adjust(-60);
+    QCOMPARE(budget->taken(), qint64(40));
 }
 
 QTEST_MAIN(TstBufferBudget)

@@ -119,10 +119,15 @@ void GatedConnection::end()
     emit ended();
 }
 
-void GatedConnection::answered(qint64 bytes)
+void GatedConnection::answered(qint64 bytes, qint64 released)
 {
     m_awaitingAnswer = false;
     m_answeredBytes += bytes;
+    // Held from now on, by this connection instead of the claim; a refused one holds no answers.
+    if (m_refused)
+        m_budget->release(released);
+    else
+        recharge(released);
     m_lastOutput = m_clock.elapsed();
     pumpToServer();
 }
@@ -132,10 +137,10 @@ qint64 GatedConnection::unsentAnswer() const
     return m_answeredBytes - m_pumpedBytes + m_client->bytesToWrite();
 }
 
-void GatedConnection::recharge()
+void GatedConnection::recharge(qint64 released)
 {
     const qint64 holding = m_pending.size() + m_requestBytes + unsentAnswer();
-    m_budget->adjust(holding - m_charged);
+    m_budget->adjust(holding - m_charged, released);
     m_charged = holding;
 }
 

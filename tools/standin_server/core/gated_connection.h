@@ -40,8 +40,9 @@ public:
                     std::shared_ptr<BufferBudget> budget, QObject *parent = nullptr);
     ~GatedConnection() override;
 
-    // The server has written the answer to the request passed on, of this many bytes.
-    void answered(qint64 bytes);
+    // The server has written the answer to the request passed on, of this many bytes, whose
+    // room of the buffers was claimed as released bytes while it was made.
+    void answered(qint64 bytes, qint64 released = 0);
 
 signals:
     // Once, as soon as the client's connection is closed, by either side: the place it took is
@@ -57,7 +58,7 @@ private:
     void drop();
     void end();
     qint64 unsentAnswer() const;
-    void recharge();
+    void recharge(qint64 released = 0);
     // When the client's time is up (a time on m_clock), -1 for never, and what it waited for.
     qint64 deadline(const char **why) const;
     void rearm();

@@ -139,8 +139,10 @@ void GatedTcpServer::connectionEnded(const QString &address)
         m_trim->start();
 }
 
-void GatedTcpServer::answered(QTcpSocket *served, qint64 bytes)
+void GatedTcpServer::answered(QTcpSocket *served, qint64 bytes, qint64 released)
 {
     if (GatedConnection *gate = m_gates.value(served))
-        gate->answered(bytes);
+        gate->answered(bytes, released);
+    else
+        m_budget->release(released);
 }

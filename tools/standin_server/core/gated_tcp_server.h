@@ -37,8 +37,9 @@ public:
     GatedTcpServer(const Limits &limits, std::optional<QSslConfiguration> tls, QObject *parent = nullptr);
     ~GatedTcpServer() override;
 
-    // The server has written an answer of this many bytes to the relayed socket.
-    void answered(QTcpSocket *served, qint64 bytes);
+    // The server has written an answer of this many bytes to the relayed socket; released bytes
+    // claimed for it while it was made pass to the connection that now holds it.
+    void answered(QTcpSocket *served, qint64 bytes, qint64 released = 0);
     // The room of the buffers a large answer may take while it is made, shared with the others
     // being made. A quarter of them is kept for the rest, so clients that ask for pages and never
     // read them cannot shut out everyone else.

@@ -162,7 +162,9 @@ HttpReply PagedQuery::answer(const ApiRequest &apiRequest, const RowMapper &mapR
     // The counts follow the items in the order page() gives them.
     body += "],";
     body += counts.dump().substr(1);
-    return {200, QByteArrayLiteral("application/json; charset=utf-8"), QByteArray::fromStdString(body)};
+    HttpReply reply{200, QByteArrayLiteral("application/json; charset=utf-8"), QByteArray::fromStdString(body)};
+    reply.room = apiRequest.answerRoom;
+    return reply;
 }
 
 Json PagedQuery::page(Json items, int pageNumber, int pageSize, qint64 totalCount)

@@ -171,12 +171,11 @@ HttpReply StandinHttpServer::onReader(const Route &route, ApiRequest apiRequest,
                              apiRequest = std::move(apiRequest), authorization,
                              body](const HttpReply::Completion &complete) {
         auto reply = std::make_shared<HttpReply>();
-        // The answer's room is given back only once the answer is written and held by the buffers.
         readers->submit(
             [&authenticator, &route, apiRequest, authorization, body, reply]() mutable {
                 *reply = guarded([&] { return answer(authenticator, route, apiRequest, authorization, body); });
             },
-            [reply, complete, room = apiRequest.answerRoom] { complete([&] { return *reply; }); });
+            [reply, complete] { complete([&] { return *reply; }); });
     });
 }
 
@@ -187,7 +186,7 @@ void StandinHttpServer::respond(QTcpSocket *socket, const HttpReply &reply, bool
     // Into the relay at once: an answer made on a reader already waited a turn for this thread.
     socket->flush();
     if (m_gate)
-        m_gate->answered(socket, wire.size());
+        m_gate->answered(socket, wire.size(), reply.room ? reply.room->handOver() : 0);
     if (close)
         socket->disconnectFromHost();
 }
