@@ -8,6 +8,7 @@
 #include "standin_api.h"
 #include "standin_options.h"
 #include "storage/database.h"
+#include "storage/read_workers.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <sodium.h>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -107,7 +109,13 @@ int main(int argc, char *argv[])
     SignInThrottle throttle(options.signInPauseMs, {}, options.throttleRecords);
     PasswordCheckQueue passwordChecks(2, options.signInQueue);
     const StandinApi api(database.sql(), tokens, throttle, passwordChecks);
-    StandinHttpServer server(api.router(), authenticator);
+    std::optional<ReadWorkers> readers;
+    try {
+        readers.emplace(database, options.readThreads);
+    } catch (const SqlFailure &failure) {
+        fail(QString::fromUtf8(failure.what()));
+    }
+    StandinHttpServer server(api.router(), authenticator, &*readers);
 
     const bool tls = !options.tlsCertificatePath.isEmpty();
     // Loopback only: the stand-in is for trying the client on this machine.

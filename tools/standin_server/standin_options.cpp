@@ -40,6 +40,8 @@ StandinOptions StandinOptions::parse(const QStringList &arguments)
                        "    address, and --buffer-limit MiB held for all of them together;\n"
                        "  - one request of a connection at a time; sign-in password checks off the\n"
                        "    serving thread, at most --sign-in-queue waiting;\n"
+                       "  - requests that only read answered on --read-threads threads beside the\n"
+                       "    writes, which run one at a time;\n"
                        "  - the database file, its WAL and shared-memory files readable by their\n"
                        "    owner only, set at every start."));
     parser.addHelpOption();
@@ -97,9 +99,13 @@ StandinOptions StandinOptions::parse(const QStringList &arguments)
         QStringLiteral("throttle-records"),
         QStringLiteral("User names, and addresses, whose failed sign-ins are remembered."),
         QStringLiteral("count"), QStringLiteral("10000"));
+    const QCommandLineOption readThreads(
+        QStringLiteral("read-threads"),
+        QStringLiteral("Threads that answer requests that only read, each with its own database connection."),
+        QStringLiteral("count"), QStringLiteral("4"));
     parser.addOptions({port, database, cert, key, password, passwordFile, noRecords, lifetime, pause, headTimeout,
                        idleTimeout, handshakeTimeout, maxConnections, maxPerAddress, bufferLimit, signInQueue,
-                       throttleRecords});
+                       throttleRecords, readThreads});
     parser.process(arguments);
 
     StandinOptions options;
@@ -160,5 +166,6 @@ StandinOptions StandinOptions::parse(const QStringList &arguments)
     options.limits.maxBufferedBytes = qint64(count(bufferLimit, 65536)) * 1024 * 1024;
     options.signInQueue = count(signInQueue, 100000);
     options.throttleRecords = count(throttleRecords, 10000000);
+    options.readThreads = count(readThreads, 64);
     return options;
 }

@@ -20,6 +20,7 @@ struct StandinOptions
     GatedTcpServer::Limits limits;
     int signInQueue = 64;
     int throttleRecords = 10000;
+    int readThreads = 4;
 
     // Exits with a message on a malformed command line.
     static StandinOptions parse(const QStringList &arguments);

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "core/buffer_budget.h"
 #include "core/json.h"
 #include "core/principal.h"
 
 #include <QHash>
 #include <QString>
 
-#include <limits>
+#include <memory>
 #include <optional>
 
 // What a route handler sees of a request: path captures, the parsed body and the caller.
@@ -18,8 +19,9 @@ struct ApiRequest
     QString clientAddress;
     Json body;
     std::optional<Principal> principal;
-    // The bytes an answer may still add to the buffers of all connections now.
-    qint64 answerRoom = std::numeric_limits<qint64>::max();
+    // The room of the buffers of all connections a large answer claims while it is made; none
+    // for no bound.
+    std::shared_ptr<AnswerRoom> answerRoom;
 
     QString param(const QString &name) const { return params.value(name); }
     const Principal &caller() const { return *principal; }

@@ -45,13 +45,13 @@ const char *verdictName(RequestFramer::Verdict verdict)
 
 } // namespace
 
-GatedConnection::GatedConnection(QTcpSocket *client, QTcpSocket *relay, const Limits &limits, BufferBudget &budget,
-                                 QObject *parent)
+GatedConnection::GatedConnection(QTcpSocket *client, QTcpSocket *relay, const Limits &limits,
+                                 std::shared_ptr<BufferBudget> budget, QObject *parent)
     : QObject(parent),
       m_client(client),
       m_relay(relay),
       m_limits(limits),
-      m_budget(budget),
+      m_budget(std::move(budget)),
       m_framer(limits.maxBodyBytes, limits.maxHeadBytes)
 {
     m_client->setParent(this);
@@ -107,7 +107,7 @@ GatedConnection::GatedConnection(QTcpSocket *client, QTcpSocket *relay, const Li
 
 GatedConnection::~GatedConnection()
 {
-    m_budget.adjust(-m_charged);
+    m_budget->adjust(-m_charged);
     end();
 }
 
@@ -119,10 +119,15 @@ void GatedConnection::end()
     emit ended();
 }
 
-void GatedConnection::answered(qint64 bytes)
+void GatedConnection::answered(qint64 bytes, qint64 released)
 {
     m_awaitingAnswer = false;
     m_answeredBytes += bytes;
+    // Held from now on, by this connection instead of the claim; a refused one holds no answers.
+    if (m_refused)
+        m_budget->release(released);
+    else
+        recharge(released);
     m_lastOutput = m_clock.elapsed();
     pumpToServer();
 }
@@ -132,10 +137,10 @@ qint64 GatedConnection::unsentAnswer() const
     return m_answeredBytes - m_pumpedBytes + m_client->bytesToWrite();
 }
 
-void GatedConnection::recharge()
+void GatedConnection::recharge(qint64 released)
 {
     const qint64 holding = m_pending.size() + m_requestBytes + unsentAnswer();
-    m_budget.adjust(holding - m_charged);
+    m_budget->adjust(holding - m_charged, released);
     m_charged = holding;
 }
 
@@ -159,7 +164,7 @@ void GatedConnection::pumpToServer()
                 break;
             m_lastInput = m_clock.elapsed();
             recharge();
-            if (m_budget.exceeded()) {
+            if (m_budget->exceeded()) {
                 refuse(HttpReply::error(503, QStringLiteral("The service is busy; try again shortly."),
                                         QStringLiteral("Busy"))
                            .wire(true),
@@ -205,6 +210,9 @@ void GatedConnection::pumpToClient()
         m_pumpedBytes += bytes.size();
         m_client->write(bytes);
     }
+    // Handed to the system now rather than on the next turn of the loop, which may come late
+    // while other connections keep the serving thread busy.
+    m_client->flush();
     recharge();
     rearm();
 }

@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QObject>
 
+#include <memory>
+
 class QTcpSocket;
 class QTimer;
 
@@ -34,12 +36,13 @@ public:
     };
 
     // Takes both sockets; the relay's peer is the socket the HTTP server reads.
-    GatedConnection(QTcpSocket *client, QTcpSocket *relay, const Limits &limits, BufferBudget &budget,
-                    QObject *parent = nullptr);
+    GatedConnection(QTcpSocket *client, QTcpSocket *relay, const Limits &limits,
+                    std::shared_ptr<BufferBudget> budget, QObject *parent = nullptr);
     ~GatedConnection() override;
 
-    // The server has written the answer to the request passed on, of this many bytes.
-    void answered(qint64 bytes);
+    // The server has written the answer to the request passed on, of this many bytes, whose
+    // room of the buffers was claimed as released bytes while it was made.
+    void answered(qint64 bytes, qint64 released = 0);
 
 signals:
     // Once, as soon as the client's connection is closed, by either side: the place it took is
@@ -55,7 +58,7 @@ private:
     void drop();
     void end();
     qint64 unsentAnswer() const;
-    void recharge();
+    void recharge(qint64 released = 0);
     // When the client's time is up (a time on m_clock), -1 for never, and what it waited for.
     qint64 deadline(const char **why) const;
     void rearm();
@@ -64,7 +67,7 @@ private:
     QTcpSocket *m_client;
     QTcpSocket *m_relay;
     Limits m_limits;
-    BufferBudget &m_budget;
+    std::shared_ptr<BufferBudget> m_budget;
     RequestFramer m_framer;
     QByteArray m_pending; // read from the client, not yet passed on
     qint64 m_requestBytes = 0; // of the request begun, passed on

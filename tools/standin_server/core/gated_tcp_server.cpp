@@ -22,7 +22,7 @@ GatedTcpServer::GatedTcpServer(const Limits &limits, std::optional<QSslConfigura
     : QTcpServer(parent),
       m_limits(limits),
       m_tls(std::move(tls)),
-      m_budget(limits.maxBufferedBytes),
+      m_budget(std::make_shared<BufferBudget>(limits.maxBufferedBytes)),
       m_trim(new QTimer(this)),
       m_recheck(new QTimer(this))
 {
@@ -139,8 +139,10 @@ void GatedTcpServer::connectionEnded(const QString &address)
         m_trim->start();
 }
 
-void GatedTcpServer::answered(QTcpSocket *served, qint64 bytes)
+void GatedTcpServer::answered(QTcpSocket *served, qint64 bytes, qint64 released)
 {
     if (GatedConnection *gate = m_gates.value(served))
-        gate->answered(bytes);
+        gate->answered(bytes, released);
+    else
+        m_budget->release(released);
 }

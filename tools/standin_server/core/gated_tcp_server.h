@@ -9,6 +9,8 @@
 #include <QSslConfiguration>
 #include <QTcpServer>
 
+#include <memory>
+
 #include <optional>
 
 class QTimer;
@@ -35,11 +37,16 @@ public:
     GatedTcpServer(const Limits &limits, std::optional<QSslConfiguration> tls, QObject *parent = nullptr);
     ~GatedTcpServer() override;
 
-    // The server has written an answer of this many bytes to the relayed socket.
-    void answered(QTcpSocket *served, qint64 bytes);
-    // The bytes a large answer may still add to the buffers. A quarter of them is kept for the
-    // rest, so clients that ask for pages and never read them cannot shut out everyone else.
-    qint64 answerRoom() const { return m_limits.maxBufferedBytes / 4 * 3 - m_budget.held(); }
+    // The server has written an answer of this many bytes to the relayed socket; released bytes
+    // claimed for it while it was made pass to the connection that now holds it.
+    void answered(QTcpSocket *served, qint64 bytes, qint64 released = 0);
+    // The room of the buffers a large answer may take while it is made, shared with the others
+    // being made. A quarter of them is kept for the rest, so clients that ask for pages and never
+    // read them cannot shut out everyone else.
+    std::shared_ptr<AnswerRoom> answerRoom() const
+    {
+        return std::make_shared<AnswerRoom>(m_budget, m_limits.maxBufferedBytes / 4 * 3);
+    }
 
 protected:
     void incomingConnection(qintptr handle) override;
@@ -60,7 +67,8 @@ private:
 
     Limits m_limits;
     std::optional<QSslConfiguration> m_tls;
-    BufferBudget m_budget;
+    // Shared with the answers still being made when this goes.
+    std::shared_ptr<BufferBudget> m_budget;
     int m_open = 0;
     QHash<QString, int> m_openByAddress;
     QHash<QTcpSocket *, QPointer<GatedConnection>> m_gates;

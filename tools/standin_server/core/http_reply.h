@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/buffer_budget.h"
 #include "core/json.h"
 
 #include <QByteArray>
@@ -18,6 +19,8 @@ struct HttpReply
     // which takes what makes the answer and may be called from a later turn of the event loop.
     using Completion = std::function<void(const std::function<HttpReply()> &answer)>;
     std::function<void(Completion)> deferred;
+    // The room of the buffers a large answer claimed while it was made, handed over as it is written.
+    std::shared_ptr<AnswerRoom> room;
 
     // The whole HTTP/1.1 response; with close, it tells the client the connection ends.
     QByteArray wire(bool close) const;

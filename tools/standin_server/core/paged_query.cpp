@@ -15,6 +15,11 @@ QString likePattern(QString text)
     return QLatin1Char('%') + text + QLatin1Char('%');
 }
 
+ApiError busy()
+{
+    return ApiError(503, QStringLiteral("The service is busy; try again shortly."), QStringLiteral("Busy"));
+}
+
 const QPair<QString, QString> *findColumn(const PagedQuery::Columns &columns, const QString &name)
 {
     for (const auto &column : columns) {
@@ -136,10 +141,11 @@ HttpReply PagedQuery::answer(const ApiRequest &apiRequest, const RowMapper &mapR
             if (bytes > maxPageBytes)
                 throw ApiError(413, QStringLiteral("The page is too large to send; ask for fewer records a page."),
                                QStringLiteral("Too large"));
-            if (bytes > apiRequest.answerRoom)
-                throw ApiError(503, QStringLiteral("The service is busy; try again shortly."),
-                               QStringLiteral("Busy"));
+            if (apiRequest.answerRoom && !apiRequest.answerRoom->grow(qint64(item.size()) + 1))
+                throw busy();
         }
+        if (apiRequest.answerRoom && !apiRequest.answerRoom->settle())
+            throw busy();
         body.reserve(size_t(bytes) + 160);
         bool firstItem = true;
         for (const std::string &item : items) {
@@ -156,7 +162,9 @@ HttpReply PagedQuery::answer(const ApiRequest &apiRequest, const RowMapper &mapR
     // The counts follow the items in the order page() gives them.
     body += "],";
     body += counts.dump().substr(1);
-    return {200, QByteArrayLiteral("application/json; charset=utf-8"), QByteArray::fromStdString(body)};
+    HttpReply reply{200, QByteArrayLiteral("application/json; charset=utf-8"), QByteArray::fromStdString(body)};
+    reply.room = apiRequest.answerRoom;
+    return reply;
 }
 
 Json PagedQuery::page(Json items, int pageNumber, int pageSize, qint64 totalCount)

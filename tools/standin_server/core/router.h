@@ -20,6 +20,18 @@ struct RouteOptions
     QString claim;
     // The route reads a JSON object body.
     bool readsBody = false;
+    // The handler only reads the database, so it may run on a reader thread beside the writes.
+    bool readsOnly = false;
+
+    // The options of a route that only reads.
+    static RouteOptions reading(QString claim = {}, bool readsBody = false)
+    {
+        RouteOptions options;
+        options.claim = std::move(claim);
+        options.readsBody = readsBody;
+        options.readsOnly = true;
+        return options;
+    }
 };
 
 struct Route

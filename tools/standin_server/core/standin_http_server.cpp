@@ -3,6 +3,7 @@
 #include "core/api_error.h"
 #include "core/gated_tcp_server.h"
 #include "core/json_nesting.h"
+#include "storage/read_workers.h"
 #include "storage/sql.h"
 
 #include <QHttpServerRequest>
@@ -47,8 +48,9 @@ Json parseBody(const QByteArray &body)
 
 } // namespace
 
-StandinHttpServer::StandinHttpServer(const Router &router, const Authenticator &authenticator, QObject *parent)
-    : QAbstractHttpServer(parent), m_router(router), m_authenticator(authenticator)
+StandinHttpServer::StandinHttpServer(const Router &router, const Authenticator &authenticator,
+                                     ReadWorkers *readers, QObject *parent)
+    : QAbstractHttpServer(parent), m_router(router), m_authenticator(authenticator), m_readers(readers)
 {
 }
 
@@ -81,9 +83,11 @@ bool StandinHttpServer::handleRequest(const QHttpServerRequest &request, QTcpSoc
         return true;
     }
     // The gate passes no further request on this connection until this one is answered, so
-    // answers keep their order.
-    reply.deferred([this, socket = QPointer<QTcpSocket>(socket), method, path,
-                    close](const std::function<HttpReply()> &answer) {
+    // answers keep their order. The server may be gone by the time the answer comes.
+    reply.deferred([this, server = QPointer<StandinHttpServer>(this), socket = QPointer<QTcpSocket>(socket),
+                    method, path, close](const std::function<HttpReply()> &answer) {
+        if (!server)
+            return;
         const HttpReply late = guarded(answer);
         qCInfo(lcStandin).noquote() << method << path << late.status;
         if (socket)
@@ -139,16 +143,39 @@ HttpReply StandinHttpServer::dispatch(const QHttpServerRequest &request, const Q
         apiRequest.clientAddress = clientAddress;
         if (m_gate)
             apiRequest.answerRoom = m_gate->answerRoom();
-        if (route.options.requiresToken) {
-            apiRequest.principal = m_authenticator.authenticate(request.value("Authorization"));
-            if (!route.options.claim.isEmpty() && !apiRequest.principal->has(route.options.claim))
-                throw ApiError::forbidden(QStringLiteral("The role ") + apiRequest.principal->role
-                                          + QStringLiteral(" does not hold ") + route.options.claim
-                                          + QLatin1Char('.'));
-        }
-        if (route.options.readsBody)
-            apiRequest.body = parseBody(request.body());
-        return route.handler(apiRequest);
+        if (route.options.readsOnly && m_readers)
+            return onReader(route, std::move(apiRequest), request.value("Authorization"), request.body());
+        return answer(m_authenticator, route, apiRequest, request.value("Authorization"), request.body());
+    });
+}
+
+HttpReply StandinHttpServer::answer(const Authenticator &authenticator, const Route &route, ApiRequest &apiRequest,
+                                    const QByteArray &authorization, const QByteArray &body)
+{
+    if (route.options.requiresToken) {
+        apiRequest.principal = authenticator.authenticate(authorization);
+        if (!route.options.claim.isEmpty() && !apiRequest.principal->has(route.options.claim))
+            throw ApiError::forbidden(QStringLiteral("The role ") + apiRequest.principal->role
+                                      + QStringLiteral(" does not hold ") + route.options.claim
+                                      + QLatin1Char('.'));
+    }
+    if (route.options.readsBody)
+        apiRequest.body = parseBody(body);
+    return route.handler(apiRequest);
+}
+
+HttpReply StandinHttpServer::onReader(const Route &route, ApiRequest apiRequest, const QByteArray &authorization,
+                                      const QByteArray &body) const
+{
+    return HttpReply::later([readers = m_readers, &authenticator = m_authenticator, &route,
+                             apiRequest = std::move(apiRequest), authorization,
+                             body](const HttpReply::Completion &complete) {
+        auto reply = std::make_shared<HttpReply>();
+        readers->submit(
+            [&authenticator, &route, apiRequest, authorization, body, reply]() mutable {
+                *reply = guarded([&] { return answer(authenticator, route, apiRequest, authorization, body); });
+            },
+            [reply, complete] { complete([&] { return *reply; }); });
     });
 }
 
@@ -156,8 +183,10 @@ void StandinHttpServer::respond(QTcpSocket *socket, const HttpReply &reply, bool
 {
     const QByteArray wire = reply.wire(close);
     socket->write(wire);
+    // Into the relay at once: an answer made on a reader already waited a turn for this thread.
+    socket->flush();
     if (m_gate)
-        m_gate->answered(socket, wire.size());
+        m_gate->answered(socket, wire.size(), reply.room ? reply.room->handOver() : 0);
     if (close)
         socket->disconnectFromHost();
 }

@@ -68,9 +68,10 @@ void ProcessingStockEndpoints::registerRoutes(Router &router)
 {
     RouteGroup::add(
         router, QStringLiteral("/api/WorkOrderTempStocks"), Permissions::navigationsTempTimes,
-        {{QStringLiteral("POST"), QStringLiteral("/pagination"), [this](ApiRequest &r) { return list(r, false); }},
+        {{QStringLiteral("POST"), QStringLiteral("/pagination"), [this](ApiRequest &r) { return list(r, false); },
+          true},
          {QStringLiteral("POST"), QStringLiteral("/pagination/converted-temp-stocks"),
-          [this](ApiRequest &r) { return list(r, true); }},
+          [this](ApiRequest &r) { return list(r, true); }, true},
          {QStringLiteral("PUT"), QStringLiteral("/{id}"), [this](ApiRequest &r) { return update(r); }},
          {QStringLiteral("POST"), QStringLiteral("/workordertempstocks/bulk-update-sent"), [this](ApiRequest &r) {
               BulkSentUpdate::apply(m_sql, "temp_stocks", QStringLiteral("Processing stock"),

@@ -81,9 +81,10 @@ void ProcessingTimeEndpoints::registerRoutes(Router &router)
 {
     RouteGroup::add(
         router, QStringLiteral("/api/WorkOrderTempTimes"), Permissions::navigationsTempTimes,
-        {{QStringLiteral("POST"), QStringLiteral("/pagination"), [this](ApiRequest &r) { return list(r, false); }},
+        {{QStringLiteral("POST"), QStringLiteral("/pagination"), [this](ApiRequest &r) { return list(r, false); },
+          true},
          {QStringLiteral("POST"), QStringLiteral("/pagination/converted-temp-times"),
-          [this](ApiRequest &r) { return list(r, true); }},
+          [this](ApiRequest &r) { return list(r, true); }, true},
          {QStringLiteral("PUT"), QStringLiteral("/{id}"), [this](ApiRequest &r) { return update(r); }},
          {QStringLiteral("POST"), QStringLiteral("/workordertemptimes/bulk-update-sent"), [this](ApiRequest &r) {
               BulkSentUpdate::apply(m_sql, "temp_times", QStringLiteral("Processing time"),

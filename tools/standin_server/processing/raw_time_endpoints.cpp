@@ -34,7 +34,7 @@ void RawTimeEndpoints::registerRoutes(Router &router)
 {
     RouteGroup::add(
         router, QStringLiteral("/api/WorkOrderTempTimes/raw-times"), Permissions::navigationsTempTimes,
-        {{QStringLiteral("POST"), QStringLiteral("/pagination"), [this](ApiRequest &r) { return list(r); }},
+        {{QStringLiteral("POST"), QStringLiteral("/pagination"), [this](ApiRequest &r) { return list(r); }, true},
          {QStringLiteral("DELETE"), QStringLiteral("/{id}"), [this](ApiRequest &r) { return remove(r); }}});
 }
 

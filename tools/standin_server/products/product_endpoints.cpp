@@ -73,7 +73,7 @@ void ProductEndpoints::registerRoutes(Router &router)
 {
     router.add(
         QStringLiteral("POST"), QStringLiteral("/api/Products/pagination"),
-        [this](ApiRequest &r) { return list(r); }, products(true));
+        [this](ApiRequest &r) { return list(r); }, RouteOptions::reading(Permissions::navigationsProducts, true));
     router.add(
         QStringLiteral("POST"), QStringLiteral("/api/Products"), [this](ApiRequest &r) { return create(r); },
         products(true));
@@ -88,7 +88,7 @@ void ProductEndpoints::registerRoutes(Router &router)
         [this](ApiRequest &r) { return changeStock(r, -1); }, products(true));
     router.add(
         QStringLiteral("POST"), QStringLiteral("/api/WorkOrderProductUsages/pagination/{workOrderId}"),
-        [this](ApiRequest &r) { return usage(r); }, products(true));
+        [this](ApiRequest &r) { return usage(r); }, RouteOptions::reading(Permissions::navigationsProducts, true));
 }
 
 Json ProductEndpoints::fetch(const QString &id) const

@@ -23,10 +23,10 @@ void ArchivableResource::registerRoutes(Router &router)
     const QString base = m_definition.base;
     router.add(
         QStringLiteral("POST"), base + QStringLiteral("/pagination"),
-        [this](ApiRequest &r) { return list(r, false); }, withBody());
+        [this](ApiRequest &r) { return list(r, false); }, RouteOptions::reading({}, true));
     router.add(
         QStringLiteral("POST"), base + QStringLiteral("/archived-pagination"),
-        [this](ApiRequest &r) { return list(r, true); }, withBody());
+        [this](ApiRequest &r) { return list(r, true); }, RouteOptions::reading({}, true));
     router.add(
         QStringLiteral("POST"), base, [this](ApiRequest &r) { return create(r); }, withBody());
     router.add(

@@ -78,9 +78,12 @@ ResourceDefinition CompanyResource::definition(const Sql &sql)
 
 void CompanyResource::registerGet(Router &router, const ArchivableResource &resource)
 {
-    router.add(QStringLiteral("GET"), QStringLiteral("/api/Companies/{id}"), [&resource](ApiRequest &request) {
-        const QString id = request.param(QStringLiteral("id"));
-        authorise(request.caller(), ResourceDefinition::Action::Read, id);
-        return HttpReply::json(resource.fetch(id));
-    });
+    router.add(
+        QStringLiteral("GET"), QStringLiteral("/api/Companies/{id}"),
+        [&resource](ApiRequest &request) {
+            const QString id = request.param(QStringLiteral("id"));
+            authorise(request.caller(), ResourceDefinition::Action::Read, id);
+            return HttpReply::json(resource.fetch(id));
+        },
+        RouteOptions::reading());
 }

@@ -44,7 +44,9 @@ QSqlDatabase openConnection(const QString &connection, const QString &path)
 } // namespace
 
 Database::Database(const QString &path)
-    : m_connection(QUuid::createUuid().toString(QUuid::WithoutBraces)), m_sql(openConnection(m_connection, path))
+    : m_path(path),
+      m_connection(QUuid::createUuid().toString(QUuid::WithoutBraces)),
+      m_sql(openConnection(m_connection, path))
 {
     m_sql.run(QStringLiteral("PRAGMA foreign_keys = ON"));
     m_sql.run(QStringLiteral("PRAGMA journal_mode = WAL"));
@@ -69,6 +71,17 @@ Database::~Database()
     }
     m_sql = Sql(QSqlDatabase());
     QSqlDatabase::removeDatabase(m_connection);
+}
+
+QSqlDatabase Database::openReader(const QString &name) const
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(m_path);
+    // A reader never writes, and waits out the rare moments the writer holds the WAL index.
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!db.open())
+        throw SqlFailure(QStringLiteral("cannot open ") + m_path + QStringLiteral(": ") + db.lastError().text());
+    return db;
 }
 
 QByteArray Database::signingKey()

@@ -18,10 +18,17 @@ public:
     bool isNew() const { return m_isNew; }
     const Sql &sql() const { return m_sql; }
 
+    // A new read-only connection to the file, named name, for the calling thread only; it reads
+    // beside the connection that writes and sees each write once committed.
+    QSqlDatabase openReader(const QString &name) const;
+    // A connection name no other database of this process uses, for readers to start from.
+    const QString &connectionName() const { return m_connection; }
+
     // The token signing key, made at random the first time and kept in the file.
     QByteArray signingKey();
 
 private:
+    QString m_path;
     QString m_connection;
     Sql m_sql;
     bool m_isNew = false;

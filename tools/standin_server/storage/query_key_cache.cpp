@@ -20,10 +20,16 @@ QString cacheKey(const QString &statement, const QVariantList &values)
 
 QueryKeyCache::Keys QueryKeyCache::keys(const Sql &sql, const QString &statement, const QVariantList &values)
 {
-    // Counts every row this connection has written since it opened, in whatever table.
-    const qint64 changes = sql.scalar(QStringLiteral("SELECT total_changes()")).toLongLong();
+    // The rows this connection has written since it opened, in whatever table, and a number
+    // that changes with every commit of another connection. Inside a read transaction both
+    // hold for the snapshot it reads.
+    std::optional<QSqlQuery> stamp = sql.first(
+        QStringLiteral("SELECT total_changes(), data_version FROM pragma_data_version"));
+    const qint64 changes = stamp ? stamp->value(0).toLongLong() : -1;
+    const qint64 version = stamp ? stamp->value(1).toLongLong() : -1;
+    stamp.reset();
     const QString key = cacheKey(statement, values);
-    if (const Entry *kept = m_entries.object(key); kept && kept->changes == changes)
+    if (const Entry *kept = m_entries.object(key); kept && kept->changes == changes && kept->version == version)
         return kept->keys;
 
     auto keys = std::make_shared<QList<qint64>>();
@@ -31,9 +37,9 @@ QueryKeyCache::Keys QueryKeyCache::keys(const Sql &sql, const QString &statement
     while (rows.next())
         keys->append(rows.value(0).toLongLong());
     const qsizetype cost = keys->size() + 1;
-    auto *entry = new Entry{changes, keys};
+    auto *entry = new Entry{changes, version, keys};
     // An answer above the whole bound is used once and not kept.
-    if (cost <= maxKeys)
+    if (cost <= m_entries.maxCost())
         m_entries.insert(key, entry, cost);
     else
         delete entry;

@@ -2,9 +2,38 @@
 
 #include <QSqlError>
 
+namespace {
+
+thread_local const Sql::ThreadConnection *t_connection = nullptr;
+
+} // namespace
+
+Sql::ThreadConnection::ThreadConnection(const Sql &owner, QSqlDatabase db, QueryKeyCache &cache)
+    : m_owner(owner), m_db(std::move(db)), m_cache(cache)
+{
+    t_connection = this;
+}
+
+Sql::ThreadConnection::~ThreadConnection()
+{
+    t_connection = nullptr;
+}
+
+const Sql::ThreadConnection *Sql::threadConnection() const
+{
+    const ThreadConnection *connection = t_connection;
+    return connection && &connection->m_owner == this ? connection : nullptr;
+}
+
+QSqlDatabase Sql::database() const
+{
+    const ThreadConnection *connection = threadConnection();
+    return connection ? connection->m_db : m_db;
+}
+
 QSqlQuery Sql::run(const QString &statement, const QVariantList &values) const
 {
-    QSqlQuery query(m_db);
+    QSqlQuery query(database());
     query.setForwardOnly(true);
     if (!query.prepare(statement))
         throw SqlFailure(query.lastError().text());
@@ -32,4 +61,10 @@ QVariant Sql::scalar(const QString &statement, const QVariantList &values) const
 int Sql::write(const QString &statement, const QVariantList &values) const
 {
     return run(statement, values).numRowsAffected();
+}
+
+QueryKeyCache::Keys Sql::keys(const QString &statement, const QVariantList &values) const
+{
+    const ThreadConnection *connection = threadConnection();
+    return (connection ? connection->m_cache : *m_keyCache).keys(*this, statement, values);
 }

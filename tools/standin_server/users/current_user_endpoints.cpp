@@ -6,9 +6,10 @@
 
 void CurrentUserEndpoints::registerRoutes(Router &router)
 {
-    router.add(QStringLiteral("GET"), QStringLiteral("/api/User"), [this](ApiRequest &r) {
-        return HttpReply::json(UserRows::fetchCurrentUser(m_sql, r.caller().userId));
-    });
+    router.add(
+        QStringLiteral("GET"), QStringLiteral("/api/User"),
+        [this](ApiRequest &r) { return HttpReply::json(UserRows::fetchCurrentUser(m_sql, r.caller().userId)); },
+        RouteOptions::reading());
     RouteOptions withBody;
     withBody.readsBody = true;
     router.add(

@@ -22,17 +22,24 @@ Json claimJson(const QString &claim, bool selected)
 
 void RolesEndpoints::registerRoutes(Router &router)
 {
-    router.add(QStringLiteral("GET"), QStringLiteral("/api/Roles"), [this](ApiRequest &) { return roles(); });
-    router.add(QStringLiteral("GET"), QStringLiteral("/api/Permissions/policies"), [](ApiRequest &) {
-        Json list = Json::array();
-        for (const QString &policy : PermissionCatalogue::policies())
-            list.push_back(toStd(policy));
-        return HttpReply::json(list);
-    });
-    router.add(QStringLiteral("GET"), QStringLiteral("/api/Roles/{role}/Permissions"),
-               [this](ApiRequest &r) { return claims(r, QString()); });
-    router.add(QStringLiteral("GET"), QStringLiteral("/api/Roles/{role}/Policies/{policy}/Permissions"),
-               [this](ApiRequest &r) { return claims(r, r.param(QStringLiteral("policy"))); });
+    router.add(
+        QStringLiteral("GET"), QStringLiteral("/api/Roles"), [this](ApiRequest &) { return roles(); },
+        RouteOptions::reading());
+    router.add(
+        QStringLiteral("GET"), QStringLiteral("/api/Permissions/policies"),
+        [](ApiRequest &) {
+            Json list = Json::array();
+            for (const QString &policy : PermissionCatalogue::policies())
+                list.push_back(toStd(policy));
+            return HttpReply::json(list);
+        },
+        RouteOptions::reading());
+    router.add(
+        QStringLiteral("GET"), QStringLiteral("/api/Roles/{role}/Permissions"),
+        [this](ApiRequest &r) { return claims(r, QString()); }, RouteOptions::reading());
+    router.add(
+        QStringLiteral("GET"), QStringLiteral("/api/Roles/{role}/Policies/{policy}/Permissions"),
+        [this](ApiRequest &r) { return claims(r, r.param(QStringLiteral("policy"))); }, RouteOptions::reading());
 
     // Granting claims is user administration: without this a guest could grant itself all.
     RouteOptions administer;

@@ -26,7 +26,7 @@ void UsersEndpoints::registerRoutes(Router &router)
 {
     router.add(
         QStringLiteral("POST"), QStringLiteral("/api/Users/paginated-list"),
-        [this](ApiRequest &r) { return list(r); }, needs(Permissions::usersView, true));
+        [this](ApiRequest &r) { return list(r); }, RouteOptions::reading(Permissions::usersView, true));
     router.add(
         QStringLiteral("POST"), QStringLiteral("/api/Users/api/users"),
         [this](ApiRequest &r) { return create(r); }, needs(Permissions::usersModify, true));

@@ -7,8 +7,6 @@ using namespace JsonValues;
 
 void WorkOrderEndpoints::registerRoutes(Router &router)
 {
-    RouteOptions options;
-    options.readsBody = true;
     router.add(
         QStringLiteral("POST"), QStringLiteral("/api/WorkOrders/pagination"),
         [this](ApiRequest &request) {
@@ -32,5 +30,5 @@ void WorkOrderEndpoints::registerRoutes(Router &router)
                 return order;
             });
         },
-        options);
+        RouteOptions::reading({}, true));
 }
