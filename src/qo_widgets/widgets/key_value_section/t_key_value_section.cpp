@@ -8,14 +8,30 @@
 #include "qo_widgets/widgets/key_value_section/t_key_value_grid_layout.h"
 
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 
 namespace {
+
+struct HintKey
+{
+    QString text;
+    QFont font;
+    std::array<int, 13> shape;
+    bool operator==(const HintKey &) const = default;
+};
+
+size_t qHash(const HintKey &key, size_t seed = 0)
+{
+    seed = qHashMulti(seed, key.text, key.font);
+    return qHashRange(key.shape.begin(), key.shape.end(), seed);
+}
 
 // A wrapping label that prefers its text on one line. A plain word-wrapped label
 // prefers a narrow two-line shape, so cells sized from it wrapped texts that fit. It
@@ -28,7 +44,7 @@ public:
     QSize sizeHint() const override
     {
         const int w = fontMetrics().horizontalAdvance(text()) + frameWidth() + 1;
-        return {std::max(w, QLabel::sizeHint().width()), heightForWidth(w)};
+        return {std::max(w, wrappedHintWidth()), heightForWidth(w)};
     }
     // No word's width is asked for: a long one breaks inside instead.
     QSize minimumSizeHint() const override
@@ -51,6 +67,28 @@ protected:
     }
 
 private:
+    // The word-wrapped label's own preferred width. It lays the text out three times (a
+    // text document's for a selectable one), and the cards of a list repeat their keys and
+    // many values: kept per thread for everything it depends on.
+    int wrappedHintWidth() const
+    {
+        ensurePolished();
+        const QMargins m = contentsMargins();
+        HintKey key{text(),
+                    font(),
+                    {int(alignment()), int(wordWrap()), int(textFormat()),
+                     int(textInteractionFlags() != Qt::NoTextInteraction), margin(), indent(), m.left(), m.top(),
+                     m.right(), m.bottom(), minimumWidth(), maximumWidth(), logicalDpiY()}};
+        thread_local QHash<HintKey, int> cache;
+        if (const auto it = cache.constFind(key); it != cache.constEnd())
+            return *it;
+        if (cache.size() >= 8192)
+            cache.clear();
+        const int width = QLabel::sizeHint().width();
+        cache.insert(std::move(key), width);
+        return width;
+    }
+
     QRect textRect() const { return contentsRect().adjusted(margin(), margin(), -margin(), -margin()); }
     int frameWidth() const
     {
@@ -113,7 +151,10 @@ QWidget *TKeyValueSection::content(const TKeyValue &pair, QWidget *parent, const
 {
     if (pair.widget) {
         pair.widget->setParent(parent);
-        pair.widget->show();
+        // Moved into a form not shown yet, it shows with the form. Shown now, it would lay
+        // itself out for a size it never has.
+        if (pair.widget->isHidden())
+            pair.widget->show();
         return pair.widget;
     }
     QLabel *value = text(pair.value.value_or(QString()), font, color, parent);
@@ -197,7 +238,10 @@ void TKeyValueSection::build(bool grid)
         }
     }
     layout()->addWidget(m_form);
-    m_form->show();
+    // Built before the section shows (a card being made), the form shows with it: shown
+    // now, it would first lay every pair out at a new widget's size, wrapping each text.
+    if (isVisible())
+        m_form->show();
     if (old) {
         old->hide();
         old->deleteLater();
