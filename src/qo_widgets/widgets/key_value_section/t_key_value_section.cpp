@@ -54,7 +54,8 @@ public:
     }
     int heightForWidth(int width) const override
     {
-        return WrappedText::height(text(), font(), alignment(), std::max(1, width - frameWidth())) + frameHeight();
+        return WrappedText::height(text(), font(), alignment(), std::max(1, width - frameWidth()), this)
+               + frameHeight();
     }
 
 protected:
