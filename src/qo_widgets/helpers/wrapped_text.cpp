@@ -24,12 +24,15 @@ struct HeightKey
     QFont font;
     int alignment;
     int width;
+    // A font's size in pixels follows the resolution it is measured at, which a QFont
+    // compares and hashes without: two screens of different DPI must not share a height.
+    int dpi;
     bool operator==(const HeightKey &) const = default;
 };
 
 size_t qHash(const HeightKey &key, size_t seed = 0)
 {
-    return qHashMulti(seed, key.text, key.font, key.alignment, key.width);
+    return qHashMulti(seed, key.text, key.font, key.alignment, key.width, key.dpi);
 }
 
 } // namespace
@@ -41,7 +44,7 @@ QTextOption WrappedText::option(Qt::Alignment alignment)
     return option;
 }
 
-QString WrappedText::prepared(const QString &text, const QFont &font, qreal width, QPaintDevice *device)
+QString WrappedText::prepared(const QString &text, const QFont &font, qreal width, const QPaintDevice *device)
 {
     QString out = text;
     out.replace(QLatin1Char('\n'), QChar::LineSeparator);
@@ -71,7 +74,7 @@ QString WrappedText::prepared(const QString &text, const QFont &font, qreal widt
 }
 
 qreal WrappedText::heightF(const QString &text, const QFont &font, Qt::Alignment alignment, qreal width,
-                           QPaintDevice *device)
+                           const QPaintDevice *device)
 {
     QTextLayout layout(prepared(text, font, width, device), font, device);
     layout.setTextOption(option(alignment));
@@ -85,17 +88,18 @@ qreal WrappedText::heightF(const QString &text, const QFont &font, Qt::Alignment
     return total;
 }
 
-int WrappedText::height(const QString &text, const QFont &font, Qt::Alignment alignment, int width)
+int WrappedText::height(const QString &text, const QFont &font, Qt::Alignment alignment, int width,
+                        const QPaintDevice *device)
 {
     // Per thread: a QFont is not shared between threads.
     thread_local QHash<HeightKey, int> cache;
-    HeightKey key{text, font, int(alignment), width};
+    HeightKey key{text, font, int(alignment), width, device ? device->logicalDpiY() : 0};
     if (const auto it = cache.constFind(key); it != cache.constEnd())
         return *it;
     // Bounded: a long session measures many record values once each.
     if (cache.size() >= 8192)
         cache.clear();
-    const int h = int(std::ceil(heightF(text, font, alignment, width)));
+    const int h = int(std::ceil(heightF(text, font, alignment, width, device)));
     cache.insert(std::move(key), h);
     return h;
 }

@@ -15,12 +15,13 @@ namespace WrappedText {
 QTextOption option(Qt::Alignment alignment);
 // The text as it is laid out at this width: its line feeds as line separators and a
 // break chance after each '@', '.' and '-' of a word wider than the width.
-QString prepared(const QString &text, const QFont &font, qreal width, QPaintDevice *device = nullptr);
-// The height of the text broken into lines of this width (measured for `device`, the
-// screen when null).
-int height(const QString &text, const QFont &font, Qt::Alignment alignment, int width);
+QString prepared(const QString &text, const QFont &font, qreal width, const QPaintDevice *device = nullptr);
+// The height of the text broken into lines of this width, measured for `device` (at the
+// font's own resolution when null).
+int height(const QString &text, const QFont &font, Qt::Alignment alignment, int width,
+           const QPaintDevice *device = nullptr);
 qreal heightF(const QString &text, const QFont &font, Qt::Alignment alignment, qreal width,
-              QPaintDevice *device = nullptr);
+              const QPaintDevice *device = nullptr);
 // Paints the text broken as height() measures it; the painter's font is used.
 void draw(QPainter &painter, const QRectF &rect, const QString &text, Qt::Alignment alignment);
 } // namespace WrappedText

@@ -41,7 +41,7 @@ QSize WrappingLabel::minimumSizeHint() const
 
 int WrappingLabel::heightForWidth(int width) const
 {
-    return WrappedText::height(text(), font(), alignment(), std::max(1, width - horizontalFrame()))
+    return WrappedText::height(text(), font(), alignment(), std::max(1, width - horizontalFrame()), this)
            + verticalFrame();
 }
 

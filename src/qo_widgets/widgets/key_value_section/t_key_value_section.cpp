@@ -7,15 +7,38 @@
 #include "qo_widgets/helpers/t_theme_watcher.h"
 #include "qo_widgets/widgets/key_value_section/t_key_value_grid_layout.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 
 namespace {
+
+struct HintKey
+{
+    QString text;
+    QFont font;
+    std::array<int, 13> shape;
+    bool operator==(const HintKey &) const = default;
+};
+
+struct Hint
+{
+    int oneLine;
+    int width;
+};
+
+size_t qHash(const HintKey &key, size_t seed = 0)
+{
+    seed = qHashMulti(seed, key.text, key.font);
+    return qHashRange(key.shape.begin(), key.shape.end(), seed);
+}
 
 // A wrapping label that prefers its text on one line. A plain word-wrapped label
 // prefers a narrow two-line shape, so cells sized from it wrapped texts that fit. It
@@ -25,10 +48,20 @@ class OneLineHintLabel : public QLabel
 public:
     using QLabel::QLabel;
 
+    // Selectable by mouse, as Qt::TextSelectableByMouse makes it, once the pointer or the
+    // keyboard first reaches it: the text control that selection needs costs more to
+    // build than the rest of the label, and most values of a list are never selected.
+    void setSelectableOnFirstUse()
+    {
+        m_selectableLater = true;
+        setFocusPolicy(Qt::ClickFocus);
+    }
+    bool isSelectable() const { return m_selectableLater || textInteractionFlags() != Qt::NoTextInteraction; }
+
     QSize sizeHint() const override
     {
-        const int w = fontMetrics().horizontalAdvance(text()) + frameWidth() + 1;
-        return {std::max(w, QLabel::sizeHint().width()), heightForWidth(w)};
+        const Hint hint = oneLineHint();
+        return {hint.width, heightForWidth(hint.oneLine)};
     }
     // No word's width is asked for: a long one breaks inside instead.
     QSize minimumSizeHint() const override
@@ -38,10 +71,29 @@ public:
     }
     int heightForWidth(int width) const override
     {
-        return WrappedText::height(text(), font(), alignment(), std::max(1, width - frameWidth())) + frameHeight();
+        return WrappedText::height(text(), font(), alignment(), std::max(1, width - frameWidth()), this)
+               + frameHeight();
     }
 
 protected:
+    bool event(QEvent *event) override
+    {
+        if (m_selectableLater) {
+            switch (event->type()) {
+            case QEvent::Enter:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::FocusIn:
+            case QEvent::ContextMenu:
+                m_selectableLater = false;
+                setTextInteractionFlags(Qt::TextSelectableByMouse);
+                break;
+            default: break;
+            }
+        }
+        return QLabel::event(event);
+    }
+
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
@@ -51,6 +103,72 @@ protected:
     }
 
 private:
+    // The width of the text on one line and the word-wrapped label's own preferred width,
+    // the wider of the two. The label lays its text out three times for it (a text
+    // document's for a selectable one), and the cards of a list repeat their keys and many
+    // values: kept per thread for everything it depends on.
+    Hint oneLineHint() const
+    {
+        ensurePolished();
+        const QMargins m = contentsMargins();
+        HintKey key{text(),
+                    font(),
+                    {int(alignment()), int(wordWrap()), int(textFormat()), int(isSelectable()), margin(), indent(),
+                     m.left(), m.top(), m.right(), m.bottom(), minimumWidth(), maximumWidth(), logicalDpiY()}};
+        thread_local QHash<HintKey, Hint> cache;
+        if (const auto it = cache.constFind(key); it != cache.constEnd())
+            return *it;
+        if (cache.size() >= 8192)
+            cache.clear();
+        const int oneLine = fontMetrics().horizontalAdvance(text()) + frameWidth() + 1;
+        const Hint hint{oneLine, std::max(oneLine, ownHintWidth())};
+        cache.insert(std::move(key), hint);
+        return hint;
+    }
+
+    // QLabel's preferred width, which a selectable label takes from its text control's
+    // document: one not selectable yet is measured by a selectable twin, alike in all else.
+    int ownHintWidth() const
+    {
+        if (!m_selectableLater)
+            return QLabel::sizeHint().width();
+        // Widgets live on the GUI thread only: one twin, gone with the application.
+        static QLabel *twin = nullptr;
+        if (!twin) {
+            twin = new QLabel;
+            twin->setTextFormat(Qt::PlainText);
+            twin->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            qAddPostRoutine([] {
+                delete twin;
+                twin = nullptr;
+            });
+        }
+        if (twin->screen() != screen())
+            twin->setScreen(screen());
+        if (twin->logicalDpiY() != logicalDpiY()) {
+            // Not measured alike: this label takes its text control now.
+            auto *self = const_cast<OneLineHintLabel *>(this);
+            self->m_selectableLater = false;
+            self->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            return QLabel::sizeHint().width();
+        }
+        // Emptied first: a text like the last one's would keep the hints measured for it.
+        twin->setText(QString());
+        twin->setTextFormat(textFormat());
+        twin->setText(text());
+        twin->setFont(font());
+        twin->setWordWrap(wordWrap());
+        twin->setAlignment(alignment());
+        twin->setMargin(margin());
+        twin->setIndent(indent());
+        twin->setContentsMargins(contentsMargins());
+        twin->setMinimumWidth(minimumWidth());
+        twin->setMaximumWidth(maximumWidth());
+        return twin->sizeHint().width();
+    }
+
+    bool m_selectableLater = false;
+
     QRect textRect() const { return contentsRect().adjusted(margin(), margin(), -margin(), -margin()); }
     int frameWidth() const
     {
@@ -67,9 +185,11 @@ private:
 // Values come from records. The label takes the width its layout gives it and aligns
 // its text itself: placed by the layout at its preferred width, a wrapped label was
 // given the height of one line and lost the end of its text.
-QLabel *text(const QString &value, const QFont &font, const QColor &color, QWidget *parent)
+OneLineHintLabel *text(const QString &value, const QFont &font, const QColor &color, QWidget *parent)
 {
-    return setUpPlainTextLabel(new OneLineHintLabel(parent), value, font, color);
+    auto *label = new OneLineHintLabel(parent);
+    setUpPlainTextLabel(label, value, font, color);
+    return label;
 }
 
 // Adds a pair's label or value to its cell: a text fills the width, a control keeps
@@ -113,11 +233,14 @@ QWidget *TKeyValueSection::content(const TKeyValue &pair, QWidget *parent, const
 {
     if (pair.widget) {
         pair.widget->setParent(parent);
-        pair.widget->show();
+        // Moved into a form not shown yet, it shows with the form. Shown now, it would lay
+        // itself out for a size it never has.
+        if (pair.widget->isHidden())
+            pair.widget->show();
         return pair.widget;
     }
-    QLabel *value = text(pair.value.value_or(QString()), font, color, parent);
-    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    OneLineHintLabel *value = text(pair.value.value_or(QString()), font, color, parent);
+    value->setSelectableOnFirstUse();
     m_texts.append({value, TextRole::value});
     return value;
 }
@@ -197,7 +320,10 @@ void TKeyValueSection::build(bool grid)
         }
     }
     layout()->addWidget(m_form);
-    m_form->show();
+    // Built before the section shows (a card being made), the form shows with it: shown
+    // now, it would first lay every pair out at a new widget's size, wrapping each text.
+    if (isVisible())
+        m_form->show();
     if (old) {
         old->hide();
         old->deleteLater();

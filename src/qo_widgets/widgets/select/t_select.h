@@ -31,6 +31,9 @@ struct TSelectConfig : TTextInputConfig<V>
     std::function<QString(const T &)> itemText; // the item's own text form
     std::function<std::optional<V>(const T &)> itemValue;
     bool searchable = false;
+    // The loader's first page waits for loadChoices() or the popup's first opening, so a
+    // page with more urgent requests of its own asks for the choices after them.
+    bool deferFirstLoad = false;
     std::optional<TListTheme> listTheme;
     std::optional<TListCardTheme> cardTheme;
 };
@@ -59,9 +62,11 @@ public:
         this->editor()->installEventFilter(&m_keys);
         this->editor()->isEditing = [this] { return isPopupOpen(); };
         m_keys.select = this;
-        Controller *controller = listController();
-        if (controller->isEmpty() && !controller->isFetching())
-            controller->handleRefresh();
+        if (!config.deferFirstLoad) {
+            Controller *controller = listController();
+            if (controller->isEmpty() && !controller->isFetching())
+                controller->handleRefresh();
+        }
         updateState();
         buildWithDropdownTarget(this);
     }
@@ -77,6 +82,14 @@ public:
 
     Controller *listController() const { return m_list.controller(); }
 
+    // Asks for the first page of choices unless the list has them or asked already.
+    void loadChoices()
+    {
+        Controller *controller = listController();
+        if (controller && controller->isEmpty() && !controller->isFetching() && !controller->hasRequestedPage())
+            controller->handleRefresh();
+    }
+
     void setConfig(const Config &config)
     {
         const Config old = this->m_config;
@@ -91,6 +104,9 @@ public:
     {
         if (isReadOnly())
             return;
+        // Choices held back for the page's own requests are wanted now.
+        if (this->m_config.deferFirstLoad)
+            loadChoices();
         TPopupMixin::showPopup();
         updateState();
         this->invalidateTextField();

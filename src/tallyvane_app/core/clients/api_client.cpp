@@ -73,7 +73,7 @@ DecodedBody decodeBody(const QByteArray &bytes, const QString &contentType)
         return {Json(QString::fromUtf8(bytes).toStdString()), false};
     if (bytes.trimmed().isEmpty())
         return {std::nullopt, false};
-    Json parsed = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+    Json parsed = JsonX::parse(bytes.constBegin(), bytes.constEnd());
     if (parsed.is_discarded())
         return {std::nullopt, true};
     return {std::move(parsed), false};

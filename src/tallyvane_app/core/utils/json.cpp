@@ -2,10 +2,103 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace JsonX {
 
 namespace {
+
+// Builds the tree as the library's own parser does, but each object's members are gathered
+// first and moved in at once: the ordered map keeps its keys const, so an object that grows
+// one member at a time copies every member before it, nested trees and all, at each growth.
+class TreeBuilder
+{
+public:
+    using number_integer_t = Json::number_integer_t;
+    using number_unsigned_t = Json::number_unsigned_t;
+    using number_float_t = Json::number_float_t;
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
+
+    bool null() { return add(Json(nullptr)); }
+    bool boolean(bool value) { return add(Json(value)); }
+    bool number_integer(number_integer_t value) { return add(Json(value)); }
+    bool number_unsigned(number_unsigned_t value) { return add(Json(value)); }
+    bool number_float(number_float_t value, const string_t &) { return add(Json(value)); }
+    bool string(string_t &value) { return add(Json(std::move(value))); }
+    bool binary(binary_t &value) { return add(Json::binary(std::move(value))); }
+    bool start_object(std::size_t)
+    {
+        m_open.push_back({.object = true});
+        return true;
+    }
+    bool key(string_t &key)
+    {
+        m_open.back().key = std::move(key);
+        return true;
+    }
+    bool end_object()
+    {
+        Open done = std::move(m_open.back());
+        m_open.pop_back();
+        Json object(Json::value_t::object);
+        auto &members = object.get_ref<Json::object_t &>();
+        members.reserve(done.members.size());
+        // As the library's parser: a repeated key keeps its first place and its last value.
+        for (auto &[key, value] : done.members)
+            members[key] = std::move(value);
+        return add(std::move(object));
+    }
+    bool start_array(std::size_t)
+    {
+        m_open.push_back({.object = false});
+        return true;
+    }
+    bool end_array()
+    {
+        Open done = std::move(m_open.back());
+        m_open.pop_back();
+        Json array(Json::value_t::array);
+        array.get_ref<Json::array_t &>() = std::move(done.items);
+        return add(std::move(array));
+    }
+    bool parse_error(std::size_t, const std::string &, const Json::exception &)
+    {
+        m_failed = true;
+        return false;
+    }
+
+    Json take() { return m_failed ? Json(Json::value_t::discarded) : std::move(m_root); }
+
+private:
+    struct Open
+    {
+        bool object = false;
+        string_t key;
+        std::vector<std::pair<string_t, Json>> members;
+        std::vector<Json> items;
+    };
+
+    bool add(Json value)
+    {
+        if (m_open.empty()) {
+            m_root = std::move(value);
+            return true;
+        }
+        Open &open = m_open.back();
+        if (open.object)
+            open.members.emplace_back(std::move(open.key), std::move(value));
+        else
+            open.items.push_back(std::move(value));
+        return true;
+    }
+
+    std::vector<Open> m_open;
+    Json m_root;
+    bool m_failed = false;
+};
+
 [[noreturn]] void fail(const char *key, const char *expected)
 {
     throw JsonError(std::string("\"") + key + "\": expected " + expected);
@@ -21,6 +114,14 @@ const Json *find(const Json &object, const char *key)
     return &*it;
 }
 } // namespace
+
+Json parse(const char *first, const char *last)
+{
+    TreeBuilder builder;
+    if (!Json::sax_parse(first, last, &builder))
+        return Json(Json::value_t::discarded);
+    return builder.take();
+}
 
 const Json &require(const Json &object, const char *key)
 {

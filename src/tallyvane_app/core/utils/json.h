@@ -21,6 +21,11 @@ public:
 
 namespace JsonX {
 
+// The text parsed as Json::parse(first, last, nullptr, false) parses it (the same tree,
+// keys in the order received; a discarded value when it is not JSON), without copying the
+// members an object holds each time it grows.
+Json parse(const char *first, const char *last);
+
 inline Json str(const QString &text)
 {
     return Json(text.toStdString());

@@ -16,6 +16,8 @@ private slots:
     void formByWidth_data();
     void formByWidth();
     void blankLabelGivesTheValueTheLine();
+    void aValueIsSelectableByMouse_data();
+    void aValueIsSelectableByMouse();
     void handedInControlSurvivesAFormChange();
     void gridCellsShareRowsAndTouch();
     void longWordStaysInsideTheSection_data();
@@ -62,6 +64,43 @@ void TstKeyValueSection::blankLabelGivesTheValueTheLine()
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels.first()->text(), QStringLiteral("only value"));
     QVERIFY(labels.first()->parentWidget()->width() >= 270);
+}
+
+void TstKeyValueSection::aValueIsSelectableByMouse_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("lines") << 300;
+    QTest::newRow("grid") << 600;
+}
+
+// A drag over a value selects part of it, as over any selectable label; the keys are not.
+void TstKeyValueSection::aValueIsSelectableByMouse()
+{
+    QFETCH(int, width);
+    TKeyValueSection section(pairs());
+    section.resize(width, 200);
+    section.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&section));
+    QLabel *value = nullptr;
+    QLabel *key = nullptr;
+    for (QLabel *label : section.form()->findChildren<QLabel *>()) {
+        if (label->text() == QLatin1String("Assembly line north"))
+            value = label;
+        if (label->text() == QLatin1String("Name"))
+            key = label;
+    }
+    QVERIFY(value && key);
+    QCOMPARE(value->focusPolicy(), Qt::ClickFocus);
+    const QPoint start(2, value->height() / 2);
+    const QPoint end(value->fontMetrics().horizontalAdvance(QStringLiteral("Assembly")), value->height() / 2);
+    QTest::mousePress(value, Qt::LeftButton, {}, start);
+    QTest::mouseMove(value, end);
+    QTest::mouseRelease(value, Qt::LeftButton, {}, end);
+    QVERIFY(value->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QVERIFY(value->hasSelectedText());
+    QVERIFY(QStringLiteral("Assembly line north").startsWith(value->selectedText()));
+    QCOMPARE(key->textInteractionFlags(), Qt::NoTextInteraction);
+    QCOMPARE(key->focusPolicy(), Qt::NoFocus);
 }
 
 void TstKeyValueSection::handedInControlSurvivesAFormChange()

@@ -3,6 +3,7 @@
 #include "qo_widgets/widgets/list/t_list_card.h"
 #include "qo_widgets/widgets/reactive_selector/t_reactive_selector.h"
 #include "qo_widgets/widgets/select/t_select.h"
+#include "support/event_loop_idle.h"
 #include "support/manual_scheduler.h"
 
 #include <QScrollBar>
@@ -82,6 +83,8 @@ class TestSelect : public QObject
 private slots:
     void fixedItemsPageLocallyAndSearch();
     void loaderLoadsTheFirstPageOnce();
+    void deferredLoaderWaitsForTheOpeningOrTheCall_data();
+    void deferredLoaderWaitsForTheOpeningOrTheCall();
     void tapSelectsReportsAndCloses();
     void clickOnASearchedItemSelectsIt_data();
     void clickOnASearchedItemSelectsIt();
@@ -149,6 +152,50 @@ void TestSelect::loaderLoadsTheFirstPageOnce()
     QTRY_COMPARE(calls, 1);
     QTRY_COMPARE(s->listController()->state().displayItems.size(), 6);
     QCOMPARE(s->contentMaxHeight(), 6 * 40 + 20.0);
+}
+
+void TestSelect::deferredLoaderWaitsForTheOpeningOrTheCall_data()
+{
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("opened") << true;
+    QTest::newRow("asked for") << false;
+}
+
+void TestSelect::deferredLoaderWaitsForTheOpeningOrTheCall()
+{
+    QFETCH(bool, opened);
+    Window w;
+    int calls = 0;
+    FruitSelect::Config c = fixed(0);
+    c.items.reset();
+    c.itemsPerPage = 6;
+    c.deferFirstLoad = true;
+    c.onLoad = [&](TLoadOptions options) -> QCoro::Task<TLoadResult<Fruit>> {
+        ++calls;
+        QList<Fruit> page;
+        for (int i = 0; i < options.itemsPerPage; ++i)
+            page.append({i + 1, QStringLiteral("F%1").arg(i)});
+        co_return TLoadResult<Fruit>{page, 6};
+    };
+    FruitSelect *s = w.add<FruitSelect>(c);
+    QVERIFY(EventLoopIdle::wait({s}));
+    QCOMPARE(calls, 0);
+
+    if (opened)
+        s->showPopup();
+    else
+        s->loadChoices();
+    QTRY_COMPARE(s->listController()->state().displayItems.size(), 6);
+    QCOMPARE(calls, 1);
+    if (!opened)
+        s->showPopup();
+    // Opened, it shows the choices; neither way asks for them a second time.
+    QTRY_COMPARE(rows(s).size(), 6);
+    s->loadChoices();
+    s->hidePopup();
+    s->showPopup();
+    QVERIFY(EventLoopIdle::wait({s}));
+    QCOMPARE(calls, 1);
 }
 
 void TestSelect::tapSelectsReportsAndCloses()

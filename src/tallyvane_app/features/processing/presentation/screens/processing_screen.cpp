@@ -60,6 +60,21 @@ void ProcessingScreen::setLists(TListControllerBase *active, TListControllerBase
 {
     m_active = active;
     m_sent = sent;
+    if (active)
+        connect(active, &TListControllerBase::stateChanged, this, [this] {
+            if (m_filterChoicesWanted || !m_active || !m_active->hasRequestedPage() || m_active->isFetching())
+                return;
+            m_filterChoicesWanted = true;
+            // After the rows it answered are shown.
+            QTimer::singleShot(0, this, [this] { loadFilterChoices(); });
+        });
+}
+
+void ProcessingScreen::loadFilterChoices()
+{
+    m_filterChoicesWanted = true;
+    if (m_filterRow)
+        m_filterRow->loadChoices();
 }
 
 QWidget *ProcessingScreen::buildHeader(QWidget *parent)
@@ -83,6 +98,8 @@ QWidget *ProcessingScreen::buildHeader(QWidget *parent)
                     self->onFilterChanged();
             },
             column);
+        if (m_filterChoicesWanted)
+            m_filterRow->loadChoices();
     }
     box->addWidget(m_filterRow);
     m_filterRow->show();
@@ -142,6 +159,8 @@ void ProcessingScreen::setProgressText(const QString &text)
     if (text == m_progressText)
         return;
     m_progressText = text;
+    if (!text.isEmpty() && !m_filterChoicesWanted)
+        loadFilterChoices();
     if (m_progressLabel) {
         m_progressLabel->setText(text);
         m_progressLabel->setVisible(!text.isEmpty());

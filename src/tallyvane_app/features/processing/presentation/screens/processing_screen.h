@@ -338,6 +338,10 @@ private:
     // The shown action buttons take the busy state: no handler while a long action runs.
     void updateActionButtons();
     void onFilterChanged();
+    // The filter selects ask for their choices once the Active list has asked for the
+    // pages after its first (its progress shows) or its first load ended: asked earlier,
+    // they stand between its first page and the others at the service.
+    void loadFilterChoices();
     void sendToggled(bool ok, const QString &workOrderNumber, bool sent);
     void nothingToSend(const QString &message);
     QCoro::Task<> confirmSend(ProcessingSendDialog::Batch batch);
@@ -350,6 +354,7 @@ private:
     QList<std::pair<QPointer<TButton>, std::function<void()>>> m_actionButtons;
     QString m_progressText;
     int m_currentTab = 0;
+    bool m_filterChoicesWanted = false;
     std::optional<QString> m_editingRowId;
     BusyGate m_busy;
 

@@ -127,10 +127,17 @@ QWidget *ProcessingFilterRow::selectField(const QString &label, const QString &p
     c.itemText = [](const Choice &choice) { return choice.text; };
     c.itemValue = [](const Choice &choice) { return std::optional<QString>(choice.value); };
     c.searchable = true;
+    c.deferFirstLoad = true;
     c.clearable = true;
     c.theme = smallTheme(this);
     c.onValueChanged = [this, store](const std::optional<QString> &v) { changed(store(v)); };
     return followingTheTheme(new ChoiceSelect(c, this));
+}
+
+void ProcessingFilterRow::loadChoices()
+{
+    for (QWidget *field : {m_workCentre, m_workOrder, m_tradesPerson})
+        static_cast<ChoiceSelect *>(field)->loadChoices();
 }
 
 void ProcessingFilterRow::changed(bool changed)

@@ -21,7 +21,8 @@ class QWidget;
 // order and trades person, equal widths side by side; on narrow screens they wrap
 // onto more rows rather than cut their labels. It shows a
 // ProcessingFilterState and writes every change into it; onChanged runs only when a
-// value really changed. The row is rebuilt with its table, so it holds no state.
+// value really changed. The row is rebuilt with its table, so it holds no state. The
+// selects ask for their choices once loadChoices() is called, or as one is opened.
 class ProcessingFilterRow : public QWidget
 {
     Q_OBJECT
@@ -44,6 +45,8 @@ public:
     QWidget *workCentreField() const { return m_workCentre; }
     QWidget *workOrderField() const { return m_workOrder; }
     QWidget *tradesPersonField() const { return m_tradesPerson; }
+    // The selects' first pages of choices, each asked once.
+    void loadChoices();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -16,6 +16,7 @@
 #include "qo_widgets/widgets/table/t_table_row_card.h"
 #include "support/event_loop_idle.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -162,6 +163,7 @@ private slots:
     void filtersNarrowTheList();
     void filtersStartEmptyOnEachVisit();
     void filterListsLoadOnceWhenThePageOpens();
+    void filterListsWaitForTheActiveListsFurtherPages();
     void theActiveListIsFetchedOnceWhenThePageOpens();
     void filtersWrapRatherThanCutTheirLabels_data();
     void filtersWrapRatherThanCutTheirLabels();
@@ -325,6 +327,54 @@ void TestWorkOrderTempTimeScreen::filterListsLoadOnceWhenThePageOpens()
     // Rebuilds of the table (the Send tick's busy look, a tab change) keep the row.
     screen.table()->setCurrentTab(0);
     QVERIFY(EventLoopIdle::wait({&screen, sl().get<ApiClient>().get()}));
+    for (const QString &path :
+         {ScreenFixture::workCentresPath, ScreenFixture::workOrdersPath, ScreenFixture::tradesPersonsPath})
+        QCOMPARE(m_server->backend.requestsTo(path).size(), 1);
+}
+
+// Asked at once, they would stand at the service between the Active list's first page and
+// the pages after it. A select opened meanwhile asks for its own at once.
+void TestWorkOrderTempTimeScreen::filterListsWaitForTheActiveListsFurtherPages()
+{
+    for (int i = 0; i < 250; ++i)
+        m_server->active.append(record(qPrintable(QStringLiteral("r%1").arg(i, 3, 10, QLatin1Char('0'))), {}));
+    constexpr int firstPageDelayMs = 1000;
+    QElapsedTimer sinceFirstPage;
+    m_server->backend.on("POST", TempTimeStack::activePath, [&](const ReceivedRequest &request) {
+        ScriptedResponse response = ScriptedResponse::json(
+            TempTimeStack::pageOf(m_server->active, request.json()));
+        if (request.json()["pageNumber"] == 1) {
+            sinceFirstPage.start();
+            response.delayMs = firstPageDelayMs;
+        }
+        return response;
+    });
+    // Whether the first page had been answered when each list was asked for.
+    QHash<QString, bool> afterFirstPage;
+    for (const QString &path :
+         {ScreenFixture::workCentresPath, ScreenFixture::workOrdersPath, ScreenFixture::tradesPersonsPath}) {
+        const Json items = path == ScreenFixture::workOrdersPath ? Json::array({ScreenTest::workOrder("WO-2")})
+                                                                 : Json::array();
+        m_server->backend.on("POST", path, [&, path, items](const ReceivedRequest &) {
+            afterFirstPage.insert(path, sinceFirstPage.isValid() && sinceFirstPage.elapsed() >= firstPageDelayMs);
+            return ScriptedResponse::json(RecordScreenKit::page(items));
+        });
+    }
+    Screen &screen = open();
+    QTRY_VERIFY(screen.filterRow());
+    auto *workOrders = dynamic_cast<ChoiceSelect *>(screen.filterRow()->workOrderField());
+    QVERIFY(workOrders);
+    QTRY_VERIFY(sinceFirstPage.isValid());
+    workOrders->showPopup();
+    QTRY_COMPARE(workOrders->listController()->state().displayItems.size(), 1);
+    QVERIFY(workOrders->popupList());
+    QCOMPARE(screen.activeList()->paging().totalItems, 0); // the first page is still on its way
+
+    QTRY_COMPARE(screen.activeList()->paging().totalItems, 250);
+    QVERIFY(EventLoopIdle::wait({&screen, sl().get<ApiClient>().get()}));
+    QCOMPARE(afterFirstPage, (QHash<QString, bool>{{ScreenFixture::workOrdersPath, false},
+                                                   {ScreenFixture::workCentresPath, true},
+                                                   {ScreenFixture::tradesPersonsPath, true}}));
     for (const QString &path :
          {ScreenFixture::workCentresPath, ScreenFixture::workOrdersPath, ScreenFixture::tradesPersonsPath})
         QCOMPARE(m_server->backend.requestsTo(path).size(), 1);
