@@ -843,7 +843,10 @@ BENCHMARK(BM_BareFilterFetch)->Arg(20000)->UseManualTime()->Unit(benchmark::kMil
 
 // A Send tick on the first row from the click until its toast, the row shown with its
 // new mark and the list settled.
-void BM_Tick(benchmark::State &state)
+// Ticks one after another as fast as each settles (`pauseMs` 0), or a person's pace going
+// down the list, a tick every `pauseMs` (untimed): the burst piles up a toast per tick for
+// their three seconds, the paced ticks see the few a user sees.
+void tickOnce(benchmark::State &state, int pauseMs)
 {
     BacklogBench bench(state, int(state.range(0)));
     if (!bench || !bench.reopen())
@@ -851,6 +854,11 @@ void BM_Tick(benchmark::State &state)
     // The marks change: the next bench of this list starts from fresh rows.
     bench.backlog().touched();
     for (auto _ : state) {
+        if (pauseMs > 0) {
+            QElapsedTimer pause;
+            pause.start();
+            spinUntil([&] { return pause.elapsed() >= pauseMs; }, pauseMs + 1000);
+        }
         WorkOrderTempTimeScreen *screen = bench.screen();
         TCheckbox *box = nullptr;
         // The rows are built a turn after the list they show, as wide rows or as cards
@@ -885,7 +893,18 @@ void BM_Tick(benchmark::State &state)
             return;
     }
 }
+
+void BM_Tick(benchmark::State &state)
+{
+    tickOnce(state, 0);
+}
 BENCHMARK(BM_Tick)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_PacedTick(benchmark::State &state)
+{
+    tickOnce(state, 1000);
+}
+BENCHMARK(BM_PacedTick)->Arg(20000)->Iterations(12)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The tick's one PUT: the first record with its mark turned.
 void BM_BarePut(benchmark::State &state)
