@@ -88,13 +88,25 @@ QList<QList<Entity>> freshCopy(const QList<QList<Entity>> &pages)
     return out;
 }
 
+// What the controller does with the fetched pages: rows built page by page in one
+// list (into room, the room of the list dropped before, when given), the local changes
+// laid over once all are in.
+QList<Row> prepare(QList<QList<Entity>> pages, qsizetype total, const TempStockLocalChanges &changes,
+                   QList<Row> room = {})
+{
+    QList<Row> prepared = std::move(room);
+    prepared.reserve(total);
+    WorkOrderTempStockFields::Sharing sharing;
+    for (QList<Entity> &page : pages)
+        TempStockLocalChanges::appendRows(prepared, std::move(page), &sharing);
+    changes.overlay(prepared, false);
+    return prepared;
+}
+
+// The rows of a fetch as the controller builds them, without local changes.
 QList<Row> rows(int count)
 {
-    QList<Row> out;
-    out.reserve(count);
-    for (const QList<Entity> &page : fetchedPages(count))
-        out.append(TempStockLocalChanges::rowsOf(page));
-    return out;
+    return prepare(fetchedPages(count), count, TempStockLocalChanges());
 }
 
 // A send queue of 100 marks and 20 edited rows that the list does not hold: every
@@ -111,20 +123,6 @@ TempStockLocalChanges someChanges()
         changes.editedRows.insert(edited.tempStockId, edited);
     }
     return changes;
-}
-
-// What the controller does with the fetched pages: rows built page by page in one
-// list (into room, the room of the list dropped before, when given), the local changes
-// laid over once all are in.
-QList<Row> prepare(QList<QList<Entity>> pages, qsizetype total, const TempStockLocalChanges &changes,
-                   QList<Row> room = {})
-{
-    QList<Row> prepared = std::move(room);
-    prepared.reserve(total);
-    for (QList<Entity> &page : pages)
-        TempStockLocalChanges::appendRows(prepared, std::move(page));
-    changes.overlay(prepared, false);
-    return prepared;
 }
 
 // Range 1: 1 prepares into the room of the list dropped before, which the controller

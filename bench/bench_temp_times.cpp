@@ -225,15 +225,14 @@ void BM_BytesPerPreparedRow(benchmark::State &state)
 }
 BENCHMARK(BM_BytesPerPreparedRow)->Arg(50'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The rows as the list's preparation makes them, sharing the texts and groups their
+// records repeat, each with an end time.
 QList<Row> rowsToExport(int count)
 {
-    QList<Row> rows;
-    rows.reserve(count);
-    for (const WorkOrderTempTimeEntity &entity : entities(count)) {
-        Row row = Row::fromEntity(entity);
+    QList<Row> rows = WorkOrderTempTimePipeline().prepareBatch(entities(count), false).prepared;
+    for (Row &row : rows) {
         if (!row.endTime)
             row.endTime = row.startTime;
-        rows.append(row);
     }
     return rows;
 }

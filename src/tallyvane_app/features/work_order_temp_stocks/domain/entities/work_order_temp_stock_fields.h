@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/list_sharing.h"
 #include "core/utils/record_id.h"
 #include "core/utils/shared_group.h"
 #include "core/utils/time_text.h"
@@ -31,6 +32,19 @@ struct WorkOrderTempStockFields
     TimeText sendTime;
     bool converted = false;
     std::optional<QString> notes;
+
+    // The texts and groups that repeat across a list's records (its ids and times
+    // hardly do), as the list's sharing holds them.
+    using Sharing = ListSharing<TempStockPerson, TempStockWorkCentre>;
+    void shareRepeated(Sharing &sharing)
+    {
+        sharing.share(person);
+        sharing.share(workOrderId);
+        sharing.share(workOrderNumber);
+        sharing.share(workCentre);
+        sharing.share(partNumber);
+        sharing.share(notes);
+    }
 
     friend bool operator==(const WorkOrderTempStockFields &, const WorkOrderTempStockFields &) = default;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/list_sharing.h"
 #include "core/utils/record_id.h"
 #include "core/utils/shared_group.h"
 #include "core/utils/time_text.h"
@@ -41,6 +42,23 @@ struct WorkOrderTempTimeFields
     bool sent = false;
     TimeText sendTime;
     bool converted = false;
+
+    // The texts and groups that repeat across a list's records (its ids, times and
+    // totals hardly do), as the list's sharing holds them.
+    using Sharing = ListSharing<TempTimePerson, TempTimeActivity, TempTimeWorkCentre>;
+    void shareRepeated(Sharing &sharing)
+    {
+        sharing.share(person);
+        sharing.share(operationNumber);
+        sharing.share(workOrderId);
+        sharing.share(workOrderNumber);
+        sharing.share(operatorId);
+        sharing.share(operatorNumber);
+        sharing.share(activity);
+        sharing.share(workCentre);
+        sharing.share(startReaderId);
+        sharing.share(endReaderId);
+    }
 
     friend bool operator==(const WorkOrderTempTimeFields &, const WorkOrderTempTimeFields &) = default;
 };
