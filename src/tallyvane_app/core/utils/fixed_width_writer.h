@@ -9,7 +9,6 @@
 #include <QStringView>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 // Writes the lines of a fixed-width export file field by field straight into the
@@ -162,37 +161,25 @@ private:
 
 namespace FixedWidthLines {
 
-// The lines of rows[from, end): collect(row) takes each line's fields from its row,
-// writeLine(writer, fields, index) writes the line of the row at index and what goes
-// between lines. The fields of a batch of rows are taken before its lines are
-// written: a row's texts and groups lie in heap blocks of their own, and reading a
-// batch's together waits on them together rather than one after another.
-template<typename Rows, typename Collect, typename WriteLine>
-void writeRows(FixedWidthWriter &writer, const Rows &rows, qsizetype from, qsizetype end, Collect &collect,
-               WriteLine &writeLine)
+// The lines of rows[from, end): writeLine(writer, row, index) writes the line of the
+// row at index and what goes between lines.
+template<typename Rows, typename WriteLine>
+void writeRows(FixedWidthWriter &writer, const Rows &rows, qsizetype from, qsizetype end, WriteLine &writeLine)
 {
-    constexpr qsizetype linesPerBatch = 16;
-    std::array<decltype(collect(rows[0])), linesPerBatch> batch;
-    while (from < end) {
-        const qsizetype count = std::min(linesPerBatch, end - from);
-        for (qsizetype i = 0; i < count; ++i)
-            batch[i] = collect(rows[from + i]);
-        for (qsizetype i = 0; i < count; ++i)
-            writeLine(writer, batch[i], from + i);
-        from += count;
-    }
+    for (qsizetype i = from; i < end; ++i)
+        writeLine(writer, rows[i], i);
 }
 
 // The lines of rows run together in one array.
-template<typename Rows, typename Collect, typename WriteLine>
-QByteArray toBytes(const Rows &rows, qsizetype bytesPerLine, Collect collect, WriteLine writeLine)
+template<typename Rows, typename WriteLine>
+QByteArray toBytes(const Rows &rows, qsizetype bytesPerLine, WriteLine writeLine)
 {
     QByteArray bytes;
     bytes.reserve(rows.size() * bytesPerLine);
     {
         // Gone before bytes is handed out: it trims the room it kept.
         FixedWidthWriter writer(bytes);
-        writeRows(writer, rows, 0, rows.size(), collect, writeLine);
+        writeRows(writer, rows, 0, rows.size(), writeLine);
     }
     return bytes;
 }
@@ -201,8 +188,8 @@ QByteArray toBytes(const Rows &rows, qsizetype bytesPerLine, Collect collect, Wr
 // of many lines, each copied out while it is still in the cache. Empty on success, else
 // why the write failed; what writeLine throws passes through, the earlier file left as
 // it was.
-template<typename Rows, typename Collect, typename WriteLine>
-QString write(const QString &path, const Rows &rows, qsizetype bytesPerLine, Collect collect, WriteLine writeLine)
+template<typename Rows, typename WriteLine>
+QString write(const QString &path, const Rows &rows, qsizetype bytesPerLine, WriteLine writeLine)
 {
     constexpr qsizetype linesPerPiece = 1024;
     QByteArray piece;
@@ -212,7 +199,7 @@ QString write(const QString &path, const Rows &rows, qsizetype bytesPerLine, Col
         piece.resize(0);
         FixedWidthWriter writer(piece);
         const qsizetype end = std::min(rows.size(), next + linesPerPiece);
-        writeRows(writer, rows, next, end, collect, writeLine);
+        writeRows(writer, rows, next, end, writeLine);
         next = end;
         return next < rows.size();
     });
