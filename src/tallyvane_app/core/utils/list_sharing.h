@@ -11,8 +11,9 @@
 #include <optional>
 #include <tuple>
 
-// A group's hash for ListSharing, from its texts; a text the record left out hashes as
-// an empty one (== still tells them apart).
+// A group's hash for ListSharing, from the texts that tell groups apart (its id and
+// code: equal groups hash alike, and == tells apart those that differ elsewhere); a
+// text the record left out hashes as an empty one.
 namespace ListSharingHash {
 inline QStringView text(const QString &text)
 {
@@ -44,11 +45,11 @@ public:
         // The empty and null texts hold no block of their own.
         if (text.isEmpty())
             return;
-        const auto seen = m_texts.constFind(text);
-        if (seen != m_texts.cend())
+        // One look-up: an insert that finds the text keeps the one seen first.
+        const qsizetype before = m_texts.size();
+        const auto seen = m_texts.insert(text);
+        if (m_texts.size() == before)
             text = *seen;
-        else
-            m_texts.insert(text);
     }
     void share(std::optional<QString> &text)
     {
@@ -59,11 +60,12 @@ public:
     void share(SharedGroup<Group> &group)
     {
         QHash<Group, SharedGroup<Group>> &seen = std::get<QHash<Group, SharedGroup<Group>>>(m_groups);
-        const auto it = seen.constFind(*group);
-        if (it != seen.cend())
-            group = *it;
+        const qsizetype before = seen.size();
+        SharedGroup<Group> &held = seen[*group];
+        if (seen.size() == before)
+            group = held;
         else
-            seen.insert(*group, group);
+            held = group;
     }
 
 private:

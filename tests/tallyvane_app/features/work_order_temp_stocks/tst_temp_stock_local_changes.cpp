@@ -122,16 +122,14 @@ void TestTempStockLocalChanges::rowsOfAListShareWhatTheirRecordsRepeat()
     };
     WorkOrderTempStockFields::Sharing sharing;
     QList<Row> rows;
-    TempStockLocalChanges::appendRows(rows, page("a", {{"notes", "spare"}}), &sharing);
-    TempStockLocalChanges::appendRows(rows, page("b", {{"notes", "spare"}}), &sharing);
+    TempStockLocalChanges::appendRows(rows, page("a", {}), &sharing);
+    TempStockLocalChanges::appendRows(rows, page("b", {}), &sharing);
     TempStockLocalChanges::appendRows(rows, page("c", {{"firstName", ""}, {"workCenterName", nullptr}}), &sharing);
     TempStockLocalChanges::appendRows(rows, page("d", {{"firstName", nullptr}, {"partNumber", "XY-9"}}), &sharing);
 
     QCOMPARE(&*rows[1].person, &*rows[0].person);
     QCOMPARE(&*rows[1].workCentre, &*rows[0].workCentre);
-    QCOMPARE(rows[1].notes->constData(), rows[0].notes->constData());
     QCOMPARE(rows[2].partNumber.constData(), rows[0].partNumber.constData());
-    QCOMPARE(rows[3].workOrderNumber.constData(), rows[0].workOrderNumber.constData());
 
     QVERIFY(&*rows[2].person != &*rows[0].person);
     QVERIFY(&*rows[3].person != &*rows[2].person);
@@ -140,7 +138,6 @@ void TestTempStockLocalChanges::rowsOfAListShareWhatTheirRecordsRepeat()
     QCOMPARE(rows[3].person->firstName, std::nullopt);
     QCOMPARE(rows[2].workCentre->workCenterName, std::nullopt);
     QCOMPARE(rows[3].partNumber, QString("XY-9"));
-    QCOMPARE(rows[0].notes, std::optional<QString>("spare"));
 }
 
 QTEST_GUILESS_MAIN(TestTempStockLocalChanges)

@@ -423,7 +423,7 @@ void TestWorkOrderTempTimePipeline::rowsShareWhatTheirRecordsRepeat()
     const QList<Json> records = {{{"tempTimeId", "t1"}},
                                  {{"tempTimeId", "t2"}},
                                  {{"tempTimeId", "t3"}, {"userName", ""}, {"workCentreCode", "WC2"}},
-                                 {{"tempTimeId", "t4"}, {"userName", nullptr}, {"workOrderNumber", "777"}}};
+                                 {{"tempTimeId", "t4"}, {"userName", nullptr}, {"operationNumber", "30"}}};
     const QList<Row> rows = preparedPageByPage(records, false).prepared;
     QCOMPARE(rows.size(), 4);
     for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -432,21 +432,19 @@ void TestWorkOrderTempTimePipeline::rowsShareWhatTheirRecordsRepeat()
         QCOMPARE(*rows[i].workCentre, *fetched.workCentre);
         QCOMPARE(*rows[i].activity, *fetched.activity);
         QCOMPARE(rows[i].workOrderNumber, fetched.workOrderNumber);
-        QCOMPARE(rows[i].startReaderId, fetched.startReaderId);
+        QCOMPARE(rows[i].operationNumber, fetched.operationNumber);
     }
     QCOMPARE(&*rows[1].person, &*rows[0].person);
     QCOMPARE(&*rows[1].workCentre, &*rows[0].workCentre);
     QCOMPARE(&*rows[3].activity, &*rows[0].activity);
-    QCOMPARE(rows[3].operationNumber.constData(), rows[0].operationNumber.constData());
-    QCOMPARE(rows[3].endReaderId->constData(), rows[0].startReaderId->constData());
-    QCOMPARE(rows[2].workOrderNumber.constData(), rows[0].workOrderNumber.constData());
+    QCOMPARE(rows[2].operationNumber.constData(), rows[0].operationNumber.constData());
 
     QVERIFY(&*rows[2].workCentre != &*rows[0].workCentre);
     QVERIFY(&*rows[2].person != &*rows[0].person);
     QVERIFY(&*rows[3].person != &*rows[2].person);
     QCOMPARE(rows[2].person->userName, std::optional<QString>(QString()));
     QCOMPARE(rows[3].person->userName, std::nullopt);
-    QCOMPARE(rows[3].workOrderNumber, QString("777"));
+    QCOMPARE(rows[3].operationNumber, QString("30"));
 }
 
 #include "tst_work_order_temp_time_pipeline.moc"

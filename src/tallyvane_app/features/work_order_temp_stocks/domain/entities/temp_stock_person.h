@@ -29,7 +29,6 @@ struct TempStockPerson
     friend bool operator==(const TempStockPerson &, const TempStockPerson &) = default;
     friend size_t qHash(const TempStockPerson &group, size_t seed = 0)
     {
-        return ListSharingHash::of(seed, group.userId, group.userName, group.firstName, group.lastName,
-                                   group.userNumber, group.displayName);
+        return ListSharingHash::of(seed, group.userId, group.userNumber);
     }
 };

@@ -18,7 +18,6 @@ struct TempStockWorkCentre
     friend bool operator==(const TempStockWorkCentre &, const TempStockWorkCentre &) = default;
     friend size_t qHash(const TempStockWorkCentre &group, size_t seed = 0)
     {
-        return ListSharingHash::of(seed, group.workCentreId, group.workCentreCode, group.workCenterName,
-                                   group.workCenterDescription);
+        return ListSharingHash::of(seed, group.workCentreId, group.workCentreCode);
     }
 };

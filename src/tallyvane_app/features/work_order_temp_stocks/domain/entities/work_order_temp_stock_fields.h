@@ -33,17 +33,15 @@ struct WorkOrderTempStockFields
     bool converted = false;
     std::optional<QString> notes;
 
-    // The texts and groups that repeat across a list's records (its ids and times
-    // hardly do), as the list's sharing holds them.
+    // The groups that repeat across a list's records, and the part number an export
+    // line reads, as the list's sharing holds them. Other texts repeat less and cost
+    // more to look up than they save.
     using Sharing = ListSharing<TempStockPerson, TempStockWorkCentre>;
     void shareRepeated(Sharing &sharing)
     {
         sharing.share(person);
-        sharing.share(workOrderId);
-        sharing.share(workOrderNumber);
         sharing.share(workCentre);
         sharing.share(partNumber);
-        sharing.share(notes);
     }
 
     friend bool operator==(const WorkOrderTempStockFields &, const WorkOrderTempStockFields &) = default;

@@ -17,7 +17,6 @@ struct TempTimeActivity
     friend bool operator==(const TempTimeActivity &, const TempTimeActivity &) = default;
     friend size_t qHash(const TempTimeActivity &group, size_t seed = 0)
     {
-        return ListSharingHash::of(seed, group.classificationId, group.classificationCode,
-                                   group.classificationDescription);
+        return ListSharingHash::of(seed, group.classificationId, group.classificationCode);
     }
 };

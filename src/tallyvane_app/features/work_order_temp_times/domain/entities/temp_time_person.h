@@ -16,6 +16,6 @@ struct TempTimePerson
     friend bool operator==(const TempTimePerson &, const TempTimePerson &) = default;
     friend size_t qHash(const TempTimePerson &group, size_t seed = 0)
     {
-        return ListSharingHash::of(seed, group.userId, group.userName, group.userNumber);
+        return ListSharingHash::of(seed, group.userId, group.userNumber);
     }
 };

@@ -18,7 +18,6 @@ struct TempTimeWorkCentre
     friend bool operator==(const TempTimeWorkCentre &, const TempTimeWorkCentre &) = default;
     friend size_t qHash(const TempTimeWorkCentre &group, size_t seed = 0)
     {
-        return ListSharingHash::of(seed, group.workCenterId, group.workCentreCode, group.workCenterName,
-                                   group.workCenterDescription);
+        return ListSharingHash::of(seed, group.workCenterId, group.workCentreCode);
     }
 };

@@ -43,21 +43,16 @@ struct WorkOrderTempTimeFields
     TimeText sendTime;
     bool converted = false;
 
-    // The texts and groups that repeat across a list's records (its ids, times and
-    // totals hardly do), as the list's sharing holds them.
+    // The groups that repeat across a list's records, and the operation number an
+    // export line reads, as the list's sharing holds them. Other texts repeat less and
+    // cost more to look up than they save.
     using Sharing = ListSharing<TempTimePerson, TempTimeActivity, TempTimeWorkCentre>;
     void shareRepeated(Sharing &sharing)
     {
         sharing.share(person);
         sharing.share(operationNumber);
-        sharing.share(workOrderId);
-        sharing.share(workOrderNumber);
-        sharing.share(operatorId);
-        sharing.share(operatorNumber);
         sharing.share(activity);
         sharing.share(workCentre);
-        sharing.share(startReaderId);
-        sharing.share(endReaderId);
     }
 
     friend bool operator==(const WorkOrderTempTimeFields &, const WorkOrderTempTimeFields &) = default;
