@@ -15,9 +15,7 @@
 #include "features/work_order_temp_stocks/presentation/controllers/work_order_temp_stock_controller.h"
 #include "features/work_order_temp_stocks/presentation/view_models/work_order_temp_stock_view_model.h"
 
-#include "bare_save_file.h"
-#include "paged_fetch.h"
-#include "process_meters.h"
+#include "processing_bench.h"
 #include "qt_benchmark_main.h"
 
 #include <QSaveFile>
@@ -31,12 +29,6 @@
 namespace {
 using Row = WorkOrderTempStockViewModel;
 using Entity = WorkOrderTempStockEntity;
-
-std::size_t heapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
 
 // One record as the service would send it: 200 persons, 30 days of scans, issues
 // and returns. Each later round has persons and parts of its own, so nothing an
@@ -88,13 +80,25 @@ QList<QList<Entity>> freshCopy(const QList<QList<Entity>> &pages)
     return out;
 }
 
+// What the controller does with the fetched pages: rows built page by page in one
+// list (into room, the room of the list dropped before, when given), the local changes
+// laid over once all are in.
+QList<Row> prepare(QList<QList<Entity>> pages, qsizetype total, const TempStockLocalChanges &changes,
+                   QList<Row> room = {})
+{
+    QList<Row> prepared = std::move(room);
+    prepared.reserve(total);
+    WorkOrderTempStockFields::Sharing sharing;
+    for (QList<Entity> &page : pages)
+        TempStockLocalChanges::appendRows(prepared, std::move(page), &sharing);
+    changes.overlay(prepared, false);
+    return prepared;
+}
+
+// The rows of a fetch as the controller builds them, without local changes.
 QList<Row> rows(int count)
 {
-    QList<Row> out;
-    out.reserve(count);
-    for (const QList<Entity> &page : fetchedPages(count))
-        out.append(TempStockLocalChanges::rowsOf(page));
-    return out;
+    return prepare(fetchedPages(count), count, TempStockLocalChanges());
 }
 
 // A send queue of 100 marks and 20 edited rows that the list does not hold: every
@@ -111,20 +115,6 @@ TempStockLocalChanges someChanges()
         changes.editedRows.insert(edited.tempStockId, edited);
     }
     return changes;
-}
-
-// What the controller does with the fetched pages: rows built page by page in one
-// list (into room, the room of the list dropped before, when given), the local changes
-// laid over once all are in.
-QList<Row> prepare(QList<QList<Entity>> pages, qsizetype total, const TempStockLocalChanges &changes,
-                   QList<Row> room = {})
-{
-    QList<Row> prepared = std::move(room);
-    prepared.reserve(total);
-    for (QList<Entity> &page : pages)
-        TempStockLocalChanges::appendRows(prepared, std::move(page));
-    changes.overlay(prepared, false);
-    return prepared;
 }
 
 // Range 1: 1 prepares into the room of the list dropped before, which the controller
@@ -227,58 +217,32 @@ BENCHMARK(BM_BareStockMoveAndLookUp)
     ->ArgNames({"rows", "warm"})
     ->Unit(benchmark::kMillisecond);
 
-// The heap a prepared list holds per row once the fetch is dropped (not timed),
-// beside the record's JSON text: the rows and the list's storage, as each repetition
-// reads a round of records not seen before.
+// The heap a prepared list holds per row once the fetch is dropped.
 void BM_BytesPerPreparedStockRow(benchmark::State &state)
 {
-    const int count = static_cast<int>(state.range(0));
     const TempStockLocalChanges changes = someChanges();
-    static int round = 0;
-    double perRow = 0;
-    std::size_t jsonBytes = 0;
-    for (auto _ : state) {
-        ++round;
-        jsonBytes = 0;
-        for (int i = 0; i < count; ++i)
-            jsonBytes += recordJson(i, round).dump().size();
-        const std::size_t before = heapInUse();
-        QList<Row> prepared = prepare(fetchedPages(count, round), count, changes);
-        perRow = (double(heapInUse()) - double(before)) / count;
-        benchmark::DoNotOptimize(prepared);
-    }
-    state.counters["bytes_per_row"] = perRow;
-    state.counters["json_bytes_per_record"] = double(jsonBytes) / count;
+    ProcessingBench::reportBytesPerRow(state, recordJson, [&changes](int count, int round) {
+        return prepare(fetchedPages(count, round), count, changes);
+    });
     state.counters["sizeof_row"] = double(sizeof(Row));
 }
 BENCHMARK(BM_BytesPerPreparedStockRow)->Arg(50'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The file as the send writes it. Compare CPU time with the baseline's: both end in
-// the same flush to disk, whose wall time swings with the machine's other writers.
 void BM_WriteUploadStockDat(benchmark::State &state)
 {
     const QList<Row> marked = rows(static_cast<int>(state.range(0)));
-    QTemporaryDir dir;
-    const QString path = dir.filePath("upload_stock.dat");
-    for (auto _ : state) {
-        const QString failure = WorkOrderTempStockExportFormat::writeExportFile(path, marked);
-        if (!failure.isEmpty())
-            state.SkipWithError(failure.toUtf8().constData());
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    ProcessingBench::writeFileEachIteration(state, "upload_stock.dat", [&marked](const QString &path) {
+        return WorkOrderTempStockExportFormat::writeExportFile(path, marked);
+    });
 }
 BENCHMARK(BM_WriteUploadStockDat)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 // The same bytes, ready made, through a bare QSaveFile in the same pieces.
 void BM_BareSaveStockFile(benchmark::State &state)
 {
-    const BareSaveFile bare(WorkOrderTempStockExportFormat::toExportFile(rows(static_cast<int>(state.range(0)))),
-                            1024);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("upload_stock.dat");
-    for (auto _ : state)
-        bare.write(path);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    ProcessingBench::bareSaveEachIteration(
+        state, "upload_stock.dat",
+        WorkOrderTempStockExportFormat::toExportFile(rows(static_cast<int>(state.range(0)))));
 }
 BENCHMARK(BM_BareSaveStockFile)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
@@ -287,24 +251,14 @@ const QString listPath = QStringLiteral("/api/WorkOrderTempStocks/pagination");
 void BM_FetchEveryStockPage(benchmark::State &state)
 {
     PagedBackend server(listPath, [](int i) { return recordJson(i); });
-    ApiClientOptions options;
-    options.endpoint = server.backend.origin();
-    auto api = std::make_shared<ApiClient>(server.prefs.store(), options);
+    const std::shared_ptr<ApiClient> api = ProcessingBench::pagedApi(server);
     auto repository = std::make_shared<WorkOrderTempStockRepositoryImpl>(
         std::make_shared<WorkOrderTempStockRemoteDataSourceImpl>(api));
     WorkOrderTempStockController controller(std::make_shared<GetWorkOrderTempStocksUseCase>(repository),
                                             std::make_shared<UpdateWorkOrderTempStockUseCase>(repository),
                                             std::make_shared<GetConvertedTempStocksUseCase>(repository),
                                             std::make_shared<BulkUpdateTempStockUseCase>(repository));
-    const ProcessCost cost;
-    for (auto _ : state) {
-        // Page 1 of the Active list: every page fetched, parsed and prepared.
-        const auto page = QCoro::waitFor(controller.loadMore(TLoadOptions{.page = 1, .itemsPerPage = 25}, {}));
-        if (page.totalItems != PagedBackend::count)
-            state.SkipWithError("wrong row count");
-    }
-    cost.report(state);
-    state.SetItemsProcessed(state.iterations() * PagedBackend::count);
+    ProcessingBench::fetchEveryPageEachIteration(state, controller);
 }
 BENCHMARK(BM_FetchEveryStockPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 

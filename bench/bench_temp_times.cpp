@@ -17,9 +17,7 @@
 #include "features/work_order_times/domain/use_cases/bulk_create_work_order_time_use_case.h"
 #include "features/work_order_times/domain/use_cases/create_work_order_time_use_case.h"
 
-#include "bare_save_file.h"
-#include "paged_fetch.h"
-#include "process_meters.h"
+#include "processing_bench.h"
 #include "qt_benchmark_main.h"
 #include "support/test_fixtures.h"
 
@@ -35,12 +33,6 @@
 
 namespace {
 using Row = WorkOrderTempTimeViewModel;
-
-std::size_t heapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
 
 // One record as the service would send it: 200 persons, 30 days, a third of the
 // records under 8 hours, a few without an end time. Each later round has persons and
@@ -195,61 +187,41 @@ BENCHMARK(BM_BareGroupAndSum)
     ->ArgNames({"rows", "warm"})
     ->Unit(benchmark::kMillisecond);
 
-// The heap a prepared list and its send queue hold per row (not timed), beside the
-// record's JSON text: the counters report bytes per row and JSON bytes per record.
-// The rows and the list's storage, as each repetition reads a round of records not
-// seen before.
+// The heap a prepared list and its send queue hold per row, the fetched records
+// dropped: the rows keep the texts they share with them.
 void BM_BytesPerPreparedRow(benchmark::State &state)
 {
-    const int count = static_cast<int>(state.range(0));
-    static int round = 0;
-    std::size_t jsonBytes = 0;
-    double perRow = 0;
-    for (auto _ : state) {
-        ++round;
-        jsonBytes = 0;
-        for (int i = 0; i < count; ++i)
-            jsonBytes += recordJson(i, round).dump().size();
-        const std::size_t before = heapInUse();
-        QList<WorkOrderTempTimeEntity> fetched = entities(count, round);
+    struct Prepared
+    {
         WorkOrderTempTimePipeline pipeline;
-        WorkOrderTempTimePipeline::Batch batch = pipeline.prepareBatch(fetched, false);
-        pipeline.adopt(batch);
-        // The rows keep the texts they share with the fetch once it is dropped.
-        fetched = {};
-        perRow = (double(heapInUse()) - double(before)) / count;
-        benchmark::DoNotOptimize(batch);
-    }
-    state.counters["bytes_per_row"] = perRow;
-    state.counters["json_bytes_per_record"] = double(jsonBytes) / count;
+        WorkOrderTempTimePipeline::Batch batch;
+    };
+    ProcessingBench::reportBytesPerRow(state, recordJson, [](int count, int round) {
+        auto prepared = std::make_unique<Prepared>();
+        prepared->batch = prepared->pipeline.prepareBatch(entities(count, round), false);
+        prepared->pipeline.adopt(prepared->batch);
+        return prepared;
+    });
 }
 BENCHMARK(BM_BytesPerPreparedRow)->Arg(50'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The rows as the list's preparation makes them, sharing the texts and groups their
+// records repeat, each with an end time.
 QList<Row> rowsToExport(int count)
 {
-    QList<Row> rows;
-    rows.reserve(count);
-    for (const WorkOrderTempTimeEntity &entity : entities(count)) {
-        Row row = Row::fromEntity(entity);
+    QList<Row> rows = WorkOrderTempTimePipeline().prepareBatch(entities(count), false).prepared;
+    for (Row &row : rows) {
         if (!row.endTime)
             row.endTime = row.startTime;
-        rows.append(row);
     }
     return rows;
 }
 
-// The file as the send writes it. Compare CPU time with the baseline's: both end in
-// the same flush to disk, whose wall time swings with the machine's other writers.
 void writeUploadDatEachIteration(benchmark::State &state, const QList<Row> &rows)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("upload.dat");
-    for (auto _ : state) {
-        const QString failure = WorkOrderTempTimeDatFormat::writeDatFile(path, rows);
-        if (!failure.isEmpty())
-            state.SkipWithError(failure.toUtf8().constData());
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    ProcessingBench::writeFileEachIteration(state, "upload.dat", [&rows](const QString &path) {
+        return WorkOrderTempTimeDatFormat::writeDatFile(path, rows);
+    });
 }
 
 void BM_WriteUploadDat(benchmark::State &state)
@@ -311,13 +283,9 @@ BENCHMARK(BM_UploadDatLines)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillis
 // The same bytes, ready made, through a bare QSaveFile in the same pieces.
 void BM_BareSaveFile(benchmark::State &state)
 {
-    const BareSaveFile bare(WorkOrderTempTimeDatFormat::toDatFile(rowsToExport(static_cast<int>(state.range(0)))),
-                            1024);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("upload.dat");
-    for (auto _ : state)
-        bare.write(path);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    ProcessingBench::bareSaveEachIteration(
+        state, "upload.dat",
+        WorkOrderTempTimeDatFormat::toDatFile(rowsToExport(static_cast<int>(state.range(0)))));
 }
 BENCHMARK(BM_BareSaveFile)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
@@ -326,9 +294,7 @@ const QString listPath = QStringLiteral("/api/WorkOrderTempTimes/pagination");
 void BM_FetchEveryPage(benchmark::State &state)
 {
     PagedBackend server(listPath, [](int i) { return recordJson(i); });
-    ApiClientOptions options;
-    options.endpoint = server.backend.origin();
-    auto api = std::make_shared<ApiClient>(server.prefs.store(), options);
+    const std::shared_ptr<ApiClient> api = ProcessingBench::pagedApi(server);
     auto repository = std::make_shared<WorkOrderTempTimeRepositoryImpl>(
         std::make_shared<WorkOrderTempTimeRemoteDataSourceImpl>(api));
     auto workOrderTimes = std::make_shared<WorkOrderTimeRepositoryImpl>(
@@ -339,15 +305,7 @@ void BM_FetchEveryPage(benchmark::State &state)
                                            std::make_shared<BulkCreateWorkOrderTimeUseCase>(workOrderTimes),
                                            std::make_shared<CreateWorkOrderTimeUseCase>(workOrderTimes),
                                            std::make_shared<BulkUpdateUseCase>(repository));
-    const ProcessCost cost;
-    for (auto _ : state) {
-        // Page 1 of the Active list: every page fetched, parsed and prepared.
-        const auto page = QCoro::waitFor(controller.loadMore(TLoadOptions{.page = 1, .itemsPerPage = 25}, {}));
-        if (page.totalItems != 10'000)
-            state.SkipWithError("wrong row count");
-    }
-    cost.report(state);
-    state.SetItemsProcessed(state.iterations() * 10'000);
+    ProcessingBench::fetchEveryPageEachIteration(state, controller);
 }
 BENCHMARK(BM_FetchEveryPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -144,7 +144,8 @@ qsizetype FixedWidthWriter::padLeftOneDecimal(double value, int width, char fill
     // The product is off the exact tenfold value by half a unit in its last place at
     // most, so where its fraction is clearly off the half it rounds as the exact value.
     const double scaled = magnitude * 10.0;
-    double tenths = std::floor(scaled);
+    // The floor of a value this small, below 2^53, without a call to the C library.
+    double tenths = static_cast<double>(static_cast<qint64>(scaled));
     const double fraction = scaled - tenths; // exact
     const double margin = scaled * 0x1p-50;
     if (fraction > 0.5 + margin) {

@@ -9,7 +9,6 @@
 #include <QStringView>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 // Writes the lines of a fixed-width export file field by field straight into the
@@ -20,6 +19,10 @@
 class FixedWidthWriter
 {
 public:
+    // What a field may write past its end and a line past the bytes it holds: the
+    // room an array given to the writer should have beyond its lines.
+    static constexpr qsizetype shortFill = 32;
+
     // Appends to bytes, which holds what was written once the writer is gone.
     explicit FixedWidthWriter(QByteArray &bytes);
     ~FixedWidthWriter();
@@ -36,10 +39,9 @@ public:
     qsizetype padLeft(QStringView value, int width, char fill)
     {
         const qsizetype pad = std::max<qsizetype>(0, width - value.size());
-        char *out = room(pad + value.size());
+        char *out = filledRoom(pad + value.size(), fill);
         if (!copyAscii(out + pad, value))
             return padLeftCleaned(value, width, fill);
-        std::memset(out, fill, pad);
         m_size += pad + value.size();
         return value.size();
     }
@@ -47,8 +49,7 @@ public:
     qsizetype padLeft(QByteArrayView ascii, int width, char fill)
     {
         const qsizetype pad = std::max<qsizetype>(0, width - ascii.size());
-        char *out = room(pad + ascii.size());
-        std::memset(out, fill, pad);
+        char *out = filledRoom(pad + ascii.size(), fill);
         std::memcpy(out + pad, ascii.data(), ascii.size());
         m_size += pad + ascii.size();
         return ascii.size();
@@ -59,12 +60,11 @@ public:
         // The last width units, when ASCII, are the last width characters.
         const QStringView last = value.last(std::min<qsizetype>(width, value.size()));
         const qsizetype pad = width - last.size();
-        char *out = room(width);
+        char *out = filledRoom(width, fill);
         if (!copyAscii(out + pad, last)) {
             padLeftKeepLastCleaned(value, width, fill);
             return;
         }
-        std::memset(out, fill, pad);
         m_size += width;
     }
     // Padded on the right with blanks to width, then cut to width.
@@ -72,12 +72,11 @@ public:
     {
         // The first width units, when ASCII, are the first width characters.
         const QStringView first = value.first(std::min<qsizetype>(width, value.size()));
-        char *out = room(width);
+        char *out = filledRoom(width, ' ');
         if (!copyAscii(out, first)) {
             padRightCutCleaned(value, width);
             return;
         }
-        std::memset(out + first.size(), ' ', width - first.size());
         m_size += width;
     }
     // The value as QString::number(value, 'f', 1) writes it, padded on the left to
@@ -85,7 +84,7 @@ public:
     qsizetype padLeftOneDecimal(double value, int width, char fill);
     void blanks(int count)
     {
-        std::memset(room(count), ' ', count);
+        filledRoom(count, ' ');
         m_size += count;
     }
     // ASCII text as it stands.
@@ -128,6 +127,18 @@ private:
         return m_bytes.data() + m_size;
     }
     void grow(qsizetype bytes);
+    // Room for bytes more, the first of them filled with c: a field's fill is a few
+    // bytes, and a fill of a fixed size is a few stores where one of the field's own
+    // size is a call. What the fill lays past the field is room the next one writes.
+    char *filledRoom(qsizetype bytes, char c)
+    {
+        char *out = room(std::max(bytes, shortFill));
+        if (bytes <= shortFill)
+            std::memset(out, c, shortFill);
+        else
+            std::memset(out, c, bytes);
+        return out;
+    }
     void append(QByteArrayView utf8);
     void fill(char c, qsizetype count);
     // Copies text to out, a byte a unit, control characters as blanks, and answers
@@ -162,37 +173,25 @@ private:
 
 namespace FixedWidthLines {
 
-// The lines of rows[from, end): collect(row) takes each line's fields from its row,
-// writeLine(writer, fields, index) writes the line of the row at index and what goes
-// between lines. The fields of a batch of rows are taken before its lines are
-// written: a row's texts and groups lie in heap blocks of their own, and reading a
-// batch's together waits on them together rather than one after another.
-template<typename Rows, typename Collect, typename WriteLine>
-void writeRows(FixedWidthWriter &writer, const Rows &rows, qsizetype from, qsizetype end, Collect &collect,
-               WriteLine &writeLine)
+// The lines of rows[from, end): writeLine(writer, row, index) writes the line of the
+// row at index and what goes between lines.
+template<typename Rows, typename WriteLine>
+void writeRows(FixedWidthWriter &writer, const Rows &rows, qsizetype from, qsizetype end, WriteLine &writeLine)
 {
-    constexpr qsizetype linesPerBatch = 16;
-    std::array<decltype(collect(rows[0])), linesPerBatch> batch;
-    while (from < end) {
-        const qsizetype count = std::min(linesPerBatch, end - from);
-        for (qsizetype i = 0; i < count; ++i)
-            batch[i] = collect(rows[from + i]);
-        for (qsizetype i = 0; i < count; ++i)
-            writeLine(writer, batch[i], from + i);
-        from += count;
-    }
+    for (qsizetype i = from; i < end; ++i)
+        writeLine(writer, rows[i], i);
 }
 
 // The lines of rows run together in one array.
-template<typename Rows, typename Collect, typename WriteLine>
-QByteArray toBytes(const Rows &rows, qsizetype bytesPerLine, Collect collect, WriteLine writeLine)
+template<typename Rows, typename WriteLine>
+QByteArray toBytes(const Rows &rows, qsizetype bytesPerLine, WriteLine writeLine)
 {
     QByteArray bytes;
-    bytes.reserve(rows.size() * bytesPerLine);
+    bytes.reserve(rows.size() * bytesPerLine + FixedWidthWriter::shortFill);
     {
         // Gone before bytes is handed out: it trims the room it kept.
         FixedWidthWriter writer(bytes);
-        writeRows(writer, rows, 0, rows.size(), collect, writeLine);
+        writeRows(writer, rows, 0, rows.size(), writeLine);
     }
     return bytes;
 }
@@ -201,18 +200,18 @@ QByteArray toBytes(const Rows &rows, qsizetype bytesPerLine, Collect collect, Wr
 // of many lines, each copied out while it is still in the cache. Empty on success, else
 // why the write failed; what writeLine throws passes through, the earlier file left as
 // it was.
-template<typename Rows, typename Collect, typename WriteLine>
-QString write(const QString &path, const Rows &rows, qsizetype bytesPerLine, Collect collect, WriteLine writeLine)
+template<typename Rows, typename WriteLine>
+QString write(const QString &path, const Rows &rows, qsizetype bytesPerLine, WriteLine writeLine)
 {
     constexpr qsizetype linesPerPiece = 1024;
     QByteArray piece;
-    piece.reserve(linesPerPiece * bytesPerLine);
+    piece.reserve(linesPerPiece * bytesPerLine + FixedWidthWriter::shortFill);
     qsizetype next = 0;
     return TextFileWriter::writePieces(path, piece, [&] {
         piece.resize(0);
         FixedWidthWriter writer(piece);
         const qsizetype end = std::min(rows.size(), next + linesPerPiece);
-        writeRows(writer, rows, next, end, collect, writeLine);
+        writeRows(writer, rows, next, end, writeLine);
         next = end;
         return next < rows.size();
     });

@@ -52,13 +52,19 @@ std::filesystem::path fsPath(const QString &path)
 }
 
 // What an earlier write killed before its rename left: the partial file, or the
-// temporary file QSaveFile was filling for it (its name, a dot and six letters).
+// temporary file QSaveFile was filling for it (its name, a dot and six letters). Told
+// by name as QDir's wildcards would tell them (any case), without building a pattern
+// for every write.
 void removeLeftovers(const QDir &folder, const QString &partial)
 {
-    const QStringList leftovers = folder.entryList({partial, partial + QStringLiteral(".??????")},
-                                                   QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &leftover : leftovers)
-        QFile::remove(folder.filePath(leftover));
+    const qsizetype length = partial.size();
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        const bool leftover = name.startsWith(partial, Qt::CaseInsensitive)
+                              && (name.size() == length || (name.size() == length + 7 && name[length] == u'.'));
+        if (leftover)
+            QFile::remove(folder.filePath(name));
+    }
 }
 } // namespace
 

@@ -23,8 +23,9 @@ public:
 
     bool isNull() const { return !m_text; }
     bool isEmpty() const { return !m_text || m_text->isEmpty(); }
-    // Null, empty or only blanks.
-    bool isBlank() const { return !m_text || QStringView(*m_text).trimmed().isEmpty(); }
+    // Null, empty or only blanks. A text that reads as a time is none of them, and its
+    // characters, apart in the heap, are not reached for that.
+    bool isBlank() const { return !m_reading && (!m_text || QStringView(*m_text).trimmed().isEmpty()); }
     QString toString() const { return m_text.value_or(QString()); }
     bool equals(QStringView other) const { return m_text && QStringView(*m_text) == other; }
 

@@ -55,6 +55,7 @@ private slots:
     void failedWriteKeepsTheEarlierFile_data();
     void failedWriteKeepsTheEarlierFile();
     void killedBeforeTheRenameLeavesNothingToImport();
+    void removesOnlyTheLeftoversOfItsOwnFile();
 };
 
 void TestTextFileWriter::cleanup()
@@ -155,6 +156,25 @@ void TestTextFileWriter::killedBeforeTheRenameLeavesNothingToImport()
     QCOMPARE(TextFileWriter::writeBytes(path, "next\n"), QString());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"upload.dat"});
     QCOMPARE(readFile(path), QByteArray("next\n"));
+}
+
+// A write takes away its own file's partial copy and QSaveFile's temporary file for it
+// (a dot and six characters more), in any case; other files of the folder stay.
+void TestTextFileWriter::removesOnlyTheLeftoversOfItsOwnFile()
+{
+    QTemporaryDir dir;
+    const QStringList leftovers = {".upload.dat.partial", ".upload.dat.partial.aB3xYz",
+                                   ".UPLOAD.DAT.PARTIAL.q1w2e3"};
+    const QStringList others = {".upload.dat.partial.toolong", ".upload.dat.partial.12345", ".upload.dat.partialX",
+                                ".upload_stock.dat.partial", "upload.dat.partial"};
+    for (const QString &name : leftovers + others)
+        QVERIFY(writeFile(dir.filePath(name), earlier));
+
+    QCOMPARE(TextFileWriter::writeBytes(dir.filePath("upload.dat"), "next\n"), QString());
+    QStringList expected = others;
+    expected.append("upload.dat");
+    expected.sort();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
 }
 
 int main(int argc, char **argv)

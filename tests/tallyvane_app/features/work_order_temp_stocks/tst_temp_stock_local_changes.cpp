@@ -37,6 +37,7 @@ class TestTempStockLocalChanges : public QObject
 private slots:
     void overlay_data();
     void overlay();
+    void rowsOfAListShareWhatTheirRecordsRepeat();
 };
 
 enum class Edit { none, highlightCleared, edited };
@@ -109,6 +110,34 @@ void TestTempStockLocalChanges::overlay()
             QCOMPARE(row.person->displayName, std::optional<QString>(QStringLiteral("ann.lee")));
         }
     }
+}
+
+// Across the pages of one list, the rows hold one copy of what their records repeat;
+// each keeps its own values, a text left out told apart from an empty one.
+void TestTempStockLocalChanges::rowsOfAListShareWhatTheirRecordsRepeat()
+{
+    const auto page = [](const QString &id, const Json &overrides) {
+        return QList<WorkOrderTempStockEntity>{WorkOrderTempStockEntity::fromModel(
+            WorkOrderTempStockModel::fromJson(TempStockTest::stock(id, overrides)))};
+    };
+    WorkOrderTempStockFields::Sharing sharing;
+    QList<Row> rows;
+    TempStockLocalChanges::appendRows(rows, page("a", {}), &sharing);
+    TempStockLocalChanges::appendRows(rows, page("b", {}), &sharing);
+    TempStockLocalChanges::appendRows(rows, page("c", {{"firstName", ""}, {"workCenterName", nullptr}}), &sharing);
+    TempStockLocalChanges::appendRows(rows, page("d", {{"firstName", nullptr}, {"partNumber", "XY-9"}}), &sharing);
+
+    QCOMPARE(&*rows[1].person, &*rows[0].person);
+    QCOMPARE(&*rows[1].workCentre, &*rows[0].workCentre);
+    QCOMPARE(rows[2].partNumber.constData(), rows[0].partNumber.constData());
+
+    QVERIFY(&*rows[2].person != &*rows[0].person);
+    QVERIFY(&*rows[3].person != &*rows[2].person);
+    QVERIFY(&*rows[2].workCentre != &*rows[0].workCentre);
+    QCOMPARE(rows[2].person->firstName, std::optional<QString>(QString()));
+    QCOMPARE(rows[3].person->firstName, std::nullopt);
+    QCOMPARE(rows[2].workCentre->workCenterName, std::nullopt);
+    QCOMPARE(rows[3].partNumber, QString("XY-9"));
 }
 
 QTEST_GUILESS_MAIN(TestTempStockLocalChanges)

@@ -71,6 +71,7 @@ private slots:
     void aSecondListPreparedFromTheSameStateAddsItsMarks();
     void sentListCountsTheRowsItDrops_data();
     void sentListCountsTheRowsItDrops();
+    void rowsShareWhatTheirRecordsRepeat();
 
 private:
     std::unique_ptr<ScopedTimeZone> m_tz;
@@ -415,4 +416,35 @@ void TestWorkOrderTempTimePipeline::sentListCountsTheRowsItDrops()
 }
 
 QTEST_MAIN(TestWorkOrderTempTimePipeline)
+// The rows of a list hold one copy of what their records repeat, across pages, and
+// each keeps its own values: a name left out stays told apart from an empty one.
+void TestWorkOrderTempTimePipeline::rowsShareWhatTheirRecordsRepeat()
+{
+    const QList<Json> records = {{{"tempTimeId", "t1"}},
+                                 {{"tempTimeId", "t2"}},
+                                 {{"tempTimeId", "t3"}, {"userName", ""}, {"workCentreCode", "WC2"}},
+                                 {{"tempTimeId", "t4"}, {"userName", nullptr}, {"operationNumber", "30"}}};
+    const QList<Row> rows = preparedPageByPage(records, false).prepared;
+    QCOMPARE(rows.size(), 4);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const WorkOrderTempTimeEntity fetched = entityOf(records[i]);
+        QCOMPARE(*rows[i].person, *fetched.person);
+        QCOMPARE(*rows[i].workCentre, *fetched.workCentre);
+        QCOMPARE(*rows[i].activity, *fetched.activity);
+        QCOMPARE(rows[i].workOrderNumber, fetched.workOrderNumber);
+        QCOMPARE(rows[i].operationNumber, fetched.operationNumber);
+    }
+    QCOMPARE(&*rows[1].person, &*rows[0].person);
+    QCOMPARE(&*rows[1].workCentre, &*rows[0].workCentre);
+    QCOMPARE(&*rows[3].activity, &*rows[0].activity);
+    QCOMPARE(rows[2].operationNumber.constData(), rows[0].operationNumber.constData());
+
+    QVERIFY(&*rows[2].workCentre != &*rows[0].workCentre);
+    QVERIFY(&*rows[2].person != &*rows[0].person);
+    QVERIFY(&*rows[3].person != &*rows[2].person);
+    QCOMPARE(rows[2].person->userName, std::optional<QString>(QString()));
+    QCOMPARE(rows[3].person->userName, std::nullopt);
+    QCOMPARE(rows[3].operationNumber, QString("30"));
+}
+
 #include "tst_work_order_temp_time_pipeline.moc"

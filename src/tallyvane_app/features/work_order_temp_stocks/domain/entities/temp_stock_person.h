@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/list_sharing.h"
+
 #include <QString>
 
 #include <optional>
@@ -25,4 +27,8 @@ struct TempStockPerson
                                                 const std::optional<QString> &lastName);
 
     friend bool operator==(const TempStockPerson &, const TempStockPerson &) = default;
+    friend size_t qHash(const TempStockPerson &group, size_t seed = 0)
+    {
+        return ListSharingHash::of(seed, group.userId, group.userNumber);
+    }
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/list_sharing.h"
+
 #include <QString>
 
 #include <optional>
@@ -14,4 +16,8 @@ struct TempStockWorkCentre
     std::optional<QString> workCenterDescription;
 
     friend bool operator==(const TempStockWorkCentre &, const TempStockWorkCentre &) = default;
+    friend size_t qHash(const TempStockWorkCentre &group, size_t seed = 0)
+    {
+        return ListSharingHash::of(seed, group.workCentreId, group.workCentreCode);
+    }
 };

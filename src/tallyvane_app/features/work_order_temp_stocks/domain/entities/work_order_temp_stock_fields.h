@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/list_sharing.h"
 #include "core/utils/record_id.h"
 #include "core/utils/shared_group.h"
 #include "core/utils/time_text.h"
@@ -31,6 +32,17 @@ struct WorkOrderTempStockFields
     TimeText sendTime;
     bool converted = false;
     std::optional<QString> notes;
+
+    // The groups that repeat across a list's records, and the part number an export
+    // line reads, as the list's sharing holds them. Other texts repeat less and cost
+    // more to look up than they save.
+    using Sharing = ListSharing<TempStockPerson, TempStockWorkCentre>;
+    void shareRepeated(Sharing &sharing)
+    {
+        sharing.share(person);
+        sharing.share(workCentre);
+        sharing.share(partNumber);
+    }
 
     friend bool operator==(const WorkOrderTempStockFields &, const WorkOrderTempStockFields &) = default;
 };

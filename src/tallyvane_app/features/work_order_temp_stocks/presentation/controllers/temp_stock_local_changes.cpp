@@ -2,11 +2,15 @@
 
 #include "features/work_order_temp_stocks/domain/entities/work_order_temp_stock_entity.h"
 
-void TempStockLocalChanges::appendRows(QList<Row> &rows, QList<WorkOrderTempStockEntity> entities)
+void TempStockLocalChanges::appendRows(QList<Row> &rows, QList<WorkOrderTempStockEntity> entities,
+                                       WorkOrderTempStockFields::Sharing *sharing)
 {
-    // Braces, not emplace's parentheses: clang 14 cannot build an aggregate from them.
-    for (WorkOrderTempStockEntity &entity : entities)
+    for (WorkOrderTempStockEntity &entity : entities) {
+        if (sharing)
+            entity.shareRepeated(*sharing);
+        // Braces, not emplace's parentheses: clang 14 cannot build an aggregate from them.
         rows.append(Row{std::move(static_cast<WorkOrderTempStockFields &>(entity))});
+    }
 }
 
 QList<WorkOrderTempStockViewModel> TempStockLocalChanges::rowsOf(QList<WorkOrderTempStockEntity> entities)

@@ -23,8 +23,10 @@ public:
     // Keyed by the row's id.
     QHash<RecordId, Row> editedRows;
 
-    // The rows of fetched records built at the end of `rows`, their texts moved over.
-    static void appendRows(QList<Row> &rows, QList<WorkOrderTempStockEntity> entities);
+    // The rows of fetched records built at the end of `rows`, their texts moved over;
+    // with the list's sharing, kept for all its pages, those its rows repeat held once.
+    static void appendRows(QList<Row> &rows, QList<WorkOrderTempStockEntity> entities,
+                           WorkOrderTempStockFields::Sharing *sharing = nullptr);
     static QList<Row> rowsOf(QList<WorkOrderTempStockEntity> entities);
 
     // The changes over every row; the Sent list (sentOnly) then loses the rows

@@ -111,6 +111,7 @@ WorkOrderTempStockController::fetchAll(PageFetch fetch, Filters filters, ViewCon
     ConcurrentPageFetch<WorkOrderTempStockEntity> pages(fetchPage, wholeListPageSize);
     pages.setOvertaken(std::move(overtaken));
     qsizetype received = 0;
+    WorkOrderTempStockFields::Sharing sharing;
     for (;;) {
         std::optional<PaginatedResult<WorkOrderTempStockEntity>> next = co_await pages.next();
         if (!next)
@@ -125,7 +126,7 @@ WorkOrderTempStockController::fetchAll(PageFetch fetch, Filters filters, ViewCon
         if (reportsProgress)
             reportLoadProgress(received, pages.announcedCount(), page.hasNextPage);
         // Each page's records become rows as it arrives, built in the list itself.
-        TempStockLocalChanges::appendRows(rows, std::move(page.items));
+        TempStockLocalChanges::appendRows(rows, std::move(page.items), &sharing);
     }
     co_return rows;
 }

@@ -76,30 +76,15 @@ QString WorkOrderTempStockViewModel::formattedSendTime() const
 namespace {
 constexpr int nominalLength = 56;
 
-// The text a line writes of its row's person, read for many rows at once: the person
-// is a heap block of its own, and reading them one row after another waits on each in
-// turn.
-struct LineFields
-{
-    const WorkOrderTempStockViewModel *row = nullptr;
-    QStringView user;
-};
-
-LineFields lineFields(const WorkOrderTempStockViewModel &row)
-{
-    const std::optional<QString> &userNumber = row.person->userNumber;
-    return {&row, userNumber ? QStringView(*userNumber) : QStringView()};
-}
-
 // The line by the field rules, without a line feed; `now` stands in for a missing or
 // blank scan time. Answers the characters the line must hold: the fixed widths, and the
 // whole of a work-order number, user number or quantity that is longer than its width.
-qsizetype writeLine(FixedWidthWriter &line, const LineFields &fields, const QDateTime &now,
+qsizetype writeLine(FixedWidthWriter &line, const WorkOrderTempStockViewModel &row, const QDateTime &now,
                     LocalOffsetMemo &localTime)
 {
-    const WorkOrderTempStockViewModel &row = *fields.row;
     const qsizetype workOrder = line.padLeft(row.workOrderNumber, 10, '0');
-    const qsizetype user = line.padLeft(fields.user, 5, '0');
+    const std::optional<QString> &userNumber = row.person->userNumber;
+    const qsizetype user = line.padLeft(userNumber ? QStringView(*userNumber) : QStringView(), 5, '0');
     line.padRightCut(row.partNumber, 20);
     if (row.scanTime.isBlank())
         line.localStamp(now);
@@ -120,10 +105,10 @@ qsizetype writeLine(FixedWidthWriter &line, const LineFields &fields, const QDat
 auto fileLines()
 {
     return [now = QDateTime::currentDateTime(), localTime = LocalOffsetMemo()](
-               FixedWidthWriter &line, const LineFields &fields, qsizetype index) mutable {
+               FixedWidthWriter &line, const WorkOrderTempStockViewModel &row, qsizetype index) mutable {
         if (index > 0)
             line.lineFeed();
-        line.checkLine(writeLine(line, fields, now, localTime), "upload_stock.dat");
+        line.checkLine(writeLine(line, row, now, localTime), "upload_stock.dat");
     };
 }
 } // namespace
@@ -136,19 +121,19 @@ QString toExportLine(const WorkOrderTempStockViewModel &row)
     {
         FixedWidthWriter line(bytes);
         LocalOffsetMemo localTime;
-        writeLine(line, lineFields(row), QDateTime::currentDateTime(), localTime);
+        writeLine(line, row, QDateTime::currentDateTime(), localTime);
     }
     return QString::fromUtf8(bytes);
 }
 
 QByteArray toExportFile(const QList<WorkOrderTempStockViewModel> &rows)
 {
-    return FixedWidthLines::toBytes(rows, nominalLength + 1, lineFields, fileLines());
+    return FixedWidthLines::toBytes(rows, nominalLength + 1, fileLines());
 }
 
 QString writeExportFile(const QString &path, const QList<WorkOrderTempStockViewModel> &rows)
 {
-    return FixedWidthLines::write(path, rows, nominalLength + 1, lineFields, fileLines());
+    return FixedWidthLines::write(path, rows, nominalLength + 1, fileLines());
 }
 
 } // namespace WorkOrderTempStockExportFormat

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/list_sharing.h"
+
 #include <QString>
 
 #include <optional>
@@ -13,4 +15,8 @@ struct TempTimeActivity
     std::optional<QString> classificationDescription;
 
     friend bool operator==(const TempTimeActivity &, const TempTimeActivity &) = default;
+    friend size_t qHash(const TempTimeActivity &group, size_t seed = 0)
+    {
+        return ListSharingHash::of(seed, group.classificationId, group.classificationCode);
+    }
 };

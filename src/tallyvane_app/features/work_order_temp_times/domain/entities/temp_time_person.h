@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/list_sharing.h"
+
 #include <QString>
 
 #include <optional>
@@ -12,4 +14,8 @@ struct TempTimePerson
     std::optional<QString> userNumber;
 
     friend bool operator==(const TempTimePerson &, const TempTimePerson &) = default;
+    friend size_t qHash(const TempTimePerson &group, size_t seed = 0)
+    {
+        return ListSharingHash::of(seed, group.userId, group.userNumber);
+    }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/list_sharing.h"
 #include "core/utils/record_id.h"
 #include "core/utils/shared_group.h"
 #include "core/utils/time_text.h"
@@ -41,6 +42,18 @@ struct WorkOrderTempTimeFields
     bool sent = false;
     TimeText sendTime;
     bool converted = false;
+
+    // The groups that repeat across a list's records, and the operation number an
+    // export line reads, as the list's sharing holds them. Other texts repeat less and
+    // cost more to look up than they save.
+    using Sharing = ListSharing<TempTimePerson, TempTimeActivity, TempTimeWorkCentre>;
+    void shareRepeated(Sharing &sharing)
+    {
+        sharing.share(person);
+        sharing.share(operationNumber);
+        sharing.share(activity);
+        sharing.share(workCentre);
+    }
 
     friend bool operator==(const WorkOrderTempTimeFields &, const WorkOrderTempTimeFields &) = default;
 };

@@ -44,6 +44,7 @@ void WorkOrderTempTimePreparation::addPage(const QList<WorkOrderTempTimeEntity> 
         // A row is copied once, from its record (braces: clang 14 cannot build an aggregate
         // from emplace's parentheses).
         Row &row = prepared.emplace_back(Row{static_cast<const WorkOrderTempTimeFields &>(entity)});
+        row.shareRepeated(m_sharing);
         if (m_work.applyLocalState(row, defaultEnd))
             m_batch.marked.append(row.tempTimeId);
         if (m_options.keepFetched)

@@ -11,7 +11,8 @@
 // One list prepared page by page as the fetch brings the pages, from a copy of the
 // local state taken when the fetch started: each row gets the default end time, the
 // merges, the queued flag and the automatic send rule, and joins its day total; a page
-// costs only its own rows and the days it touches. One page at a time, on any thread.
+// costs only its own rows and the days it touches. The texts and groups that repeat
+// across the list are shared by its rows. One page at a time, on any thread.
 class WorkOrderTempTimePreparation
 {
 public:
@@ -47,5 +48,6 @@ private:
     Options m_options;
     Batch m_batch;
     DailyTotalGroups m_totals;
+    WorkOrderTempTimeFields::Sharing m_sharing;
     bool m_reserved = false;
 };

@@ -11,41 +11,25 @@
 namespace {
 constexpr int nominalLength = 58;
 
-// The texts a line writes of its row's groups, read for many rows at once: each group
-// is a heap block of its own, and reading them one row after another waits on each in
-// turn.
-struct LineFields
-{
-    const WorkOrderTempTimeViewModel *row = nullptr;
-    QStringView centre, user, activity;
-};
-
-LineFields lineFields(const WorkOrderTempTimeViewModel &row)
-{
-    const std::optional<QString> &userNumber = row.person->userNumber;
-    return {&row, row.workCentre->workCentreCode, userNumber ? QStringView(*userNumber) : QStringView(),
-            row.activity->classificationCode};
-}
-
 // The line by the field rules, without its line feed; `now` stands in for a missing
 // end time. Answers the characters the line must hold: the fixed widths, and the whole
 // of a work-order number, user number or hours text that is longer than its width.
-qsizetype writeLine(FixedWidthWriter &line, const LineFields &fields, const QDateTime &now,
+qsizetype writeLine(FixedWidthWriter &line, const WorkOrderTempTimeViewModel &row, const QDateTime &now,
                     LocalOffsetMemo &localTime)
 {
-    const WorkOrderTempTimeViewModel &row = *fields.row;
     const qsizetype workOrder = line.padLeft(row.workOrderNumber, 10, '0');
     line.padLeftKeepLast(row.effectiveOperationNumberView(), 4, '0');
-    line.padRightCut(fields.centre, 4);
+    line.padRightCut(row.workCentre->workCentreCode, 4);
     line.blanks(7);
-    const qsizetype user = line.padLeft(fields.user, 5, '0');
+    const std::optional<QString> &userNumber = row.person->userNumber;
+    const qsizetype user = line.padLeft(userNumber ? QStringView(*userNumber) : QStringView(), 5, '0');
     if (row.endTime.isNull())
         line.localStamp(now);
     else
         line.wallStamp(localTime.stampMs(row.endTime));
     line.blanks(4);
     const qsizetype hours = line.padLeftOneDecimal(row.hours, 4, '0');
-    line.padRightCut(fields.activity, 6);
+    line.padRightCut(row.activity->classificationCode, 6);
     return nominalLength - 10 - 5 - 4 + std::max<qsizetype>(10, workOrder) + std::max<qsizetype>(5, user)
            + std::max<qsizetype>(4, hours);
 }
@@ -54,9 +38,9 @@ qsizetype writeLine(FixedWidthWriter &line, const LineFields &fields, const QDat
 // time all take the moment the file is made.
 auto fileLines()
 {
-    return [now = QDateTime::currentDateTime(),
-            localTime = LocalOffsetMemo()](FixedWidthWriter &line, const LineFields &fields, qsizetype) mutable {
-        line.checkLine(writeLine(line, fields, now, localTime), "upload.dat");
+    return [now = QDateTime::currentDateTime(), localTime = LocalOffsetMemo()](
+               FixedWidthWriter &line, const WorkOrderTempTimeViewModel &row, qsizetype) mutable {
+        line.checkLine(writeLine(line, row, now, localTime), "upload.dat");
         line.lineFeed();
     };
 }
@@ -70,19 +54,19 @@ QString toDatString(const WorkOrderTempTimeViewModel &row)
     {
         FixedWidthWriter line(bytes);
         LocalOffsetMemo localTime;
-        writeLine(line, lineFields(row), QDateTime::currentDateTime(), localTime);
+        writeLine(line, row, QDateTime::currentDateTime(), localTime);
     }
     return QString::fromUtf8(bytes);
 }
 
 QByteArray toDatFile(const QList<WorkOrderTempTimeViewModel> &rows)
 {
-    return FixedWidthLines::toBytes(rows, nominalLength + 1, lineFields, fileLines());
+    return FixedWidthLines::toBytes(rows, nominalLength + 1, fileLines());
 }
 
 QString writeDatFile(const QString &path, const QList<WorkOrderTempTimeViewModel> &rows)
 {
-    return FixedWidthLines::write(path, rows, nominalLength + 1, lineFields, fileLines());
+    return FixedWidthLines::write(path, rows, nominalLength + 1, fileLines());
 }
 
 } // namespace WorkOrderTempTimeDatFormat
