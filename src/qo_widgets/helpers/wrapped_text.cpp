@@ -35,6 +35,25 @@ size_t qHash(const HeightKey &key, size_t seed = 0)
     return qHashMulti(seed, key.text, key.font, key.alignment, key.width, key.dpi);
 }
 
+// What draw() lays out: a repaint of a label or a card measures its text again for the
+// break chances, the cost a paint of an unchanged text need not pay twice. The device's
+// kind and resolution decide the font's metrics (a screen, an image, a PDF page).
+struct PreparedKey
+{
+    QString text;
+    QFont font;
+    qreal width;
+    int deviceType;
+    int dpiX;
+    int dpiY;
+    bool operator==(const PreparedKey &) const = default;
+};
+
+size_t qHash(const PreparedKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.font, key.width, key.deviceType, key.dpiX, key.dpiY);
+}
+
 } // namespace
 
 QTextOption WrappedText::option(Qt::Alignment alignment)
@@ -106,5 +125,22 @@ int WrappedText::height(const QString &text, const QFont &font, Qt::Alignment al
 
 void WrappedText::draw(QPainter &painter, const QRectF &rect, const QString &text, Qt::Alignment alignment)
 {
-    painter.drawText(rect, prepared(text, painter.font(), rect.width(), painter.device()), option(alignment));
+    const QPaintDevice *device = painter.device();
+    // Per thread: a QFont is not shared between threads.
+    thread_local QHash<PreparedKey, QString> cache;
+    PreparedKey key{text,
+                    painter.font(),
+                    rect.width(),
+                    device ? device->devType() : 0,
+                    device ? device->logicalDpiX() : 0,
+                    device ? device->logicalDpiY() : 0};
+    auto it = cache.constFind(key);
+    if (it == cache.constEnd()) {
+        // Bounded: a long session paints many record values.
+        if (cache.size() >= 8192)
+            cache.clear();
+        QString laidOut = prepared(text, key.font, key.width, device);
+        it = cache.insert(std::move(key), std::move(laidOut));
+    }
+    painter.drawText(rect, *it, option(alignment));
 }

@@ -365,8 +365,8 @@ private:
         if (!slot || slot->rows.size() < 1000)
             return;
         // The index of a long list is freed with its rows, off the frame.
-        if (QMultiHash<QString, qsizetype> positions = slot->positions.take(); !positions.isEmpty()) {
-            auto dropped = std::make_shared<QMultiHash<QString, qsizetype>>(std::move(positions));
+        if (PreparedRowPositions::Index positions = slot->positions.take(); !positions.isEmpty()) {
+            auto dropped = std::make_shared<PreparedRowPositions::Index>(std::move(positions));
             FreedMemory::dropAfterFrame([dropped = std::move(dropped)]() mutable { dropped.reset(); });
         }
         QList<Row> rows = std::move(slot->rows);
