@@ -855,9 +855,12 @@ void tickOnce(benchmark::State &state, int pauseMs)
     bench.backlog().touched();
     for (auto _ : state) {
         if (pauseMs > 0) {
+            // Paused, so the CPU figure is the tick's alone, as the wall figure is.
+            state.PauseTiming();
             QElapsedTimer pause;
             pause.start();
             spinUntil([&] { return pause.elapsed() >= pauseMs; }, pauseMs + 1000);
+            state.ResumeTiming();
         }
         WorkOrderTempTimeScreen *screen = bench.screen();
         TCheckbox *box = nullptr;
