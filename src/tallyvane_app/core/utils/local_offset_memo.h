@@ -25,17 +25,24 @@ public:
     qint64 stampMs(const TimeText &time);
 
 private:
-    // The offset, in seconds east of UTC, at the start of a UTC hour.
-    int offsetAtHourStart(qint64 hour);
-
     // An hour's place is its number modulo the slots, so a lookup is an index and a
     // compare; an hour that finds its place taken asks again and takes it. The slots
     // span half a year of consecutive hours.
     static constexpr qsizetype slotCount = 4096;
+    // The offsets, in seconds east of UTC, at the start of a UTC hour and of the next.
     struct Slot
     {
         qint64 hour = std::numeric_limits<qint64>::min();
         int offset = 0;
+        int nextOffset = 0;
     };
+    Slot &slotAt(qint64 hour)
+    {
+        // Slot count is a power of two: the low bits are the hour modulo it, also below 1970.
+        return m_slots[static_cast<std::size_t>(hour) & (slotCount - 1)];
+    }
+    // Fills the slot of an hour that was not in it.
+    void take(Slot &slot, qint64 hour);
+
     std::vector<Slot> m_slots;
 };
