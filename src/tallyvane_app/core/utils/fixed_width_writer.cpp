@@ -6,10 +6,10 @@
 #include <QTime>
 
 #include <array>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -58,6 +58,15 @@ constexpr std::array<char, 200> digitPairs = [] {
 void writeTwoDigits(char *out, int value)
 {
     std::memcpy(out, &digitPairs[2 * value], 2);
+}
+
+// "HHmmss" of the seconds since midnight.
+void writeClockDigits(char *out, int second)
+{
+    const int minute = second / 60;
+    writeTwoDigits(out, minute / 60);
+    writeTwoDigits(out + 2, minute % 60);
+    writeTwoDigits(out + 4, second % 60);
 }
 
 // The days of 0001-01-01 and 9999-12-31 from 1970-01-01: the dates a stamp writes in
@@ -184,16 +193,23 @@ qsizetype FixedWidthWriter::padLeftOneDecimal(double value, int width, char fill
         else if (std::fma(magnitude, 10.0, -(tenths + 0.5)) >= 0)
             tenths += 1;
     }
-    const qint64 whole = static_cast<qint64>(tenths);
-    char text[24];
-    char *end = text;
+    // The digits from the last one back; the whole part is below 2^31, unsigned
+    // divisions are the cheaper ones.
+    const auto allTenths = static_cast<quint64>(tenths);
+    auto whole = static_cast<quint32>(allTenths / 10);
+    char text[16];
+    char *const end = std::end(text);
+    char *begin = end;
+    *--begin = static_cast<char>('0' + allTenths % 10);
+    *--begin = '.';
+    do {
+        *--begin = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
     // A negative zero is written "0.0", any other negative value with its sign.
     if (value < 0)
-        *end++ = '-';
-    end = std::to_chars(end, text + sizeof text, whole / 10).ptr;
-    *end++ = '.';
-    *end++ = static_cast<char>('0' + whole % 10);
-    return padLeft(QByteArrayView(text, end - text), width, fill);
+        *--begin = '-';
+    return padLeft(QByteArrayView(begin, end - begin), width, fill);
 }
 
 void FixedWidthWriter::date(const QDate &date)
@@ -238,18 +254,14 @@ void FixedWidthWriter::wallStamp(qint64 wallMs)
     writeTwoDigits(out + 2, static_cast<int>(static_cast<unsigned>(ymd.month())));
     writeTwoDigits(out + 4, year / 100);
     writeTwoDigits(out + 6, year % 100);
-    writeTwoDigits(out + 8, second / 3600);
-    writeTwoDigits(out + 10, second / 60 % 60);
-    writeTwoDigits(out + 12, second % 60);
+    writeClockDigits(out + 8, second);
     m_out = out + 14;
 }
 
 void FixedWidthWriter::writeClock(int second)
 {
     char *out = room(6);
-    writeTwoDigits(out, second / 3600);
-    writeTwoDigits(out + 2, second / 60 % 60);
-    writeTwoDigits(out + 4, second % 60);
+    writeClockDigits(out, second);
     m_out = out + 6;
 }
 

@@ -1,7 +1,6 @@
 #include "core/utils/local_offset_memo.h"
 
 #include "core/utils/iso_date_time.h"
-#include "core/utils/time_text.h"
 
 #include <QDateTime>
 
@@ -49,10 +48,7 @@ qint64 LocalOffsetMemo::localWallMs(qint64 utcMs)
     return utcMs + offsetAt(utcMs) * 1000LL;
 }
 
-qint64 LocalOffsetMemo::stampMs(const TimeText &time)
+void LocalOffsetMemo::refuse(const TimeText &time)
 {
-    const std::optional<TimeText::Reading> reading = time.reading();
-    if (!reading)
-        throw std::invalid_argument("Invalid date format: " + time.toString().toStdString());
-    return reading->zoned ? localWallMs(reading->ms) : reading->ms;
+    throw std::invalid_argument("Invalid date format: " + time.toString().toStdString());
 }

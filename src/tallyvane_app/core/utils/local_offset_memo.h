@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/utils/time_text.h"
+
 #include <QtGlobal>
 
 #include <limits>
 #include <vector>
-
-class TimeText;
 
 // The local wall clock of instants, for a file of many lines. Asking Qt for the local
 // time costs a microsecond or more an instant (on Linux a look at the zone file each
@@ -22,9 +22,16 @@ public:
     // The wall clock an export line stamps: a time with a zone in local time, one
     // without as written. Throws std::invalid_argument for a null text or one that is
     // no ISO 8601 time.
-    qint64 stampMs(const TimeText &time);
+    qint64 stampMs(const TimeText &time)
+    {
+        const std::optional<TimeText::Reading> reading = time.reading();
+        if (!reading)
+            refuse(time);
+        return reading->zoned ? localWallMs(reading->ms) : reading->ms;
+    }
 
 private:
+    [[noreturn]] static void refuse(const TimeText &time);
     // An hour's place is its number modulo the slots, so a lookup is an index and a
     // compare; an hour that finds its place taken asks again and takes it. The slots
     // span half a year of consecutive hours.
