@@ -133,7 +133,7 @@ void BM_BareSendRequests(benchmark::State &state)
     }
     QFile made(bench.file());
     made.open(QIODevice::ReadOnly);
-    const BareSaveFile bare(made.readAll(), 1024);
+    const BareSaveFile bare(made.readAll());
     const QList<ReceivedRequest> requests = bench.stack.backend().requests();
     const qsizetype beforeFile = [&requests] {
         // The file is written after the second reading of the list, before the first creation.

@@ -3,6 +3,7 @@
 // fetching every page beside a bare fetch-and-parse.
 #include "core/clients/api_client.h"
 #include "core/utils/date_time_helper.h"
+#include "core/utils/text_file_writer.h"
 #include "features/work_order_temp_stocks/data/data_sources/work_order_temp_stock_remote_data_source_impl.h"
 #include "features/work_order_temp_stocks/data/models/work_order_temp_stock_model.h"
 #include "features/work_order_temp_stocks/data/repositories/work_order_temp_stock_repository_impl.h"
@@ -231,13 +232,14 @@ BENCHMARK(BM_BytesPerPreparedStockRow)->Arg(50'000)->Iterations(1)->Unit(benchma
 void BM_WriteUploadStockDat(benchmark::State &state)
 {
     const QList<Row> marked = rows(static_cast<int>(state.range(0)));
+    // As the send makes it from its rows: the lines once, then written.
     ProcessingBench::writeFileEachIteration(state, "upload_stock.dat", [&marked](const QString &path) {
-        return WorkOrderTempStockExportFormat::writeExportFile(path, marked);
+        return TextFileWriter::writeBytes(path, WorkOrderTempStockExportFormat::toExportFile(marked));
     });
 }
 BENCHMARK(BM_WriteUploadStockDat)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
-// The same bytes, ready made, through a bare QSaveFile in the same pieces.
+// The same bytes, ready made, through a bare QSaveFile.
 void BM_BareSaveStockFile(benchmark::State &state)
 {
     ProcessingBench::bareSaveEachIteration(

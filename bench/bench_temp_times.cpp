@@ -2,6 +2,7 @@
 // every page, each beside the bare loop it must stay close to.
 #include "core/clients/api_client.h"
 #include "core/utils/date_time_helper.h"
+#include "core/utils/text_file_writer.h"
 #include "features/work_order_temp_times/data/data_sources/work_order_temp_time_remote_data_source_impl.h"
 #include "features/work_order_temp_times/data/repositories/work_order_temp_time_repository_impl.h"
 #include "features/work_order_temp_times/domain/entities/work_order_temp_time_entity.h"
@@ -217,10 +218,11 @@ QList<Row> rowsToExport(int count)
     return rows;
 }
 
+// The file as the send makes it from its rows: the lines once, then written.
 void writeUploadDatEachIteration(benchmark::State &state, const QList<Row> &rows)
 {
     ProcessingBench::writeFileEachIteration(state, "upload.dat", [&rows](const QString &path) {
-        return WorkOrderTempTimeDatFormat::writeDatFile(path, rows);
+        return TextFileWriter::writeBytes(path, WorkOrderTempTimeDatFormat::toDatFile(rows));
     });
 }
 
@@ -280,7 +282,7 @@ void BM_UploadDatLines(benchmark::State &state)
 }
 BENCHMARK(BM_UploadDatLines)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
-// The same bytes, ready made, through a bare QSaveFile in the same pieces.
+// The same bytes, ready made, through a bare QSaveFile.
 void BM_BareSaveFile(benchmark::State &state)
 {
     ProcessingBench::bareSaveEachIteration(

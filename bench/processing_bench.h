@@ -37,10 +37,10 @@ inline void writeFileEachIteration(benchmark::State &state, const QString &fileN
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The same bytes, ready made, through a bare QSaveFile in the same pieces.
+// The same bytes, ready made, through a bare QSaveFile.
 inline void bareSaveEachIteration(benchmark::State &state, const QString &fileName, QByteArray bytes)
 {
-    const BareSaveFile bare(std::move(bytes), 1024);
+    const BareSaveFile bare(std::move(bytes));
     QTemporaryDir dir;
     const QString path = dir.filePath(fileName);
     for (auto _ : state)

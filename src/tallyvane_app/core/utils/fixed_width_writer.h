@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/utils/text_file_writer.h"
-
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDateTime>
@@ -179,16 +177,8 @@ private:
 
 namespace FixedWidthLines {
 
-// The lines of rows[from, end): writeLine(writer, row, index) writes the line of the
-// row at index and what goes between lines.
-template<typename Rows, typename WriteLine>
-void writeRows(FixedWidthWriter &writer, const Rows &rows, qsizetype from, qsizetype end, WriteLine &writeLine)
-{
-    for (qsizetype i = from; i < end; ++i)
-        writeLine(writer, rows[i], i);
-}
-
-// The lines of rows run together in one array.
+// The lines of rows run together in one array: writeLine(writer, row, index) writes the
+// line of the row at index and what goes between lines.
 template<typename Rows, typename WriteLine>
 QByteArray toBytes(const Rows &rows, qsizetype bytesPerLine, WriteLine writeLine)
 {
@@ -197,30 +187,10 @@ QByteArray toBytes(const Rows &rows, qsizetype bytesPerLine, WriteLine writeLine
     {
         // Gone before bytes is handed out: it trims the room it kept.
         FixedWidthWriter writer(bytes);
-        writeRows(writer, rows, 0, rows.size(), writeLine);
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            writeLine(writer, rows[i], i);
     }
     return bytes;
-}
-
-// The same bytes written to the file at path through an atomic replace, made in pieces
-// of many lines, each copied out while it is still in the cache. Empty on success, else
-// why the write failed; what writeLine throws passes through, the earlier file left as
-// it was.
-template<typename Rows, typename WriteLine>
-QString write(const QString &path, const Rows &rows, qsizetype bytesPerLine, WriteLine writeLine)
-{
-    constexpr qsizetype linesPerPiece = 1024;
-    QByteArray piece;
-    piece.reserve(linesPerPiece * bytesPerLine + FixedWidthWriter::shortFill);
-    qsizetype next = 0;
-    return TextFileWriter::writePieces(path, piece, [&] {
-        piece.resize(0);
-        FixedWidthWriter writer(piece);
-        const qsizetype end = std::min(rows.size(), next + linesPerPiece);
-        writeRows(writer, rows, next, end, writeLine);
-        next = end;
-        return next < rows.size();
-    });
 }
 
 } // namespace FixedWidthLines

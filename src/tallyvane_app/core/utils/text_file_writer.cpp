@@ -80,11 +80,6 @@ QString writeUtf8(const QString &path, const QString &text)
 
 QString writeBytes(const QString &path, const QByteArray &bytes)
 {
-    return writePieces(path, bytes, [] { return false; });
-}
-
-QString writePieces(const QString &path, const QByteArray &piece, const std::function<bool()> &fillNext)
-{
     const QFileInfo target(path);
     const QDir folder = target.absoluteDir();
     const QString partial = folder.filePath(partialName(target.fileName()));
@@ -94,16 +89,12 @@ QString writePieces(const QString &path, const QByteArray &piece, const std::fun
     QSaveFile file(partial);
     if (!file.open(QIODevice::WriteOnly))
         return causeOf(file, "the file could not be created");
-    qint64 written = 0;
-    for (bool more = true; more;) {
-        more = fillNext();
-        if (file.write(piece) != piece.size()) {
-            const QString error = causeOf(file, "short write");
-            file.cancelWriting();
-            return error;
-        }
-        written += piece.size();
+    if (file.write(bytes) != bytes.size()) {
+        const QString error = causeOf(file, "short write");
+        file.cancelWriting();
+        return error;
     }
+    const qint64 written = bytes.size();
     const QString flushFailure = flush(file, folder.absolutePath(), written);
     if (!flushFailure.isEmpty()) {
         file.cancelWriting();

@@ -19,12 +19,6 @@ WorkOrderTempStockViewModel rowOf(const Json &json)
         WorkOrderTempStockEntity::fromModel(WorkOrderTempStockModel::fromJson(json)));
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
 QString text(const std::optional<QString> &value)
 {
     return value ? *value : QStringLiteral("<none>");
@@ -651,16 +645,6 @@ void TestWorkOrderTempStockRecords::exportFileRefusesALineOfAnotherLength()
     const auto shifted = rowOf(TempStockTest::stock("s2", {{"scanTime", "9999-12-31T23:30:00Z"}}));
     QCOMPARE(WorkOrderTempStockExportFormat::toExportLine(shifted).size(), 57);
     QVERIFY_THROWS_EXCEPTION(std::length_error, WorkOrderTempStockExportFormat::toExportFile({fine, shifted}));
-
-    // Refused after whole pieces of the file went out: the file there before stays.
-    QTemporaryDir dir;
-    const QString path = dir.filePath("upload_stock.dat");
-    QCOMPARE(WorkOrderTempStockExportFormat::writeExportFile(path, {fine}), QString());
-    QList<WorkOrderTempStockViewModel> rows(3000, fine);
-    rows.append(shifted);
-    QVERIFY_THROWS_EXCEPTION(std::length_error, WorkOrderTempStockExportFormat::writeExportFile(path, rows));
-    QCOMPARE(readFile(path), WorkOrderTempStockExportFormat::toExportFile({fine}));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"upload_stock.dat"});
 }
 
 void TestWorkOrderTempStockRecords::exportFileOfManyDistinctValues_data()
@@ -711,13 +695,6 @@ void TestWorkOrderTempStockRecords::exportFileOfManyDistinctValues()
     QCOMPARE(written.size(), lines.size());
     for (qsizetype i = 0; i < lines.size(); ++i)
         QCOMPARE(written[i], lines[i]);
-
-    // On disk, where it is made in pieces of many lines: twice the rows, so that
-    // lines and values cross from one piece into the next.
-    QTemporaryDir dir;
-    const QString path = dir.filePath("upload_stock.dat");
-    QCOMPARE(WorkOrderTempStockExportFormat::writeExportFile(path, rows + rows), QString());
-    QCOMPARE(readFile(path), (lines + lines).join(u'\n').toUtf8());
 }
 
 QTEST_MAIN(TestWorkOrderTempStockRecords)

@@ -1,10 +1,17 @@
+#include "core/utils/dat_download_location_service.h"
+#include "core/utils/preference_store.h"
+#include "core/utils/service_locator.h"
+#include "features/processing/presentation/services/send_journal.h"
 #include "features/work_order_temp_stocks/presentation/controllers/work_order_temp_stock_controller.h"
 #include "support/toast_recorder.h"
 #include "temp_stock_test_env.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTime>
 #include <QtTest>
+
+#include <qcorotimer.h>
 
 using TempStockTest::Json;
 
@@ -52,6 +59,7 @@ private slots:
     void restartAtEachStep_data();
     void restartAtEachStep();
     void recordSentByAnotherWorkstationIsLeftOut();
+    void journalHoldsTheDigestOfTheFileWritten();
     void largeSendGoesInPieces();
     void damagedJournalBlocksUntilRemoved_data();
     void damagedJournalBlocksUntilRemoved();
@@ -234,6 +242,35 @@ void TestWorkOrderTempStockSendFaults::recordSentByAnotherWorkstationIsLeftOut()
         "/api/WorkOrderTempStocks/workordertempstocks/bulk-update-sent");
     QCOMPARE(marks.size(), 1);
     QCOMPARE(marks[0].body, QByteArray(R"({"tempStockIds":["s0","s2"]})"));
+}
+
+// A row without a scan time takes the moment its line is made. The journal must hold
+// the digest of the very bytes the file got, even when a second turns while the folder
+// is picked: a restart tells a whole file from a short one by that digest.
+void TestWorkOrderTempStockSendFaults::journalHoldsTheDigestOfTheFileWritten()
+{
+    auto &server = m_env->server();
+    server.active = {TempStockTest::stock("s1", {{"sent", true}, {"scanTime", nullptr}})};
+    m_env->locator().get<PreferenceStore>()->remove(QStringLiteral("UPLOAD_STOCK_DAT_DOWNLOAD_LOCATION"));
+    const QString folder = m_env->exportDir();
+    DatDownloadLocationService::setDirectoryPicker([folder](QString) -> QCoro::Task<std::optional<QString>> {
+        const int second = QTime::currentTime().second();
+        while (QTime::currentTime().second() == second)
+            co_await QCoro::sleepFor(std::chrono::milliseconds(20));
+        co_return folder;
+    });
+    QByteArray journalled;
+    server.onBulk = [&](const ReceivedRequest &request) {
+        const QDir journal(m_env->journalFolder());
+        for (const QString &name : journal.entryList({"*.batch.json"}, QDir::Files))
+            journalled = QByteArray::fromStdString(
+                Json::parse(readFile(journal.filePath(name)))["digest"].get<std::string>());
+        server.markSent(request.json());
+        return ScriptedResponse::empty(204);
+    };
+    QVERIFY(await(m_env->controller().saveToUploadFile({})));
+    QVERIFY(!journalled.isEmpty());
+    QCOMPARE(journalled, SendJournal::digestOfFile(filePath()));
 }
 
 void TestWorkOrderTempStockSendFaults::largeSendGoesInPieces()

@@ -13,12 +13,6 @@ using namespace TempTimeTest;
 Q_DECLARE_METATYPE(Json)
 
 namespace {
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
 WorkOrderTempTimeViewModel rowOf(const Json &overrides)
 {
     // The example record: work order 12345, operation 20, centre WC1, user 42,
@@ -338,16 +332,6 @@ void TestWorkOrderTempTimeDatFormat::lineOfAnotherLengthIsRefused()
     const WorkOrderTempTimeViewModel shifted = rowOf(Json{{"endTime", "9999-12-31T23:30:00Z"}});
     QCOMPARE(WorkOrderTempTimeDatFormat::toDatString(shifted).mid(30, 9), QString("010110000"));
     QVERIFY_THROWS_EXCEPTION(std::length_error, WorkOrderTempTimeDatFormat::toDatFile({fine, shifted}));
-
-    // Refused after whole pieces of the file went out: the file there before stays.
-    QTemporaryDir dir;
-    const QString path = dir.filePath("upload.dat");
-    QCOMPARE(WorkOrderTempTimeDatFormat::writeDatFile(path, {fine}), QString());
-    QList<WorkOrderTempTimeViewModel> rows(3000, fine);
-    rows.append(shifted);
-    QVERIFY_THROWS_EXCEPTION(std::length_error, WorkOrderTempTimeDatFormat::writeDatFile(path, rows));
-    QCOMPARE(readFile(path), WorkOrderTempTimeDatFormat::toDatFile({fine}));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"upload.dat"});
 }
 
 void TestWorkOrderTempTimeDatFormat::fileOfManyDistinctValues_data()
@@ -401,9 +385,7 @@ void TestWorkOrderTempTimeDatFormat::fileOfManyDistinctValues_data()
     });
 }
 
-// The file is the rows' lines as each is written alone, in memory and on disk, where
-// it is made in pieces of many lines (twice the rows there, so that lines and values
-// cross from one piece into the next).
+// The file is the rows' lines as each is written alone.
 void TestWorkOrderTempTimeDatFormat::fileOfManyDistinctValues()
 {
     QFETCH(QList<Json>, changes);
@@ -420,11 +402,6 @@ void TestWorkOrderTempTimeDatFormat::fileOfManyDistinctValues()
             QCOMPARE(lines[i], expectedLines[i]);
     }
     QCOMPARE(file, expected);
-
-    QTemporaryDir dir;
-    const QString path = dir.filePath("upload.dat");
-    QCOMPARE(WorkOrderTempTimeDatFormat::writeDatFile(path, rows + rows), QString());
-    QCOMPARE(readFile(path), expected + expected);
 }
 
 void TestWorkOrderTempTimeDatFormat::clockChangeDaysInOneFile_data()

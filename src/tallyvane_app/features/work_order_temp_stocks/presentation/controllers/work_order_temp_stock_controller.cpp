@@ -5,6 +5,7 @@
 #include "core/utils/date_time_helper.h"
 #include "core/utils/logger.h"
 #include "core/utils/session_owner.h"
+#include "core/utils/text_file_writer.h"
 #include "core/utils/toast_sink.h"
 #include "features/processing/presentation/controllers/busy_scope.h"
 #include "features/processing/presentation/controllers/send_in_progress.h"
@@ -408,19 +409,16 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
         batch.pieceSize = sendPieceSize;
         batch.startedAt = DateTimeHelper::toUtcIsoString(QDateTime::currentDateTimeUtc());
         batch.records.reserve(rows.size());
-        QByteArray lines;
         for (const Row &row : std::as_const(rows)) {
             const QString id = row.tempStockId.toString();
             batch.records.append({id, active.value(id), Json()});
-            if (!lines.isEmpty())
-                lines += '\n';
-            lines += WorkOrderTempStockExportFormat::toExportLine(row).toUtf8();
         }
+        // The lines are made once: the journal's digest is of the very bytes the file
+        // gets, and a refused line stops the send before anything is written.
+        const QByteArray lines = WorkOrderTempStockExportFormat::toExportFile(rows);
         batch.digest = SendJournal::digestOf(lines);
-        lines = {};
-        // A line refused leaves no file written: the file is replaced only once all are in.
-        const ExportFileWriter::FileWrite writeLines = [&rows](const QString &path) {
-            return WorkOrderTempStockExportFormat::writeExportFile(path, rows);
+        const ExportFileWriter::FileWrite writeLines = [&lines](const QString &path) {
+            return TextFileWriter::writeBytes(path, lines);
         };
         auto writing = m_send.writeFile(journal, batch, true, writeLines, context);
         const std::optional<QString> path = co_await writing;

@@ -131,9 +131,4 @@ QByteArray toExportFile(const QList<WorkOrderTempStockViewModel> &rows)
     return FixedWidthLines::toBytes(rows, nominalLength + 1, fileLines());
 }
 
-QString writeExportFile(const QString &path, const QList<WorkOrderTempStockViewModel> &rows)
-{
-    return FixedWidthLines::write(path, rows, nominalLength + 1, fileLines());
-}
-
 } // namespace WorkOrderTempStockExportFormat

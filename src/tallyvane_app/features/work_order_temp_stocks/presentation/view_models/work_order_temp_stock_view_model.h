@@ -57,8 +57,5 @@ QString toExportLine(const WorkOrderTempStockViewModel &row);
 // The whole file as written: UTF-8, the lines joined by line feeds, none after the
 // last. Throws std::length_error when a line does not have the length its fields fix.
 QByteArray toExportFile(const QList<WorkOrderTempStockViewModel> &rows);
-// The same bytes written to the file at path through an atomic replace. Empty on
-// success, else why the write failed; throws as toExportFile, and then leaves any earlier file as it was.
-QString writeExportFile(const QString &path, const QList<WorkOrderTempStockViewModel> &rows);
 
 } // namespace WorkOrderTempStockExportFormat

@@ -4,6 +4,7 @@
 
 #include "core/utils/iso_date_time.h"
 #include "core/utils/session_owner.h"
+#include "core/utils/text_file_writer.h"
 #include "core/utils/toast_sink.h"
 #include "features/processing/presentation/controllers/send_in_progress.h"
 #include "features/processing/presentation/export/export_file_writer.h"
@@ -412,7 +413,6 @@ QCoro::Task<bool> WorkOrderTempTimeController::saveToUploadFile(ViewContext cont
         batch.records.reserve(marked.size());
         int skipped = 0;
         std::optional<std::string> unbuildable;
-        QByteArray lines;
         for (const Row &row : std::as_const(marked)) {
             SendJournal::Record entry{row.tempTimeId.toString(), active.value(row.tempTimeId.toString()), Json()};
             if (row.effectiveOperationNumber().isEmpty()) {
@@ -425,14 +425,14 @@ QCoro::Task<bool> WorkOrderTempTimeController::saveToUploadFile(ViewContext cont
                 }
             }
             batch.records.append(std::move(entry));
-            lines += WorkOrderTempTimeDatFormat::toDatString(row).toUtf8();
-            lines += '\n';
         }
+        // The lines are made once: the journal's digest is of the very bytes the file
+        // gets, and a refused line stops the send before anything is written.
+        const QByteArray lines = WorkOrderTempTimeDatFormat::toDatFile(marked);
         batch.digest = SendJournal::digestOf(lines);
-        lines = {};
         const bool journalled = !unbuildable;
-        const ExportFileWriter::FileWrite writeLines = [&marked](const QString &path) {
-            return WorkOrderTempTimeDatFormat::writeDatFile(path, marked);
+        const ExportFileWriter::FileWrite writeLines = [&lines](const QString &path) {
+            return TextFileWriter::writeBytes(path, lines);
         };
         auto writing = m_send.writeFile(journal, batch, journalled, writeLines, context);
         const std::optional<QString> path = co_await writing;

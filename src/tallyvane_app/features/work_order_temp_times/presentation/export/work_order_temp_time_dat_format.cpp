@@ -64,9 +64,4 @@ QByteArray toDatFile(const QList<WorkOrderTempTimeViewModel> &rows)
     return FixedWidthLines::toBytes(rows, nominalLength + 1, fileLines());
 }
 
-QString writeDatFile(const QString &path, const QList<WorkOrderTempTimeViewModel> &rows)
-{
-    return FixedWidthLines::write(path, rows, nominalLength + 1, fileLines());
-}
-
 } // namespace WorkOrderTempTimeDatFormat

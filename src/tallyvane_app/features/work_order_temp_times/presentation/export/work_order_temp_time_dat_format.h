@@ -18,9 +18,5 @@ QString toDatString(const WorkOrderTempTimeViewModel &row);
 // std::length_error when a line does not have the length its fields fix, so no file
 // with a shifted field is written.
 QByteArray toDatFile(const QList<WorkOrderTempTimeViewModel> &rows);
-// The same bytes written to the file at path through an atomic replace. Empty on
-// success, else why the write failed; throws as toDatFile, and then leaves any
-// earlier file as it was.
-QString writeDatFile(const QString &path, const QList<WorkOrderTempTimeViewModel> &rows);
 
 } // namespace WorkOrderTempTimeDatFormat
