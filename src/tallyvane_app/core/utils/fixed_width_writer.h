@@ -116,8 +116,8 @@ public:
     static qsizetype characterCount(QStringView text);
 
 private:
-    // Room for bytes more at the end of what was written. A field's own pointers, not
-    // the array's, so that writing it asks nothing of QByteArray until the room runs out.
+    // Room for bytes more at the end of what was written. Plain pointers, so that a
+    // field asks nothing of QByteArray (a detach check, a size) until the room runs out.
     char *room(qsizetype bytes)
     {
         if (m_end - m_out < bytes)
@@ -157,7 +157,7 @@ private:
     qsizetype padLeftCleaned(QStringView value, int width, char fill);
     void padLeftKeepLastCleaned(QStringView value, int width, char fill);
     void padRightCutCleaned(QStringView value, int width);
-    // A text with characters past ASCII, control characters as blanks.
+    // A text that is not all printable ASCII, control characters as blanks.
     void appendCleaned(QStringView value);
     void checkCharacters(qsizetype expected, const char *what) const;
     void date(const QDate &date);
@@ -170,6 +170,7 @@ private:
     char *m_begin = nullptr;
     char *m_out = nullptr;
     char *m_end = nullptr;
+    // Where the line since the last line feed starts.
     char *m_lineStart = nullptr;
     // Every byte of the line is ASCII, so its bytes are its characters.
     bool m_lineAscii = true;

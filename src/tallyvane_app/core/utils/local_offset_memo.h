@@ -31,7 +31,9 @@ public:
     }
 
 private:
+    // Throws for a text stampMs cannot read; out of line, as it is rare.
     [[noreturn]] static void refuse(const TimeText &time);
+
     // An hour's place is its number modulo the slots, so a lookup is an index and a
     // compare; an hour that finds its place taken asks again and takes it. The slots
     // span half a year of consecutive hours.
