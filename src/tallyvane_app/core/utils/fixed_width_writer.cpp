@@ -5,10 +5,11 @@
 #include <QDate>
 #include <QTime>
 
-#include <charconv>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -44,10 +45,28 @@ QStringView lastCodePoints(QStringView text, qsizetype count)
     return text.sliced(begin);
 }
 
+// "00" to "99" one after the other: a pair of digits is a copy, not a division.
+constexpr std::array<char, 200> digitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
 void writeTwoDigits(char *out, int value)
 {
-    out[0] = static_cast<char>('0' + value / 10);
-    out[1] = static_cast<char>('0' + value % 10);
+    std::memcpy(out, &digitPairs[2 * value], 2);
+}
+
+// "HHmmss" of the seconds since midnight.
+void writeClockDigits(char *out, int second)
+{
+    const int minute = second / 60;
+    writeTwoDigits(out, minute / 60);
+    writeTwoDigits(out + 2, minute % 60);
+    writeTwoDigits(out + 4, second % 60);
 }
 
 // The days of 0001-01-01 and 9999-12-31 from 1970-01-01: the dates a stamp writes in
@@ -56,34 +75,49 @@ constexpr qint64 firstFourDigitDay = -719'162;
 constexpr qint64 lastFourDigitDay = 2'932'896;
 } // namespace
 
-FixedWidthWriter::FixedWidthWriter(QByteArray &bytes) : m_bytes(bytes), m_size(bytes.size()), m_lineStart(m_size)
+FixedWidthWriter::FixedWidthWriter(QByteArray &bytes) : m_bytes(bytes)
 {
+    pointInto(bytes.size(), bytes.size());
 }
 
 FixedWidthWriter::~FixedWidthWriter()
 {
-    m_bytes.resize(m_size);
+    m_bytes.resize(m_out - m_begin);
 }
 
 void FixedWidthWriter::grow(qsizetype bytes)
 {
-    m_bytes.resize(m_size + bytes);
+    const qsizetype written = m_out - m_begin;
+    const qsizetype lineStart = m_lineStart - m_begin;
+    m_bytes.resize(written + bytes);
     // All the room the array took, so the next lines need no resize.
     m_bytes.resize(std::max(m_bytes.size(), m_bytes.capacity()));
+    pointInto(written, lineStart);
+}
+
+void FixedWidthWriter::pointInto(qsizetype written, qsizetype lineStart)
+{
+    // data() of an empty array would allocate one.
+    m_begin = m_bytes.isEmpty() ? nullptr : m_bytes.data();
+    m_out = m_begin + written;
+    m_end = m_begin + m_bytes.size();
+    m_lineStart = m_begin + lineStart;
 }
 
 void FixedWidthWriter::append(QByteArrayView utf8)
 {
-    std::memcpy(room(utf8.size()), utf8.data(), utf8.size());
-    m_size += utf8.size();
+    char *out = room(utf8.size());
+    std::memcpy(out, utf8.data(), utf8.size());
+    m_out = out + utf8.size();
 }
 
 void FixedWidthWriter::fill(char c, qsizetype count)
 {
     if (count <= 0)
         return;
-    std::memset(room(count), c, count);
-    m_size += count;
+    char *out = room(count);
+    std::memset(out, c, count);
+    m_out = out + count;
 }
 
 void FixedWidthWriter::appendCleaned(QStringView value)
@@ -159,16 +193,23 @@ qsizetype FixedWidthWriter::padLeftOneDecimal(double value, int width, char fill
         else if (std::fma(magnitude, 10.0, -(tenths + 0.5)) >= 0)
             tenths += 1;
     }
-    const qint64 whole = static_cast<qint64>(tenths);
-    char text[24];
-    char *end = text;
+    // The digits from the last one back; the whole part is below 2^31, unsigned
+    // divisions are the cheaper ones.
+    const auto allTenths = static_cast<quint64>(tenths);
+    auto whole = static_cast<quint32>(allTenths / 10);
+    char text[16];
+    char *const end = std::end(text);
+    char *begin = end;
+    *--begin = static_cast<char>('0' + allTenths % 10);
+    *--begin = '.';
+    do {
+        *--begin = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
     // A negative zero is written "0.0", any other negative value with its sign.
     if (value < 0)
-        *end++ = '-';
-    end = std::to_chars(end, text + sizeof text, whole / 10).ptr;
-    *end++ = '.';
-    *end++ = static_cast<char>('0' + whole % 10);
-    return padLeft(QByteArrayView(text, end - text), width, fill);
+        *--begin = '-';
+    return padLeft(QByteArrayView(begin, end - begin), width, fill);
 }
 
 void FixedWidthWriter::date(const QDate &date)
@@ -176,13 +217,13 @@ void FixedWidthWriter::date(const QDate &date)
     char *out = room(8);
     writeTwoDigits(out, date.day());
     writeTwoDigits(out + 2, date.month());
-    m_size += 4;
+    m_out = out + 4;
     // A year past 9999 is written whole; the length check then refuses the line.
     const int year = date.year();
     if (year >= 0 && year <= 9999) {
         writeTwoDigits(out + 4, year / 100);
         writeTwoDigits(out + 6, year % 100);
-        m_size += 4;
+        m_out = out + 8;
     } else {
         append(QByteArray::number(year));
     }
@@ -213,24 +254,20 @@ void FixedWidthWriter::wallStamp(qint64 wallMs)
     writeTwoDigits(out + 2, static_cast<int>(static_cast<unsigned>(ymd.month())));
     writeTwoDigits(out + 4, year / 100);
     writeTwoDigits(out + 6, year % 100);
-    writeTwoDigits(out + 8, second / 3600);
-    writeTwoDigits(out + 10, second / 60 % 60);
-    writeTwoDigits(out + 12, second % 60);
-    m_size += 14;
+    writeClockDigits(out + 8, second);
+    m_out = out + 14;
 }
 
 void FixedWidthWriter::writeClock(int second)
 {
     char *out = room(6);
-    writeTwoDigits(out, second / 3600);
-    writeTwoDigits(out + 2, second / 60 % 60);
-    writeTwoDigits(out + 4, second % 60);
-    m_size += 6;
+    writeClockDigits(out, second);
+    m_out = out + 6;
 }
 
 void FixedWidthWriter::checkCharacters(qsizetype expected, const char *what) const
 {
-    const QByteArrayView line(m_bytes.constData() + m_lineStart, m_size - m_lineStart);
+    const QByteArrayView line(m_lineStart, m_out - m_lineStart);
     // An ASCII line has a byte per character; else every byte that starts a character counts.
     const qsizetype actual = m_lineAscii ? line.size() : std::count_if(line.cbegin(), line.cend(), [](char byte) {
         return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;

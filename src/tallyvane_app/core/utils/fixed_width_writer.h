@@ -27,10 +27,11 @@ public:
     FixedWidthWriter(const FixedWidthWriter &) = delete;
     FixedWidthWriter &operator=(const FixedWidthWriter &) = delete;
 
-    // The fields below are written inline as ASCII, one byte a unit, which they nearly
-    // always are: a line costs a few hundred instructions and no call per field. A text
-    // with a unit past ASCII is written again over its bytes by the general rules,
-    // its characters counted and encoded, out of line.
+    // The fields below are written inline as printable ASCII, one byte a unit, which
+    // they nearly always are: a line costs a few hundred instructions and no call per
+    // field. A text with a control character or a unit past ASCII is written again
+    // over its bytes by the general rules, its characters counted, cleaned and
+    // encoded, out of line.
 
     // Padded on the left to width; a longer value is kept whole. Answers the value's
     // characters.
@@ -40,7 +41,7 @@ public:
         char *out = filledRoom(pad + value.size(), fill);
         if (!copyAscii(out + pad, value))
             return padLeftCleaned(value, width, fill);
-        m_size += pad + value.size();
+        m_out = out + pad + value.size();
         return value.size();
     }
     // The same for an ASCII text the caller made (a number).
@@ -49,7 +50,7 @@ public:
         const qsizetype pad = std::max<qsizetype>(0, width - ascii.size());
         char *out = filledRoom(pad + ascii.size(), fill);
         std::memcpy(out + pad, ascii.data(), ascii.size());
-        m_size += pad + ascii.size();
+        m_out = out + pad + ascii.size();
         return ascii.size();
     }
     // Padded on the left to width; a longer value keeps only its last width characters.
@@ -63,7 +64,7 @@ public:
             padLeftKeepLastCleaned(value, width, fill);
             return;
         }
-        m_size += width;
+        m_out = out + width;
     }
     // Padded on the right with blanks to width, then cut to width.
     void padRightCut(QStringView value, int width)
@@ -75,21 +76,18 @@ public:
             padRightCutCleaned(value, width);
             return;
         }
-        m_size += width;
+        m_out = out + width;
     }
     // The value as QString::number(value, 'f', 1) writes it, padded on the left to
     // width. Answers the text's characters.
     qsizetype padLeftOneDecimal(double value, int width, char fill);
-    void blanks(int count)
-    {
-        filledRoom(count, ' ');
-        m_size += count;
-    }
+    void blanks(int count) { m_out = filledRoom(count, ' ') + count; }
     // ASCII text as it stands.
     void ascii(QByteArrayView text)
     {
-        std::memcpy(room(text.size()), text.data(), text.size());
-        m_size += text.size();
+        char *out = room(text.size());
+        std::memcpy(out, text.data(), text.size());
+        m_out = out + text.size();
     }
     // "ddMMyyyyHHmmss" of the time's own date and clock time, converted by nobody.
     void localStamp(const QDateTime &time);
@@ -101,15 +99,16 @@ public:
     void checkLine(qsizetype expected, const char *what) const
     {
         // An ASCII line has a byte per character.
-        if (!m_lineAscii || m_size - m_lineStart != expected)
+        if (!m_lineAscii || m_out - m_lineStart != expected)
             checkCharacters(expected, what);
     }
     // Ends the line with a line feed; what follows is the next line.
     void lineFeed()
     {
-        *room(1) = '\n';
-        ++m_size;
-        m_lineStart = m_size;
+        char *out = room(1);
+        *out = '\n';
+        m_out = out + 1;
+        m_lineStart = m_out;
         m_lineAscii = true;
     }
 
@@ -117,14 +116,17 @@ public:
     static qsizetype characterCount(QStringView text);
 
 private:
-    // Room for bytes more at the end of what was written.
+    // Room for bytes more at the end of what was written. Plain pointers, so that a
+    // field asks nothing of QByteArray (a detach check, a size) until the room runs out.
     char *room(qsizetype bytes)
     {
-        if (m_bytes.size() - m_size < bytes)
+        if (m_end - m_out < bytes)
             grow(bytes);
-        return m_bytes.data() + m_size;
+        return m_out;
     }
     void grow(qsizetype bytes);
+    // Points the writer into m_bytes after it was resized.
+    void pointInto(qsizetype written, qsizetype lineStart);
     // Room for bytes more, the first of them filled with c: a field's fill is a few
     // bytes, and a fill of a fixed size is a few stores where one of the field's own
     // size is a call. What the fill lays past the field is room the next one writes.
@@ -139,22 +141,23 @@ private:
     }
     void append(QByteArrayView utf8);
     void fill(char c, qsizetype count);
-    // Copies text to out, a byte a unit, control characters as blanks, and answers
-    // whether it was all ASCII. One pass: the units' bits are gathered as they go.
+    // Copies text to out, a byte a unit, and answers whether it was all printable
+    // ASCII. One pass, no branch a unit: the farthest unit from the blank is kept, a
+    // control character below the blank wrapping round to the top.
     static bool copyAscii(char *out, QStringView text)
     {
-        char16_t bits = 0;
-        for (const QChar c : text) {
-            const char16_t u = c.unicode();
-            bits |= u;
-            *out++ = u < 0x20 || u == 0x7f ? ' ' : static_cast<char>(u);
+        char16_t farthest = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t unit = text[i].unicode();
+            farthest = std::max(farthest, static_cast<char16_t>(unit - u' '));
+            out[i] = static_cast<char>(unit);
         }
-        return bits < 0x80;
+        return farthest <= u'~' - u' ';
     }
     qsizetype padLeftCleaned(QStringView value, int width, char fill);
     void padLeftKeepLastCleaned(QStringView value, int width, char fill);
     void padRightCutCleaned(QStringView value, int width);
-    // A text with characters past ASCII, control characters as blanks.
+    // A text that is not all printable ASCII, control characters as blanks.
     void appendCleaned(QStringView value);
     void checkCharacters(qsizetype expected, const char *what) const;
     void date(const QDate &date);
@@ -162,9 +165,13 @@ private:
     void writeClock(int second);
 
     QByteArray &m_bytes;
-    // Bytes written; m_bytes is kept longer while the writer works, as room.
-    qsizetype m_size = 0;
-    qsizetype m_lineStart = 0;
+    // m_bytes is kept longer while the writer works: [m_begin, m_out) was written, the
+    // rest up to m_end is room. Null while the array holds nothing.
+    char *m_begin = nullptr;
+    char *m_out = nullptr;
+    char *m_end = nullptr;
+    // Where the line since the last line feed starts.
+    char *m_lineStart = nullptr;
     // Every byte of the line is ASCII, so its bytes are its characters.
     bool m_lineAscii = true;
 };

@@ -1,7 +1,6 @@
 #include "core/utils/local_offset_memo.h"
 
 #include "core/utils/iso_date_time.h"
-#include "core/utils/time_text.h"
 
 #include <QDateTime>
 
@@ -24,32 +23,32 @@ int offsetAt(qint64 utcMs)
 }
 } // namespace
 
-int LocalOffsetMemo::offsetAtHourStart(qint64 hour)
+void LocalOffsetMemo::take(Slot &slot, qint64 hour)
 {
-    if (m_slots.empty())
-        m_slots.resize(slotCount);
-    // Slot count is a power of two: the low bits are the hour modulo it, also below 1970.
-    Slot &slot = m_slots[static_cast<std::size_t>(hour) & (slotCount - 1)];
-    if (slot.hour != hour)
-        slot = {hour, offsetAt(hour * msPerHour)};
-    return slot.offset;
+    // Consecutive hours share the start they have in common: a neighbour that holds it
+    // spares the ask.
+    const Slot &before = slotAt(hour - 1);
+    const Slot &after = slotAt(hour + 1);
+    const int offset = before.hour == hour - 1 ? before.nextOffset : offsetAt(hour * msPerHour);
+    const int nextOffset = after.hour == hour + 1 ? after.offset : offsetAt((hour + 1) * msPerHour);
+    slot = {hour, offset, nextOffset};
 }
 
 qint64 LocalOffsetMemo::localWallMs(qint64 utcMs)
 {
+    if (m_slots.empty())
+        m_slots.resize(slotCount);
     const qint64 hour = IsoDateTime::floorDiv(utcMs, msPerHour);
+    Slot &slot = slotAt(hour);
+    if (slot.hour != hour)
+        take(slot, hour);
     // The same offset at the hour's start and the next one's: no change within the hour.
-    // Consecutive hours share the ask at the start they have in common.
-    const int offset = offsetAtHourStart(hour);
-    if (offset == offsetAtHourStart(hour + 1))
-        return utcMs + offset * 1000LL;
+    if (slot.offset == slot.nextOffset)
+        return utcMs + slot.offset * 1000LL;
     return utcMs + offsetAt(utcMs) * 1000LL;
 }
 
-qint64 LocalOffsetMemo::stampMs(const TimeText &time)
+void LocalOffsetMemo::refuse(const TimeText &time)
 {
-    const std::optional<TimeText::Reading> reading = time.reading();
-    if (!reading)
-        throw std::invalid_argument("Invalid date format: " + time.toString().toStdString());
-    return reading->zoned ? localWallMs(reading->ms) : reading->ms;
+    throw std::invalid_argument("Invalid date format: " + time.toString().toStdString());
 }

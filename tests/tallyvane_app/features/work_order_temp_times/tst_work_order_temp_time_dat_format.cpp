@@ -432,6 +432,12 @@ void TestWorkOrderTempTimeDatFormat::clockChangeDaysInOneFile_data()
                        "2024-07-04T04:30:00Z", "2024-01-15T13:00:00Z", "2024-07-04T05:00:00Z"}
         << QStringList{"15012024130000", "04072024060000", "15012024133000",
                        "04072024063000", "15012024140000", "04072024070000"};
+    // A summer hour whose neighbours' places hold the winter hours 4,096 hours before it:
+    // what they hold is not taken for the summer hour's starts.
+    QTest::newRow("Europe/Berlin, summer hour between winter hours' places")
+        << QByteArray("Europe/Berlin")
+        << QStringList{"2024-01-15T11:00:00Z", "2024-01-15T13:00:00Z", "2024-07-04T04:00:00Z"}
+        << QStringList{"15012024120000", "15012024140000", "04072024060000"};
     // The change falls in the middle of a UTC day, which spans two local days.
     QTest::newRow("Australia/Sydney, fall back")
         << QByteArray("Australia/Sydney")
