@@ -9,11 +9,13 @@
 
 // The local wall clock of instants, for a file of many lines. Asking Qt for the local
 // time costs a microsecond or more an instant (on Linux a look at the zone file each
-// time), so the zone's offset from UTC is asked once per UTC hour's start and kept. An
-// hour whose offset is the same at its start and at the next hour's start keeps it
-// throughout; one with a clock change (at most one an hour, in every zone), and the
-// hour that ends at one, is asked instant by instant. Clock changes fall on a UTC hour
-// in most zones, but not in all (Lord Howe Island, Newfoundland).
+// time), so the zone's offset from UTC is asked at the start of each UTC day and kept.
+// A day whose offset is the same at its start and at the next day's start keeps it
+// throughout: no zone changes its clock and back within two days (the zone database
+// has no such pair). A day with a clock change is asked at each UTC hour's start in
+// the same way; an hour with the change (at most one an hour), and the hour that ends
+// at one, is asked instant by instant. Clock changes fall on a UTC hour in most zones,
+// but not in all (Lord Howe Island, Newfoundland).
 class LocalOffsetMemo
 {
 public:
@@ -34,24 +36,28 @@ private:
     // Throws for a text stampMs cannot read; out of line, as it is rare.
     [[noreturn]] static void refuse(const TimeText &time);
 
-    // An hour's place is its number modulo the slots, so a lookup is an index and a
-    // compare; an hour that finds its place taken asks again and takes it. The slots
-    // span half a year of consecutive hours.
-    static constexpr qsizetype slotCount = 4096;
-    // The offsets, in seconds east of UTC, at the start of a UTC hour and of the next.
+    // A day's or an hour's place is its number modulo the slots, so a lookup is an
+    // index and a compare; one that finds its place taken asks again and takes it. The
+    // slots span a year and a half of consecutive days and half a year of hours.
+    static constexpr qsizetype dayCount = 512;
+    static constexpr qsizetype hourCount = 4096;
+    // The offsets, in seconds east of UTC, at the start of a UTC day or hour and of the
+    // next.
     struct Slot
     {
-        qint64 hour = std::numeric_limits<qint64>::min();
+        qint64 number = std::numeric_limits<qint64>::min();
         int offset = 0;
         int nextOffset = 0;
     };
-    Slot &slotAt(qint64 hour)
+    static Slot &placeOf(std::vector<Slot> &places, qint64 number)
     {
-        // Slot count is a power of two: the low bits are the hour modulo it, also below 1970.
-        return m_slots[static_cast<std::size_t>(hour) & (slotCount - 1)];
+        // Slot counts are powers of two: the low bits are the number modulo the count,
+        // also below 1970.
+        return places[static_cast<std::size_t>(number) & (places.size() - 1)];
     }
-    // Fills the slot of an hour that was not in it.
-    void take(Slot &slot, qint64 hour);
+    // The slot of a day or an hour (msLong milliseconds long) numbered `number`.
+    static const Slot &slotOf(std::vector<Slot> &places, qint64 number, qint64 msLong);
 
-    std::vector<Slot> m_slots;
+    std::vector<Slot> m_days;
+    std::vector<Slot> m_hours;
 };

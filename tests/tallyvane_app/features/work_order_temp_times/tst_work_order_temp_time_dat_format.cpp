@@ -438,6 +438,12 @@ void TestWorkOrderTempTimeDatFormat::clockChangeDaysInOneFile_data()
         << QByteArray("Europe/Berlin")
         << QStringList{"2024-01-15T11:00:00Z", "2024-01-15T13:00:00Z", "2024-07-04T04:00:00Z"}
         << QStringList{"15012024120000", "15012024140000", "04072024060000"};
+    // The same for days: a summer day whose neighbours' places hold the winter days 512
+    // days before it.
+    QTest::newRow("Europe/Berlin, summer day between winter days' places")
+        << QByteArray("Europe/Berlin")
+        << QStringList{"2023-01-14T12:00:00Z", "2023-01-16T12:00:00Z", "2024-06-10T04:00:00Z"}
+        << QStringList{"14012023130000", "16012023130000", "10062024060000"};
     // The change falls in the middle of a UTC day, which spans two local days.
     QTest::newRow("Australia/Sydney, fall back")
         << QByteArray("Australia/Sydney")
