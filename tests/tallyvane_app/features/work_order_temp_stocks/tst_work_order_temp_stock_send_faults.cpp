@@ -60,6 +60,7 @@ private slots:
     void restartAtEachStep();
     void recordSentByAnotherWorkstationIsLeftOut();
     void journalHoldsTheDigestOfTheFileWritten();
+    void expiredSignInMidSend();
     void largeSendGoesInPieces();
     void damagedJournalBlocksUntilRemoved_data();
     void damagedJournalBlocksUntilRemoved();
@@ -271,6 +272,43 @@ void TestWorkOrderTempStockSendFaults::journalHoldsTheDigestOfTheFileWritten()
     QVERIFY(await(m_env->controller().saveToUploadFile({})));
     QVERIFY(!journalled.isEmpty());
     QCOMPARE(journalled, SendJournal::digestOfFile(filePath()));
+}
+
+// The sign-in runs out right after the file is written: neither the marks nor the read
+// of what happened get through. The user is told the outcome is unknown; signed in
+// again, a restarted program's Send finishes the marks and writes no file again.
+void TestWorkOrderTempStockSendFaults::expiredSignInMidSend()
+{
+    auto &server = m_env->server();
+    server.active = marked(3);
+    const ScriptedResponse expired = ScriptedResponse::json(Json{{"message", "Token expired"}}, 401);
+    bool signedIn = true;
+    server.onBulk = [&](const ReceivedRequest &request) {
+        if (signedIn) {
+            // The first mark finds the token run out, and so does every request after it.
+            signedIn = false;
+            server.activeFailure = expired;
+        }
+        if (!server.activeFailure)
+            server.markSent(request.json());
+        return server.activeFailure ? *server.activeFailure : ScriptedResponse::empty(204);
+    };
+    ToastRecorder toasts;
+    QVERIFY(!await(m_env->restartedController()->saveToUploadFile({})));
+    QVERIFY2(toasts.lines().last().startsWith("error|Outcome unknown|"), qPrintable(toasts.lines().join("\n")));
+    const QByteArray file = readFile(filePath());
+    QCOMPARE(file.count('\n'), 2);
+    QCOMPARE(server.active.size(), 3);
+    QVERIFY(!journalEmpty());
+
+    server.activeFailure.reset();
+    toasts.clear();
+    QVERIFY(await(m_env->restartedController()->saveToUploadFile({})));
+    QVERIFY2(toasts.lines().last().startsWith("success|Last send finished|"),
+             qPrintable(toasts.lines().join("\n")));
+    QVERIFY(server.active.isEmpty());
+    QCOMPARE(readFile(filePath()), file);
+    QVERIFY(journalEmpty());
 }
 
 void TestWorkOrderTempStockSendFaults::largeSendGoesInPieces()
