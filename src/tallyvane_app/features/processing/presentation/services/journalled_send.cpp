@@ -1,6 +1,8 @@
 #include "features/processing/presentation/services/journalled_send.h"
 
+#include "core/utils/text_file_writer.h"
 #include "core/utils/toast_sink.h"
+#include "features/processing/presentation/export/export_file_writer.h"
 
 #include <QFile>
 
@@ -47,19 +49,19 @@ bool JournalledSend::ready(const SendJournal &journal, const ViewContext &contex
 }
 
 QCoro::Task<std::optional<QString>> JournalledSend::writeFile(SendJournal &journal, SendJournal::Batch &batch,
-                                                              bool journalled,
-                                                              ExportFileWriter::FileWrite writeLines,
+                                                              bool journalled, QByteArray lines,
                                                               ViewContext context) const
 {
+    // The digest is of the very bytes the file gets.
+    batch.digest = SendJournal::digestOf(lines);
     // The journal begins once the path is known, right before the file.
-    const ExportFileWriter::FileWrite write = [&journal, &batch, journalled,
-                                               writeLines = std::move(writeLines)](const QString &path) {
+    const ExportFileWriter::FileWrite write = [&journal, &batch, journalled, &lines](const QString &path) {
         if (journalled) {
             batch.filePath = path;
             if (const QString error = journal.begin(batch); !error.isEmpty())
                 return QStringLiteral("the send could not be recorded: ") + error;
         }
-        return writeLines(path);
+        return TextFileWriter::writeBytes(path, lines);
     };
     // Named, not a temporary inside the co_await: g++ 12 destroys such temporaries twice.
     auto writing = ExportFileWriter::write(m_flow.kind, write, context);

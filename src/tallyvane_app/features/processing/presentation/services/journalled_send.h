@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/utils/dat_download_location_service.h"
-#include "features/processing/presentation/export/export_file_writer.h"
 #include "features/processing/presentation/services/send_journal.h"
 #include "qo_widgets/base/view_context.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -75,14 +75,14 @@ public:
     // cannot be read blocks sending (false, after telling the user what to do).
     bool ready(const SendJournal &journal, const ViewContext &context) const;
 
-    // Writes the batch's file with writeLines in the kind's folder and answers its path,
+    // Writes the file's lines in the kind's folder and answers its path,
     // after the "Export complete" toast. With `journalled` the journal begins right
     // before the file and records its commit after it. Nothing when there is no file
     // (no folder chosen, or a write the writer reported), the batch dropped. Passes on
     // what the write or the journal throws, the batch dropped unless its file is whole.
+    // The batch takes the lines' digest.
     QCoro::Task<std::optional<QString>> writeFile(SendJournal &journal, SendJournal::Batch &batch, bool journalled,
-                                                  ExportFileWriter::FileWrite writeLines,
-                                                  ViewContext context) const;
+                                                  QByteArray lines, ViewContext context) const;
 
     // The marks from the progress's next piece on, each piece journalled; a lost answer
     // is read back through the Active list. Once every mark is confirmed the batch

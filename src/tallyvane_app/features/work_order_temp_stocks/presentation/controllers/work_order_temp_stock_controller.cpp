@@ -5,7 +5,6 @@
 #include "core/utils/date_time_helper.h"
 #include "core/utils/logger.h"
 #include "core/utils/session_owner.h"
-#include "core/utils/text_file_writer.h"
 #include "core/utils/toast_sink.h"
 #include "features/processing/presentation/controllers/busy_scope.h"
 #include "features/processing/presentation/controllers/send_in_progress.h"
@@ -415,12 +414,8 @@ QCoro::Task<bool> WorkOrderTempStockController::saveToUploadFile(ViewContext con
         }
         // The lines are made once: the journal's digest is of the very bytes the file
         // gets, and a refused line stops the send before anything is written.
-        const QByteArray lines = WorkOrderTempStockExportFormat::toExportFile(rows);
-        batch.digest = SendJournal::digestOf(lines);
-        const ExportFileWriter::FileWrite writeLines = [&lines](const QString &path) {
-            return TextFileWriter::writeBytes(path, lines);
-        };
-        auto writing = m_send.writeFile(journal, batch, true, writeLines, context);
+        auto writing = m_send.writeFile(journal, batch, true, WorkOrderTempStockExportFormat::toExportFile(rows),
+                                        context);
         const std::optional<QString> path = co_await writing;
         if (!path)
             co_return false;

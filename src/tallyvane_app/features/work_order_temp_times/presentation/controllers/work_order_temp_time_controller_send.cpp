@@ -4,7 +4,6 @@
 
 #include "core/utils/iso_date_time.h"
 #include "core/utils/session_owner.h"
-#include "core/utils/text_file_writer.h"
 #include "core/utils/toast_sink.h"
 #include "features/processing/presentation/controllers/send_in_progress.h"
 #include "features/processing/presentation/export/export_file_writer.h"
@@ -428,13 +427,9 @@ QCoro::Task<bool> WorkOrderTempTimeController::saveToUploadFile(ViewContext cont
         }
         // The lines are made once: the journal's digest is of the very bytes the file
         // gets, and a refused line stops the send before anything is written.
-        const QByteArray lines = WorkOrderTempTimeDatFormat::toDatFile(marked);
-        batch.digest = SendJournal::digestOf(lines);
         const bool journalled = !unbuildable;
-        const ExportFileWriter::FileWrite writeLines = [&lines](const QString &path) {
-            return TextFileWriter::writeBytes(path, lines);
-        };
-        auto writing = m_send.writeFile(journal, batch, journalled, writeLines, context);
+        auto writing = m_send.writeFile(journal, batch, journalled, WorkOrderTempTimeDatFormat::toDatFile(marked),
+                                        context);
         const std::optional<QString> path = co_await writing;
         if (!path)
             co_return false;
